@@ -1,0 +1,585 @@
+#include "form.h"
+#include "services.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindow>
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+// Whether the real window system's events reach the forms (off in tests,
+// where the test kit plays the user).
+bool windowEventsOn = true;
+} // namespace
+
+void setWindowSystemEvents(bool on) { windowEventsOn = on; }
+
+// --- client area: paints the back colour, picture and drawings beneath the controls ---
+
+namespace {
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form* f, FormWindow* w) : QWidget(w), form_(f), window_(w) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(form_->backColor()));
+        (void)window_;
+        window_->canvas.paint(p);
+    }
+
+private:
+    Form* form_;
+    FormWindow* window_;
+};
+} // namespace
+
+FormWindow::FormWindow(Form* form) : QMainWindow(nullptr), form_(form)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new ClientArea(form, this);
+    setCentralWidget(client_);
+    canvas.changed = [this] { client_->update(); };
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (windowEventsOn)
+        dispatch([this] { form_->unload(); });
+}
+
+void FormWindow::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && windowEventsOn && !form_->applying_) {
+        int s = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        if (s != form_->state_)
+            dispatch([this, s] { form_->userSetWindowState(s); });
+    }
+    if (e->type() == QEvent::ActivationChange && windowEventsOn) {
+        if (isActiveWindow())
+            dispatch([this] { form_->userActivate(); });
+        else
+            dispatch([this] { form_->userDeactivate(); });
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!windowEventsOn || form_->applying_ || form_->state_ != 0)
+        return;
+    // The user dragged the border: the outer size follows the real window.
+    const QRect fg = frameGeometry();
+    const int w = twips(fg.width()), h = twips(fg.height());
+    if (w != form_->width_ || h != form_->height_)
+        dispatch([this, w, h] { form_->userResize(w, h); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    if (!windowEventsOn || form_->applying_ || form_->state_ != 0)
+        return;
+    form_->left_ = twips(frameGeometry().x());
+    form_->top_ = twips(frameGeometry().y());
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    return QMainWindow::event(e);
+}
+
+// --- Form ---
+
+Form::Form(const QString& name) : name_(name) {}
+
+Form::~Form() { destroyWindow(); }
+
+void Form::setDesign(const FormDesign& d)
+{
+    design_ = d;
+    caption_ = d.caption;
+    left_ = d.left, top_ = d.top, width_ = d.width, height_ = d.height;
+    state_ = d.windowState;
+    back_ = d.backColor;
+    icon_ = d.icon;
+    if (d.startUpPosition == 2 || d.startUpPosition == 1) {
+        left_ = (screen().width() - width_) / 2;
+        top_ = (screen().height() - height_) / 2;
+    }
+    if (window_) {
+        Qt::WindowFlags f = Qt::Window;
+        switch (d.borderStyle) {
+        case 0: f |= Qt::FramelessWindowHint; break;
+        case 4:
+        case 5: f |= Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+        default:
+            f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+            if (d.controlBox)
+                f |= Qt::WindowCloseButtonHint;
+            if (d.minButton && d.borderStyle == 2)
+                f |= Qt::WindowMinimizeButtonHint;
+            if (d.maxButton && d.borderStyle == 2)
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+        window_->setWindowFlags(f);
+        window_->setWindowTitle(caption_);
+        window_->setFont(d.font.toQFont());
+    }
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    ++loadCount_;
+    applying_ = true;
+    window_ = new FormWindow(this);
+    window_->setObjectName(name_);
+    controls_.clear();
+    timers_.clear();
+    menus_.clear();
+    build();
+    if (!menus_.empty()) {
+        for (MenuItem* m : menus_)
+            if (!m->parentItem())
+                m->attach(window_->menuBar());
+    }
+    arrangeZOrder(window_->client());
+    applyGeometry();
+    applying_ = false;
+    onLoad(); // a failure here leaves the window loaded and goes to the caller
+}
+
+void Form::unload()
+{
+    if (!loaded_ || unloading_)
+        return;
+    unloading_ = true;
+    int cancel = 0;
+    try {
+        onUnload(cancel);
+    } catch (...) {
+        unloading_ = false;
+        throw;
+    }
+    unloading_ = false;
+    if (cancel)
+        return;
+    for (Timer* t : timers_)
+        t->suspend();
+    loaded_ = false;
+    visible_ = false;
+    focused_ = false;
+    destroyWindow();
+}
+
+void Form::destroyWindow()
+{
+    controls_.clear();
+    timers_.clear();
+    menus_.clear();
+    if (window_) {
+        FormWindow* w = window_;
+        window_ = nullptr;
+        w->hide();
+        // Handlers of this window may still be running: delete from the event loop.
+        w->deleteLater();
+    }
+}
+
+void Form::show()
+{
+    load();
+    visible_ = true;
+    applyState();
+}
+
+void Form::hide()
+{
+    load();
+    visible_ = false;
+    focused_ = false;
+    if (window_)
+        window_->hide();
+}
+
+bool Form::visible()
+{
+    load();
+    return visible_;
+}
+
+void Form::setFocus()
+{
+    load();
+    if (!visible_)
+        throw Failure("Impossibile dare lo stato attivo a una finestra non visibile.");
+    for (Form* f : Forms::all())
+        if (f != this && f->focused_) {
+            f->focused_ = false;
+        }
+    focused_ = true;
+    if (window_ && windowEventsOn) {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+QString Form::caption()
+{
+    load();
+    return caption_;
+}
+
+void Form::setCaption(const QString& s)
+{
+    load();
+    caption_ = s;
+    if (window_)
+        window_->setWindowTitle(s);
+}
+
+int Form::left()
+{
+    load();
+    return state_ == 2 ? 0 : left_;
+}
+int Form::top()
+{
+    load();
+    return state_ == 2 ? 0 : top_;
+}
+int Form::width()
+{
+    load();
+    return state_ == 2 ? screen().maximisedTwips().width() : width_;
+}
+int Form::height()
+{
+    load();
+    return state_ == 2 ? screen().maximisedTwips().height() : height_;
+}
+
+void Form::setLeft(int v) { move(v, top_, width_, height_); }
+void Form::setTop(int v) { move(left_, v, width_, height_); }
+void Form::setWidth(int v) { move(left_, top_, v, height_); }
+void Form::setHeight(int v) { move(left_, top_, width_, v); }
+void Form::move(int l, int t) { move(l, t, width_, height_); }
+
+void Form::move(int l, int t, int w, int h)
+{
+    load();
+    // Moving a maximised or minimised window is an error on this platform
+    // family; here it changes the normal geometry the window returns to.
+    left_ = l, top_ = t, width_ = std::max(0, w), height_ = std::max(0, h);
+    applyGeometry();
+    if (state_ == 0)
+        onResize();
+}
+
+int Form::windowState()
+{
+    load();
+    return state_;
+}
+
+void Form::setWindowState(int s)
+{
+    load();
+    if (s == state_)
+        return;
+    state_ = s;
+    applyState();
+    onResize();
+}
+
+quint32 Form::backColor()
+{
+    load();
+    return back_;
+}
+
+void Form::setBackColor(quint32 c)
+{
+    load();
+    back_ = c;
+    if (window_)
+        window_->client()->update();
+}
+
+void Form::setIcon(const QString& picture)
+{
+    load();
+    icon_ = picture;
+    if (window_ && !picture.isEmpty()) {
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paintPicture(p, picture, pm.rect(), true);
+        window_->setWindowIcon(QIcon(pm));
+    }
+}
+
+QString Form::icon()
+{
+    load();
+    return icon_;
+}
+
+QSize Form::frameExtra() const
+{
+    // Borders, caption and menu bar, as the platform counts them in the outer size.
+    int w = 0, h = 0;
+    if (design_.borderStyle != 0) {
+        w = 8 * TwipsPerPixel;
+        h = (design_.borderStyle >= 4 ? 25 : 31) * TwipsPerPixel;
+    }
+    if (window_ && !menus_.empty())
+        h += 20 * TwipsPerPixel;
+    return {w, h};
+}
+
+int Form::scaleWidth() { return std::max(0, width() - frameExtra().width()); }
+int Form::scaleHeight() { return std::max(0, height() - frameExtra().height()); }
+
+Canvas& Form::canvas()
+{
+    load();
+    return window_->canvas;
+}
+
+FormWindow* Form::window()
+{
+    load();
+    return window_;
+}
+
+QWidget* Form::client()
+{
+    if (!window_)
+        load();
+    return window_->client();
+}
+
+void Form::applyGeometry()
+{
+    if (!window_)
+        return;
+    const bool was = applying_;
+    applying_ = true;
+    const QSize extra = frameExtra();
+    if (state_ == 0) {
+        window_->setGeometry(px(left_), px(top_) + px(extra.height() - 8 * TwipsPerPixel),
+                             std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height())));
+    }
+    applying_ = was;
+}
+
+void Form::applyState()
+{
+    if (!window_)
+        return;
+    const bool was = applying_;
+    applying_ = true;
+    if (visible_) {
+        if (state_ == 2)
+            window_->showMaximized();
+        else if (state_ == 1)
+            window_->showMinimized();
+        else {
+            window_->showNormal();
+            applyGeometry();
+        }
+    }
+    applying_ = was;
+}
+
+void Form::userSetWindowState(int s)
+{
+    if (!loaded_ || s == state_)
+        return;
+    state_ = s;
+    applyState();
+    onResize();
+}
+
+void Form::userResize(int w, int h)
+{
+    if (!loaded_)
+        return;
+    state_ = 0;
+    width_ = w, height_ = h;
+    applyGeometry();
+    onResize();
+}
+
+void Form::userActivate()
+{
+    if (!loaded_)
+        return;
+    for (Form* f : Forms::all())
+        if (f != this && f->focused_ && f->loaded_) {
+            f->focused_ = false;
+            f->onDeactivate();
+        }
+    focused_ = true;
+    onActivate();
+}
+
+void Form::userDeactivate()
+{
+    if (!loaded_)
+        return;
+    onLostFocus();
+    onDeactivate();
+}
+
+void Form::userClose() { unload(); }
+
+void Form::registerControl(const QString& name, QObject* c)
+{
+    controls_[name] = c;
+}
+
+QObject* Form::findControl(const QString& name)
+{
+    load();
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.data();
+}
+
+std::vector<QString> Form::controlNames() const
+{
+    std::vector<QString> out;
+    for (auto& [n, c] : controls_)
+        out.push_back(n);
+    return out;
+}
+
+MenuItem* Form::findMenuByShortcut(const QString& shortcut)
+{
+    load();
+    for (MenuItem* m : menus_)
+        if (!m->shortcut().isEmpty() && m->shortcut().compare(shortcut, Qt::CaseInsensitive) == 0)
+            return m;
+    return nullptr;
+}
+
+Line* Form::makeLine(const QString& name, int x1, int y1, int x2, int y2, quint32 color, Container* in)
+{
+    auto* l = new Line(this, in ? in->area() : client(), name, -1);
+    l->setPoints(x1, y1, x2, y2);
+    l->setBorderColor(color);
+    registerControl(name, l);
+    return l;
+}
+
+Timer* Form::makeTimer(const QString& name, int interval, bool enabled)
+{
+    auto* t = new Timer(window_, name, interval, enabled);
+    timers_.push_back(t);
+    registerControl(name, t);
+    return t;
+}
+
+MenuItem* Form::makeMenu(const QString& name, const QString& caption, MenuItem* parent, const QString& shortcut)
+{
+    auto* m = new MenuItem(this, window_, name, caption, parent, shortcut);
+    menus_.push_back(m);
+    registerControl(name, m);
+    return m;
+}
+
+void Form::arrangeZOrder(QWidget* container)
+{
+    // Lightweight controls in creation order, beneath the windowed ones;
+    // where windowed controls overlap, the one created first lies on top.
+    std::vector<Control*> light, windowed;
+    for (QObject* o : container->children())
+        if (auto* c = dynamic_cast<Control*>(o))
+            (c->windowed() ? windowed : light).push_back(c);
+    for (Control* c : light)
+        c->raise();
+    for (auto it = windowed.rbegin(); it != windowed.rend(); ++it)
+        (*it)->raise();
+    for (Control* c : windowed)
+        if (auto* k = dynamic_cast<Container*>(c))
+            arrangeZOrder(k->area());
+}
+
+// --- registry ---
+
+std::map<std::type_index, std::unique_ptr<Form>>& Forms::instances()
+{
+    static std::map<std::type_index, std::unique_ptr<Form>> s;
+    return s;
+}
+std::map<QString, Form*>& Forms::names()
+{
+    static std::map<QString, Form*> n;
+    return n;
+}
+std::map<QString, std::function<Form*()>>& Forms::makers()
+{
+    static std::map<QString, std::function<Form*()>> m;
+    return m;
+}
+
+Form* Forms::byName(const QString& name)
+{
+    auto it = names().find(name);
+    if (it != names().end())
+        return it->second;
+    auto mk = makers().find(name);
+    return mk == makers().end() ? nullptr : mk->second();
+}
+
+std::vector<Form*> Forms::all()
+{
+    std::vector<Form*> out;
+    for (auto& [t, f] : instances())
+        if (f)
+            out.push_back(f.get());
+    return out;
+}
+
+void Forms::unloadAll()
+{
+    for (Form* f : all())
+        if (f->loaded())
+            f->unload();
+}
+
+void Forms::destroyAll()
+{
+    for (auto& [t, f] : instances())
+        if (f) {
+            f->loaded_ = false;
+            f->destroyWindow();
+        }
+    instances().clear();
+    names().clear();
+    collectGarbage();
+}
+
+void Forms::collectGarbage() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QObject* control(const QString& path)
+{
+    const int dot = path.indexOf('.');
+    if (dot < 0)
+        return nullptr;
+    Form* f = Forms::byName(path.left(dot));
+    return f ? f->findControl(path.mid(dot + 1)) : nullptr;
+}
+
+} // namespace vt

@@ -1,0 +1,254 @@
+#pragma once
+// The base of every window. One instance per window type lives for the whole
+// run and keeps the window type's own variables; its controls are made anew
+// at each load from the design and destroyed after unload, once no handler
+// can still be using them.
+#include "canvas.h"
+#include "controls.h"
+#include "menu.h"
+#include "scheduler.h"
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace vt {
+
+class Form;
+
+// The top-level window of a loaded form.
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form* form);
+    QWidget* client() const { return client_; }
+    Canvas canvas;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    friend class Form;
+    Form* form_;
+    QWidget* client_;
+};
+
+// The window's design properties.
+struct FormDesign {
+    QString caption;
+    int left = 0, top = 0, width = 4800, height = 3600; // outer size, twips
+    int windowState = 0;                                // 0 normal, 1 minimised, 2 maximised
+    quint32 backColor = SysColor::ButtonFace;
+    // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window, 5 sizable tool window.
+    int borderStyle = 2;
+    bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
+    // 0 manual, 1 centre of owner, 2 centre of screen, 3 platform default.
+    int startUpPosition = 0;
+    QString picture; // background picture
+    QString icon;
+    FontSpec font;
+    bool keyPreview = false;
+};
+
+class Form {
+public:
+    explicit Form(const QString& name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+    bool loaded() const { return loaded_; }
+    int loadCount() const { return loadCount_; }
+
+    // Loads the window from its design and runs its load handler; nothing
+    // when it is loaded already. A failing load handler leaves the window
+    // loaded and passes the failure on.
+    void load();
+    // Runs the unload handler (which may cancel), stops the timers and
+    // destroys the controls once the running handlers have returned.
+    void unload();
+    void show();
+    void hide();
+    void setFocus();
+    bool visible();
+    bool hasFocus() const { return focused_; }
+
+    QString caption();
+    void setCaption(const QString& s);
+    int left();
+    int top();
+    int width();
+    int height();
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void move(int left, int top);
+    void move(int left, int top, int width, int height);
+    int windowState();
+    void setWindowState(int s);
+    quint32 backColor();
+    void setBackColor(quint32 c);
+    void setIcon(const QString& picture);
+    QString icon();
+    // Client area in twips (inside borders, caption and menu bar).
+    int scaleWidth();
+    int scaleHeight();
+
+    Canvas& canvas();
+    FormWindow* window();
+    QWidget* client();
+
+    // As the user does it: maximise/restore/minimise with the window's
+    // buttons, drag its border, activate it, close it with its close box.
+    void userSetWindowState(int s);
+    void userResize(int width, int height);
+    void userActivate();
+    void userDeactivate();
+    void userClose();
+
+    // A control of the loaded window by its design name ("Label7", "Command(5)").
+    QObject* findControl(const QString& name);
+    std::vector<QString> controlNames() const;
+    MenuItem* findMenuByShortcut(const QString& shortcut);
+
+protected:
+    // Creates the controls, timers and menus with their design properties.
+    virtual void build() = 0;
+    virtual void onLoad() {}
+    virtual void onUnload(int& /*cancel*/) {}
+    virtual void onActivate() {}
+    virtual void onDeactivate() {}
+    virtual void onResize() {}
+    virtual void onGotFocus() {}
+    virtual void onLostFocus() {}
+    virtual void onKeyDown(int& /*keyCode*/, int /*shift*/) {}
+
+    void setDesign(const FormDesign& d);
+
+    // Control factories: the control is registered under its name, made in
+    // `container` (the window's client area when null).
+    template <class C, class... A>
+    C* make(const QString& name, int left, int top, int width, int height, Container* in = nullptr, A&&... args)
+    {
+        auto* c = new C(this, in ? in->area() : client(), name, -1, std::forward<A>(args)...);
+        c->move(left, top, width, height);
+        registerControl(name, c);
+        return c;
+    }
+    template <class C, class... A>
+    C* makeAt(ControlArray<C>& arr, const QString& name, int index, int left, int top, int width, int height,
+              Container* in = nullptr, A&&... args)
+    {
+        auto* c = new C(this, in ? in->area() : client(), name, index, std::forward<A>(args)...);
+        c->move(left, top, width, height);
+        arr.add(c);
+        registerControl(name + "(" + QString::number(index) + ")", c);
+        return c;
+    }
+    Line* makeLine(const QString& name, int x1, int y1, int x2, int y2, quint32 color = 0, Container* in = nullptr);
+    Timer* makeTimer(const QString& name, int interval, bool enabled);
+    MenuItem* makeMenu(const QString& name, const QString& caption, MenuItem* parent = nullptr,
+                       const QString& shortcut = {});
+
+private:
+    friend class FormWindow;
+    friend class Forms;
+    void registerControl(const QString& name, QObject* c);
+    void applyGeometry();
+    void applyState();
+    void arrangeZOrder(QWidget* container);
+    void destroyWindow();
+    QSize frameExtra() const;
+
+    QString name_;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    int loadCount_ = 0;
+    FormDesign design_;
+    QString caption_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0; // normal geometry
+    int state_ = 0;
+    quint32 back_ = SysColor::ButtonFace;
+    QString icon_;
+    bool visible_ = false;
+    bool focused_ = false;
+    bool applying_ = false;
+    QPointer<FormWindow> window_;
+    std::map<QString, QPointer<QObject>> controls_;
+    std::vector<Timer*> timers_;
+    std::vector<MenuItem*> menus_;
+};
+
+// The single instances of the window types, by type and by name.
+class Forms {
+public:
+    template <class F>
+    static F& instance()
+    {
+        auto& slot = instances()[std::type_index(typeid(F))];
+        if (!slot) {
+            slot.reset(new F);
+            names()[slot->name()] = slot.get();
+        }
+        return static_cast<F&>(*slot);
+    }
+    template <class F>
+    static bool exists()
+    {
+        auto it = instances().find(std::type_index(typeid(F)));
+        return it != instances().end() && it->second;
+    }
+    // A window by name, if its type has an instance or a maker.
+    static Form* byName(const QString& name);
+    template <class F>
+    static void registerName(const QString& name)
+    {
+        makers()[name] = [] { return static_cast<Form*>(&instance<F>()); };
+    }
+    static std::vector<Form*> all();
+    static void unloadAll();
+    // Destroys every instance (tests, between cases).
+    static void destroyAll();
+    // Deletes the controls of unloaded windows now (tests; the event loop does it otherwise).
+    static void collectGarbage();
+
+private:
+    static std::map<std::type_index, std::unique_ptr<Form>>& instances();
+    static std::map<QString, Form*>& names();
+    static std::map<QString, std::function<Form*()>>& makers();
+};
+
+// The single instance of a window type, loaded (its load handler runs the
+// first time it is touched).
+template <class F>
+F& form()
+{
+    F& f = Forms::instance<F>();
+    if (!f.loaded())
+        f.load();
+    return f;
+}
+template <class F>
+bool isLoaded()
+{
+    return Forms::exists<F>() && Forms::instance<F>().loaded();
+}
+template <class F>
+void unloadForm()
+{
+    if (isLoaded<F>())
+        Forms::instance<F>().unload();
+}
+
+// A control by "Window.Control" name; loads its window. Null if unknown.
+QObject* control(const QString& path);
+
+} // namespace vt

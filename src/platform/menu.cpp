@@ -1,0 +1,111 @@
+#include "menu.h"
+#include "form.h"
+#include "services.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace vt {
+
+QString toQtShortcut(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1String("Del"), QLatin1String("Delete"));
+    t.replace(QLatin1String("Ins"), QLatin1String("Insert"));
+    return t;
+}
+
+MenuItem::MenuItem(Form* form, QObject* owner, const QString& name, const QString& caption, MenuItem* parent,
+                   const QString& shortcut)
+    : QObject(owner), form_(form), name_(name), caption_(caption), shortcut_(shortcut), parent_(parent)
+{
+    setObjectName(name);
+    if (parent_)
+        parent_->children_.push_back(this);
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::click()
+{
+    if (onClick)
+        onClick();
+}
+
+bool MenuItem::userPick()
+{
+    for (MenuItem* m = this; m; m = m->parent_)
+        if (!m->enabled_ || !m->visible_)
+            return false;
+    if (isSeparator())
+        return false;
+    click();
+    return true;
+}
+
+void MenuItem::setCaption(const QString& s)
+{
+    caption_ = s;
+    refresh();
+}
+void MenuItem::setChecked(bool on)
+{
+    checked_ = on;
+    refresh();
+}
+void MenuItem::setEnabled(bool on)
+{
+    enabled_ = on;
+    refresh();
+}
+void MenuItem::setVisible(bool on)
+{
+    visible_ = on;
+    refresh();
+}
+
+void MenuItem::attach(QMenuBar* bar)
+{
+    // Top-level items become menus of the bar; items with children submenus.
+    auto build = [](auto& self, MenuItem* item, QWidget* into) -> void {
+        if (!item->children_.empty()) {
+            item->menu_ = new QMenu(item->caption_, into);
+            item->action_ = item->menu_->menuAction();
+            for (MenuItem* c : item->children_)
+                self(self, c, item->menu_);
+        } else if (item->isSeparator()) {
+            item->action_ = new QAction(into);
+            item->action_->setSeparator(true);
+        } else {
+            item->action_ = new QAction(item->caption_, into);
+            QObject::connect(item->action_, &QAction::triggered, item, [item] {
+                QPointer<MenuItem> alive(item);
+                dispatch([item] { item->userPick(); });
+                if (alive)
+                    alive->refresh(); // the tick is the handler's to set, not Qt's
+            });
+            const QString sc = toQtShortcut(item->shortcut_);
+            if (!sc.isEmpty()) {
+                item->action_->setShortcut(QKeySequence(sc));
+                item->action_->setShortcutContext(Qt::WindowShortcut);
+            }
+        }
+        into->addAction(item->action_);
+        item->refresh();
+    };
+    build(build, this, bar);
+}
+
+void MenuItem::refresh()
+{
+    if (!action_)
+        return;
+    action_->setText(caption_);
+    action_->setCheckable(checked_);
+    action_->setChecked(checked_);
+    action_->setEnabled(enabled_);
+    action_->setVisible(visible_);
+}
+
+} // namespace vt

@@ -1,0 +1,321 @@
+#include "real_services.h"
+#include "scheduler.h"
+#include "services.h"
+#include "values.h"
+#include <QApplication>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+#include <cstdio>
+#include <unistd.h>
+
+namespace vt {
+
+namespace {
+
+// Keeps the timer scheduler still while a box is open.
+struct ModalScope {
+    ModalScope() { scheduler().modalBegin(); }
+    ~ModalScope() { scheduler().modalEnd(); }
+};
+
+class RealDialogs : public Dialogs {
+public:
+    int msgBox(const QString& text, int code, const QString& title) override
+    {
+        ModalScope modal;
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        box.setText(t);
+        box.setTextFormat(Qt::PlainText);
+        switch (code & 0xF0) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case 48: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon);
+        }
+        struct B {
+            const char* text;
+            int answer;
+            QMessageBox::ButtonRole role;
+        };
+        std::vector<B> buttons;
+        switch (code & 0x0F) {
+        case 1: buttons = {{"OK", OK, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
+        case 2:
+            buttons = {{"Interrompi", Abort, QMessageBox::RejectRole},
+                       {"Riprova", Retry, QMessageBox::AcceptRole},
+                       {"Ignora", Ignore, QMessageBox::AcceptRole}};
+            break;
+        case 3:
+            buttons = {{"Sì", Yes, QMessageBox::YesRole},
+                       {"No", No, QMessageBox::NoRole},
+                       {"Annulla", Cancel, QMessageBox::RejectRole}};
+            break;
+        case 4: buttons = {{"Sì", Yes, QMessageBox::YesRole}, {"No", No, QMessageBox::NoRole}}; break;
+        case 5: buttons = {{"Riprova", Retry, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
+        default: buttons = {{"OK", OK, QMessageBox::AcceptRole}};
+        }
+        std::vector<std::pair<QAbstractButton*, int>> made;
+        for (auto& b : buttons)
+            made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
+        box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+        box.exec();
+        for (auto& [btn, ans] : made)
+            if (box.clickedButton() == btn)
+                return ans;
+        // Closed with Esc or the close box: the cancelling answer.
+        if ((code & 0x0F) == 4)
+            return No;
+        return (code & 0x0F) == 0 ? OK : Cancel;
+    }
+
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override
+    {
+        ModalScope modal;
+        QInputDialog dlg(QApplication::activeWindow());
+        dlg.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
+        QString p = prompt;
+        p.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        dlg.setLabelText(p);
+        dlg.setTextValue(def);
+        dlg.setOkButtonText(QStringLiteral("OK"));
+        dlg.setCancelButtonText(QStringLiteral("Annulla"));
+        if (dlg.exec() != QDialog::Accepted)
+            return {};
+        return dlg.textValue();
+    }
+};
+
+class RealClock : public Clock {
+public:
+    Date now() override
+    {
+        const QDateTime t = QDateTime::currentDateTime();
+        const QDate d = t.date();
+        const Date day = dateSerial(d.year(), d.month(), d.day());
+        return Date{day.serial + t.time().msecsSinceStartOfDay() / 86400000.0};
+    }
+    bool setSystemDate(Date d) override
+    {
+        // Only the date changes; the machine refuses it to a user without the right.
+        const QString when = QStringLiteral("%1-%2-%3")
+                                 .arg(year(d), 4, 10, QLatin1Char('0'))
+                                 .arg(month(d), 2, 10, QLatin1Char('0'))
+                                 .arg(day(d), 2, 10, QLatin1Char('0'));
+        const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        return QProcess::execute(QStringLiteral("timedatectl"), {QStringLiteral("set-time"), when + " " + time}) == 0;
+    }
+};
+
+class RealRandom : public Random {
+public:
+    double next() override { return gen_.generateDouble(); }
+    void seed(std::uint32_t s) override { gen_.seed(s); }
+
+private:
+    QRandomGenerator gen_{QRandomGenerator::securelySeeded()};
+};
+
+class RealSound : public Sound {
+public:
+    bool play(const QString& file) override
+    {
+        const QString path = files().resolve(file);
+        if (!QFileInfo::exists(path))
+            return false;
+        // A new sound cuts the one playing.
+        effect_.reset(new QSoundEffect);
+        effect_->setSource(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
+        effect_->play();
+        return true;
+    }
+    void beep() override { QApplication::beep(); }
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+class RealPrograms : public Programs {
+public:
+    void start(const QString& name, int /*windowStyle*/) override
+    {
+        // By name only: the program's own folder, then the configured list;
+        // never a shell, never the search path.
+        QString bare = name;
+        bare.replace('\\', '/');
+        bare = QFileInfo(bare).fileName();
+        QString path;
+        const QString local = files().programFolder() + "/" + bare;
+        if (QFileInfo(local).isExecutable() && QFileInfo(local).isFile())
+            path = local;
+        if (path.isEmpty()) {
+            QSettings settings;
+            const QString configured = settings.value(QStringLiteral("programs/") + bare).toString();
+            if (!configured.isEmpty() && QFileInfo(configured).isExecutable())
+                path = configured;
+        }
+        if (path.isEmpty() || !QProcess::startDetached(path, {}))
+            throw Failure(QStringLiteral("Impossibile avviare %1").arg(name).toStdString());
+    }
+    bool sendKeys(const QString&) override
+    {
+        // This system has no safe way to type into another program's window.
+        return false;
+    }
+};
+
+class RealBrowser : public Browser {
+public:
+    void navigate(const QString& address, bool) override { QDesktopServices::openUrl(QUrl(address)); }
+};
+
+class RealPrinter : public Printer {
+public:
+    bool printText(const QString& text, const QFont& font, const QString& pdfPath) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        } else if (!printer.isValid()) {
+            return false;
+        }
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        doc.setPlainText(t);
+        doc.print(&printer);
+        return printer.printerState() != QPrinter::Error;
+    }
+};
+
+class RealFiles : public FileSystem {
+public:
+    RealFiles()
+    {
+        const QString app = QCoreApplication::applicationDirPath();
+        for (const QString& cand : {app + "/../share/vitalora", app + "/share/vitalora", app})
+            if (QFileInfo(cand).isDir()) {
+                program_ = QDir(cand).canonicalPath();
+                break;
+            }
+        current_ = program_;
+    }
+    QString currentFolder() override { return current_; }
+    void setCurrentFolder(const QString& f) override
+    {
+        if (f.isEmpty())
+            return;
+        QString p = f;
+        p.replace('\\', '/');
+        if (!QFileInfo(p).isDir())
+            throw Failure(QStringLiteral("Cartella non trovata: %1").arg(f).toStdString());
+        current_ = QDir(p).canonicalPath();
+    }
+    QString currentDrive() override { return {}; }
+    void setCurrentDrive(const QString&) override {}
+    QString programFolder() override { return program_; }
+    QString dataFolder() override
+    {
+        const QString d = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(d);
+        return d;
+    }
+
+private:
+    QString program_, current_;
+};
+
+class RealScreen : public Screen {
+public:
+    QSize sizeTwips() override
+    {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize px = s ? s->geometry().size() : QSize(1024, 768);
+        return {twips(px.width()), twips(px.height())};
+    }
+    QSize maximisedTwips() override
+    {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize px = s ? s->availableGeometry().size() : QSize(1024, 740);
+        return {twips(px.width()), twips(px.height())};
+    }
+    int mousePointer() override { return pointer_; }
+    void setMousePointer(int kind) override
+    {
+        if (kind == pointer_)
+            return;
+        if (pointer_ != 0)
+            QGuiApplication::restoreOverrideCursor();
+        pointer_ = kind;
+        if (kind == 11)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (kind == 10)
+            QGuiApplication::setOverrideCursor(Qt::UpArrowCursor);
+        else if (kind != 0)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+
+private:
+    static int twips(int p) { return p * 15; }
+    int pointer_ = 0;
+};
+
+class RealLifecycle : public Lifecycle {
+public:
+    [[noreturn]] void endProgram() override
+    {
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    void unhandledFailure(const QString& what) override
+    {
+        std::fprintf(stderr, "vitalora: %s\n", qPrintable(what));
+        dialogs().msgBox(QStringLiteral("Si è verificato un errore imprevisto:\r\n") + what, 48,
+                         QStringLiteral("Errore"));
+    }
+};
+
+} // namespace
+
+void installRealPlatform()
+{
+    installScheduler(std::make_unique<RealScheduler>());
+    Services s;
+    s.dialogs = std::make_shared<RealDialogs>();
+    s.clock = std::make_shared<RealClock>();
+    s.random = std::make_shared<RealRandom>();
+    s.sound = std::make_shared<RealSound>();
+    s.programs = std::make_shared<RealPrograms>();
+    s.browser = std::make_shared<RealBrowser>();
+    s.printer = std::make_shared<RealPrinter>();
+    s.files = std::make_shared<RealFiles>();
+    s.screen = std::make_shared<RealScreen>();
+    s.lifecycle = std::make_shared<RealLifecycle>();
+    install(std::move(s));
+    setWindowSystemEvents(true);
+}
+
+} // namespace vt

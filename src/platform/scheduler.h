@@ -1,0 +1,117 @@
+#pragma once
+// One scheduler drives every timer of the program, from a real clock or from
+// a manual one in tests. Its rules:
+//  - a timer ticks only from the event loop (pump), never inside the handler
+//    that enabled it;
+//  - while a modal dialog is open nothing ticks; a timer that fell due
+//    meanwhile ticks once after the dialog has closed;
+//  - due ticks run in time order, ties in the order the timers were created,
+//    each handler to completion.
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QTimer;
+class QElapsedTimer;
+
+namespace vt {
+
+class Timer;
+
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+    virtual std::int64_t nowMs() const = 0;
+
+    void arm(Timer* t);     // due = now + interval
+    void disarm(Timer* t);
+    bool isArmed(const Timer* t) const;
+
+    // Fires every timer that is due now (each at most once per due time).
+    void pump();
+
+    void modalBegin() { ++modalDepth_; }
+    void modalEnd();
+    int modalDepth() const { return modalDepth_; }
+
+    // Forget every timer (tests, between cases).
+    void clear();
+
+protected:
+    struct Entry {
+        Timer* timer;
+        std::int64_t due;
+        std::uint64_t seq;
+    };
+    // The earliest armed entry due at or before `limit`, or nullptr.
+    Entry* nextDue(std::int64_t limit);
+    void fire(Entry* e);
+    virtual void scheduleChanged() {}
+    virtual void beforeFire(std::int64_t /*due*/) {}
+
+    std::vector<Entry> entries_;
+    int modalDepth_ = 0;
+    bool firing_ = false;
+};
+
+Scheduler& scheduler();
+void installScheduler(std::unique_ptr<Scheduler> s);
+
+// The real scheduler: a single Qt timer wakes the event loop at the next due time.
+class RealScheduler : public QObject, public Scheduler {
+public:
+    RealScheduler();
+    ~RealScheduler() override;
+    std::int64_t nowMs() const override;
+
+protected:
+    void scheduleChanged() override;
+
+private:
+    QTimer* wake_;
+    QElapsedTimer* elapsed_;
+};
+
+// The test double: time moves only by advance().
+class ManualScheduler : public Scheduler {
+public:
+    std::int64_t nowMs() const override { return now_; }
+    // Moves time forward by ms, firing every due tick in time order. While a
+    // modal dialog is open, time passes and nothing fires.
+    void advance(std::int64_t ms);
+
+protected:
+    void beforeFire(std::int64_t due) override { if (due > now_) now_ = due; }
+
+private:
+    std::int64_t now_ = 0;
+};
+
+// The timer control. Enabling an enabled timer changes nothing; disabling
+// and enabling restarts its interval; an interval of 0 never ticks.
+class Timer : public QObject {
+public:
+    Timer(QObject* owner, const QString& name, int intervalMs, bool enabled);
+    ~Timer() override;
+
+    const QString& name() const { return name_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    void setInterval(int ms); // restarts the count when enabled
+    // Suspends the timer without changing Enabled (its window unloaded).
+    void suspend();
+
+    std::function<void()> onTimer;
+
+private:
+    friend class Scheduler;
+    QString name_;
+    int interval_;
+    bool enabled_;
+    bool suspended_ = false;
+    std::uint64_t seq_;
+};
+
+} // namespace vt

@@ -1,0 +1,54 @@
+#include "services.h"
+#include "scheduler.h"
+#include <QDir>
+
+namespace vt {
+
+namespace {
+Services& installed()
+{
+    static Services s;
+    return s;
+}
+bool ended = false;
+} // namespace
+
+Services& sys() { return installed(); }
+void install(Services s) { installed() = std::move(s); }
+
+Date Clock::today()
+{
+    const Date d = now();
+    return Date{double(std::int64_t(d.serial >= 0 ? d.serial : d.serial - 0.999999))};
+}
+
+QString FileSystem::resolve(const QString& name)
+{
+    QString n = name;
+    n.replace('\\', '/');
+    if (QDir::isAbsolutePath(n) || n.startsWith(QLatin1String(":/")))
+        return n;
+    QString base = currentFolder();
+    if (!base.endsWith('/'))
+        base += '/';
+    return base + n;
+}
+
+bool programHasEnded() { return ended; }
+void setProgramEnded(bool e) { ended = e; }
+
+void dispatch(const std::function<void()>& handler)
+{
+    if (ended || !handler)
+        return;
+    try {
+        handler();
+    } catch (const ProgramEnded&) {
+        ended = true;
+    } catch (const std::exception& e) {
+        if (sys().lifecycle)
+            sys().lifecycle->unhandledFailure(QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace vt

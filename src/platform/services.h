@@ -1,0 +1,174 @@
+#pragma once
+// The machine services every window goes through. Each has a real
+// implementation (real_services.cpp) and a recording double (tests/support).
+#include "variant.h"
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace vt {
+
+class Scheduler;
+
+// A step that failed: a window's load, a picture or data file that cannot be
+// read, an outside program that does not start. Failure traps catch it.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown by the test double of endProgram so that "end at once" unwinds the
+// running handler; deliberately not a std::exception, so no trap catches it.
+struct ProgramEnded {};
+
+// Message-box answers.
+enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Buttons and icon from the code (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel,
+    // 4 Yes/No; +16 error, +32 question, +48 exclamation, +64 information).
+    // An empty title shows the program's title.
+    virtual int msgBox(const QString& text, int code, const QString& title) = 0;
+    // Cancel gives "".
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date now() = 0;  // date and time of day
+    Date today();            // date only
+    // The guarded call that sets the machine's date; false when refused or failed.
+    virtual bool setSystemDate(Date d) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0; // a fraction in [0, 1)
+    virtual void seed(std::uint32_t s) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a wave file asynchronously; a new sound cuts the last; no
+    // fallback sound when the file is missing. False when it cannot play.
+    virtual bool play(const QString& file) = 0;
+    virtual void beep() = 0;
+};
+
+class Programs {
+public:
+    virtual ~Programs() = default;
+    // Starts an outside program by name with a window style (1 = normal with
+    // focus), without waiting and never through a shell. Throws Failure when
+    // it cannot be started.
+    virtual void start(const QString& name, int windowStyle) = 0;
+    // Keystrokes meant for the window of a program this one started. False
+    // when they could not be delivered to it (they are never sent blindly).
+    virtual bool sendKeys(const QString& keys) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void navigate(const QString& address, bool newWindow) = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Prints text on the default printer; with a file path, to that PDF file.
+    // False when nothing could be printed.
+    virtual bool printText(const QString& text, const QFont& font, const QString& pdfPath = {}) = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual QString currentFolder() = 0;
+    virtual void setCurrentFolder(const QString& folder) = 0; // throws Failure if missing
+    virtual QString currentDrive() = 0;
+    virtual void setCurrentDrive(const QString& drive) = 0;   // "" changes nothing
+    virtual QString programFolder() = 0;
+    virtual QString dataFolder() = 0; // where the databases live
+    // A file name against the current folder ("Note\\Do.wav" works too).
+    QString resolve(const QString& name);
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual QSize sizeTwips() = 0;
+    int width() { return sizeTwips().width(); }
+    int height() { return sizeTwips().height(); }
+    // The outer size a maximised window takes.
+    virtual QSize maximisedTwips() = 0;
+    // Screen mouse pointer: 0 default, 10 up arrow, 11 hourglass, 99 custom.
+    virtual int mousePointer() = 0;
+    virtual void setMousePointer(int kind) = 0;
+};
+
+class Lifecycle {
+public:
+    virtual ~Lifecycle() = default;
+    // Ends the program at once: no close handling, nothing saved.
+    [[noreturn]] virtual void endProgram() = 0;
+    // A failure no trap caught reached the event loop.
+    virtual void unhandledFailure(const QString& what) = 0;
+};
+
+struct Services {
+    std::shared_ptr<Dialogs> dialogs;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Random> random;
+    std::shared_ptr<Sound> sound;
+    std::shared_ptr<Programs> programs;
+    std::shared_ptr<Browser> browser;
+    std::shared_ptr<Printer> printer;
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<Screen> screen;
+    std::shared_ptr<Lifecycle> lifecycle;
+};
+
+// The installed services of the run.
+Services& sys();
+void install(Services s);
+
+inline Dialogs& dialogs() { return *sys().dialogs; }
+inline Clock& clock() { return *sys().clock; }
+inline Random& random() { return *sys().random; }
+inline Sound& sound() { return *sys().sound; }
+inline Programs& programs() { return *sys().programs; }
+inline Browser& browser() { return *sys().browser; }
+inline Printer& printer() { return *sys().printer; }
+inline FileSystem& files() { return *sys().files; }
+inline Screen& screen() { return *sys().screen; }
+[[noreturn]] inline void endProgram() { sys().lifecycle->endProgram(); }
+
+// Shorthands for the message box and input box.
+inline int msgBox(const QString& text, int code = 0, const QString& title = {})
+{
+    return dialogs().msgBox(text, code, title);
+}
+inline QString inputBox(const QString& prompt, const QString& title = {}, const QString& def = {})
+{
+    return dialogs().inputBox(prompt, title, def);
+}
+
+// The program's title, shown by a box without a title of its own.
+inline const QString ProgramTitle = QStringLiteral("Vitalora");
+
+// Runs an event handler from the event loop: a failure no trap caught is
+// reported instead of escaping; after the program ended, nothing runs.
+void dispatch(const std::function<void()>& handler);
+bool programHasEnded();
+void setProgramEnded(bool ended);
+
+} // namespace vt
