@@ -180,6 +180,8 @@ void Form::unload()
     visible_ = false;
     focused_ = false;
     destroyWindow();
+    if (sys().lifecycle)
+        sys().lifecycle->windowUnloaded();
 }
 
 void Form::destroyWindow()

@@ -1,5 +1,7 @@
 #include "real_services.h"
+#include "form.h"
 #include "scheduler.h"
+#include <QTimer>
 #include "services.h"
 #include "values.h"
 #include <QApplication>
@@ -289,6 +291,16 @@ public:
     {
         std::fflush(nullptr);
         ::_exit(0);
+    }
+    void windowUnloaded() override
+    {
+        // Checked from the event loop: a handler may unload one window and load another.
+        QTimer::singleShot(0, [] {
+            for (Form* f : Forms::all())
+                if (f->loaded())
+                    return;
+            QCoreApplication::quit();
+        });
     }
     void unhandledFailure(const QString& what) override
     {

@@ -122,6 +122,8 @@ public:
     [[noreturn]] virtual void endProgram() = 0;
     // A failure no trap caught reached the event loop.
     virtual void unhandledFailure(const QString& what) = 0;
+    // A window was unloaded: when none is left, the run is over.
+    virtual void windowUnloaded() {}
 };
 
 struct Services {

@@ -1,0 +1,298 @@
+#include "form1.h"
+#include "openers.h"
+#include "platform/content.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+#include "shared_state.h"
+#include "ver.h"
+
+namespace vt::app {
+
+namespace {
+const bool registered = (Forms::registerName<Form1>(QStringLiteral("Form1")), true);
+const QString Pictures = QStringLiteral(":/pictures/start/");
+const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
+constexpr int TallLimit = 9825; // twips: taller than this, the screen holds several windows
+} // namespace
+
+int Form1::emblemFrame(int step)
+{
+    if (step == 1)
+        return 50;
+    if (step == 2 || step == 18)
+        return 51;
+    if (step <= 10)
+        return 49 + step; // 52 .. 59 forward
+    return 69 - step;     // 58 .. 52 back
+}
+
+void Form1::build()
+{
+    my = {};
+    FormDesign d;
+    d.caption = QStringLiteral(" Vitalora");
+    d.backColor = 0xFFFFFF;
+    d.picture = Pictures + "background.svg";
+    d.left = 60, d.top = 450, d.width = 11880, d.height = 8490;
+    d.startUpPosition = 2;
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    auto picture = [this](const QString& name, int l, int t, int w, int h, const QString& file,
+                          const QString& tip = {}, int pointer = 0) {
+        Image* i = make<Image>(name, l, t, w, h);
+        i->setStretch(true);
+        i->setPicture(Pictures + file);
+        if (!tip.isEmpty())
+            i->setTooltip(tip);
+        if (pointer)
+            i->setMousePointer(pointer, Pointer);
+        return i;
+    };
+    auto hotSpot = [this](const QString& name, int l, int t, int w, int h, const QString& tip = {}) {
+        Label* s = make<Label>(name, l, t, w, h);
+        s->setBackStyle(0);
+        if (!tip.isEmpty())
+            s->setTooltip(tip);
+        return s;
+    };
+
+    Image39 = picture("Image39", 0, 8270, 12060, 765, "strip.svg");
+    Image1 = picture("Image1", 2680, 40, 6615, 8145, "central.svg", QStringLiteral("Fai click per uscire"));
+    Image22 = picture("Image22", 9480, 7440, 2280, 495, "continua.svg", QStringLiteral("Premere per iniziare"));
+    Image21 = picture("Image21", 9480, 5640, 2265, 495, "presentazione.svg", QStringLiteral("Presentazione"), 99);
+    Image25 = picture("Image25", 9480, 6550, 2265, 495, "libro.svg", QStringLiteral("Consulta La Calzatura"), 99);
+    Image2 = picture("Image2", 285, 5520, 2220, 2625, "disc_cover.svg", QStringLiteral("Sezione disco dell'opera"));
+    Image24 = picture("Image24", 9560, 120, 300, 240, "biorhythm.svg", {}, 99);
+    Image18 = picture("Image18", 9600, 720, 255, 255, "newspaper.svg", QStringLiteral("Giornale tervaldo"), 10);
+    Image17 = picture("Image17", 11400, 135, 240, 240, "help.svg", QStringLiteral("Info-Help"), 99);
+    Image28 = picture("Image28", 11280, 720, 420, 255, "flags.svg", QStringLiteral("English version"), 99);
+    Image5 = picture("Image5", 480, 120, 1665, 765, "brand.svg", QStringLiteral("Versione del programma"), 99);
+    Image19 = picture("Image19", 3600, 460, 4800, 345, "banner.svg");
+    Image19->setStretch(false);
+    Image19->move(3600, 460, 4800, 345);
+    Image19->setVisible(false);
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = make<Image>(QStringLiteral("Image") + QString::number(n), 10230, 240, 675, 675);
+        Emblem[n - 50] = e;
+        e->setStretch(true);
+        e->setPicture(Pictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setMousePointer(10);
+        e->setVisible(n == 50);
+        if (n == 52)
+            e->setTooltip(QStringLiteral("Fast"));
+    }
+
+    auto panel = [this](const QString& name, int l, int t, int w, int h, const QString& tip) {
+        Label* p = make<Label>(name, l, t, w, h);
+        p->setBackColor(0xFFFFFF);
+        p->setForeColor(0x808000);
+        p->setBorderStyle(1);
+        p->setFont({QStringLiteral("Verdana"), 9.75, true});
+        p->setMousePointer(99, Pointer);
+        p->setTooltip(tip);
+        return p;
+    };
+    Label2 = panel("Label2", 240, 1080, 2175, 4155, QStringLiteral("Notizie su S.Agostino"));
+    Label3 = panel("Label3", 9540, 1200, 2175, 4140, QStringLiteral("Notizie su Platone"));
+
+    Label7 = make<Label>("Label7", 10080, 120, 960, 885);
+    Label7->setBorderStyle(1);
+    Label7->setBackStyle(0);
+
+    Line1 = makeLine("Line1", 2520, 960, 2520, 8160, 0xC0C0C0);
+    Line2 = makeLine("Line2", 9420, 1080, 9420, 8160, 0xC0C0C0);
+    Line3 = makeLine("Line3", 120, 960, 2520, 960, 0xC0C0C0);
+    Line4 = makeLine("Line4", 9420, 1080, 11760, 1080, 0xC0C0C0);
+    Line5 = makeLine("Line5", 9960, 60, 9960, 1080, 0xC0C0C0);
+    Line6 = makeLine("Line6", 9960, 60, 11160, 60, 0xC0C0C0);
+
+    // Hot spots lie over their pictures.
+    Label4 = hotSpot("Label4", 6240, 4440, 735, 975, QStringLiteral("Avvia"));
+    Label4->setMousePointer(99, Pointer);
+    Label1 = hotSpot("Label1", 9840, 7440, 1455, 495);
+    Label6 = hotSpot("Label6", 9840, 5640, 1575, 495);
+    Label5 = hotSpot("Label5", 9960, 6560, 1335, 495);
+    Label13 = hotSpot("Label13", 2160, 0, 495, 255);
+
+    Timer1 = makeTimer("Timer1", 80, true);
+    Timer12 = makeTimer("Timer12", 10, true);
+    Timer3 = makeTimer("Timer3", 10, true);
+    Timer4 = makeTimer("Timer4", 100, false);
+    Timer14 = makeTimer("Timer14", 2000, false);
+
+    Image22->onClick = [this] { startCommand(); };
+    Label4->onClick = [this] { startCommand(); };
+    Label1->onClick = [this] {
+        startCommand();
+        borderFlash(Label1);
+    };
+    Image17->onClick = [this] { helpQuestion(); };
+    Label2->onClick = [this] { augustineQuotation(); };
+    Image5->onClick = [this] { versionCommand(); };
+    Image28->onClick = [this] { englishEditionQuestion(); };
+    Image1->onClick = [this] { exitQuestion(); };
+    // The disc, presentation, book, biorhythm, newspaper, Plato and hot-spot
+    // commands are wired when their windows exist.
+
+    Timer1->onTimer = [this] { emblemTick(); };
+    Timer12->onTimer = [this] { fitTick(); };
+    Timer3->onTimer = [this] { sizeGuardTick(); };
+    Timer4->onTimer = [this] {
+        Label1->setBorderStyle(0);
+        Label5->setBorderStyle(0);
+        Label6->setBorderStyle(0);
+        Timer4->setEnabled(false);
+    };
+}
+
+void Form1::onLoad()
+{
+    SharedState& s = state();
+    bool shownForError = false;
+    Trap trap([&] {
+        if (!shownForError) {
+            show();
+            shownForError = true;
+        }
+        msgBox(QStringLiteral("Si è verificato un errore nell'avvio del programma."), 48, QStringLiteral("Errore"));
+    });
+    trap([&] { screen().setMousePointer(0); });
+    trap([&] {
+        my.startFolder = files().currentFolder();
+        my.startDrive = vt::left(my.startFolder, 2);
+    });
+    trap([&] { s.LineBreak = CRLF; });
+    const auto quotations = [] { return content::load(QStringLiteral("start")); };
+    trap([&] { Label2->setCaption(content::lines(quotations(), "augustine").join(s.LineBreak.toText())); });
+    trap([&] { Label3->setCaption(content::lines(quotations(), "plato").join(s.LineBreak.toText())); });
+    trap([&] { Image19->setVisible(true); });
+}
+
+void Form1::startCommand()
+{
+    SharedState& s = state();
+    screen().setMousePointer(11);
+    // The presentation window is unloaded here once it exists.
+    s.MusicState = "stp";
+    s.StartToFront = "Si";
+    OpenMainWindow();
+    s.WindowedMode = true;
+}
+
+void Form1::borderFlash(Label* l)
+{
+    // After the start command the control panel may have closed this window.
+    if (!loaded())
+        return;
+    l->setBorderStyle(1);
+    Timer4->setEnabled(true);
+}
+
+void Form1::helpQuestion()
+{
+    SharedState& s = state();
+    const QString text = QStringLiteral("Vuoi consultare l'help del programma ?") + CRLF + CRLF +
+                         QStringLiteral("    *[Per visualizzare la presentazione guidata utilizzare il pulsante in basso].") +
+                         CRLF;
+    if (msgBox(text, 36, QStringLiteral("Help integrato")) != Yes)
+        return;
+    s.WindowedMode = true;
+    s.ContentsFromStart = "True";
+    OpenContents();
+}
+
+void Form1::augustineQuotation()
+{
+    SharedState& s = state();
+    s.WindowedMode = true;
+    OpenContents();
+    TopicSAgostino();
+    s.ContentsFromStart = "True";
+}
+
+void Form1::versionCommand()
+{
+    ShowVersionWindow();
+    Ver& v = form<Ver>();
+    v.Image1->setVisible(true);
+    v.Image2->setVisible(false);
+    v.Image3->setVisible(false);
+    v.Image4->setVisible(false);
+    v.Image5->setVisible(false);
+}
+
+void Form1::englishEditionQuestion()
+{
+    SharedState& s = state();
+    const QString text = QStringLiteral("Would you to load the English version of the program?") + s.LineBreak.toText() +
+                         s.LineBreak.toText() + QStringLiteral("[Vuoi lanciare la versione dell'opera in inglese?]") +
+                         s.LineBreak.toText();
+    if (msgBox(text, 68, QStringLiteral("English version")) != Yes) {
+        s.EditionSwitch = 1;
+        return;
+    }
+    bool failed = false;
+    Trap trap([&] {
+        failed = true;
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Has taken place an error during the loading of the file TrellinEng.exe."), 48,
+               QStringLiteral("English"));
+        s.EditionSwitch = 1;
+    });
+    trap([&] { screen().setMousePointer(11); });
+    trap([&] { s.EditionSwitch = 0; });
+    trap([&] { programs().start(QStringLiteral("TrellinEng.exe"), 1); });
+    // A failed start is no fault of the user's: this edition keeps running.
+    if (!failed)
+        endProgram();
+}
+
+void Form1::exitQuestion()
+{
+    if (msgBox(QStringLiteral("Vuoi uscire dal programma?   "), 36, QStringLiteral("Esci dallo start Vitalora")) == Yes)
+        endProgram();
+}
+
+void Form1::emblemTick()
+{
+    Variant& step = my.PrismFrameStart;
+    step += 1;
+    if (step == 19)
+        step = 1;
+    const int n = int(step.toLong());
+    const int previous = n == 1 ? 18 : n - 1;
+    emblem(emblemFrame(n))->setVisible(true);
+    emblem(emblemFrame(previous))->setVisible(false);
+}
+
+void Form1::fitTick()
+{
+    SharedState& s = state();
+    if (height() > TallLimit) {
+        s.WindowedMode = true;
+        setWindowState(0);
+        setTop(int(roundHalfEven(screen().height() * 0.83 / 2 - height() / 2.45)));
+        setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
+        setFocus();
+        setHeight(9180);
+        setWidth(12100);
+        Timer12->setEnabled(false);
+    } else {
+        s.WindowedMode = false;
+    }
+}
+
+void Form1::sizeGuardTick()
+{
+    if (height() <= TallLimit)
+        return;
+    setWindowState(0);
+    setHeight(9240);
+    setWidth(12100);
+    msgBox(QStringLiteral("E' la dimensione massima, all'interno del programma è possibile scegliere se mantenere più "
+                          "finestre aperte sullo schermo."),
+           64, QStringLiteral("Dividi"));
+}
+
+} // namespace vt::app

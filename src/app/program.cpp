@@ -1,0 +1,15 @@
+#include "program.h"
+#include "form1.h"
+#include "platform/real_services.h"
+
+namespace vt::app {
+
+void installRealServices() { installRealPlatform(); }
+
+void start()
+{
+    Form1& f = form<Form1>();
+    f.show();
+}
+
+} // namespace vt::app

@@ -1,0 +1,15 @@
+#include "app/program.h"
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vitalora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vitalora"));
+    QApplication::setOrganizationName(QStringLiteral("vitalora"));
+    // Closing the last window is no way out: the program ends only when asked.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vt::app::installRealServices();
+    vt::app::start();
+    return QApplication::exec();
+}

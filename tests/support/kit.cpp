@@ -1,0 +1,363 @@
+#include "kit.h"
+#include "platform/real_services.h"
+#include "platform/values.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vt::test {
+
+// --- doubles ---
+
+ScriptedDialogs::Reply ScriptedDialogs::next(const Box& b)
+{
+    shown.push_back(b);
+    if (script.empty()) {
+        ADD_FAILURE() << "unscripted box: title \"" << b.title.toStdString() << "\" text \"" << b.text.toStdString()
+                      << "\" code " << b.code;
+        return {b.input ? 0 : ((b.code & 0x0F) == 4 || (b.code & 0x0F) == 3 ? int(No) : int(OK)), {}, 0, b.input};
+    }
+    Reply r = script.front();
+    script.pop_front();
+    if (r.input != b.input)
+        ADD_FAILURE() << "scripted " << (r.input ? "input" : "message") << " answer met a "
+                      << (b.input ? "input" : "message") << " box: " << b.text.toStdString();
+    return r;
+}
+
+namespace {
+// Time that passes while a box is open: nothing ticks meanwhile.
+void waitInBox(std::int64_t ms)
+{
+    scheduler().modalBegin();
+    if (ms > 0)
+        static_cast<ManualScheduler&>(scheduler()).advance(ms);
+    scheduler().modalEnd();
+}
+} // namespace
+
+int ScriptedDialogs::msgBox(const QString& text, int code, const QString& title)
+{
+    Reply r = next({title.isEmpty() ? ProgramTitle : title, text, code, false, {}});
+    waitInBox(r.wait);
+    return r.answer;
+}
+
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& def)
+{
+    Reply r = next({title.isEmpty() ? ProgramTitle : title, prompt, 0, true, def});
+    waitInBox(r.wait);
+    return r.text;
+}
+
+Date ManualClock::now() { return Date{start.serial + scheduler().nowMs() / 86400000.0}; }
+
+bool ManualClock::setSystemDate(Date d)
+{
+    systemDatesSet.push_back(d);
+    return allowSystemDate;
+}
+
+double ScriptedRandom::next()
+{
+    if (!script.empty()) {
+        double v = script.front();
+        script.pop_front();
+        return v;
+    }
+    // A fixed sequence, so an unscripted draw is still repeatable.
+    state_ = state_ * 1103515245u + 12345u;
+    return double((state_ >> 8) & 0xFFFFFF) / double(0x1000000);
+}
+
+bool RecordingSound::play(const QString& file)
+{
+    played.push_back(file);
+    return true;
+}
+
+void RecordingPrograms::start(const QString& name, int windowStyle)
+{
+    if (!available.count(name)) {
+        failed.push_back(name);
+        throw Failure(("cannot start " + name).toStdString());
+    }
+    started.emplace_back(name, windowStyle);
+}
+
+bool RecordingPrograms::sendKeys(const QString& k)
+{
+    keys.push_back(k);
+    return true;
+}
+
+bool RecordingPrinter::printText(const QString& text, const QFont&, const QString&)
+{
+    printed.push_back(text);
+    return true;
+}
+
+TempFiles::TempFiles() { current_ = program_.path(); }
+
+void TempFiles::setCurrentFolder(const QString& f)
+{
+    QString p = f;
+    p.replace('\\', '/');
+    if (!QFileInfo(p).isDir())
+        throw Failure(("no folder " + f).toStdString());
+    current_ = p;
+}
+
+void TempFiles::addProgramFile(const QString& name, const QByteArray& data)
+{
+    const QString path = program_.path() + "/" + QString(name).replace('\\', '/');
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+void RecordingLifecycle::unhandledFailure(const QString& what)
+{
+    unhandled.push_back(what);
+    ADD_FAILURE() << "a failure reached the event loop: " << what.toStdString();
+}
+
+// --- fixture ---
+
+void VitaloraTest::SetUp()
+{
+    auto sched = std::make_unique<ManualScheduler>();
+    timers_ = sched.get();
+    installScheduler(std::move(sched));
+    setWindowSystemEvents(false);
+    setProgramEnded(false);
+    dialogs_ = std::make_shared<ScriptedDialogs>();
+    clock_ = std::make_shared<ManualClock>();
+    random_ = std::make_shared<ScriptedRandom>();
+    sound_ = std::make_shared<RecordingSound>();
+    programs_ = std::make_shared<RecordingPrograms>();
+    browser_ = std::make_shared<RecordingBrowser>();
+    printer_ = std::make_shared<RecordingPrinter>();
+    files_ = std::make_shared<TempFiles>();
+    screen_ = std::make_shared<FixedScreen>();
+    lifecycle_ = std::make_shared<RecordingLifecycle>();
+    install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_});
+    app::resetState();
+}
+
+void VitaloraTest::TearDown()
+{
+    Forms::destroyAll();
+    scheduler().clear();
+    setProgramEnded(false);
+    if (!dialogs_->script.empty())
+        ADD_FAILURE() << dialogs_->script.size() << " scripted answer(s) left unused";
+    app::resetState();
+}
+
+void VitaloraTest::setScreen(int width, int height)
+{
+    screen_->size = {width, height};
+    screen_->maximised = {width, height};
+}
+
+Control* VitaloraTest::ctl(const QString& path)
+{
+    auto* c = dynamic_cast<Control*>(control(path));
+    if (!c)
+        ADD_FAILURE() << "no control " << path.toStdString();
+    return c;
+}
+
+Timer* VitaloraTest::timer(const QString& path)
+{
+    auto* t = dynamic_cast<Timer*>(control(path));
+    if (!t)
+        ADD_FAILURE() << "no timer " << path.toStdString();
+    return t;
+}
+
+MenuItem* VitaloraTest::menu(const QString& path)
+{
+    auto* m = dynamic_cast<MenuItem*>(control(path));
+    if (!m)
+        ADD_FAILURE() << "no menu item " << path.toStdString();
+    return m;
+}
+
+Form& VitaloraTest::win(const QString& name)
+{
+    Form* f = Forms::byName(name);
+    if (!f) {
+        ADD_FAILURE() << "no window " << name.toStdString();
+        throw std::runtime_error("no window");
+    }
+    return *f;
+}
+
+void VitaloraTest::settle()
+{
+    if (!programHasEnded())
+        timers_->pump();
+    Forms::collectGarbage();
+}
+
+void VitaloraTest::act(const std::function<void()>& f)
+{
+    dispatch(f);
+    settle();
+}
+
+void VitaloraTest::click(const QString& path)
+{
+    if (auto* c = ctl(path))
+        act([c] { c->userClick(); });
+}
+void VitaloraTest::dblClick(const QString& path)
+{
+    if (auto* c = ctl(path))
+        act([c] { c->userDblClick(); });
+}
+void VitaloraTest::mouseMove(const QString& path, int x, int y)
+{
+    if (auto* c = ctl(path))
+        act([c, x, y] { c->userMouseMove(x, y); });
+}
+void VitaloraTest::type(const QString& path, const QString& text)
+{
+    for (QChar ch : text) {
+        QPointer<Control> c = ctl(path);
+        if (!c)
+            return;
+        act([c, ch] {
+            if (c)
+                c->userType(ch);
+        });
+    }
+}
+void VitaloraTest::key(const QString& path, int keyCode, int shift)
+{
+    if (auto* c = ctl(path))
+        act([c, keyCode, shift] { c->userKey(keyCode, shift); });
+}
+void VitaloraTest::pick(const QString& menuPath)
+{
+    if (auto* m = menu(menuPath))
+        act([m] { m->userPick(); });
+}
+bool VitaloraTest::shortcut(const QString& window, const QString& keys)
+{
+    MenuItem* m = win(window).findMenuByShortcut(keys);
+    if (!m)
+        return false;
+    bool picked = false;
+    act([&] { picked = m->userPick(); });
+    return picked;
+}
+void VitaloraTest::userState(const QString& window, int state)
+{
+    Form* f = &win(window);
+    act([f, state] { f->userSetWindowState(state); });
+}
+void VitaloraTest::userResize(const QString& window, int width, int height)
+{
+    Form* f = &win(window);
+    act([f, width, height] { f->userResize(width, height); });
+}
+void VitaloraTest::activate(const QString& window)
+{
+    Form* f = &win(window);
+    act([f] { f->userActivate(); });
+}
+void VitaloraTest::closeBox(const QString& window)
+{
+    Form* f = &win(window);
+    act([f] { f->userClose(); });
+}
+void VitaloraTest::advance(std::int64_t ms)
+{
+    timers_->advance(ms);
+    Forms::collectGarbage();
+}
+
+QString VitaloraTest::caption(const QString& path)
+{
+    QObject* o = control(path);
+    if (auto* l = dynamic_cast<Label*>(o))
+        return l->caption();
+    if (auto* b = dynamic_cast<CommandButton*>(o))
+        return b->caption();
+    if (auto* f = dynamic_cast<Frame*>(o))
+        return f->caption();
+    if (auto* c = dynamic_cast<CheckBox*>(o))
+        return c->caption();
+    if (auto* r = dynamic_cast<OptionButton*>(o))
+        return r->caption();
+    if (auto* m = dynamic_cast<MenuItem*>(o))
+        return m->caption();
+    if (!path.contains('.'))
+        return win(path).caption();
+    ADD_FAILURE() << "no caption on " << path.toStdString();
+    return {};
+}
+
+QString VitaloraTest::text(const QString& path)
+{
+    QObject* o = control(path);
+    if (auto* t = dynamic_cast<TextBox*>(o))
+        return t->text();
+    if (auto* c = dynamic_cast<ComboBox*>(o))
+        return c->text();
+    if (auto* l = dynamic_cast<ListBox*>(o))
+        return l->text();
+    ADD_FAILURE() << "no text on " << path.toStdString();
+    return {};
+}
+
+bool VitaloraTest::visible(const QString& path)
+{
+    if (!path.contains('.'))
+        return win(path).visible();
+    QObject* o = control(path);
+    if (auto* c = dynamic_cast<Control*>(o))
+        return c->visible();
+    if (auto* m = dynamic_cast<MenuItem*>(o))
+        return m->visible();
+    ADD_FAILURE() << "no control " << path.toStdString();
+    return false;
+}
+
+bool VitaloraTest::loaded(const QString& window)
+{
+    Form* f = Forms::byName(window);
+    return f && f->loaded();
+}
+
+void VitaloraTest::answer(int reply, std::int64_t waitMs)
+{
+    dialogs_->script.push_back({reply, {}, waitMs, false});
+}
+
+void VitaloraTest::answerInput(const QString& text, std::int64_t waitMs)
+{
+    dialogs_->script.push_back({0, text, waitMs, true});
+}
+
+const Box& VitaloraTest::lastBox() const
+{
+    static const Box none;
+    if (dialogs_->shown.empty()) {
+        ADD_FAILURE() << "no box was shown";
+        return none;
+    }
+    return dialogs_->shown.back();
+}
+
+void VitaloraTest::expectNoBoxes() const
+{
+    for (const Box& b : dialogs_->shown)
+        ADD_FAILURE() << "unexpected box: " << b.text.toStdString();
+}
+
+} // namespace vt::test

@@ -1,0 +1,214 @@
+#pragma once
+// The test kit: every machine service replaced by a double, a manual clock,
+// a fixed screen, fresh data and current folders, and the windows reached by
+// "Window.Control" names. See README.md beside this file.
+#include "app/shared_state.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+namespace vt::test {
+
+struct Box {
+    QString title, text;
+    int code = 0;
+    bool input = false;
+    QString def; // input boxes: the default text
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Reply {
+        int answer = 0;
+        QString text;          // input boxes
+        std::int64_t wait = 0; // ms that pass while the box is open
+        bool input = false;
+    };
+    std::deque<Reply> script;
+    std::vector<Box> shown;
+    int msgBox(const QString& text, int code, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
+
+private:
+    Reply next(const Box& b);
+};
+
+class ManualClock : public Clock {
+public:
+    Date start = Date{46372.5}; // 16/12/2026 12:00
+    std::vector<Date> systemDatesSet;
+    bool allowSystemDate = true;
+    Date now() override;
+    bool setSystemDate(Date d) override;
+};
+
+class ScriptedRandom : public Random {
+public:
+    std::deque<double> script; // drawn first; then a fixed sequence
+    double next() override;
+    void seed(std::uint32_t s) override { state_ = s; }
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+class RecordingSound : public Sound {
+public:
+    std::vector<QString> played;
+    int beeps = 0;
+    bool play(const QString& file) override;
+    void beep() override { ++beeps; }
+};
+
+class RecordingPrograms : public Programs {
+public:
+    std::set<QString> available; // names that start; any other fails
+    std::vector<std::pair<QString, int>> started;
+    std::vector<QString> failed;
+    std::vector<QString> keys;
+    void start(const QString& name, int windowStyle) override;
+    bool sendKeys(const QString& k) override;
+};
+
+class RecordingBrowser : public Browser {
+public:
+    std::vector<std::pair<QString, bool>> navigated;
+    void navigate(const QString& address, bool newWindow) override { navigated.emplace_back(address, newWindow); }
+};
+
+class RecordingPrinter : public Printer {
+public:
+    std::vector<QString> printed;
+    bool printText(const QString& text, const QFont&, const QString& pdfPath) override;
+};
+
+class TempFiles : public FileSystem {
+public:
+    TempFiles();
+    QString currentFolder() override { return current_; }
+    void setCurrentFolder(const QString& f) override;
+    QString currentDrive() override { return drive_; }
+    void setCurrentDrive(const QString& d) override { drivesSet.push_back(d); }
+    QString programFolder() override { return program_.path(); }
+    QString dataFolder() override { return data_.path(); }
+    std::vector<QString> drivesSet;
+    // Writes a file into the program folder (relative name).
+    void addProgramFile(const QString& name, const QByteArray& data);
+
+private:
+    QTemporaryDir program_, data_;
+    QString current_, drive_;
+};
+
+class FixedScreen : public Screen {
+public:
+    QSize size{15360, 11520}; // 1024 x 768 pixels
+    QSize maximised{15360, 11520};
+    std::vector<int> pointers; // every pointer set
+    QSize sizeTwips() override { return size; }
+    QSize maximisedTwips() override { return maximised; }
+    int mousePointer() override { return pointer_; }
+    void setMousePointer(int kind) override
+    {
+        pointer_ = kind;
+        pointers.push_back(kind);
+    }
+
+private:
+    int pointer_ = 0;
+};
+
+class RecordingLifecycle : public Lifecycle {
+public:
+    int ends = 0;
+    std::vector<QString> unhandled;
+    [[noreturn]] void endProgram() override
+    {
+        ++ends;
+        throw ProgramEnded{};
+    }
+    void unhandledFailure(const QString& what) override;
+};
+
+// The fixture: derive a test from it (TEST_F(VitaloraTest, ...), or a
+// subclass of it).
+class VitaloraTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The doubles.
+    std::shared_ptr<ScriptedDialogs> dialogs_;
+    std::shared_ptr<ManualClock> clock_;
+    std::shared_ptr<ScriptedRandom> random_;
+    std::shared_ptr<RecordingSound> sound_;
+    std::shared_ptr<RecordingPrograms> programs_;
+    std::shared_ptr<RecordingBrowser> browser_;
+    std::shared_ptr<RecordingPrinter> printer_;
+    std::shared_ptr<TempFiles> files_;
+    std::shared_ptr<FixedScreen> screen_;
+    std::shared_ptr<RecordingLifecycle> lifecycle_;
+    ManualScheduler* timers_ = nullptr;
+
+    app::SharedState& S() { return app::state(); }
+
+    // Screen size in twips (also the size a maximised window takes).
+    void setScreen(int width, int height);
+
+    // Controls by "Window.Control" ("Form1.Label2", "Form1.Command(5)"); the
+    // window loads when it is not loaded. A missing control fails the test.
+    Control* ctl(const QString& path);
+    template <class C>
+    C* as(const QString& path)
+    {
+        auto* c = dynamic_cast<C*>(ctl(path));
+        EXPECT_NE(c, nullptr) << qPrintable(path) << " is not of the kind asked";
+        return c;
+    }
+    Timer* timer(const QString& path);
+    MenuItem* menu(const QString& path);
+    Form& win(const QString& name);
+
+    // What the user does; each runs its handlers to completion, then the
+    // timers that fell due tick (as the event loop would).
+    void click(const QString& path);
+    void dblClick(const QString& path);
+    void mouseMove(const QString& path, int x = 0, int y = 0);
+    void type(const QString& path, const QString& text); // key by key
+    void key(const QString& path, int keyCode, int shift = 0);
+    void pick(const QString& menuPath);                  // a menu item, as the user picks it
+    bool shortcut(const QString& window, const QString& keys); // "F3", "Ctrl+G"
+    void userState(const QString& window, int state);    // maximise/restore by hand
+    void userResize(const QString& window, int width, int height);
+    void activate(const QString& window);
+    void closeBox(const QString& window);
+    // Any action of a test (a procedure call) run as an event.
+    void act(const std::function<void()>& f);
+    // Time passes.
+    void advance(std::int64_t ms);
+
+    // Read back.
+    QString caption(const QString& path);
+    QString text(const QString& path);
+    bool visible(const QString& path);
+    bool loaded(const QString& window);
+
+    // Boxes: script the answers before the action; every box is recorded.
+    void answer(int reply, std::int64_t waitMs = 0);
+    void answerInput(const QString& text, std::int64_t waitMs = 0);
+    const std::vector<Box>& boxes() const { return dialogs_->shown; }
+    const Box& lastBox() const;
+    void expectNoBoxes() const;
+    bool ended() const { return lifecycle_->ends > 0; }
+
+private:
+    void settle();
+};
+
+} // namespace vt::test
