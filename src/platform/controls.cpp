@@ -794,7 +794,10 @@ void TextBox::insertText(const QString& s)
     if (maxLength_ > 0 && line_->text().size() + s.size() > maxLength_)
         return;
     const QString before = line_->text();
-    line_->insert(s);
+    {
+        const QSignalBlocker quiet(line_); // Change is fired here, once
+        line_->insert(s);
+    }
     if (line_->text() != before)
         changed();
 }
@@ -816,7 +819,10 @@ void TextBox::userType(QChar c)
             edit_->textCursor().deletePreviousChar();
         } else {
             const QString before = line_->text();
-            line_->backspace();
+            {
+                const QSignalBlocker quiet(line_);
+                line_->backspace();
+            }
             if (line_->text() != before)
                 changed();
         }
@@ -845,7 +851,10 @@ bool TextBox::userKey(int keyCode, int shift)
     }
     if (k == Key::Delete && !locked_ && line_) {
         const QString before = line_->text();
-        line_->del();
+        {
+            const QSignalBlocker quiet(line_);
+            line_->del();
+        }
         if (line_->text() != before)
             changed();
     }
@@ -1182,10 +1191,13 @@ void ComboBox::userType(QChar c)
     QLineEdit* le = edit_ ? edit_ : combo_->lineEdit();
     if (!le || ascii == Key::Return)
         return;
-    if (ascii == Key::Back)
-        le->backspace();
-    else
-        le->insert(QString(QChar(ascii)));
+    {
+        const QSignalBlocker quiet(le);
+        if (ascii == Key::Back)
+            le->backspace();
+        else
+            le->insert(QString(QChar(ascii)));
+    }
     changed();
 }
 bool ComboBox::userKey(int keyCode, int shift)

@@ -73,7 +73,7 @@ void Scheduler::fire(Entry* e)
 
 void Scheduler::pump()
 {
-    if (firing_ || modalDepth_ > 0 || programHasEnded())
+    if (firing_ || modalDepth_ > 0 || handlerDepth() > 0 || programHasEnded())
         return;
     const auto now = nowMs();
     // Each timer due now ticks once; a timer rescheduled by its tick is due later.
@@ -137,7 +137,7 @@ void ManualScheduler::advance(std::int64_t ms)
 {
     const auto target = now_ + ms;
     pump();
-    while (!programHasEnded() && modalDepth_ == 0 && !firing_) {
+    while (!programHasEnded() && modalDepth_ == 0 && !firing_ && handlerDepth() == 0) {
         Entry* e = nextDue(target);
         if (!e)
             break;

@@ -34,6 +34,16 @@ QString FileSystem::resolve(const QString& name)
     return base + n;
 }
 
+namespace {
+int depth = 0;
+struct Depth {
+    Depth() { ++depth; }
+    ~Depth() { --depth; }
+};
+} // namespace
+
+int handlerDepth() { return depth; }
+
 bool programHasEnded() { return ended; }
 void setProgramEnded(bool e) { ended = e; }
 
@@ -41,6 +51,7 @@ void dispatch(const std::function<void()>& handler)
 {
     if (ended || !handler)
         return;
+    Depth running;
     try {
         handler();
     } catch (const ProgramEnded&) {

@@ -171,6 +171,8 @@ inline const QString ProgramTitle = QStringLiteral("Vitalora");
 // reported instead of escaping; after the program ended, nothing runs.
 void dispatch(const std::function<void()>& handler);
 bool programHasEnded();
+// How many handlers are running (timers never tick inside one).
+int handlerDepth();
 void setProgramEnded(bool ended);
 
 } // namespace vt

@@ -1,0 +1,333 @@
+// The control layer's rules: timers, window lifecycle, control events, menus,
+// geometry, boxes and failure traps, on a small window made for the purpose.
+#include "kit.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+std::vector<QString>& operator<<(std::vector<QString>& v, const QString& s)
+{
+    v.push_back(s);
+    return v;
+}
+
+class Probe : public Form {
+public:
+    Probe() : Form(QStringLiteral("Probe")) {}
+
+    Label* Label1;
+    TextBox* Text1;
+    Frame* Frame1;
+    OptionButton *Option1, *Option2, *Option3;
+    CheckBox* Check1;
+    CommandButton* Command1;
+    Timer *Timer1, *Timer2, *Timer3;
+    MenuItem *mnuFile, *mnuHelp, *mnuCut, *mnuFinta;
+
+    int loads = 0;                 // lives with the window type
+    struct Locals { int clicks = 0; } my; // lives with one load
+    std::vector<QString> log;
+    std::function<void()> onCommand;
+
+protected:
+    void build() override
+    {
+        my = {};
+        FormDesign d;
+        d.caption = "Prova";
+        d.left = 100, d.top = 200, d.width = 6000, d.height = 4000;
+        setDesign(d);
+        Label1 = make<Label>("Label1", 0, 0, 1500, 300);
+        Label1->setCaption("design");
+        Text1 = make<TextBox>("Text1", 0, 400, 1500, 300);
+        Frame1 = make<Frame>("Frame1", 2000, 0, 2000, 2000);
+        Option1 = make<OptionButton>("Option1", 100, 100, 1000, 300);
+        Option2 = make<OptionButton>("Option2", 100, 500, 1000, 300);
+        Option3 = make<OptionButton>("Option3", 100, 100, 1000, 300, Frame1);
+        Check1 = make<CheckBox>("Check1", 0, 800, 1500, 300);
+        Command1 = make<CommandButton>("Command1", 0, 1200, 1500, 400);
+        Timer1 = makeTimer("Timer1", 100, false);
+        Timer2 = makeTimer("Timer2", 100, false);
+        Timer3 = makeTimer("Timer3", 0, false);
+        mnuFile = makeMenu("mnuFile", "&File");
+        mnuHelp = makeMenu("mnuHelp", "Guida F1", mnuFile);
+        mnuCut = makeMenu("mnuCut", "&Taglia", mnuFile, "Shift+Del");
+        mnuFinta = makeMenu("mnuFinta", "&Prova", mnuFile, "F3");
+        for (auto* o : {Option1, Option2, Option3})
+            o->onClick = [this, o] { log << o->name(); };
+        Check1->onClick = [this] { log << "Check1=" + QString::number(Check1->value()); };
+        Text1->onChange = [this] { log << "change:" + Text1->text(); };
+        Text1->onKeyPress = [](int& k) {
+            if (k == 'x')
+                k = 0; // refused
+            else if (k == 'a')
+                k = 'A';
+        };
+        Command1->onClick = [this] {
+            ++my.clicks;
+            if (onCommand)
+                onCommand();
+        };
+        Label1->onClick = [this] { log << "Label1.Click"; };
+        Label1->onDblClick = [this] { log << "Label1.DblClick"; };
+        Timer1->onTimer = [this] { log << "T1@" + QString::number(scheduler().nowMs()); };
+        Timer2->onTimer = [this] { log << "T2@" + QString::number(scheduler().nowMs()); };
+        Timer3->onTimer = [this] { log << "T3"; };
+        mnuCut->onClick = [this] { log << "cut"; };
+        mnuFinta->onClick = [this] { log << "F3"; };
+    }
+    void onLoad() override { ++loads; }
+};
+
+class PlatformTest : public VitaloraTest {
+protected:
+    Probe& probe() { return Forms::instance<Probe>(); }
+    std::vector<QString>& log() { return probe().log; }
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        Forms::registerName<Probe>("Probe");
+    }
+};
+
+} // namespace
+
+TEST_F(PlatformTest, TimerRules)
+{
+    Probe& p = form<Probe>();
+    act([&] { p.Timer1->setEnabled(true); });
+    advance(50);
+    act([&] { p.Timer1->setEnabled(true); }); // already on: the count goes on
+    advance(50);
+    EXPECT_EQ(log(), (std::vector<QString>{"T1@100"}));
+
+    log().clear();
+    advance(50); // at 150
+    act([&] {
+        p.Timer1->setEnabled(false);
+        p.Timer1->setEnabled(true); // restart: next tick at 250
+    });
+    advance(100);
+    EXPECT_EQ(log(), (std::vector<QString>{"T1@250"}));
+
+    act([&] { p.Timer3->setEnabled(true); });
+    advance(10000);
+    EXPECT_EQ(std::count(log().begin(), log().end(), "T3"), 0) << "an interval of 0 never ticks";
+}
+
+TEST_F(PlatformTest, DueTicksRunInTimeOrderTiesInCreationOrder)
+{
+    Probe& p = form<Probe>();
+    act([&] {
+        p.Timer2->setEnabled(true); // enabled first, created second
+        p.Timer1->setEnabled(true);
+    });
+    advance(200);
+    EXPECT_EQ(log(), (std::vector<QString>{"T1@100", "T2@100", "T1@200", "T2@200"}));
+}
+
+TEST_F(PlatformTest, ATimerTicksOnlyAfterTheHandlerThatEnabledItReturned)
+{
+    Probe& p = form<Probe>();
+    p.onCommand = [&] {
+        p.Timer1->setEnabled(true);
+        advance(500); // a handler cannot let time run into itself
+        log() << "handler done";
+    };
+    click("Probe.Command1");
+    advance(100);
+    ASSERT_GE(log().size(), 2u);
+    EXPECT_EQ(log()[0], "handler done");
+}
+
+TEST_F(PlatformTest, NothingTicksWhileABoxIsOpenAndADueTimerTicksOnceAfter)
+{
+    Probe& p = form<Probe>();
+    p.onCommand = [&] {
+        msgBox("attendi", 64);
+        log() << "box closed";
+    };
+    act([&] { p.Timer1->setEnabled(true); });
+    answer(OK, 1000); // ten intervals pass while the box is open
+    click("Probe.Command1");
+    EXPECT_EQ(log(), (std::vector<QString>{"box closed", "T1@1000"}));
+    advance(100);
+    EXPECT_EQ(log().back(), "T1@1100");
+}
+
+TEST_F(PlatformTest, TouchingAControlLoadsTheWindowWithoutShowingIt)
+{
+    EXPECT_FALSE(loaded("Probe"));
+    EXPECT_EQ(caption("Probe.Label1"), "design");
+    EXPECT_TRUE(loaded("Probe"));
+    EXPECT_FALSE(probe().visible());
+    EXPECT_EQ(probe().loads, 1);
+}
+
+TEST_F(PlatformTest, UnloadResetsControlsButNotTheWindowTypesVariables)
+{
+    Probe& p = form<Probe>();
+    p.Label1->setCaption("changed");
+    act([&] { p.Timer1->setEnabled(true); });
+    click("Probe.Command1");
+    EXPECT_EQ(p.my.clicks, 1);
+    act([&] { p.unload(); });
+    advance(1000);
+    EXPECT_TRUE(log().empty()) << "an unloaded window's timers stop";
+    EXPECT_EQ(caption("Probe.Label1"), "design");
+    EXPECT_EQ(p.my.clicks, 0);
+    EXPECT_EQ(p.loads, 2);
+    EXPECT_FALSE(p.Timer1->enabled());
+}
+
+TEST_F(PlatformTest, AHandlerMayUnloadItsOwnWindowAndGoOn)
+{
+    Probe& p = form<Probe>();
+    p.show();
+    p.onCommand = [&] {
+        p.unload();
+        p.Label1->setCaption("after unload"); // the old controls still stand
+        log() << p.Label1->caption();
+    };
+    click("Probe.Command1");
+    EXPECT_FALSE(loaded("Probe"));
+    EXPECT_EQ(log(), (std::vector<QString>{"after unload"}));
+}
+
+TEST_F(PlatformTest, OptionButtonsAreExclusiveWithinTheirContainer)
+{
+    Probe& p = form<Probe>();
+    act([&] { p.Option1->setValue(true); });
+    act([&] { p.Option3->setValue(true); });
+    EXPECT_TRUE(p.Option1->value()) << "another container";
+    click("Probe.Option2");
+    EXPECT_FALSE(p.Option1->value());
+    act([&] { p.Option2->setValue(false); }); // clearing fires nothing
+    EXPECT_EQ(log(), (std::vector<QString>{"Option1", "Option3", "Option2"}));
+}
+
+TEST_F(PlatformTest, CheckBoxChangeFiresClick)
+{
+    Probe& p = form<Probe>();
+    act([&] { p.Check1->setValue(1); });
+    act([&] { p.Check1->setValue(1); }); // no change, no click
+    click("Probe.Check1");
+    EXPECT_EQ(log(), (std::vector<QString>{"Check1=1", "Check1=0"}));
+}
+
+TEST_F(PlatformTest, TextChangeFiresAtOnceAndKeyPressCanChangeOrCancel)
+{
+    Probe& p = form<Probe>();
+    act([&] { p.Text1->setText("uno"); });
+    EXPECT_EQ(log(), (std::vector<QString>{"change:uno"}));
+    act([&] { p.Text1->setText(""); });
+    log().clear();
+    type("Probe.Text1", "axb");
+    EXPECT_EQ(text("Probe.Text1"), "Ab");
+    EXPECT_EQ(log(), (std::vector<QString>{"change:A", "change:Ab"}));
+}
+
+TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)
+{
+    dblClick("Probe.Label1");
+    EXPECT_EQ(log(), (std::vector<QString>{"Label1.Click", "Label1.DblClick"}));
+}
+
+TEST_F(PlatformTest, DisabledControlsGetNoMouseEvents)
+{
+    Probe& p = form<Probe>();
+    p.Label1->setEnabled(false);
+    click("Probe.Label1");
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(PlatformTest, MenuShortcutsComeFromTheDesignNotFromTheCaption)
+{
+    EXPECT_FALSE(shortcut("Probe", "F1")) << "a caption merely containing F1";
+    EXPECT_TRUE(shortcut("Probe", "Shift+Del"));
+    EXPECT_TRUE(shortcut("Probe", "F3"));
+    probe().mnuFile->setEnabled(false);
+    EXPECT_FALSE(shortcut("Probe", "F3")) << "its menu is disabled";
+    probe().mnuFinta->click(); // a command is callable from code all the same
+    EXPECT_EQ(log(), (std::vector<QString>{"cut", "F3", "F3"}));
+}
+
+TEST_F(PlatformTest, GeometryReadsBackAsSetAndMaximisedTakesTheScreen)
+{
+    setScreen(15360, 11520);
+    Probe& p = form<Probe>();
+    p.move(123, 456, 7891, 5432);
+    EXPECT_EQ(std::make_tuple(p.left(), p.top(), p.width(), p.height()), std::make_tuple(123, 456, 7891, 5432));
+    userState("Probe", 2);
+    EXPECT_EQ(p.windowState(), 2);
+    EXPECT_EQ(p.height(), 11520);
+    userState("Probe", 0);
+    EXPECT_EQ(p.height(), 5432);
+}
+
+TEST_F(PlatformTest, BoxesAreRecordedAndAnUntitledBoxShowsTheProgramsTitle)
+{
+    answer(Yes);
+    answerInput("Anna");
+    int a = 0;
+    QString name;
+    act([&] {
+        a = msgBox("Domanda?", 36);
+        name = inputBox("Nome:", "Utente");
+    });
+    EXPECT_EQ(a, Yes);
+    EXPECT_EQ(name, "Anna");
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].title, "Vitalora");
+    EXPECT_EQ(boxes()[0].code, 36);
+    EXPECT_TRUE(boxes()[1].input);
+}
+
+TEST_F(PlatformTest, TrapsRunTheFailureActionAndGoOn)
+{
+    std::vector<QString> steps;
+    Trap trap([&] { steps.push_back("failure"); });
+    trap([&] { steps.push_back("one"); });
+    trap([&] { throw Failure("two"); });
+    trap([&] { steps.push_back("three"); });
+    EXPECT_EQ(steps, (std::vector<QString>{"one", "failure", "three"}));
+
+    Trap silent;
+    EXPECT_FALSE(silent([] { throw Failure("skipped"); }));
+    EXPECT_THROW(Trap()([] { throw ProgramEnded{}; }), ProgramEnded) << "ending the program is no failure";
+}
+
+TEST_F(PlatformTest, EndingTheProgramStopsTheHandlerAndEverythingAfter)
+{
+    Probe& p = form<Probe>();
+    act([&] { p.Timer1->setEnabled(true); });
+    p.onCommand = [&] {
+        endProgram();
+        log() << "not reached";
+    };
+    click("Probe.Command1");
+    advance(1000);
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(PlatformTest, CanvasKeepsItsDrawingsAndLogsEveryCall)
+{
+    Canvas& c = form<Probe>().canvas();
+    c.setFillStyle(0);
+    c.setFillColor(0x00FF00);
+    c.arc(1000, 1000, 500, 0xFF, -0.5, -1.5);
+    c.pset(10, 10, 0);
+    c.cls();
+    c.circle(200, 200, 100, 0);
+    ASSERT_EQ(c.ops().size(), 1u);
+    EXPECT_EQ(c.fillStyle(), 0) << "the fill style stays across a clear";
+    ASSERT_EQ(c.log().size(), 4u);
+    EXPECT_TRUE(c.log()[0].hasAngles);
+    EXPECT_EQ(c.log()[0].fillColor, 0x00FF00u);
+    EXPECT_EQ(c.log()[2].kind, DrawOp::Clear);
+}
