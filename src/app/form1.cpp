@@ -129,10 +129,12 @@ void Form1::build()
     };
     Image17->onClick = [this] { helpQuestion(); };
     Label2->onClick = [this] { augustineQuotation(); };
+    Label3->onClick = [this] { platoQuotation(); };
+    Image2->onClick = [this] { discCommand(); };
     Image5->onClick = [this] { versionCommand(); };
     Image28->onClick = [this] { englishEditionQuestion(); };
     Image1->onClick = [this] { exitQuestion(); };
-    // The disc, presentation, book, biorhythm, newspaper, Plato and hot-spot
+    // The presentation, book, biorhythm, newspaper and top-edge hot-spot
     // commands are wired when their windows exist.
 
     Timer1->onTimer = [this] { emblemTick(); };
@@ -209,6 +211,25 @@ void Form1::augustineQuotation()
     OpenContents();
     TopicSAgostino();
     s.ContentsFromStart = "True";
+}
+
+void Form1::platoQuotation()
+{
+    SharedState& s = state();
+    s.WindowedMode = true;
+    s.ContentsFromStart = "True";
+    OpenContents();
+}
+
+void Form1::discCommand()
+{
+    SharedState& s = state();
+    screen().setMousePointer(11);
+    s.TourParked = false;
+    s.StartToFront = "Si";
+    s.MusicState = "Stp";
+    OpenMainWindow();
+    OpenDisc();
 }
 
 void Form1::versionCommand()

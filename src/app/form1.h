@@ -21,6 +21,8 @@ public:
     void startCommand();
     void helpQuestion();
     void augustineQuotation();
+    void platoQuotation();
+    void discCommand();
     void versionCommand();
     void englishEditionQuestion();
     void exitQuestion();

@@ -29,7 +29,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
-        (void)window_;
+        paintPicture(p, form_->picture(), rect(), false);
         window_->canvas.paint(p);
     }
 
@@ -110,6 +110,7 @@ void Form::setDesign(const FormDesign& d)
     state_ = d.windowState;
     back_ = d.backColor;
     icon_ = d.icon;
+    picture_ = d.picture;
     if (d.startUpPosition == 2 || d.startUpPosition == 1) {
         left_ = (screen().width() - width_) / 2;
         top_ = (screen().height() - height_) / 2;
@@ -329,6 +330,15 @@ void Form::setIcon(const QString& picture)
         paintPicture(p, picture, pm.rect(), true);
         window_->setWindowIcon(QIcon(pm));
     }
+}
+
+QString Form::picture() const { return picture_; }
+
+void Form::setPicture(const QString& p)
+{
+    picture_ = p;
+    if (window_)
+        window_->client()->update();
 }
 
 QString Form::icon()

@@ -97,6 +97,9 @@ public:
     quint32 backColor();
     void setBackColor(quint32 c);
     void setIcon(const QString& picture);
+    // The background picture, drawn at its own size from the top left.
+    QString picture() const;
+    void setPicture(const QString& p);
     QString icon();
     // Client area in twips (inside borders, caption and menu bar).
     int scaleWidth();
@@ -177,7 +180,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0; // normal geometry
     int state_ = 0;
     quint32 back_ = SysColor::ButtonFace;
-    QString icon_;
+    QString icon_, picture_;
     bool visible_ = false;
     bool focused_ = false;
     bool applying_ = false;

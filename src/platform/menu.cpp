@@ -5,14 +5,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace vt {
 
 QString toQtShortcut(const QString& s)
 {
     QString t = s;
-    t.replace(QLatin1String("Del"), QLatin1String("Delete"));
-    t.replace(QLatin1String("Ins"), QLatin1String("Insert"));
+    t.replace(QRegularExpression(QStringLiteral("\\bDel\\b")), QStringLiteral("Delete"));
+    t.replace(QRegularExpression(QStringLiteral("\\bIns\\b")), QStringLiteral("Insert"));
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -152,7 +153,11 @@ inline Browser& browser() { return *sys().browser; }
 inline Printer& printer() { return *sys().printer; }
 inline FileSystem& files() { return *sys().files; }
 inline Screen& screen() { return *sys().screen; }
-[[noreturn]] inline void endProgram() { sys().lifecycle->endProgram(); }
+[[noreturn]] inline void endProgram()
+{
+    sys().lifecycle->endProgram();
+    std::abort(); // not reached: every lifecycle ends the program or throws
+}
 
 // Shorthands for the message box and input box.
 inline int msgBox(const QString& text, int code = 0, const QString& title = {})
