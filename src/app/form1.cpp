@@ -4,6 +4,7 @@
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
+#include "standins.h"
 #include "ver.h"
 
 namespace vt::app {
@@ -131,11 +132,32 @@ void Form1::build()
     Label2->onClick = [this] { augustineQuotation(); };
     Label3->onClick = [this] { platoQuotation(); };
     Image2->onClick = [this] { discCommand(); };
+    Image21->onClick = [this] { presentationCommand(); };
+    Label6->onClick = [this] {
+        presentationCommand();
+        borderFlash(Label6);
+    };
+    Image25->onClick = [this] { bookCommand(); };
+    Label5->onClick = [this] {
+        bookCommand();
+        borderFlash(Label5);
+    };
+    Image24->onClick = [] {
+        screen().setMousePointer(11);
+        form<Bio1>().show();
+    };
+    Image18->onClick = [] {
+        // The reader opens at whatever article number was left for it.
+        screen().setMousePointer(11);
+        form<News1>().show();
+    };
+    Label13->onClick = [] {
+        form<Form5>().show();
+        TopicSAgostino();
+    };
     Image5->onClick = [this] { versionCommand(); };
     Image28->onClick = [this] { englishEditionQuestion(); };
     Image1->onClick = [this] { exitQuestion(); };
-    // The presentation, book, biorhythm, newspaper and top-edge hot-spot
-    // commands are wired when their windows exist.
 
     Timer1->onTimer = [this] { emblemTick(); };
     Timer12->onTimer = [this] { fitTick(); };
@@ -175,7 +197,7 @@ void Form1::startCommand()
 {
     SharedState& s = state();
     screen().setMousePointer(11);
-    // The presentation window is unloaded here once it exists.
+    unloadForm<MDIForm1>();
     s.MusicState = "stp";
     s.StartToFront = "Si";
     OpenMainWindow();
@@ -230,6 +252,18 @@ void Form1::discCommand()
     s.MusicState = "Stp";
     OpenMainWindow();
     OpenDisc();
+}
+
+void Form1::presentationCommand()
+{
+    // Touching the bar loads it; its timer then opens the tour.
+    form<MDIForm1>().Timer3->setEnabled(true);
+}
+
+void Form1::bookCommand()
+{
+    screen().setMousePointer(11);
+    form<Calz>().show();
 }
 
 void Form1::versionCommand()

@@ -23,6 +23,8 @@ public:
     void augustineQuotation();
     void platoQuotation();
     void discCommand();
+    void presentationCommand();
+    void bookCommand();
     void versionCommand();
     void englishEditionQuestion();
     void exitQuestion();

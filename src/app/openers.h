@@ -1,14 +1,48 @@
 #pragma once
-// The shared commands that open, close and switch the windows.
+// The shared commands that open, close and switch the windows. None takes
+// arguments: they act on the single windows and the shared state.
+#include <QString>
+
 namespace vt::app {
 
-// Control panel, disc and contents openers. Until their windows exist they
-// only give the pointer back, as an opener does at its end.
+// Window openers: state from WindowedMode, load, show, focus, pointer back.
 void OpenMainWindow();
+void OpenIntroduction();
+void OpenBody();
+void OpenFitness();
+void OpenMind();
+void OpenMindExercise();
+void OpenSoul();
+void OpenSoulEmpowerment();
 void OpenDisc();
-void OpenContents();
+void OpenDiscTexts();
 
-// The encyclopedia page "S. Agostino" (in the contents window once it exists).
+// Prompts.
+void LaunchSmallScreenEdition();
+void AskSplitScreen();
+void AskExit();
+void CloseSongTexts();
+
+// The archive window as agenda, disc, book or video archive.
+void OpenAgenda();
+void OpenDiscArchive();
+void OpenBookArchive();
+void OpenVideoArchive();
+
+// The contents window, its pages hidden and its hint panel set.
+void OpenContents();
+void OpenContentsClosingTour();
+void OpenContentsGridHint();
+void ReopenTour();
+
+// The work's web site, and the footwear book.
+void ShowWebSite();
+void OpenFootwearBook();
+// The address of a page of the work's site (the setting "web/site"); with
+// none set, the local copy of the site under the program folder's "Sito".
+QString SitePageAddress(const QString& path);
+
+// The encyclopedia page "S. Agostino".
 void TopicSAgostino();
 
 // Prepares and shows the version window.

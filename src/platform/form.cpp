@@ -182,7 +182,7 @@ void Form::unload()
     focused_ = false;
     destroyWindow();
     if (sys().lifecycle)
-        sys().lifecycle->windowUnloaded();
+        sys().lifecycle->windowUnloaded(name_);
 }
 
 void Form::destroyWindow()

@@ -172,8 +172,7 @@ public:
         if (QFileInfo(local).isExecutable() && QFileInfo(local).isFile())
             path = local;
         if (path.isEmpty()) {
-            QSettings settings;
-            const QString configured = settings.value(QStringLiteral("programs/") + bare).toString();
+            const QString configured = settings().value(QStringLiteral("programs/") + bare);
             if (!configured.isEmpty() && QFileInfo(configured).isExecutable())
                 path = configured;
         }
@@ -189,7 +188,14 @@ public:
 
 class RealBrowser : public Browser {
 public:
-    void navigate(const QString& address, bool) override { QDesktopServices::openUrl(QUrl(address)); }
+    void navigate(const QString& address, bool) override
+    {
+        const QUrl url(address);
+        if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+            throw Failure(("page not found: " + address).toStdString());
+        if (!QDesktopServices::openUrl(url))
+            throw Failure(("cannot open " + address).toStdString());
+    }
 };
 
 class RealPrinter : public Printer {
@@ -218,7 +224,7 @@ public:
     RealFiles()
     {
         const QString app = QCoreApplication::applicationDirPath();
-        for (const QString& cand : {app + "/../share/vitalora", app + "/share/vitalora", app})
+        for (const QString& cand : {app + "/../share/vitalora", app + "/../../share/vitalora", app})
             if (QFileInfo(cand).isDir()) {
                 program_ = QDir(cand).canonicalPath();
                 break;
@@ -285,6 +291,11 @@ private:
     int pointer_ = 0;
 };
 
+class RealSettings : public Settings {
+public:
+    QString value(const QString& key, const QString& def) override { return QSettings().value(key, def).toString(); }
+};
+
 class RealLifecycle : public Lifecycle {
 public:
     [[noreturn]] void endProgram() override
@@ -292,7 +303,7 @@ public:
         std::fflush(nullptr);
         ::_exit(0);
     }
-    void windowUnloaded() override
+    void windowUnloaded(const QString&) override
     {
         // Checked from the event loop: a handler may unload one window and load another.
         QTimer::singleShot(0, [] {
@@ -326,6 +337,7 @@ void installRealPlatform()
     s.files = std::make_shared<RealFiles>();
     s.screen = std::make_shared<RealScreen>();
     s.lifecycle = std::make_shared<RealLifecycle>();
+    s.settings = std::make_shared<RealSettings>();
     install(std::move(s));
     setWindowSystemEvents(true);
 }

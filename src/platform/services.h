@@ -79,6 +79,7 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
+    // Throws Failure when the page cannot be opened.
     virtual void navigate(const QString& address, bool newWindow) = 0;
 };
 
@@ -116,6 +117,13 @@ public:
     virtual void setMousePointer(int kind) = 0;
 };
 
+// The user's settings (the web site's address, outside programs by name).
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual QString value(const QString& key, const QString& def = {}) = 0;
+};
+
 class Lifecycle {
 public:
     virtual ~Lifecycle() = default;
@@ -124,7 +132,7 @@ public:
     // A failure no trap caught reached the event loop.
     virtual void unhandledFailure(const QString& what) = 0;
     // A window was unloaded: when none is left, the run is over.
-    virtual void windowUnloaded() {}
+    virtual void windowUnloaded(const QString& /*name*/) {}
 };
 
 struct Services {
@@ -138,6 +146,7 @@ struct Services {
     std::shared_ptr<FileSystem> files;
     std::shared_ptr<Screen> screen;
     std::shared_ptr<Lifecycle> lifecycle;
+    std::shared_ptr<Settings> settings;
 };
 
 // The installed services of the run.
@@ -153,6 +162,7 @@ inline Browser& browser() { return *sys().browser; }
 inline Printer& printer() { return *sys().printer; }
 inline FileSystem& files() { return *sys().files; }
 inline Screen& screen() { return *sys().screen; }
+inline Settings& settings() { return *sys().settings; }
 [[noreturn]] inline void endProgram()
 {
     sys().lifecycle->endProgram();

@@ -142,7 +142,8 @@ void VitaloraTest::SetUp()
     files_ = std::make_shared<TempFiles>();
     screen_ = std::make_shared<FixedScreen>();
     lifecycle_ = std::make_shared<RecordingLifecycle>();
-    install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_});
+    settings_ = std::make_shared<MapSettings>();
+    install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_});
     app::resetState();
 }
 

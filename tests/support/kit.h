@@ -79,7 +79,13 @@ public:
 class RecordingBrowser : public Browser {
 public:
     std::vector<std::pair<QString, bool>> navigated;
-    void navigate(const QString& address, bool newWindow) override { navigated.emplace_back(address, newWindow); }
+    bool fails = false; // the page cannot be opened
+    void navigate(const QString& address, bool newWindow) override
+    {
+        if (fails)
+            throw Failure("no browser");
+        navigated.emplace_back(address, newWindow);
+    }
 };
 
 class RecordingPrinter : public Printer {
@@ -128,12 +134,24 @@ class RecordingLifecycle : public Lifecycle {
 public:
     int ends = 0;
     std::vector<QString> unhandled;
+    std::vector<QString> unloaded; // windows in the order they were unloaded
+    void windowUnloaded(const QString& name) override { unloaded.push_back(name); }
     [[noreturn]] void endProgram() override
     {
         ++ends;
         throw ProgramEnded{};
     }
     void unhandledFailure(const QString& what) override;
+};
+
+class MapSettings : public Settings {
+public:
+    std::map<QString, QString> values;
+    QString value(const QString& key, const QString& def) override
+    {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second;
+    }
 };
 
 // The fixture: derive a test from it (TEST_F(VitaloraTest, ...), or a
@@ -154,6 +172,7 @@ protected:
     std::shared_ptr<TempFiles> files_;
     std::shared_ptr<FixedScreen> screen_;
     std::shared_ptr<RecordingLifecycle> lifecycle_;
+    std::shared_ptr<MapSettings> settings_;
     ManualScheduler* timers_ = nullptr;
 
     app::SharedState& S() { return app::state(); }
