@@ -1,5 +1,7 @@
 #include "form1.h"
 #include "openers.h"
+#include "prism.h"
+#include "topics.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -16,16 +18,7 @@ const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 constexpr int TallLimit = 9825; // twips: taller than this, the screen holds several windows
 } // namespace
 
-int Form1::emblemFrame(int step)
-{
-    if (step == 1)
-        return 50;
-    if (step == 2 || step == 18)
-        return 51;
-    if (step <= 10)
-        return 49 + step; // 52 .. 59 forward
-    return 69 - step;     // 58 .. 52 back
-}
+int Form1::emblemFrame(int step) { return 50 + prismFrameAt(step); }
 
 void Form1::build()
 {
@@ -316,7 +309,7 @@ void Form1::emblemTick()
     if (step == 19)
         step = 1;
     const int n = int(step.toLong());
-    const int previous = n == 1 ? 18 : n - 1;
+    const int previous = prismPreviousStep(n);
     emblem(emblemFrame(n))->setVisible(true);
     emblem(emblemFrame(previous))->setVisible(false);
 }

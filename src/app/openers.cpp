@@ -438,13 +438,6 @@ void OpenFootwearBook()
     trap([] { form<Calz>().show(); });
 }
 
-void TopicSAgostino()
-{
-    Form5& c = form<Form5>();
-    c.Label7->setCaption(QStringLiteral("S. Agostino"));
-    c.frame(9)->setVisible(true);
-}
-
 void ShowVersionWindow()
 {
     Ver& v = form<Ver>();

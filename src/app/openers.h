@@ -42,9 +42,6 @@ void OpenFootwearBook();
 // none set, the local copy of the site under the program folder's "Sito".
 QString SitePageAddress(const QString& path);
 
-// The encyclopedia page "S. Agostino".
-void TopicSAgostino();
-
 // Prepares and shows the version window.
 void ShowVersionWindow();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
@@ -19,12 +20,26 @@ void setWindowSystemEvents(bool on) { windowEventsOn = on; }
 
 // --- client area: paints the back colour, picture and drawings beneath the controls ---
 
-namespace {
 class ClientArea : public QWidget {
 public:
-    ClientArea(Form* f, FormWindow* w) : QWidget(w), form_(f), window_(w) {}
+    ClientArea(Form* f, FormWindow* w) : QWidget(w), form_(f), window_(w) { setMouseTracking(true); }
 
 protected:
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+        const int b = e->buttons() & Qt::LeftButton ? 1 : 0;
+        dispatch([&] { form_->onMouseMove(b, 0, x, y); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            dispatch([&] { form_->onClick(); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        dispatch([&] { form_->onDblClick(); });
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -37,7 +52,6 @@ private:
     Form* form_;
     FormWindow* window_;
 };
-} // namespace
 
 FormWindow::FormWindow(Form* form) : QMainWindow(nullptr), form_(form)
 {
@@ -449,13 +463,29 @@ void Form::userActivate()
 
 void Form::userDeactivate()
 {
-    if (!loaded_)
-        return;
-    onLostFocus();
-    onDeactivate();
+    if (loaded_)
+        onDeactivate();
+}
+
+void Form::userLoseFocus()
+{
+    if (loaded_)
+        onLostFocus();
 }
 
 void Form::userClose() { unload(); }
+
+void Form::userMouseMove(int x, int y)
+{
+    if (loaded_)
+        onMouseMove(0, 0, x, y);
+}
+
+void Form::userClickSurface()
+{
+    if (loaded_)
+        onClick();
+}
 
 void Form::registerControl(const QString& name, QObject* c)
 {

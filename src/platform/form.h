@@ -115,7 +115,10 @@ public:
     void userResize(int width, int height);
     void userActivate();
     void userDeactivate();
+    void userLoseFocus();
     void userClose();
+    void userMouseMove(int x = 0, int y = 0);
+    void userClickSurface();
 
     // A control of the loaded window by its design name ("Label7", "Command(5)").
     QObject* findControl(const QString& name);
@@ -133,6 +136,10 @@ protected:
     virtual void onGotFocus() {}
     virtual void onLostFocus() {}
     virtual void onKeyDown(int& /*keyCode*/, int /*shift*/) {}
+    // Mouse events on the window's own surface, beneath its controls.
+    virtual void onMouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+    virtual void onClick() {}
+    virtual void onDblClick() {}
 
     void setDesign(const FormDesign& d);
 
@@ -163,6 +170,7 @@ protected:
 
 private:
     friend class FormWindow;
+    friend class ClientArea;
     friend class Forms;
     void registerControl(const QString& name, QObject* c);
     void applyGeometry();

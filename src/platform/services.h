@@ -95,7 +95,7 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual QString currentFolder() = 0;
-    virtual void setCurrentFolder(const QString& folder) = 0; // throws Failure if missing
+    virtual void setCurrentFolder(const QString& folder) = 0; // "" changes nothing; throws Failure if missing
     virtual QString currentDrive() = 0;
     virtual void setCurrentDrive(const QString& drive) = 0;   // "" changes nothing
     virtual QString programFolder() = 0;

@@ -101,6 +101,8 @@ TempFiles::TempFiles() { current_ = program_.path(); }
 
 void TempFiles::setCurrentFolder(const QString& f)
 {
+    if (f.isEmpty())
+        return; // as the real service: an empty folder changes nothing
     QString p = f;
     p.replace('\\', '/');
     if (!QFileInfo(p).isDir())
@@ -222,6 +224,11 @@ void VitaloraTest::dblClick(const QString& path)
 }
 void VitaloraTest::mouseMove(const QString& path, int x, int y)
 {
+    if (!path.contains('.')) {
+        Form* f = &win(path);
+        act([f, x, y] { f->userMouseMove(x, y); });
+        return;
+    }
     if (auto* c = ctl(path))
         act([c, x, y] { c->userMouseMove(x, y); });
 }

@@ -1,0 +1,351 @@
+#include "section_window.h"
+#include "app/openers.h"
+#include "app/prism.h"
+#include "app/standins.h"
+#include "platform/content.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::ui {
+
+using app::state;
+
+namespace {
+constexpr int TallLimit = 9825; // twips: taller than this, the window is fitted
+}
+
+SectionWindow::SectionWindow(const QString& name) : Form(name), spec_(sectionSpec(name)) {}
+
+Frame* SectionWindow::messageFrame() { return dynamic_cast<Frame*>(findControl(spec_.frame)); }
+Label* SectionWindow::messageTitle() { return dynamic_cast<Label*>(findControl(spec_.title)); }
+Label* SectionWindow::messageText() { return dynamic_cast<Label*>(findControl(spec_.text)); }
+Image* SectionWindow::linkImage()
+{
+    return spec_.linkImage.isEmpty() ? nullptr : dynamic_cast<Image*>(findControl(spec_.linkImage));
+}
+
+void SectionWindow::buildFrame()
+{
+    const SectionSpec& s = spec_;
+    prismTimer = makeTimer(s.prismTimer, s.prismInterval, true);
+    prismTimer->onTimer = [this] { prismTick(); };
+    hoverTimer = makeTimer(s.hoverTimer, s.hoverInterval, s.hoverOn);
+    hoverTimer->onTimer = [this] {
+        for (Image* i : toolbarIcons)
+            i->setBorderStyle(0);
+        hoverTimer->setEnabled(false);
+    };
+    if (!s.focusTimer.isEmpty()) {
+        focusTimer = makeTimer(s.focusTimer, s.focusInterval, true);
+        focusTimer->onTimer = [this] {
+            Trap ignored;
+            ignored([this] { setFocus(); });
+            focusTimer->setEnabled(false);
+        };
+    }
+    const bool split = !s.fitWatchFit.isEmpty();
+    fitWatch = makeTimer(s.fitWatch, s.fitWatchInterval, true);
+    fitWatch->onTimer = [this, split] { fitWatchTick(true, !split); };
+    if (split) {
+        fitWatchFit = makeTimer(s.fitWatchFit, s.fitWatchInterval, true);
+        fitWatchFit->onTimer = [this] { fitWatchTick(false, true); };
+    }
+    sizeGuard = makeTimer(s.sizeGuard, s.sizeGuardInterval, s.sizeGuardOn);
+    sizeGuard->onTimer = [this] { sizeGuardTick(); };
+    editionWait = makeTimer(s.editionWait, s.editionWaitInterval, false);
+    editionWait->onTimer = [this] { editionWaitTick(); };
+    exitDelay = makeTimer(s.exitDelay, s.exitDelayInterval, false);
+    exitDelay->onTimer = [this] {
+        if (exitDelayEnd)
+            exitDelayEnd->setEnabled(true);
+        exitDelay->setEnabled(false);
+    };
+    if (!s.exitDelayEnd.isEmpty()) {
+        exitDelayEnd = makeTimer(s.exitDelayEnd, s.exitDelayEndInterval, false);
+        exitDelayEnd->onTimer = [this] {
+            if (exitDelayEnds())
+                endProgram();
+        };
+    }
+
+    for (Image* icon : toolbarIcons)
+        icon->onMouseMove = [this, icon](int, int, int, int) { hoverIcon(icon); };
+    if (toolbarStrip)
+        toolbarStrip->onMouseMove = [this](int, int, int, int) { hoverReset(); };
+    for (const Maxim& m : maxims) {
+        auto topic = m.topic;
+        m.label->onClick = [topic] {
+            app::OpenContents();
+            if (topic)
+                topic();
+        };
+    }
+    if (Image* link = linkImage())
+        link->onClick = [this] { ArticleLink(); };
+    if (!s.helpIcon.isEmpty())
+        if (auto* icon = dynamic_cast<Image*>(findControl(s.helpIcon)))
+            icon->onClick = [this] { NextHelpTopic(); };
+}
+
+void SectionWindow::onLoad()
+{
+    // ApplyDisplayOptions.
+    SharedState& s = state();
+    screen().setMousePointer(0);
+    move(0, 0);
+    applyOwnDisplayOptions();
+    if (s.WindowedMode == false && s.PicturesOff == "Np")
+        show();
+    if (s.SpeedUp == "Vz" && mnuVelo)
+        mnuVelo->setChecked(true);
+    Trap skip;
+    skip([&] {
+        if (s.AnimationsOff == "st") {
+            prismTimer->setEnabled(false);
+            stopOwnAnimations();
+            if (mnuAnimazioni)
+                mnuAnimazioni->setChecked(false);
+        }
+    });
+    skip([&] {
+        if (s.MusicState != "" && mnuStop)
+            mnuStop->setChecked(true);
+    });
+    skip([&] { fillMaxims(); });
+    loadContent();
+}
+
+void SectionWindow::fillMaxims()
+{
+    const QJsonObject texts = content::load(QStringLiteral("maxims")).value(name()).toObject();
+    const QString lineBreak = state().LineBreak.toText();
+    for (const Maxim& m : maxims)
+        m.label->setCaption(content::lines(texts, m.label->name()).join(lineBreak));
+}
+
+void SectionWindow::prismTick()
+{
+    Variant& step = state().*(spec_.prismCounter);
+    step += 1;
+    if (step == 19)
+        step = 1;
+    const int n = int(step.toLong());
+    auto frame = [this](int at) { return dynamic_cast<Image*>(findControl(spec_.prismFrames[size_t(at)])); };
+    if (Image* shown = frame(app::prismFrameAt(n)))
+        shown->setVisible(true);
+    if (Image* hidden = frame(app::prismFrameAt(app::prismPreviousStep(n))))
+        hidden->setVisible(false);
+}
+
+void SectionWindow::hoverIcon(Image* icon) { icon->setBorderStyle(1); }
+
+void SectionWindow::hoverReset()
+{
+    for (Image* i : toolbarIcons)
+        i->setBorderStyle(0);
+    hoverTimer->setEnabled(false);
+    hoverTimer->setEnabled(true);
+}
+
+void SectionWindow::CloseSection()
+{
+    SharedState& s = state();
+    if (s.CardTableState == "Si")
+        s.CardTableState = "Sc";
+    s.PanelReloadMark = "";
+    screen().setMousePointer(11);
+    unload();
+}
+
+void SectionWindow::leaveTo(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+// --- window-fit chain ---
+
+void SectionWindow::fitWatchTick(bool offer, bool fit)
+{
+    SharedState& s = state();
+    if (offer && s.WindowedMode == false && windowState() == 0) {
+        // The user restored a maximised window on a small screen.
+        beforeSmallScreenOffer();
+        app::LaunchSmallScreenEdition();
+        editionWait->setEnabled(true);
+        fitWatch->setEnabled(false);
+    }
+    if (!fit || !loaded())
+        return;
+    if (height() > TallLimit || s.WindowedMode == true) {
+        s.WindowedMode = true;
+        setWindowState(0);
+        afterFitRestore();
+        setTop(int(roundHalfEven(screen().height() * spec_.topFactor / 2 - height() / 2.45)));
+        setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
+        afterFitPlacement();
+        setHeight(spec_.fitHeight);
+        setWidth(spec_.fitWidth);
+        sizeGuard->setEnabled(true);
+        (fitWatchFit ? fitWatchFit : fitWatch)->setEnabled(false);
+    }
+}
+
+void SectionWindow::sizeGuardTick()
+{
+    if (height() <= TallLimit)
+        return;
+    setWindowState(0);
+    setHeight(spec_.fitHeight);
+    setWidth(spec_.fitWidth);
+    afterGuardResize();
+    app::AskSplitScreen();
+    if (loaded())
+        setWindowState(0);
+}
+
+void SectionWindow::editionWaitTick()
+{
+    SharedState& s = state();
+    if (s.EditionSwitch == 1) {
+        s.EditionSwitch = 0;
+        setWindowState(2);
+        fitWatch->setEnabled(true);
+    } else {
+        exitDelay->setEnabled(true);
+    }
+    editionWait->setEnabled(false);
+}
+
+// --- message frame ---
+
+void SectionWindow::ResetMessageFrame()
+{
+    for (Control* c : resetHides)
+        c->setVisible(false);
+    if (okButton)
+        okButton->setVisible(true);
+    if (Label* text = messageText())
+        text->setVisible(true);
+    if (Image* link = linkImage())
+        link->setLeft(linkImageLeft);
+}
+
+void SectionWindow::showHelpPage(const QString& title, const QString& text, Control* furtherReading,
+                                 const QString& linkTooltip)
+{
+    ResetMessageFrame();
+    messageText()->setCaption(text);
+    messageTitle()->setCaption(title);
+    messageFrame()->setVisible(true);
+    if (furtherReading)
+        furtherReading->setVisible(true);
+    if (Image* link = linkImage()) {
+        link->setTooltip(linkTooltip);
+        link->setVisible(true);
+    }
+    if (okButton) {
+        Trap ignored;
+        ignored([this] { okButton->giveFocus(); });
+    }
+}
+
+void SectionWindow::NextHelpTopic()
+{
+    SharedState& s = state();
+    s.HelpCycle = Variant(s.HelpCycle.toLong() + 1);
+    if (s.HelpCycle == helpWrapAt)
+        s.HelpCycle = 3;
+    auto it = helpItems.find(int(s.HelpCycle.toLong()));
+    if (it != helpItems.end())
+        it->second->click();
+}
+
+int SectionWindow::ChoiceQuestion(OptionButton* si, OptionButton* no, OptionButton* poco, const QString& notice)
+{
+    if (!si->value() && !no->value() && !poco->value()) {
+        msgBox(notice, 64, QStringLiteral("Errore"));
+        return -1;
+    }
+    ResetMessageFrame();
+    return si->value() ? 0 : no->value() ? 1 : 2;
+}
+
+void SectionWindow::ArticleLink()
+{
+    SharedState& s = state();
+    Trap trap([] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione NuvreloDemo."), 16,
+               QStringLiteral("Collegamento"));
+    });
+    QString text;
+    trap([&] {
+        const QString lb = s.LineBreak.toText();
+        text = QStringLiteral("Vuoi attivare il collegamento ad articoli del giornale tervaldo ?   ") + lb +
+               QStringLiteral("                 (Le news non sono in linea su Internet)..") + lb + lb;
+    });
+    int answer = 0;
+    trap([&] { answer = msgBox(text, articleQuestionCode, QStringLiteral("Collegamento al giornale tervaldo")); });
+    if (answer != Yes)
+        return;
+    trap([] { screen().setMousePointer(11); });
+    trap([] { unloadForm<app::News1>(); });
+    trap([] { form<app::News1>(); });
+    trap([] { form<app::News1>().show(); });
+    if (articleLinkResetsTooltip)
+        trap([this] { linkImage()->setTooltip(QStringLiteral("Collegamento al giornale tervaldo")); });
+    trap([&] {
+        const QString title = messageTitle()->caption();
+        for (const ArticleRow& row : articleRows)
+            if (row.titles.contains(title))
+                s.ArticleNumber = row.article;
+    });
+}
+
+// --- menu actions ---
+
+void SectionWindow::contentsItem()
+{
+    unloadForm<app::MDIForm1>();
+    app::OpenContents();
+}
+
+void SectionWindow::musicIcon()
+{
+    if (state().SongStop == "Stp")
+        app::CloseSongTexts();
+}
+
+void SectionWindow::exitItem()
+{
+    SharedState& s = state();
+    if (s.CardTableState == "Si")
+        s.CardTableState = "Sc";
+    musicIcon();
+    endProgram();
+}
+
+void SectionWindow::stopItem()
+{
+    mnuStop->setChecked(!mnuStop->checked());
+    state().MusicState = mnuStop->checked() ? Variant("stp") : Variant("");
+}
+
+void SectionWindow::maximsItem()
+{
+    mnuMassime->setChecked(!mnuMassime->checked());
+    for (const QString& n : spec_.maximLabels)
+        if (auto* l = dynamic_cast<Control*>(findControl(n)))
+            l->setVisible(mnuMassime->checked());
+}
+
+void SectionWindow::animationsItem()
+{
+    mnuAnimazioni->setChecked(!mnuAnimazioni->checked());
+    const bool on = mnuAnimazioni->checked();
+    prismTimer->setEnabled(on);
+    state().AnimationsOff = on ? Variant("") : Variant("st");
+    animationsSwitched(on);
+}
+
+} // namespace vt::ui

@@ -1,0 +1,159 @@
+#pragma once
+// The design that the section windows share: display options at load, side
+// maxims, toolbar hover, prism animation, leaving the window, the window-fit
+// chain, the message frame with its help cycle and choice questions, the
+// article link and the menu actions. A window states its own controls and
+// hands its differences to the design as a SectionSpec.
+#include "app/shared_state.h"
+#include "platform/form.h"
+#include <functional>
+#include <vector>
+
+namespace vt::ui {
+
+using app::SharedState;
+
+// What differs from one section window to another.
+struct SectionSpec {
+    QString window;
+    // Message frame: the frame, its title and text labels; the link image and the help-cycle icon.
+    QString frame, title, text, linkImage, helpIcon;
+    // Prism animation: timer, the frames in order, the window's step counter.
+    QString prismTimer;
+    int prismInterval = 80;
+    std::vector<QString> prismFrames;
+    Variant SharedState::*prismCounter = nullptr;
+    // Toolbar hover reset.
+    QString hoverTimer;
+    int hoverInterval = 6000;
+    bool hoverOn = false;
+    // Window-fit chain. A second fit-watch timer, where there is one, makes
+    // the fit while the first makes only the small-screen offer.
+    QString fitWatch, fitWatchFit;
+    int fitWatchInterval = 20;
+    QString sizeGuard;
+    int sizeGuardInterval = 200;
+    bool sizeGuardOn = false;
+    QString editionWait;
+    int editionWaitInterval = 4000;
+    QString exitDelay, exitDelayEnd; // the second is empty where the chain never ends the program
+    int exitDelayInterval = 1000, exitDelayEndInterval = 500;
+    double topFactor = 0.8;
+    int fitHeight = 8800, fitWidth = 12100;
+    // The timer that gives the window the focus once after loading (none where empty).
+    QString focusTimer;
+    int focusInterval = 500;
+    // Maxim labels that "Mass&ime" hides and shows.
+    std::vector<QString> maximLabels;
+};
+
+// The eleven windows' specs: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
+const SectionSpec& sectionSpec(const QString& window);
+std::vector<QString> sectionWindows();
+
+// One row of an article link's table: titles compared exactly, and the article.
+struct ArticleRow {
+    QStringList titles;
+    int article;
+};
+
+class SectionWindow : public Form {
+public:
+    explicit SectionWindow(const QString& name);
+
+    const SectionSpec& spec() const { return spec_; }
+
+    // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
+    void CloseSection();
+    // The window's main page (Ctrl+B).
+    virtual void GoToMainPoint() {}
+    // Brings the message frame back to its plain state.
+    virtual void ResetMessageFrame();
+    // The browse icon: the next help page of the cycle.
+    void NextHelpTopic();
+    // The article link's click.
+    void ArticleLink();
+    // The common part of a choice question: the chosen option 0, 1, 2 (Si, No,
+    // Poco), or -1 after the notice when none is chosen.
+    int ChoiceQuestion(OptionButton* si, OptionButton* no, OptionButton* poco, const QString& notice);
+    // Writes one help page into the message frame: reset, text, title, frame
+    // shown, its further-reading button, the link tooltip, focus on OK.
+    void showHelpPage(const QString& title, const QString& text, Control* furtherReading,
+                      const QString& linkTooltip);
+
+    // Menu actions the windows share.
+    void leaveTo(void (*opener)());     // CloseSection, then the opener
+    void contentsItem();                // unloads the tour, then OpenContents
+    void exitItem();                    // ends the program at once
+    void stopItem();                    // the music flag by the item's new tick
+    void maximsItem();                  // side quotations by the item's new tick
+    void animationsItem();              // animations by the item's new tick
+    void musicIcon();                   // closes the song texts when they are marked open
+
+    // Controls of the frame, found by their names in the spec.
+    Frame* messageFrame();
+    Label* messageTitle();
+    Label* messageText();
+    Image* linkImage();
+
+protected:
+    // The window's controls and menus first, then buildFrame() at the end of build().
+    void buildFrame();
+    void onLoad() override;
+    // ApplyDisplayOptions, step 3 and the window's own load after step 9.
+    virtual void applyOwnDisplayOptions() {}
+    virtual void loadContent() {}
+    // The help pages of the cycle by HelpCycle value, and the value that wraps to 3.
+    std::map<int, MenuItem*> helpItems;
+    int helpWrapAt = 10;
+    // The article link: the question's code (36 or 35) and its table.
+    int articleQuestionCode = 36;
+    std::vector<ArticleRow> articleRows;
+    bool articleLinkResetsTooltip = false;
+    // The controls ResetMessageFrame hides, in order, and the OK button it shows.
+    std::vector<Control*> resetHides;
+    CommandButton* okButton = nullptr;
+    int linkImageLeft = 3840;
+    // Toolbar icons whose border the hover sets, and the strip that resets them.
+    std::vector<Image*> toolbarIcons;
+    // The side maxims: label, and the topic page its click opens.
+    struct Maxim {
+        Label* label;
+        void (*topic)();
+    };
+    std::vector<Maxim> maxims;
+    // Items the display options tick or untick (null where the window has none).
+    MenuItem *mnuVelo = nullptr, *mnuStop = nullptr, *mnuAnimazioni = nullptr, *mnuMassime = nullptr;
+    // Animations beyond the prism, as the Animazioni item switches them.
+    virtual void animationsSwitched(bool /*on*/) {}
+    virtual void stopOwnAnimations() {}
+    // Window-fit hooks for the windows that differ.
+    virtual void beforeSmallScreenOffer() {}
+    virtual void afterGuardResize() {}
+    virtual bool exitDelayEnds() { return true; }
+    virtual void afterFitRestore() {}
+    virtual void afterFitPlacement() {}
+    // A mouse move over the window's surface resets the toolbar borders.
+    void onMouseMove(int, int, int, int) override { hoverReset(); }
+    Image* toolbarStrip = nullptr;
+
+    Timer *prismTimer = nullptr, *hoverTimer = nullptr, *focusTimer = nullptr, *fitWatch = nullptr, *fitWatchFit = nullptr,
+          *sizeGuard = nullptr, *editionWait = nullptr, *exitDelay = nullptr, *exitDelayEnd = nullptr;
+
+public:
+    void hoverIcon(Image* icon);
+    void hoverReset();
+
+protected:
+
+private:
+    void prismTick();
+    void fitWatchTick(bool offer, bool fit);
+    void sizeGuardTick();
+    void editionWaitTick();
+    void fillMaxims();
+
+    const SectionSpec& spec_;
+};
+
+} // namespace vt::ui
