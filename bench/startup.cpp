@@ -2,6 +2,7 @@
 // the program's start window against a bare QMainWindow. Each case runs in a
 // fresh child process so neither warms the other's caches or heap.
 #include "app/program.h"
+#include "windows.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int measure(int argc, char** argv, bool program, const QElapsedTimer& clock)
         QApplication::setApplicationDisplayName(QStringLiteral("Vitalora"));
         QApplication::setOrganizationName(QStringLiteral("vitalora"));
         vt::app::installRealServices();
+        vt::registerAllWindows();
         vt::app::start();
         if (vt::Form* f = vt::Forms::byName(QStringLiteral("Form1")))
             window = f->window();

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "windows.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     // Closing the last window is no way out: the program ends only when asked.
     QApplication::setQuitOnLastWindowClosed(false);
     vt::app::installRealServices();
+    vt::registerAllWindows();
     vt::app::start();
     return QApplication::exec();
 }

@@ -6,13 +6,11 @@
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
-#include "standins.h"
 #include "ver.h"
 
 namespace vt::app {
 
 namespace {
-const bool registered = (Forms::registerName<Form1>(QStringLiteral("Form1")), true);
 const QString Pictures = QStringLiteral(":/pictures/start/");
 const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 constexpr int TallLimit = 9825; // twips: taller than this, the screen holds several windows
@@ -137,15 +135,15 @@ void Form1::build()
     };
     Image24->onClick = [] {
         screen().setMousePointer(11);
-        form<Bio1>().show();
+        formNamed(QStringLiteral("Bio1")).show();
     };
     Image18->onClick = [] {
         // The reader opens at whatever article number was left for it.
         screen().setMousePointer(11);
-        form<News1>().show();
+        formNamed(QStringLiteral("News1")).show();
     };
     Label13->onClick = [] {
-        form<Form5>().show();
+        formNamed(QStringLiteral("Form5")).show();
         TopicSAgostino();
     };
     Image5->onClick = [this] { versionCommand(); };
@@ -190,7 +188,7 @@ void Form1::startCommand()
 {
     SharedState& s = state();
     screen().setMousePointer(11);
-    unloadForm<MDIForm1>();
+    unloadNamed(QStringLiteral("MDIForm1"));
     s.MusicState = "stp";
     s.StartToFront = "Si";
     OpenMainWindow();
@@ -250,13 +248,13 @@ void Form1::discCommand()
 void Form1::presentationCommand()
 {
     // Touching the bar loads it; its timer then opens the tour.
-    form<MDIForm1>().Timer3->setEnabled(true);
+    controlNamed<Timer>(QStringLiteral("MDIForm1.Timer3")).setEnabled(true);
 }
 
 void Form1::bookCommand()
 {
     screen().setMousePointer(11);
-    form<Calz>().show();
+    formNamed(QStringLiteral("Calz")).show();
 }
 
 void Form1::versionCommand()

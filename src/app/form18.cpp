@@ -3,13 +3,11 @@
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
-#include "standins.h"
 #include "ver.h"
 
 namespace vt::app {
 
 namespace {
-const bool registered = (Forms::registerName<Form18>(QStringLiteral("Form18")), true);
 const QString Pictures = QStringLiteral(":/pictures/backdrop/");
 const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 const QString IntroTip = QStringLiteral("Visualizza la schermata introduttiva");
@@ -21,7 +19,7 @@ constexpr int WiderLimit = 19000; // twips
 // and asks the user's name). -1 when it is not loaded.
 int panelState()
 {
-    return isLoaded<Form2>() ? Forms::instance<Form2>().windowState() : -1;
+    return isLoadedNamed(QStringLiteral("Form2")) ? windowNamed(QStringLiteral("Form2")).windowState() : -1;
 }
 } // namespace
 

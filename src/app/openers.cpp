@@ -4,7 +4,6 @@
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
-#include "standins.h"
 #include "ver.h"
 #include <QJsonArray>
 #include <QUrl>
@@ -17,31 +16,31 @@ constexpr int Normal = 0, Maximised = 2;
 int stateFromWindowedMode() { return state().WindowedMode == true ? Normal : Maximised; }
 
 // Steps 2 to 6 of every opener, each under the trap.
-template <class W>
-void openWindow(Trap& trap, bool resetPointer = true)
+void openWindow(const QString& name, Trap& trap)
 {
     // Touching the window loads it first: its load runs before the state applies.
-    trap([] { Forms::instance<W>().setWindowState(stateFromWindowedMode()); });
-    trap([] { form<W>(); });
-    trap([] { form<W>().show(); });
-    trap([] { form<W>().setFocus(); });
-    if (resetPointer)
-        trap([] { screen().setMousePointer(0); });
+    trap([&] { windowNamed(name).setWindowState(stateFromWindowedMode()); });
+    trap([&] { formNamed(name); });
+    trap([&] { formNamed(name).show(); });
+    trap([&] { formNamed(name).setFocus(); });
+    trap([] { screen().setMousePointer(0); });
 }
 
-template <class W>
-void openSection()
+void openSection(const QString& name)
 {
     Trap trap([] { state().UserName = "?"; });
-    openWindow<W>(trap);
+    openWindow(name, trap);
 }
 
-template <class W>
-void openQuietly()
+void openQuietly(const QString& name)
 {
     Trap skip;
-    openWindow<W>(skip);
+    openWindow(name, skip);
 }
+
+Label* archiveLabel(int n) { return &controlNamed<Label>(QStringLiteral("Form11.Label%1").arg(n)); }
+TextBox* archiveBox(int n) { return &controlNamed<TextBox>(QStringLiteral("Form11.Text%1").arg(n)); }
+Image* archiveIcon(int n) { return &controlNamed<Image>(QStringLiteral("Form11.Image%1").arg(n)); }
 
 } // namespace
 
@@ -49,7 +48,7 @@ void OpenMainWindow()
 {
     Trap trap([] {
         Trap inner;
-        inner([] { form<Form2>().Timer27->setEnabled(false); });
+        inner([] { controlNamed<Timer>(QStringLiteral("Form2.Timer27")).setEnabled(false); });
         state().UserName = "?";
         msgBox(QStringLiteral("Errore, non riesco a caricare il file dell'archivio Dati.mdb, se hai salvato una copia di "
                               "riserva del file, prova a caricarla con l'apposita funzione nel menu Opzioni (oppure esci "
@@ -57,18 +56,18 @@ void OpenMainWindow()
                               "funzionare prova ad utilizzare la funzione Ripara Database nell'Help)."),
                48, QStringLiteral("Archivio dati"));
     });
-    openWindow<Form2>(trap);
+    openWindow(QStringLiteral("Form2"), trap);
 }
 
-void OpenIntroduction() { openSection<Form3>(); }
-void OpenBody() { openSection<Form4>(); }
-void OpenFitness() { openSection<Form6>(); }
-void OpenMind() { openSection<Form7>(); }
-void OpenMindExercise() { openSection<Form8>(); }
-void OpenSoul() { openSection<Form9>(); }
-void OpenSoulEmpowerment() { openSection<Form10>(); }
-void OpenDisc() { openQuietly<Form15>(); }
-void OpenDiscTexts() { openQuietly<Form14>(); }
+void OpenIntroduction() { openSection(QStringLiteral("Form3")); }
+void OpenBody() { openSection(QStringLiteral("Form4")); }
+void OpenFitness() { openSection(QStringLiteral("Form6")); }
+void OpenMind() { openSection(QStringLiteral("Form7")); }
+void OpenMindExercise() { openSection(QStringLiteral("Form8")); }
+void OpenSoul() { openSection(QStringLiteral("Form9")); }
+void OpenSoulEmpowerment() { openSection(QStringLiteral("Form10")); }
+void OpenDisc() { openQuietly(QStringLiteral("Form15")); }
+void OpenDiscTexts() { openQuietly(QStringLiteral("Form14")); }
 
 void LaunchSmallScreenEdition()
 {
@@ -108,8 +107,8 @@ void AskSplitScreen()
                                         "sinistra nel pannello di controllo dopo aver premuto Si).");
     if (msgBox(text, 36, QStringLiteral("Dividi lo schermo in quattro parti")) != Yes)
         return;
-    Forms::instance<Form2>().setWindowState(stateFromWindowedMode());
-    Form2& panel = form<Form2>();
+    windowNamed(QStringLiteral("Form2")).setWindowState(stateFromWindowedMode());
+    Form& panel = formNamed(QStringLiteral("Form2"));
     panel.show();
     panel.setFocus();
 }
@@ -122,7 +121,7 @@ void AskExit()
 
 void CloseSongTexts()
 {
-    unloadForm<Form14>();
+    unloadNamed(QStringLiteral("Form14"));
     state().SongStop = "";
 }
 
@@ -201,64 +200,60 @@ void openArchive(Archive a)
 {
     const QString error = archiveError(a);
     Trap trap([&] { msgBox(error, 48, QStringLiteral("Errore")); });
-    trap([] { Forms::instance<Form11>().setWindowState(stateFromWindowedMode()); });
-    trap([] { form<Form11>().show(); });
-    trap([] { form<Form11>().setFocus(); });
-
-    auto w = [] { return &form<Form11>(); };
+    const QString archive = QStringLiteral("Form11");
+    trap([&] { windowNamed(archive).setWindowState(stateFromWindowedMode()); });
+    trap([&] { formNamed(archive).show(); });
+    trap([&] { formNamed(archive).setFocus(); });
     const Captions c = captionsOf(a);
-    trap([&] { w()->label(20)->setCaption(QString::fromUtf8(c.title)); });
+    trap([&] { archiveLabel(20)->setCaption(QString::fromUtf8(c.title)); });
     trap([&] {
-        Form11* f = w();
         for (const IconSet& set : iconSets) {
             for (int n : {set.agenda, set.discs, set.books, set.videos})
-                f->image(n)->setVisible(false);
-            f->image(pick(set, a))->setVisible(true);
+                archiveIcon(n)->setVisible(false);
+            archiveIcon(pick(set, a))->setVisible(true);
         }
         const bool agenda = a == Archive::Agenda;
-        f->Picture2->setVisible(!agenda);
-        f->image(23)->setVisible(true);
-        f->image(39)->setVisible(agenda);
-        f->image(4)->setVisible(!agenda);
-        f->image(46)->setVisible(a != Archive::Books);
+        controlNamed<PictureBox>(QStringLiteral("Form11.Picture2")).setVisible(!agenda);
+        archiveIcon(23)->setVisible(true);
+        archiveIcon(39)->setVisible(agenda);
+        archiveIcon(4)->setVisible(!agenda);
+        archiveIcon(46)->setVisible(a != Archive::Books);
         // The agenda puts its phone icon where the others have the lower field icon.
-        f->image(8)->move(agenda ? 5200 : 11160, agenda ? 3680 : 4590);
-        f->image(9)->setTop(agenda ? 4590 : 5580);
+        archiveIcon(8)->move(agenda ? 5200 : 11160, agenda ? 3680 : 4590);
+        archiveIcon(9)->setTop(agenda ? 4590 : 5580);
     });
     trap([&] {
-        Form11* f = w();
-        f->label(22)->setVisible(true);
-        f->label(22)->setCaption(QString::fromUtf8(c.kind));
-        f->label(30)->setVisible(a == Archive::Agenda);
-        f->label(31)->setVisible(a != Archive::Agenda);
-        f->label(32)->setVisible(a == Archive::Books);
+        archiveLabel(22)->setVisible(true);
+        archiveLabel(22)->setCaption(QString::fromUtf8(c.kind));
+        archiveLabel(30)->setVisible(a == Archive::Agenda);
+        archiveLabel(31)->setVisible(a != Archive::Agenda);
+        archiveLabel(32)->setVisible(a == Archive::Books);
     });
 
     // The sample record is shown in the boxes, never stored.
     trap([&] {
         const QJsonArray record = content::load(QStringLiteral("archive_samples")).value(archiveKey(a)).toArray();
         static const int order[] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
-        Form11* f = w();
         for (int i = 0; i < 12; ++i)
-            f->text(order[i])->setText(record.at(i).toString());
-        f->label(31)->setCaption(record.at(0).toString());
+            archiveBox(order[i])->setText(record.at(i).toString());
+        archiveLabel(31)->setCaption(record.at(0).toString());
     });
     if (a == Archive::Books)
         trap([] { screen().setMousePointer(0); });
     trap([&] {
-        Form11* f = w();
-        f->label(1)->setCaption(QString::fromUtf8(c.l1));
-        f->label(2)->setCaption(QString::fromUtf8(c.l2));
-        f->label(3)->setCaption(QString::fromUtf8(c.l3));
-        f->label(5)->setCaption(QString::fromUtf8(c.l5));
-        f->label(8)->setCaption(QString::fromUtf8(c.l8));
-        f->label(9)->setCaption(QString::fromUtf8(c.l9));
-        f->label(12)->setCaption(QString::fromUtf8(c.l12));
-        f->label(16)->setCaption(QString::fromUtf8(c.l16));
-        f->label(26)->setCaption(QString::fromUtf8(c.l26));
-        f->label(27)->setCaption(QString::fromUtf8(c.l27));
-        f->label(28)->setCaption(QString::fromUtf8(c.l28));
-        f->label(29)->setCaption(QString::fromUtf8(c.l29));
+        const auto caption = [](int n, const char* text) { archiveLabel(n)->setCaption(QString::fromUtf8(text)); };
+        caption(1, c.l1);
+        caption(2, c.l2);
+        caption(3, c.l3);
+        caption(5, c.l5);
+        caption(8, c.l8);
+        caption(9, c.l9);
+        caption(12, c.l12);
+        caption(16, c.l16);
+        caption(26, c.l26);
+        caption(27, c.l27);
+        caption(28, c.l28);
+        caption(29, c.l29);
     });
     if (a != Archive::Books)
         trap([] { screen().setMousePointer(0); });
@@ -302,38 +297,40 @@ void openContents(Contents kind)
         s.SkipHints = false;
         s.RelatedListMode = "";
     });
-    step([] { unloadForm<Form5>(); });
+    const QString contents = QStringLiteral("Form5");
+    auto part = [](const char* name) -> Control& { return controlNamed<Control>(QStringLiteral("Form5.") + name); };
+    auto hint = [](const char* name) -> Label& { return controlNamed<Label>(QStringLiteral("Form5.") + name); };
+    step([&] { unloadNamed(contents); });
     if (kind != Contents::Plain)
-        unloadForm<MDIForm1>();
+        unloadNamed(QStringLiteral("MDIForm1"));
     step([&] {
         if (s.WindowedMode == false)
-            Forms::instance<Form5>().setLeft(6100);
+            windowNamed(contents).setLeft(6100);
     });
     auto hidePages = [] {
-        Form5& c = form<Form5>();
         for (int n = 2; n <= 9; ++n)
-            c.frame(n)->setVisible(false);
+            controlNamed<Control>(QStringLiteral("Form5.Frame%1").arg(n)).setVisible(false);
     };
     if (kind == Contents::GridHint) {
-        form<Form5>().show();
-        form<Form5>().setFocus();
-        form<Form5>().setWindowState(Normal);
+        formNamed(contents).show();
+        formNamed(contents).setFocus();
+        formNamed(contents).setWindowState(Normal);
         hidePages();
-        form<Form5>().Image7->setVisible(false);
-        form<Form5>().Image4->setVisible(true);
-        form<Form5>().Label157->setCaption(QStringLiteral("Griglia"));
-        form<Form5>().Label161->setCaption(GridHint);
+        part("Image7").setVisible(false);
+        part("Image4").setVisible(true);
+        hint("Label157").setCaption(QStringLiteral("Griglia"));
+        hint("Label161").setCaption(GridHint);
     } else {
-        step([] { form<Form5>().show(); });
-        step([] { form<Form5>().setWindowState(Normal); });
+        step([&] { formNamed(contents).show(); });
+        step([&] { formNamed(contents).setWindowState(Normal); });
         step(hidePages);
-        step([] { form<Form5>().Image4->setVisible(false); });
-        step([] {
-            form<Form5>().Label157->setCaption(QStringLiteral("Schedario"));
-            form<Form5>().Label161->setCaption(ArchiveHint);
+        step([&] { part("Image4").setVisible(false); });
+        step([&] {
+            hint("Label157").setCaption(QStringLiteral("Schedario"));
+            hint("Label161").setCaption(ArchiveHint);
         });
     }
-    step([] { form<Form5>().setFocus(); });
+    step([&] { formNamed(contents).setFocus(); });
     step([] { screen().setMousePointer(0); });
 }
 
@@ -346,21 +343,23 @@ void OpenContentsGridHint() { openContents(Contents::GridHint); }
 void ReopenTour()
 {
     SharedState& s = state();
-    const int top = form<MDIForm1>().top();
+    const QString tour = QStringLiteral("MDIForm1");
+    const int top = formNamed(tour).top();
     if (top == 5140 || s.TourParked != true)
         return;
-    Forms::instance<MDIForm1>().unload();
-    MDIForm1& bar = form<MDIForm1>();
-    bar.setHeight(50);
+    windowNamed(tour).unload();
+    Form& bar = windowNamed(tour);
+    bar.setHeight(50); // touching it loads it again
     bar.setWidth(3180);
     bar.show();
     bar.setWindowState(Normal);
     bar.setFocus();
-    bar.Timer15->setEnabled(true);
+    auto timer = [](const char* name) -> Timer& { return controlNamed<Timer>(QStringLiteral("MDIForm1.") + name); };
+    timer("Timer15").setEnabled(true);
     if (s.statics.tourReopened != true) {
         s.statics.tourReopened = true;
-        bar.Timer22->setEnabled(true);
-        bar.Timer17->setEnabled(true);
+        timer("Timer22").setEnabled(true);
+        timer("Timer17").setEnabled(true);
     }
 }
 
@@ -404,19 +403,9 @@ void ShowWebSite()
         return;
     Trap trap([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del sito vitalora.htm."), 0); });
     trap([] { form<Form1>().show(); });
-    trap([] { unloadForm<MDIForm1>(); });
-    trap([] { unloadForm<Form2>(); });
-    trap([] { unloadForm<Form3>(); });
-    trap([] { unloadForm<Form4>(); });
-    trap([] { unloadForm<Form5>(); });
-    trap([] { unloadForm<Form6>(); });
-    trap([] { unloadForm<Form7>(); });
-    trap([] { unloadForm<Form8>(); });
-    trap([] { unloadForm<Form9>(); });
-    trap([] { unloadForm<Form10>(); });
-    trap([] { unloadForm<Form11>(); });
-    trap([] { unloadForm<Form14>(); });
-    trap([] { unloadForm<Form15>(); });
+    for (const char* w : {"MDIForm1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
+                          "Form11", "Form14", "Form15"})
+        trap([w] { unloadNamed(QString::fromLatin1(w)); });
     trap([&] {
         QString folder = files().currentFolder();
         if (!folder.endsWith('/'))
@@ -434,8 +423,8 @@ void OpenFootwearBook()
         return;
     Trap trap([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del libro"), 0); });
     trap([] { screen().setMousePointer(11); });
-    trap([] { form<Calz>(); });
-    trap([] { form<Calz>().show(); });
+    trap([] { formNamed(QStringLiteral("Calz")); });
+    trap([] { formNamed(QStringLiteral("Calz")).show(); });
 }
 
 void ShowVersionWindow()

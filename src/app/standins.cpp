@@ -4,8 +4,8 @@
 
 namespace vt::app {
 
-namespace {
-const bool registered = [] {
+void registerStandIns()
+{
     Forms::registerName<Form2>("Form2");
     Forms::registerName<Form3>("Form3");
     Forms::registerName<Form4>("Form4");
@@ -22,9 +22,7 @@ const bool registered = [] {
     Forms::registerName<Calz>("Calz");
     Forms::registerName<Bio1>("Bio1");
     Forms::registerName<News1>("News1");
-    return true;
-}();
-} // namespace
+}
 
 void StandIn::build()
 {

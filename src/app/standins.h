@@ -9,6 +9,9 @@
 
 namespace vt::app {
 
+// Registers every stand-in under its window name.
+void registerStandIns();
+
 // A stand-in window: name, caption and an empty client area.
 class StandIn : public Form {
 public:

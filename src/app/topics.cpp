@@ -1,23 +1,22 @@
 #include "topics.h"
 #include "platform/content.h"
 #include "platform/services.h"
-#include "standins.h"
+#include "platform/form.h"
 #include <QJsonObject>
 
 namespace vt::app {
 
 void showTopicPage(const QString& title)
 {
-    Form5& c = form<Form5>();
-    c.Label7->setCaption(title);
+    controlNamed<Label>(QStringLiteral("Form5.Label7")).setCaption(title);
     // The page texts come with the encyclopedia; a page without one shows its title.
     QString text;
     try {
         text = content::paragraphs(content::load(QStringLiteral("topics")).value(title).toObject(), "text");
     } catch (const Failure&) {
     }
-    c.Label9->setCaption(text);
-    c.frame(9)->setVisible(true);
+    controlNamed<Label>(QStringLiteral("Form5.Label9")).setCaption(text);
+    controlNamed<Frame>(QStringLiteral("Form5.Frame9")).setVisible(true);
 }
 
 void TopicSAgostino() { showTopicPage(QStringLiteral("S. Agostino")); }

@@ -5,10 +5,6 @@
 
 namespace vt::app {
 
-namespace {
-const bool registered = (Forms::registerName<Ver>(QStringLiteral("Ver")), true);
-}
-
 void Ver::build()
 {
     FormDesign d;

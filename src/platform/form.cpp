@@ -625,3 +625,34 @@ QObject* control(const QString& path)
 }
 
 } // namespace vt
+
+namespace vt {
+
+Form& windowNamed(const QString& name)
+{
+    Form* f = Forms::byName(name);
+    if (!f)
+        throw Failure(("no window " + name).toStdString());
+    return *f;
+}
+
+Form& formNamed(const QString& name)
+{
+    Form& f = windowNamed(name);
+    f.load();
+    return f;
+}
+
+bool isLoadedNamed(const QString& name)
+{
+    Form* f = Forms::byName(name);
+    return f && f->loaded();
+}
+
+void unloadNamed(const QString& name)
+{
+    if (isLoadedNamed(name))
+        windowNamed(name).unload();
+}
+
+} // namespace vt

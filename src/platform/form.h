@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "menu.h"
 #include "scheduler.h"
+#include "services.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -261,5 +262,22 @@ void unloadForm()
 
 // A control by "Window.Control" name; loads its window. Null if unknown.
 QObject* control(const QString& path);
+
+// Windows of other parts of the work are reached by name, as the design
+// names them. The instance, not loaded by this call; Failure if unknown.
+Form& windowNamed(const QString& name);
+// Loaded (its load runs the first time).
+Form& formNamed(const QString& name);
+bool isLoadedNamed(const QString& name);
+void unloadNamed(const QString& name);
+// A control by "Window.Control" of the given kind; Failure if missing.
+template <class C>
+C& controlNamed(const QString& path)
+{
+    auto* c = dynamic_cast<C*>(control(path));
+    if (!c)
+        throw Failure(("no control " + path).toStdString());
+    return *c;
+}
 
 } // namespace vt

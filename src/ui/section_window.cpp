@@ -1,7 +1,6 @@
 #include "section_window.h"
 #include "app/openers.h"
 #include "app/prism.h"
-#include "app/standins.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -289,9 +288,10 @@ void SectionWindow::ArticleLink()
     if (answer != Yes)
         return;
     trap([] { screen().setMousePointer(11); });
-    trap([] { unloadForm<app::News1>(); });
-    trap([] { form<app::News1>(); });
-    trap([] { form<app::News1>().show(); });
+    const QString news = QStringLiteral("News1");
+    trap([&] { unloadNamed(news); });
+    trap([&] { formNamed(news); });
+    trap([&] { formNamed(news).show(); });
     if (articleLinkResetsTooltip)
         trap([this] { linkImage()->setTooltip(QStringLiteral("Collegamento al giornale tervaldo")); });
     trap([&] {
@@ -306,7 +306,7 @@ void SectionWindow::ArticleLink()
 
 void SectionWindow::contentsItem()
 {
-    unloadForm<app::MDIForm1>();
+    unloadNamed(QStringLiteral("MDIForm1"));
     app::OpenContents();
 }
 

@@ -1,6 +1,7 @@
 #include "kit.h"
 #include "platform/real_services.h"
 #include "platform/values.h"
+#include "windows.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,6 +147,7 @@ void VitaloraTest::SetUp()
     lifecycle_ = std::make_shared<RecordingLifecycle>();
     settings_ = std::make_shared<MapSettings>();
     install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_});
+    registerAllWindows();
     app::resetState();
 }
 

@@ -1,0 +1,9 @@
+#include "windows.h"
+
+namespace vt::panel {
+
+void registerWindows()
+{
+}
+
+} // namespace vt::panel
