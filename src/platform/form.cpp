@@ -162,6 +162,7 @@ void Form::load()
     controls_.clear();
     timers_.clear();
     menus_.clear();
+    beforeBuild();
     build();
     if (!menus_.empty()) {
         for (MenuItem* m : menus_)

@@ -129,6 +129,8 @@ public:
 protected:
     // Creates the controls, timers and menus with their design properties.
     virtual void build() = 0;
+    // Runs before each build: forget what pointed at the last load's controls.
+    virtual void beforeBuild() {}
     virtual void onLoad() {}
     virtual void onUnload(int& /*cancel*/) {}
     virtual void onActivate() {}

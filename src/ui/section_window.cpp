@@ -23,6 +23,20 @@ Image* SectionWindow::linkImage()
     return spec_.linkImage.isEmpty() ? nullptr : dynamic_cast<Image*>(findControl(spec_.linkImage));
 }
 
+void SectionWindow::beforeBuild()
+{
+    helpItems.clear();
+    resetHides.clear();
+    okButton = nullptr;
+    toolbarIcons.clear();
+    toolbarStrip = nullptr;
+    maxims.clear();
+    articleRows.clear();
+    mnuVelo = mnuStop = mnuAnimazioni = mnuMassime = nullptr;
+    prismTimer = hoverTimer = focusTimer = fitWatch = fitWatchFit = sizeGuard = editionWait = exitDelay =
+        exitDelayEnd = nullptr;
+}
+
 void SectionWindow::buildFrame()
 {
     const SectionSpec& s = spec_;

@@ -99,6 +99,8 @@ public:
 protected:
     // The window's controls and menus first, then buildFrame() at the end of build().
     void buildFrame();
+    // The lists above point at one load's controls: cleared before each build.
+    void beforeBuild() override;
     void onLoad() override;
     // ApplyDisplayOptions, step 3 and the window's own load after step 9.
     virtual void applyOwnDisplayOptions() {}
