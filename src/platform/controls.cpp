@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "form.h"
+#include "pictures.h"
 #include "services.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,77 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTextEdit>
 #include <memory>
 
 namespace vt {
-
-// --- pictures ---
-
-namespace {
-struct PictureCache {
-    QHash<QString, std::shared_ptr<QSvgRenderer>> svg;
-    QHash<QString, QPixmap> pixmaps;
-};
-PictureCache& cache()
-{
-    static PictureCache c;
-    return c;
-}
-bool isSvg(const QString& p)
-{
-    if (p.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return true;
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(256);
-    return head.contains("<svg") || head.startsWith("<?xml");
-}
-} // namespace
-
-QString loadPicture(const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    const QString path = name.startsWith(QLatin1String(":/")) ? name : files().resolve(name);
-    if (!QFileInfo::exists(path))
-        throw Failure(QStringLiteral("File non trovato: %1").arg(name).toStdString());
-    if (pictureSizePx(path).isEmpty())
-        throw Failure(QStringLiteral("Immagine non valida: %1").arg(name).toStdString());
-    return path;
-}
-
-QSize pictureSizePx(const QString& picture)
-{
-    if (picture.isEmpty())
-        return {};
-    if (isSvg(picture)) {
-        auto& r = cache().svg[picture];
-        if (!r)
-            r = std::make_shared<QSvgRenderer>(picture);
-        return r->isValid() ? r->defaultSize() : QSize();
-    }
-    auto it = cache().pixmaps.find(picture);
-    if (it == cache().pixmaps.end())
-        it = cache().pixmaps.insert(picture, QPixmap(picture));
-    return it->size();
-}
-
-void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch)
-{
-    if (picture.isEmpty())
-        return;
-    const QSize natural = pictureSizePx(picture);
-    if (natural.isEmpty())
-        return;
-    const QRect target = stretch ? r : QRect(r.topLeft(), natural);
-    if (isSvg(picture))
-        cache().svg[picture]->render(&p, target);
-    else
-        p.drawPixmap(target, cache().pixmaps[picture]);
-}
 
 // --- Control ---
 
@@ -179,13 +113,8 @@ void Control::setMousePointer(int kind, const QString& pointerPicture)
     case 10: cur = QCursor(Qt::UpArrowCursor); break;
     case 11: cur = QCursor(Qt::WaitCursor); break;
     case 99:
-        if (!pointerPicture_.isEmpty()) {
-            QPixmap pm(32, 32);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            paintPicture(p, pointerPicture_, pm.rect(), true);
-            cur = QCursor(pm, 4, 1);
-        }
+        if (!pointerPicture_.isEmpty())
+            cur = pictureCursor(pointerPicture_);
         break;
     default: unsetCursor(); return;
     }
@@ -523,7 +452,7 @@ void Image::setBorderStyle(int s)
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintPicture(p, picture_, rect(), stretch_);
+    paintPicture(p, picture_, rect(), stretch_, this);
     if (borderStyle() == 1) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -664,7 +593,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColor()));
-    paintPicture(p, picture_, rect(), false);
+    paintPicture(p, picture_, rect(), false, this);
     canvas_.paint(p);
     if (borderStyle() == 1) {
         p.setPen(QColor(128, 128, 128));

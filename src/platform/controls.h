@@ -4,6 +4,7 @@
 // events the windows handle. Properties are stored values: what is set is
 // read back exactly.
 #include "canvas.h"
+#include "pictures.h"
 #include "units.h"
 #include "variant.h"
 #include <QPointer>
@@ -38,12 +39,6 @@ inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, E
                      Down = 40, Insert = 45, Delete = 46, F1 = 112;
 }
 
-// A picture: a resource (":/pictures/...") or file path; empty = none.
-// Loading by a bare name resolves against the current folder and throws
-// Failure when the file cannot be read.
-QString loadPicture(const QString& name);
-void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch);
-QSize pictureSizePx(const QString& picture);
 
 class Control : public QWidget {
 public:

@@ -44,7 +44,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
-        paintPicture(p, form_->picture(), rect(), false);
+        paintPicture(p, form_->picture(), rect(), false, this);
         window_->canvas.paint(p);
     }
 

@@ -1,0 +1,193 @@
+#include "pictures.h"
+#include "services.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <vector>
+
+namespace vt {
+
+namespace {
+
+bool isSvg(const QString& p)
+{
+    if (p.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return true;
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(512);
+    return head.contains("<svg");
+}
+
+// The size an SVG file declares, read from its root element without
+// building the whole document.
+QSize svgDeclaredSize(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != QLatin1String("svg"))
+            return {};
+        const auto a = xml.attributes();
+        auto number = [](QStringView v) {
+            QString t = v.toString();
+            t.remove(QLatin1String("px"));
+            return t.toDouble();
+        };
+        double w = number(a.value(QLatin1String("width"))), h = number(a.value(QLatin1String("height")));
+        if ((w <= 0 || h <= 0) && a.hasAttribute(QLatin1String("viewBox"))) {
+            const auto parts = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() == 4)
+                w = parts[2].toDouble(), h = parts[3].toDouble();
+        }
+        return w > 0 && h > 0 ? QSize(int(w + 0.5), int(h + 0.5)) : QSize();
+    }
+    return {};
+}
+
+struct Key {
+    QString path;
+    QSize size;
+    bool operator==(const Key& o) const { return path == o.path && size == o.size; }
+};
+size_t qHash(const Key& k, size_t seed = 0) { return ::qHash(k.path, seed) ^ ::qHash(k.size.width() * 65599 + k.size.height()); }
+
+struct Cache {
+    QHash<QString, QSize> sizes;
+    QHash<Key, QPixmap> rendered;
+    QHash<QString, QCursor> cursors;
+    struct Pending {
+        Key key;
+        QPointer<QWidget> widget;
+    };
+    std::vector<Pending> pending;
+    bool flushQueued = false;
+};
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+QPixmap render(const Key& k)
+{
+    QPixmap pm(k.size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (isSvg(k.path)) {
+        QSvgRenderer r(k.path);
+        r.render(&p, QRectF(QPointF(0, 0), QSizeF(k.size)));
+    } else {
+        QImageReader reader(k.path);
+        reader.setScaledSize(k.size);
+        p.drawImage(0, 0, reader.read());
+    }
+    return pm;
+}
+
+void flush()
+{
+    Cache& c = cache();
+    c.flushQueued = false;
+    auto pending = std::move(c.pending);
+    c.pending.clear();
+    for (auto& job : pending) {
+        if (!c.rendered.contains(job.key))
+            c.rendered.insert(job.key, render(job.key));
+        if (job.widget)
+            job.widget->update();
+    }
+}
+
+} // namespace
+
+QString loadPicture(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = name.startsWith(QLatin1String(":/")) ? name : files().resolve(name);
+    if (!QFileInfo::exists(path))
+        throw Failure(QStringLiteral("File non trovato: %1").arg(name).toStdString());
+    if (pictureSizePx(path).isEmpty())
+        throw Failure(QStringLiteral("Immagine non valida: %1").arg(name).toStdString());
+    return path;
+}
+
+QSize pictureSizePx(const QString& picture)
+{
+    if (picture.isEmpty())
+        return {};
+    Cache& c = cache();
+    auto it = c.sizes.find(picture);
+    if (it != c.sizes.end())
+        return *it;
+    QSize s;
+    if (isSvg(picture)) {
+        s = svgDeclaredSize(picture);
+        if (s.isEmpty()) {
+            QSvgRenderer r(picture);
+            s = r.isValid() ? r.defaultSize() : QSize();
+        }
+    } else {
+        s = QImageReader(picture).size();
+    }
+    c.sizes.insert(picture, s);
+    return s;
+}
+
+void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch, QWidget* widget)
+{
+    if (picture.isEmpty() || r.isEmpty())
+        return;
+    const QSize natural = pictureSizePx(picture);
+    if (natural.isEmpty())
+        return;
+    const QRect target = stretch ? r : QRect(r.topLeft(), natural);
+    const Key key{picture, target.size() * (widget ? widget->devicePixelRatioF() : 1.0)};
+    Cache& c = cache();
+    auto it = c.rendered.find(key);
+    if (it != c.rendered.end()) {
+        p.drawPixmap(target, *it);
+        return;
+    }
+    if (!widget) {
+        p.drawPixmap(target, *c.rendered.insert(key, render(key)));
+        return;
+    }
+    c.pending.push_back({key, widget});
+    if (!c.flushQueued) {
+        c.flushQueued = true;
+        QTimer::singleShot(0, qApp, flush);
+    }
+}
+
+QCursor pictureCursor(const QString& picture)
+{
+    Cache& c = cache();
+    auto it = c.cursors.find(picture);
+    if (it != c.cursors.end())
+        return *it;
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paintPicture(p, picture, pm.rect(), true);
+    p.end();
+    return *c.cursors.insert(picture, QCursor(pm, 4, 1));
+}
+
+} // namespace vt

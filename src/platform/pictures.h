@@ -1,0 +1,29 @@
+#pragma once
+// Pictures: a resource (":/pictures/...") or a file path; empty = none. SVG
+// and the raster formats alike. Rendered pictures are kept, so a repaint
+// costs a copy; a window's first paint draws what is ready and the rest
+// follows from the event loop at once, so a window shows without waiting
+// for every picture.
+#include <QCursor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace vt {
+
+// A picture by the name the design gives: a bare name resolves against the
+// current folder. Throws Failure when the file is missing or no picture.
+QString loadPicture(const QString& name);
+// The picture's own size in pixels (empty when it is no picture).
+QSize pictureSizePx(const QString& picture);
+// Paints the picture into r: stretched to r, or at its own size from r's top left.
+// With a widget, a picture not rendered yet is rendered from the event loop
+// and the widget repainted; without one it is rendered here.
+void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch, QWidget* widget = nullptr);
+// A mouse pointer drawn from a picture.
+QCursor pictureCursor(const QString& picture);
+
+} // namespace vt
