@@ -136,7 +136,19 @@ void Control::giveFocus()
     fire(onGotFocus);
 }
 
-void Control::applyLook() { update(); }
+void Control::applyLook()
+{
+    // A native widget takes the colours through its palette.
+    if (inner_) {
+        QPalette pal = inner_->palette();
+        for (auto role : {QPalette::Base, QPalette::Window})
+            pal.setColor(role, toQColor(back_));
+        for (auto role : {QPalette::Text, QPalette::WindowText})
+            pal.setColor(role, toQColor(fore_));
+        inner_->setPalette(pal);
+    }
+    update();
+}
 
 void Control::fire(const std::function<void()>& h) const
 {
@@ -851,20 +863,6 @@ void TextBox::setScrollBars(int s)
     edit_->setHorizontalScrollBarPolicy(s & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit_->setLineWrapMode(s & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
 }
-void TextBox::setBackColor(quint32 c)
-{
-    Control::setBackColor(c);
-    QPalette pal = inner_->palette();
-    pal.setColor(QPalette::Base, toQColor(c));
-    inner_->setPalette(pal);
-}
-void TextBox::setForeColor(quint32 c)
-{
-    Control::setForeColor(c);
-    QPalette pal = inner_->palette();
-    pal.setColor(QPalette::Text, toQColor(c));
-    inner_->setPalette(pal);
-}
 void TextBox::setBorderStyle(int s)
 {
     Control::setBorderStyle(s);
@@ -879,6 +877,7 @@ void TextBox::setBorderStyle(int s)
 CheckBox::CheckBox(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), box_(new QCheckBox(this))
 {
     forwardMouse(box_);
+    box_->setAutoFillBackground(true);
     QObject::connect(box_, &QCheckBox::clicked, this, [this] {
         dispatch([this] { setValue(value_ == 1 ? 0 : 1); });
     });
@@ -902,21 +901,6 @@ void CheckBox::userClick()
     if (enabled() && visible())
         setValue(value_ == 1 ? 0 : 1);
 }
-void CheckBox::setBackColor(quint32 c)
-{
-    Control::setBackColor(c);
-    box_->setAutoFillBackground(true);
-    QPalette pal = box_->palette();
-    pal.setColor(QPalette::Window, toQColor(c));
-    box_->setPalette(pal);
-}
-void CheckBox::setForeColor(quint32 c)
-{
-    Control::setForeColor(c);
-    QPalette pal = box_->palette();
-    pal.setColor(QPalette::WindowText, toQColor(c));
-    box_->setPalette(pal);
-}
 
 // --- OptionButton ---
 
@@ -924,6 +908,7 @@ OptionButton::OptionButton(Form* f, QWidget* c, const QString& n, int i)
     : Control(f, c, n, i), radio_(new QRadioButton(this))
 {
     radio_->setAutoExclusive(false);
+    radio_->setAutoFillBackground(true);
     forwardMouse(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, this, [this] { dispatch([this] { setValue(true); }); });
 }
@@ -957,21 +942,6 @@ void OptionButton::userClick()
 {
     if (enabled() && visible())
         setValue(true);
-}
-void OptionButton::setBackColor(quint32 c)
-{
-    Control::setBackColor(c);
-    radio_->setAutoFillBackground(true);
-    QPalette pal = radio_->palette();
-    pal.setColor(QPalette::Window, toQColor(c));
-    radio_->setPalette(pal);
-}
-void OptionButton::setForeColor(quint32 c)
-{
-    Control::setForeColor(c);
-    QPalette pal = radio_->palette();
-    pal.setColor(QPalette::WindowText, toQColor(c));
-    radio_->setPalette(pal);
 }
 
 // --- ComboBox ---
@@ -1140,24 +1110,6 @@ bool ComboBox::userKey(int keyCode, int shift)
         userType(QChar(k));
     return true;
 }
-void ComboBox::setBackColor(quint32 c)
-{
-    Control::setBackColor(c);
-    QWidget* w = list_ ? static_cast<QWidget*>(list_) : combo_;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, toQColor(c));
-    w->setPalette(pal);
-    if (edit_)
-        edit_->setPalette(pal);
-}
-void ComboBox::setForeColor(quint32 c)
-{
-    Control::setForeColor(c);
-    QWidget* w = list_ ? static_cast<QWidget*>(list_) : combo_;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Text, toQColor(c));
-    w->setPalette(pal);
-}
 
 // --- ListBox ---
 
@@ -1213,20 +1165,6 @@ void ListBox::userSelect(int i)
 {
     if (i >= 0 && i < listCount())
         setListIndex(i);
-}
-void ListBox::setBackColor(quint32 c)
-{
-    Control::setBackColor(c);
-    QPalette pal = list_->palette();
-    pal.setColor(QPalette::Base, toQColor(c));
-    list_->setPalette(pal);
-}
-void ListBox::setForeColor(quint32 c)
-{
-    Control::setForeColor(c);
-    QPalette pal = list_->palette();
-    pal.setColor(QPalette::Text, toQColor(c));
-    list_->setPalette(pal);
 }
 
 // --- HScrollBar ---

@@ -329,8 +329,6 @@ public:
     void setAlignment(int a);
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     void setScrollBars(int s);
-    void setBackColor(quint32 c) override;
-    void setForeColor(quint32 c) override;
     void setBorderStyle(int s) override;
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
@@ -357,8 +355,6 @@ public:
     int value() const { return value_; }
     void setValue(int v);
     void userClick() override;
-    void setBackColor(quint32 c) override;
-    void setForeColor(quint32 c) override;
 
 private:
     QCheckBox* box_;
@@ -376,8 +372,6 @@ public:
     // False fires nothing.
     void setValue(bool on);
     void userClick() override;
-    void setBackColor(quint32 c) override;
-    void setForeColor(quint32 c) override;
 
 private:
     QRadioButton* radio_;
@@ -414,8 +408,6 @@ public:
     void userSelect(int i);
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
-    void setBackColor(quint32 c) override;
-    void setForeColor(quint32 c) override;
 
 private:
     void changed();
@@ -440,8 +432,6 @@ public:
     void setListIndex(int i) override; // fires Click
     void setSorted(bool on);
     void userSelect(int i);
-    void setBackColor(quint32 c) override;
-    void setForeColor(quint32 c) override;
 
 private:
     QListWidget* list_;
