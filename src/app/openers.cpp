@@ -154,25 +154,34 @@ int pick(const IconSet& set, Archive a)
 }
 
 // Every caption an archive sets, so that one archive opened after another
-// shows its own labels and none of the other's.
+// shows its own labels and none of the other's: title (Label20), card kind
+// (Label22), then the field labels and the preview's column titles.
 struct Captions {
-    const char *title, *l1, *l2, *l3, *l5, *l8, *l9, *l12, *l16, *l26, *l27, *l28, *l29, *kind;
+    const char *title, *kind;
+    std::vector<std::pair<int, const char*>> labels;
 };
 Captions captionsOf(Archive a)
 {
     switch (a) {
     case Archive::Agenda:
-        return {"Agenda", "Nome:", "Via:", "Cap.", "Cognome:", "Telefono:", " Web:", "Luogo di nascita:", "Costi:",
-                "Nome", "Cognome", "Via", "Cap", "Scheda"};
+        return {"Agenda", "Scheda", {{1, "Nome:"}, {2, "Via:"}, {3, "Cap."}, {5, "Cognome:"}, {8, "Telefono:"},
+                                     {9, " Web:"}, {12, "Luogo di nascita:"}, {16, "Costi:"}, {26, "Nome"},
+                                     {27, "Cognome"}, {28, "Via"}, {29, "Cap"}}};
     case Archive::Discs:
-        return {"Archivio Dischi", "Titolo:", "Complesso:", "Anno di pubblicazione:", "Autore:", "Editore:",
-                "Commento:", "Genere:", "Prezzo:", "Titolo", "Autore", "Editore", "Anno", "Disco"};
+        return {"Archivio Dischi", "Disco", {{1, "Titolo:"}, {2, "Complesso:"}, {3, "Anno di pubblicazione:"},
+                                             {5, "Autore:"}, {8, "Editore:"}, {9, "Commento:"}, {12, "Genere:"},
+                                             {16, "Prezzo:"}, {26, "Titolo"}, {27, "Autore"}, {28, "Editore"},
+                                             {29, "Anno"}}};
     case Archive::Books:
-        return {"Archivio Libri", "Titolo:", "Sottotitolo:", "Anno di pubblicazione:", "Autore:", "Editore:",
-                "Commento:", "Luogo di nascita:", "Prezzo:", "Titolo", "Autore", "Editore", "Anno", "Testo"};
+        return {"Archivio Libri", "Testo", {{1, "Titolo:"}, {2, "Sottotitolo:"}, {3, "Anno di pubblicazione:"},
+                                            {5, "Autore:"}, {8, "Editore:"}, {9, "Commento:"},
+                                            {12, "Luogo di nascita:"}, {16, "Prezzo:"}, {26, "Titolo"},
+                                            {27, "Autore"}, {28, "Editore"}, {29, "Anno"}}};
     default:
-        return {"Archivio Video", "Titolo:", "Regista:", "Anno di pubblicazione:", "Autore:", "Editore:",
-                "Commento:", "Genere:", "Prezzo:", "Titolo", "Autore", "Editore", "Anno", "Video"};
+        return {"Archivio Video", "Video", {{1, "Titolo:"}, {2, "Regista:"}, {3, "Anno di pubblicazione:"},
+                                            {5, "Autore:"}, {8, "Editore:"}, {9, "Commento:"}, {12, "Genere:"},
+                                            {16, "Prezzo:"}, {26, "Titolo"}, {27, "Autore"}, {28, "Editore"},
+                                            {29, "Anno"}}};
     }
 }
 
@@ -241,19 +250,8 @@ void openArchive(Archive a)
     if (a == Archive::Books)
         trap([] { screen().setMousePointer(0); });
     trap([&] {
-        const auto caption = [](int n, const char* text) { archiveLabel(n)->setCaption(QString::fromUtf8(text)); };
-        caption(1, c.l1);
-        caption(2, c.l2);
-        caption(3, c.l3);
-        caption(5, c.l5);
-        caption(8, c.l8);
-        caption(9, c.l9);
-        caption(12, c.l12);
-        caption(16, c.l16);
-        caption(26, c.l26);
-        caption(27, c.l27);
-        caption(28, c.l28);
-        caption(29, c.l29);
+        for (const auto& [label, text] : c.labels)
+            archiveLabel(label)->setCaption(QString::fromUtf8(text));
     });
     if (a != Archive::Books)
         trap([] { screen().setMousePointer(0); });
