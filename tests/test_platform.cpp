@@ -1,7 +1,9 @@
 // The control layer's rules: timers, window lifecycle, control events, menus,
 // geometry, boxes and failure traps, on a small window made for the purpose.
 #include "kit.h"
+#include "platform/real_services.h"
 #include "platform/trap.h"
+#include <QFile>
 #include "platform/values.h"
 
 using namespace vt;
@@ -330,4 +332,18 @@ TEST_F(PlatformTest, CanvasKeepsItsDrawingsAndLogsEveryCall)
     EXPECT_TRUE(c.log()[0].hasAngles);
     EXPECT_EQ(c.log()[0].fillColor, 0x00FF00u);
     EXPECT_EQ(c.log()[2].kind, DrawOp::Clear);
+}
+
+TEST_F(PlatformTest, OutsideProgramsStartOnlyFromTheProgramFolderOrTheSettings)
+{
+    auto real = makeRealPrograms();
+    files_->addProgramFile("Trellin16.exe", "#!/bin/sh\nexit 0\n");
+    QFile(files_->programFolder() + "/Trellin16.exe").setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_NO_THROW(real->start("Trellin16.exe", 1));
+    EXPECT_NO_THROW(real->start("C:\\Programmi\\Trellin16.exe", 1)) << "only the bare name counts";
+    EXPECT_THROW(real->start("TrellinEng.exe", 1), Failure) << "not in the folder, not configured";
+    EXPECT_THROW(real->start("sh", 1), Failure) << "never the search path";
+    EXPECT_THROW(real->start("Trellin16.exe; rm -rf /", 1), Failure) << "never a shell";
+    settings_->values["programs/TrellinEng.exe"] = files_->programFolder() + "/Trellin16.exe";
+    EXPECT_NO_THROW(real->start("TrellinEng.exe", 1));
 }

@@ -323,6 +323,8 @@ public:
 
 } // namespace
 
+std::shared_ptr<Programs> makeRealPrograms() { return std::make_shared<RealPrograms>(); }
+
 void installRealPlatform()
 {
     installScheduler(std::make_unique<RealScheduler>());
