@@ -26,6 +26,14 @@ protected:
         act([&] { f = &form<Form18>(); });
         return *f;
     }
+    // The control panel shown with the timers stopped that would fit it or
+    // set the animation flags: the tests set the flags themselves.
+    void stillPanel()
+    {
+        act([] { formNamed("Form2").show(); });
+        for (const char* t : {"Form2.Timer3", "Form2.Timer30", "Form2.Timer31", "Form2.Timer38"})
+            timer(t)->setEnabled(false);
+    }
     Form1& start()
     {
         Form1* f = nullptr;
@@ -319,11 +327,7 @@ TEST_F(BackdropTest, WithTheStartWindowGoneHandingTheFocusDoesNothing)
 TEST_F(BackdropTest, LabelShowsWhileTheAnimatingPanelIsMinimised)
 {
     Form18& f = backdrop();
-    Form2* panel = nullptr;
-    act([&] {
-        panel = &form<Form2>();
-        panel->show();
-    });
+    stillPanel();
     S().IconAnimating = "True";
     userState("Form2", 1);
     advance(1000);
@@ -356,7 +360,7 @@ TEST_F(BackdropTest, PanelIsWatchedOnlyWhileItIsLoadedAndAnimating)
     EXPECT_FALSE(loaded("Form2")) << "watching must not load the control panel";
     EXPECT_TRUE(S().MainMinimised.isEmpty());
 
-    act([] { form<Form2>().show(); });
+    stillPanel();
     S().IconAnimating = "False";
     userState("Form2", 1);
     advance(2000);

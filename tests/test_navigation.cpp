@@ -60,6 +60,8 @@ TEST_F(NavigationTest, OpenersByWindowedModeOpenStateAndFailingLoad)
                                      .toStdString());
                     TearDown();
                     SetUp();
+                    if (loadFails && !dynamic_cast<StandIn*>(&windowNamed(o.window)))
+                        continue; // only a stand-in's load can be made to fail
                     if (windowed)
                         S().WindowedMode = true;
                     Form& w = win(o.window);
@@ -87,7 +89,7 @@ TEST_F(NavigationTest, OpenersByWindowedModeOpenStateAndFailingLoad)
                         EXPECT_EQ(lastBox().code, 48);
                         EXPECT_TRUE(lastBox().text.startsWith("Errore, non riesco a caricare il file dell'archivio "
                                                               "Dati.mdb"));
-                        EXPECT_FALSE(form<Form2>().Timer27->enabled());
+                        EXPECT_FALSE(timer("Form2.Timer27")->enabled());
                     } else {
                         expectNoBoxes();
                     }
@@ -134,6 +136,8 @@ TEST_F(NavigationTest, SplitScreenYesBringsUpTheControlPanel)
     EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
     EXPECT_EQ(lastBox().code, 36);
 
+    // The panel open already: its own load sets the pointer back.
+    act([] { formNamed("Form2").show(); });
     S().WindowedMode = true;
     screen_->setMousePointer(11);
     answer(Yes);
@@ -311,7 +315,7 @@ TEST_F(NavigationTest, WebSiteNoClosesTheWindowsInOrderAndOpensThePage)
         SetUp();
         settings_->values["web/site"] = site;
         act([] {
-            form<Form2>().show();
+            formNamed("Form2").show();
             form<Form4>().show();
             form<Form5>().show();
         });
@@ -333,7 +337,7 @@ TEST_F(NavigationTest, WebSiteNoClosesTheWindowsInOrderAndOpensThePage)
 
 TEST_F(NavigationTest, WebSiteWithoutASettingServesTheLocalPagesAndYesChangesNothing)
 {
-    act([] { form<Form2>().show(); });
+    act([] { formNamed("Form2").show(); });
     answer(Yes);
     act(ShowWebSite);
     EXPECT_TRUE(loaded("Form2"));

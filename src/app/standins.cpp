@@ -6,8 +6,6 @@ namespace vt::app {
 
 void registerStandIns()
 {
-    Forms::registerName<Form2>("Form2");
-    Forms::registerName<Form3>("Form3");
     Forms::registerName<Form4>("Form4");
     Forms::registerName<Form5>("Form5");
     Forms::registerName<Form6>("Form6");
@@ -41,12 +39,6 @@ void StandIn::onLoad()
         throw Failure(("cannot load " + name()).toStdString());
     if (resetsPointer_)
         screen().setMousePointer(0);
-}
-
-void Form2::build()
-{
-    StandIn::build();
-    Timer27 = makeTimer("Timer27", 100, false);
 }
 
 void Form5::build()

@@ -33,20 +33,6 @@ private:
     QString caption_;
 };
 
-// The control panel; its reload step is Timer27.
-class Form2 : public StandIn {
-public:
-    Form2() : StandIn(QStringLiteral("Form2"), QStringLiteral(" Vitalora")) {}
-    Timer* Timer27;
-
-protected:
-    void build() override;
-};
-
-class Form3 : public StandIn {
-public:
-    Form3() : StandIn(QStringLiteral("Form3"), QStringLiteral("Introduzione")) {}
-};
 class Form4 : public StandIn {
 public:
     Form4() : StandIn(QStringLiteral("Form4"), QStringLiteral("Corpo")) {}

@@ -147,13 +147,14 @@ public:
     void hoverReset();
 
 protected:
+    // Writes the side maxims' texts anew (windows that borrow the labels put them back).
+    void fillMaxims();
 
 private:
     void prismTick();
     void fitWatchTick(bool offer, bool fit);
     void sizeGuardTick();
     void editionWaitTick();
-    void fillMaxims();
 
     const SectionSpec& spec_;
 };

@@ -1,0 +1,1459 @@
+#include "form2.h"
+#include "panel_rules.h"
+#include "app/openers.h"
+#include "app/topics.h"
+#include "platform/content.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+#include <QJsonObject>
+#include <tuple>
+
+namespace vt::panel {
+
+using app::SharedState;
+using app::state;
+
+namespace {
+
+const QString Pictures = QStringLiteral(":/pictures/panel/");
+const QString StartPictures = QStringLiteral(":/pictures/start/");
+const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
+const QString NamePrompt = QStringLiteral("Ciao, come ti chiami?");
+const QString MoodPrompt = QStringLiteral("Qual è il tuo problema?");
+const QString Unconvinced = QStringLiteral("Non sei molto convinto");
+const QString WelcomeTitle = QStringLiteral("Presentazioni");
+const QString AdviceYes = QStringLiteral("Benessere  ");
+const QString PlainHeading = QStringLiteral("Pannello di controllo");
+const QString Tervaldo = QStringLiteral("Benvenuto tervaldo");
+constexpr quint32 LightYellow = 0xC0FFFF, Grey = 0xE0E0E0, Navy = 0x800000;
+
+QString lineBreak() { return state().LineBreak.toText(); }
+
+QJsonObject texts() { return content::load(QStringLiteral("panel")); }
+QJsonObject textsOf(const QString& part) { return texts().value(part).toObject(); }
+
+QString text(const Variant& v) { return v.toText(); }
+
+} // namespace
+
+// --- design ---
+
+void Form2::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral(" Vitalora");
+    d.backColor = 0xFFFFFF;
+    d.width = 12000, d.height = 9000;
+    d.windowState = 2;
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    d.icon = QStringLiteral(":/icons/vitalora.svg");
+    setDesign(d);
+
+    // Windowed controls that overlap: the one made first lies on top.
+    buildMessageFrame();
+    buildQuestions();
+    buildNameDialogue();
+    buildIcons();
+    buildMenus();
+    buildTimers();
+
+    // What the shared design reads.
+    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image62, Image2};
+    toolbarStrip = Image41;
+    maxims = {{Label2, app::TopicEuripide}, {Label3, app::TopicIsaacNewton}};
+    okButton = Command7;
+    articleQuestionCode = 35;
+    articleLinkResetsTooltip = true;
+    articleRows = {
+        {{QStringLiteral("Finalità")}, 539},
+        {{QStringLiteral("Benessere")}, 138},
+        {{QStringLiteral("Passività")}, 2721},
+        {{QStringLiteral("Inizio")}, 724},
+        {{QStringLiteral("Significato")}, 1028},
+        {{QStringLiteral("Premessa")}, 540},
+        {{QStringLiteral("Benessere "), QStringLiteral("Benessere  "), QStringLiteral("Benessere ?")}, 1157},
+        {{WelcomeTitle}, 1256},
+    };
+    helpItems = {{3, mnuInizc}, {4, mnuComandi}, {5, mnuObiettivi}, {6, mnuSignificato},
+                 {7, mnuPremessa}, {8, mnuBenessere}, {9, mnuPassivita}};
+    buildFrame();
+
+    // Where the panel's hover differs from the design's.
+    Image2->onMouseMove = nullptr; // reset with the others, never framed
+    Image9->onMouseMove = [this](int, int, int, int) { avantiHover(); };
+}
+
+void Form2::buildNameDialogue()
+{
+    const FontSpec big{QStringLiteral("MS Sans Serif"), 12, true};
+    Label9 = make<Label>("Label9", 2520, 1440, 4815, 495);
+    Label9->setCaption(PlainHeading);
+    Label9->setBackColor(0xC0FFC0);
+    Label9->setBorderStyle(1);
+    Label9->setFont(big);
+    Label9->setAlignment(2);
+    Label9->setVisible(false);
+    Label15 = make<Label>("Label15", 3120, 760, 5000, 340);
+    Label15->setCaption(QStringLiteral("Tervaldo"));
+    Label15->setBackColor(0x80FFFF);
+    Label15->setFont(big);
+    Label15->setAlignment(2);
+    Label4 = make<Label>("Label4", 2520, 1420, 6015, 540);
+    Label4->setBackColor(Grey);
+    Label4->setBorderStyle(1);
+    Label56 = make<Label>("Label56", 2640, 1580, 615, 255);
+    Label56->setCaption(QStringLiteral("Nome:"));
+    Label57 = make<Label>("Label57", 5340, 1580, 855, 255);
+    Label57->setCaption(QStringLiteral("Cognome:"));
+    for (Label* l : {Label56, Label57}) {
+        l->setBackStyle(0);
+        l->setFontBold(true);
+        l->setVisible(false);
+    }
+    Text1 = make<TextBox>("Text1", 3240, 1485, 1900, 420);
+    Text2 = make<TextBox>("Text2", 6240, 1485, 1900, 420);
+    for (TextBox* t : {Text1, Text2}) {
+        t->setBackColor(0xFFFFFF);
+        t->setForeColor(0x808000);
+        t->setFont(big);
+    }
+    Text1->setTabIndex(0);
+    Text2->setTabIndex(1);
+    nameTyped_ = false;
+    for (TextBox* t : {Text1, Text2}) {
+        const bool surname = t == Text2;
+        t->onKeyPress = [this, surname](int& ascii) { nameKey(surname, ascii); };
+        t->onMouseMove = [](int, int, int, int) { state().NameBoxHover = true; };
+        t->onChange = [this] { nameTyped_ = true; };
+    }
+    Label68 = make<Label>("Label68", 8200, 1560, 280, 280);
+    Label68->setCaption(QStringLiteral("?"));
+    Label68->setTooltip(QStringLiteral("Informazioni sull'archivio dati"));
+    Label68->setBackColor(0x808080);
+    Label68->setForeColor(LightYellow);
+    Label68->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+    Label68->setAlignment(2);
+    Label68->setMousePointer(99, Pointer);
+    Label68->setVisible(false);
+    Text3 = make<TextBox>("Text3", 10680, 6240, 375, 285);
+    Text3->setText(QStringLiteral("Text3"));
+    Text3->setVisible(false);
+    Label1 = make<Label>("Label1", 720, 3960, 975, 255);
+    Label5 = make<Label>("Label5", 720, 4320, 975, 255);
+    Label1->setVisible(false);
+    Label5->setVisible(false);
+
+    Label29 = make<Label>("Label29", 3240, 600, 5160, 825);
+    Label10 = make<Label>("Label10", 3240, 1425, 5160, 540);
+    Label10->setCaption(QStringLiteral("Ti interessa la tranquillità"));
+    for (Label* l : {Label29, Label10}) {
+        l->setBackColor(0xD8E9EC);
+        l->setFont(big);
+        l->setVisible(false);
+    }
+    Label12 = make<Label>("Label12", 6600, 3820, 5415, 495);
+    Label13 = make<Label>("Label13", 6600, 5040, 5415, 495);
+    Label14 = make<Label>("Label14", 6600, 6240, 5415, 495);
+    for (Label* l : {Label12, Label13, Label14}) {
+        l->setForeColor(Navy);
+        l->setBackStyle(0);
+        l->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+        l->setVisible(false);
+    }
+}
+
+void Form2::buildMessageFrame()
+{
+    Frame3 = make<Frame>("Frame3", 2520, 1320, 7095, 6495);
+    Frame3->setBackColor(0xFFFFFF);
+    Frame3->setVisible(false);
+    Label27 = make<Label>("Label27", 600, 240, 3255, 375, Frame3);
+    Label27->setFont({QStringLiteral("MS Sans Serif"), 12, true});
+    Label27->setForeColor(0x6B3A1A);
+    Label28 = make<Label>("Label28", 360, 960, 6495, 5055, Frame3);
+    Image44 = make<Image>("Image44", 3240, 310, 300, 255, Frame3);
+    Image44->setStretch(true);
+    Image44->setPicture(StartPictures + "newspaper.svg");
+    Image44->setMousePointer(99, Pointer);
+    Image44->setVisible(false);
+    Image25 = make<Image>("Image25", 6240, 225, 465, 450, Frame3);
+    Image25->setStretch(true);
+    Image25->setPicture(Pictures + "browse.svg");
+    Image25->setTooltip(QStringLiteral("Sfoglia"));
+    Image48 = make<Image>("Image48", 6240, 720, 465, 450, Frame3);
+    Image48->setVisible(false);
+
+    auto button = [this](const QString& name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = make<CommandButton>(name, l, t, w, h, Frame3);
+        b->setCaption(caption);
+        return b;
+    };
+    Command7 = button("Command7", QStringLiteral("&OK"), 5520, 5640, 855, 375);
+    Command1 = button("Command1", QStringLiteral("&Si"), 5520, 5640, 855, 375);
+    Command2 = button("Command2", QStringLiteral("&Si"), 5520, 5640, 855, 375);
+    Command6 = button("Command6", QStringLiteral("&Si"), 5520, 5640, 855, 375);
+    Command8 = button("Command8", QStringLiteral("&No"), 960, 5640, 855, 375);
+    Command9 = button("Command9", QStringLiteral("?"), 6240, 3600, 375, 255);
+    for (CommandButton* b : {Command1, Command2, Command6, Command8, Command9})
+        b->setVisible(false);
+    // The further-reading buttons: a picture, no caption.
+    auto reading = [&](const QString& name, int l, int t, const QString& tip) {
+        CommandButton* b = button(name, {}, l, t, 255, 200);
+        b->setStyle(1);
+        b->setPicture(Pictures + "reading.svg");
+        b->setTooltip(tip);
+        b->setMousePointer(99, Pointer);
+        b->setVisible(false);
+        return b;
+    };
+    Command3 = reading("Command3", 3240, 1230, QStringLiteral("Valori positivi"));
+    Command4 = reading("Command4", 4440, 3860, QStringLiteral("Criteri dell'opera"));
+    Command5 = reading("Command5", 5000, 4100, QStringLiteral("Verità"));
+    Command12 = reading("Command12", 1800, 2920, QStringLiteral("Benessere globale"));
+    Command10 = reading("Command10", 2280, 5060, QStringLiteral("Lancia il Vangelo di S.Giovanni"));
+    Picture1 = make<PictureBox>("Picture1", 960, 3600, 4335, 1335, Frame3);
+    Picture7 = make<PictureBox>("Picture7", 960, 3600, 4335, 1335, Frame3);
+    Picture1->setPicture(Pictures + "user.svg");
+    Picture7->setPicture(Pictures + "books.svg");
+    Picture1->setVisible(false);
+    Picture7->setVisible(false);
+
+    Command7->onClick = [this] { okCommand(); };
+    Label28->onDblClick = [this] { okCommand(); };
+    Command8->onClick = [this] { noCommand(); };
+    Command9->onClick = [this] { helpQuestion(); };
+    Command3->onClick = [this] { contentsOnTopic(app::TopicValoriPositivi); };
+    Command4->onClick = [this] { contentsOnTopic(app::TopicCriteriDellOpera); };
+    Command5->onClick = [this] { contentsOnTopic(app::TopicVerita); };
+    Command12->onClick = [this] { contentsOnTopic(app::TopicBenessereGlobale); };
+    Command10->onClick = [this] { gospelCommand(); };
+}
+
+void Form2::buildQuestions()
+{
+    Picture2 = make<PictureBox>("Picture2", 2520, 2040, 4880, 5830);
+    Picture2->setBorderStyle(0);
+    Image13 = make<Image>("Image13", 0, 0, 4880, 5830, Picture2);
+    Image13->setStretch(true);
+    Image13->setPicture(Pictures + "user.svg");
+
+    auto question = [this](const QString& name, const QString& picture) {
+        auto* p = make<PictureBox>(name, 3240, 1920, 5175, 975);
+        Image* i = make<Image>(picture, 0, 0, 5100, 885, p);
+        i->setStretch(true);
+        i->setPicture(Pictures + "question.svg");
+        p->setVisible(false);
+        return std::make_pair(p, i);
+    };
+    std::tie(Picture3, Image60) = question("Picture3", "Image60");
+    Option1 = make<OptionButton>("Option1", 360, 240, 1215, 375, Picture3);
+    Option2 = make<OptionButton>("Option2", 1560, 240, 1095, 375, Picture3);
+    Option3 = make<OptionButton>("Option3", 2640, 240, 855, 375, Picture3);
+    Option1->setCaption(QStringLiteral("Si"));
+    Option2->setCaption(QStringLiteral("No"));
+    Option3->setCaption(QStringLiteral("Poco"));
+    std::tie(Picture4, Image49) = question("Picture4", "Image49");
+    Check1 = make<CheckBox>("Check1", 360, 240, 1215, 375, Picture4);
+    Check2 = make<CheckBox>("Check2", 1560, 240, 1095, 375, Picture4);
+    Check3 = make<CheckBox>("Check3", 2640, 240, 855, 375, Picture4);
+    Check1->setCaption(QStringLiteral("a"));
+    Check2->setCaption(QStringLiteral("b"));
+    Check3->setCaption(QStringLiteral("c"));
+
+    Picture3->onClick = [this] { interestAnswer(); };
+    Image60->onClick = [this] { interestAnswer(); };
+    for (OptionButton* o : {Option1, Option2, Option3})
+        o->onDblClick = [this] { interestAnswer(); };
+    Picture4->onClick = [this] { moodAnswer(); };
+    Image49->onClick = [this] { moodAnswer(); };
+    Image13->onDblClick = [this] { PictureQuestion(); };
+    Picture2->onDblClick = [this] { PictureQuestion(); };
+}
+
+void Form2::buildIcons()
+{
+    auto icon = [this](const QString& name, int l, int t, int w, int h, const QString& picture,
+                       const QString& tip = {}) {
+        Image* i = make<Image>(name, l, t, w, h);
+        i->setStretch(true);
+        i->setPicture(picture);
+        if (!tip.isEmpty())
+            i->setTooltip(tip);
+        return i;
+    };
+    Image41 = icon("Image41", 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Image40 = icon("Image40", 2445, 620, 6315, 630, StartPictures + "banner.svg");
+    Image1 = icon("Image1", 80, 3120, 5940, 4695, Pictures + "mood.svg");
+    Image1->setVisible(false);
+    Image2 = icon("Image2", 7700, 1520, 615, 460, Pictures + "presentations.svg", WelcomeTitle);
+    Image2->setVisible(false);
+
+    // Toolbar.
+    Image3 = icon("Image3", 280, 90, 315, 315, Pictures + "new.svg", QStringLiteral("Rinnova"));
+    Image5 = icon("Image5", 1200, 90, 330, 300, Pictures + "mainpoint.svg", QStringLiteral("Vai al punto fondamentale"));
+    Image7 = icon("Image7", 2240, 100, 500, 300, Pictures + "grid.svg", QStringLiteral("Visualizza/togli la griglia"));
+    Image4 = icon("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", QStringLiteral("Help"));
+    Image12 = icon("Image12", 8080, 80, 330, 330, Pictures + "texts.svg", QStringLiteral("Testi del disco"));
+    Image6 = icon("Image6", 9120, 120, 405, 285, Pictures + "music.svg", QStringLiteral("Musica Stop/Play"));
+    Image8 = icon("Image8", 10200, 120, 405, 300, Pictures + "info.svg", QStringLiteral("Informazioni sul programma"));
+    Image9 = icon("Image9", 11265, 100, 420, 315, Pictures + "avanti.svg", QStringLiteral("Avanti"));
+    Image62 = icon("Image62", 11235, 75, 450, 360, Pictures + "zoom.svg", QStringLiteral("Zoom griglia"));
+    Image62->setVisible(false);
+    Label25 = make<Label>("Label25", 4920, 100, 2055, 255);
+    Label25->setCaption(QStringLiteral("Inizio"));
+    Label25->setTooltip(QStringLiteral("Comandi del programma"));
+    Label25->setBackStyle(0);
+    Label25->setForeColor(0xFFFFFF);
+    Label25->setAlignment(2);
+    Label25->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+
+    // Sections and archives.
+    Image27 = icon("Image27", 9000, 1540, 420, 465, Pictures + "intro.svg", QStringLiteral("Introduzione"));
+    Image16 = icon("Image16", 7820, 2490, 450, 555, Pictures + "body.svg", QStringLiteral("Corpo e alimentazione"));
+    Image17 = icon("Image17", 8955, 2460, 510, 600, Pictures + "fitness.svg", QStringLiteral("Fitness e allenamento"));
+    Image18 = icon("Image18", 7725, 3575, 525, 525, Pictures + "mind.svg", QStringLiteral("Mente"));
+    Image19 = icon("Image19", 9000, 3540, 480, 525, Pictures + "exercise.svg", QStringLiteral("Mente esercizio"));
+    Image20 = icon("Image20", 7680, 4695, 615, 460, Pictures + "soul.svg", QStringLiteral("Anima"));
+    Image21 = icon("Image21", 8975, 4720, 540, 420, Pictures + "empower.svg", QStringLiteral("Anima potenziamento"));
+    Image24 = icon("Image24", 7725, 5880, 540, 495, Pictures + "disc.svg", QStringLiteral("Rodado d ezadidada"));
+    Image26 = icon("Image26", 9060, 5865, 480, 510, Pictures + "texts.svg", QStringLiteral("Testi del disco"));
+    Image14 = icon("Image14", 7800, 7080, 450, 465, Pictures + "agenda.svg", QStringLiteral("Agenda"));
+    Image15 = icon("Image15", 9000, 7080, 600, 480, Pictures + "books.svg", QStringLiteral("Archivio Libri"));
+    Image22 = icon("Image22", 10095, 7140, 495, 405, Pictures + "discs.svg", QStringLiteral("Archivio Dischi"));
+    Image23 = icon("Image23", 11100, 7080, 480, 480, Pictures + "video.svg", QStringLiteral("Archivio Video"));
+    Image28 = icon("Image28", 220, 7240, 495, 405, Pictures + "reduce.svg", QStringLiteral("Riduci"));
+    Label36 = make<Label>("Label36", 1000, 7245, 495, 405);
+    Label36->setCaption(QStringLiteral("?"));
+    Label36->setTooltip(QStringLiteral("Info Zoom"));
+    Label36->setAlignment(2);
+    Label36->setForeColor(0x6B3A1A);
+    Label36->setFont({QStringLiteral("MS Sans Serif"), 12, true});
+    Image29 = icon("Image29", 1760, 7240, 495, 405, Pictures + "split.svg", QStringLiteral("Dividi in quattro parti"));
+    Image46 = icon("Image46", 10200, 7200, 1305, 390, StartPictures + "continua.svg");
+    Image46->setVisible(false);
+    Image47 = make<Image>("Image47", 10200, 6700, 495, 405);
+    Image47->setVisible(false);
+
+    // The grid strip along the bottom.
+    Image45 = icon("Image45", 0, 7860, 12000, 180, StartPictures + "strip.svg");
+    Image45->setVisible(false);
+    Label11 = make<Label>("Label11", 100, 7920, 11820, 90);
+    Label11->setBackColor(0xDCA86F);
+    Label11->setVisible(false);
+
+    // The maxim columns.
+    Label2 = make<Label>("Label2", 140, 640, 2140, 6360);
+    Label2->setTooltip(QStringLiteral("Notizie su Euripide"));
+    Label3 = make<Label>("Label3", 10000, 640, 1815, 6000);
+    Label3->setTooltip(QStringLiteral("Notizie su Newton"));
+    for (Label* l : {Label2, Label3}) {
+        l->setForeColor(0x008000);
+        l->setBackColor(0xFFFFFF);
+        l->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+        l->setMousePointer(99, Pointer);
+    }
+    Label31 = make<Label>("Label31", 480, 6880, 1800, 255);
+    Label31->setCaption(QStringLiteral("Notizie su Radevevo"));
+    Label31->setBackStyle(0);
+    Label31->setVisible(false);
+
+    // The prism, with the label over it, and the window icon's pictures.
+    for (int n = 0; n < 10; ++n) {
+        Image* p = icon(QStringLiteral("Image%1").arg(50 + n), 8895, 615, 705, 705,
+                        StartPictures + QStringLiteral("emblem%1.svg").arg(n + 1, 2, 10, QLatin1Char('0')));
+        p->setMousePointer(10);
+        p->setVisible(n == 0);
+        Prism[size_t(n)] = p;
+    }
+    Prism[2]->setTooltip(QStringLiteral("Fast"));
+    Label8 = make<Label>("Label8", 8880, 600, 735, 735);
+    Label8->setBackStyle(0);
+    Label8->setTooltip(QStringLiteral("Velocizza"));
+    static const int iconImages[12] = {37, 33, 36, 35, 34, 31, 32, 30, 10, 11, 42, 43};
+    static const int iconEmblems[12] = {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2}; // forward and back
+    for (int n = 0; n < 12; ++n) {
+        Image* i = icon(QStringLiteral("Image%1").arg(iconImages[n]), 120, 120, 240, 240,
+                        StartPictures + QStringLiteral("emblem%1.svg").arg(iconEmblems[n], 2, 10, QLatin1Char('0')));
+        i->setVisible(false);
+        IconFrames[size_t(n)] = i;
+    }
+    Image38 = icon("Image38", 120, 120, 240, 240, QStringLiteral(":/icons/vitalora.svg"));
+    Image38->setVisible(false);
+
+    Line11 = makeLine("Line11", 3240, 1080, 8400, 1080, 0x6B3A1A);
+    Line11->setVisible(false);
+
+    // Commands.
+    Image2->onClick = [this] { welcomePage(); };
+    Image27->onClick = [this] { iconPath(app::OpenIntroduction); };
+    Image9->onClick = [this] { iconPath(app::OpenIntroduction); };
+    Image46->onClick = [this] { iconPath(app::OpenIntroduction); };
+    Image16->onClick = [this] { iconPath(app::OpenBody); };
+    Image17->onClick = [this] { iconPath(app::OpenFitness); };
+    Image18->onClick = [this] { iconPath(app::OpenMind); };
+    Image19->onClick = [this] { iconPath(app::OpenMindExercise); };
+    Image20->onClick = [this] { iconPath(app::OpenSoul); };
+    Image21->onClick = [this] { iconPath(app::OpenSoulEmpowerment); };
+    Image24->onClick = [this] { iconPath(app::OpenDisc); };
+    Image14->onClick = [this] { iconPath(app::OpenAgenda); };
+    Image15->onClick = [this] { iconPath(app::OpenBookArchive); };
+    Image22->onClick = [this] { iconPath(app::OpenDiscArchive); };
+    Image23->onClick = [this] { iconPath(app::OpenVideoArchive); };
+    for (Image* texts : {Image12, Image26})
+        texts->onClick = [this] {
+            ConfirmPanelMessage();
+            iconPath(app::OpenDiscTexts);
+        };
+    Image3->onClick = [this] { NewCommand(); };
+    Image7->onClick = [this] { GridCommand(); };
+    Image5->onClick = [this] {
+        FillSideMaxims();
+        state().SkipHints = false;
+        ShowMoodQuestion();
+    };
+    Image4->onClick = [this] { contentsCommand(); };
+    Image6->onClick = [this] { musicIcon(); };
+    Image8->onClick = [] {
+        app::OpenContentsGridHint();
+        app::TopicBenessereDefinizione();
+    };
+    Image62->onClick = [this] { gridFontCycle(); };
+    Image28->onClick = [this] { smallScreenEdition(); };
+    Label36->onClick = [this] { zoomInformation(); };
+    Image29->onClick = [this] { splitScreen(); };
+    Label25->onClick = [] {
+        app::OpenContentsGridHint();
+        controlNamed<Frame>(QStringLiteral("Form5.Frame3")).setVisible(true);
+    };
+}
+
+void Form2::buildMenus()
+{
+    int separators = 0;
+    auto item = [this](const char* name, const QString& caption, MenuItem* parent, const QString& key = {}) {
+        return makeMenu(QString::fromUtf8(name), caption, parent, key);
+    };
+    auto separator = [&](MenuItem* parent) { makeMenu(QStringLiteral("mnuSep%1").arg(++separators), "-", parent); };
+
+    mnuFile = item("mnuFile", QStringLiteral("&File"), nullptr);
+    mnuNew = item("mnuNew", QStringLiteral("&Nuovo"), mnuFile, "Ctrl+N");
+    separator(mnuFile);
+    mnuApri = item("mnuApri", QStringLiteral("&Apri"), mnuFile);
+    mnuSalva = item("mnuSalva", QStringLiteral("&Salva"), mnuFile);
+    separator(mnuFile);
+    MnuPrint = item("MnuPrint", QStringLiteral("Sta&mpa"), mnuFile, "Ctrl+P");
+    separator(mnuFile);
+    mnuChiudi = item("mnuChiudi", QStringLiteral("C&hiudi"), mnuFile, "Shift+Del");
+    separator(mnuFile);
+    mnuExit = item("mnuExit", QStringLiteral("&Esci"), mnuFile, "Ctrl+Q");
+
+    mnuVai = item("mnuVai", QStringLiteral("&Vai a.."), nullptr);
+    mnuTabella = item("mnuTabella", QStringLiteral("Al p&unto fondamentale"), mnuVai, "Ctrl+B");
+    mnuIni = item("mnuIni", QStringLiteral("Intro&duzione"), mnuVai, "Ctrl+U");
+    separator(mnuVai);
+    mnuCorpo = item("mnuCorpo", QStringLiteral("&Corpo"), mnuVai, "Ctrl+R");
+    mnuFit = item("mnuFit", QStringLiteral("&Fitness"), mnuVai, "Ctrl+J");
+    separator(mnuVai);
+    mnuMente = item("mnuMente", QStringLiteral("&Mente"), mnuVai, "Ctrl+M");
+    mnuEse = item("mnuEse", QStringLiteral("E&sercizio"), mnuVai, "Ctrl+E");
+    separator(mnuVai);
+    mnuAnima = item("mnuAnima", QStringLiteral("&Anima"), mnuVai, "Ctrl+A");
+    mnuPot = item("mnuPot", QStringLiteral("Poten&ziamento"), mnuVai, "Ctrl+O");
+
+    mnuOp = item("mnuOp", QStringLiteral("&Opzioni"), nullptr);
+    mnuPlay = item("mnuPlay", QStringLiteral("M&usica"), mnuOp);
+    mnuRelax = item("mnuRelax", QStringLiteral("Rela&x"), mnuPlay, "Ctrl+H");
+    MnuOrient = item("MnuOrient", QStringLiteral("Or&ient"), mnuPlay, "Ctrl+K");
+    mnuVita = item("mnuVita", QStringLiteral("&Tranquillità"), mnuPlay, "Ctrl+W");
+    MenuItem* stop = item("mnuStop", QStringLiteral("Sto&p"), mnuOp, "Ctrl+S");
+    separator(mnuOp);
+    MenuItem* max = item("MnuMax", QStringLiteral("Mass&ime"), mnuOp);
+    separator(mnuOp);
+    MenuItem* animations = item("mnuAnimazioni", QStringLiteral("&Animazioni"), mnuOp);
+    mnuIcona = item("mnuIcona", QStringLiteral("Animazione icona &Benessere"), mnuOp);
+    MenuItem* speed = item("mnuVelo", QStringLiteral("&Velocizza"), mnuOp);
+    separator(mnuOp);
+    mnuSfondo = item("mnuSfondo", QStringLiteral("S&fondo"), mnuOp);
+    separator(mnuOp);
+    MnuRiduci = item("MnuRiduci", QStringLiteral("&Riduci la risoluzione"), mnuOp, "Ctrl+Ins");
+    MnuDividi = item("MnuDividi", QStringLiteral("Dividi lo schermo in &4 parti"), mnuOp, "Shift+Ins");
+    mnuEnglish = item("mnuEnglish", QStringLiteral("V&ersione in lingua inglese"), mnuOp);
+    separator(mnuOp);
+    separator(mnuOp);
+    mnuCarica = item("mnuCarica", QStringLiteral("Carica l'Archivio &Dati"), mnuOp);
+    mnuSavear = item("mnuSavear", QStringLiteral("&Salva l'Archivio Dati"), mnuOp);
+    separator(mnuOp);
+    mnuCerca = item("mnuCerca", QStringLiteral("&Cerca un nome o cognome"), mnuOp);
+    MnuCorreggi = item("MnuCorreggi", QStringLiteral("Correggi i da&ti sulla griglia"), mnuOp, "F11");
+    mnuSeleziona = item("mnuSeleziona", QStringLiteral("Elimina la sc&heda corrente"), mnuOp);
+    separator(mnuOp);
+    mnuGriglia = item("mnuGriglia", QStringLiteral("&Griglia"), mnuOp, "F12");
+    mnuTipo = item("mnuTipo", QStringLiteral("Tip&o Griglia"), mnuOp);
+    mnuGriglia1 = item("mnuGriglia1", QStringLiteral("Griglia &1"), mnuTipo);
+    mnuGriglia2 = item("mnuGriglia2", QStringLiteral("Griglia &dati          F11"), mnuTipo);
+    separator(mnuTipo);
+    mnuCaratp = item("mnuCaratp", QStringLiteral("C&aratteri piccoli"), mnuTipo);
+    mnuCaratm = item("mnuCaratm", QStringLiteral("Caratt&eri medi"), mnuTipo);
+    mnuCaratg = item("mnuCaratg", QStringLiteral("Caratteri gra&ndi"), mnuTipo);
+    separator(mnuTipo);
+    mnuLinee = item("mnuLinee", QStringLiteral("&Linee griglia"), mnuTipo);
+    mnuScheda = item("mnuScheda", QStringLiteral("Vai alla sc&heda"), mnuOp, "Ctrl+F12");
+
+    mnuArchivio = item("mnuArchivio", QStringLiteral("&Archivio"), nullptr);
+    mnuAgenda = item("mnuAgenda", QStringLiteral("&Agenda"), mnuArchivio, "Ctrl+G");
+    separator(mnuArchivio);
+    mnuLibri = item("mnuLibri", QStringLiteral("&Libri"), mnuArchivio, "Ctrl+L");
+    separator(mnuArchivio);
+    mnuDischi = item("mnuDischi", QStringLiteral("&Dischi"), mnuArchivio, "Ctrl+D");
+    separator(mnuArchivio);
+    mnuVideo = item("mnuVideo", QStringLiteral("&Video"), mnuArchivio, "Ctrl+Y");
+
+    mnuDisco = item("mnuDisco", QStringLiteral("&Disco"), nullptr);
+    mnuCopertina = item("mnuCopertina", QStringLiteral("&Rodado d ezadidada"), mnuDisco, "Ctrl+F");
+    separator(mnuDisco);
+    mnutesti = item("mnutesti", QStringLiteral("&Testi"), mnuDisco, "Ctrl+T");
+
+    mnuHelp = item("mnuHelp", QStringLiteral("&Help"), nullptr);
+    MnuF1 = item("MnuF1", QStringLiteral("? - &Guida       F1"), mnuHelp);
+    separator(mnuHelp);
+    mnuContenuti = item("mnuContenuti", QStringLiteral("C&ontenuti"), mnuHelp, "F2");
+    separator(mnuHelp);
+    mnuInizc = item("mnuInizc", QStringLiteral("&Inizio"), mnuHelp, "F3");
+    separator(mnuHelp);
+    mnuComandi = item("mnuComandi", QStringLiteral("&Comandi"), mnuHelp, "F4");
+    mnuObiettivi = item("mnuObiettivi", QStringLiteral("&Finalità"), mnuHelp, "F5");
+    mnuSignificato = item("mnuSignificato", QStringLiteral("Si&gnificato"), mnuHelp, "F6");
+    mnuPremessa = item("mnuPremessa", QStringLiteral("&Premessa"), mnuHelp, "F7");
+    mnuBenessere = item("mnuBenessere", QStringLiteral("&Benessere"), mnuHelp, "F8");
+    mnuPassivita = item("mnuPassività", QStringLiteral("Pa&ssività"), mnuHelp, "F9");
+
+    for (MenuItem* ticked : {max, animations, mnuIcona, mnuCaratm, mnuLinee})
+        ticked->setChecked(true);
+    mnuVelo = speed;
+    mnuStop = stop;
+    mnuAnimazioni = animations;
+    mnuMassime = max;
+
+    // File.
+    mnuNew->onClick = [this] { NewCommand(); };
+    mnuApri->onClick = [this] { PictureQuestion(); };
+    mnuChiudi->onClick = [this] { unload(); };
+    mnuExit->onClick = [this] { exitItem(); };
+    // Vai a.., Disco.
+    mnuTabella->onClick = [this] { GoToMainPoint(); };
+    mnuIni->onClick = [this] { menuPath(app::OpenIntroduction); };
+    mnuCorpo->onClick = [this] { menuPath(app::OpenBody); };
+    mnuFit->onClick = [this] { menuPath(app::OpenFitness); };
+    mnuMente->onClick = [this] { menuPath(app::OpenMind); };
+    mnuEse->onClick = [this] { menuPath(app::OpenMindExercise); };
+    mnuAnima->onClick = [this] { menuPath(app::OpenSoul); };
+    mnuPot->onClick = [this] { menuPath(app::OpenSoulEmpowerment); };
+    mnuCopertina->onClick = [this] { menuPath(app::OpenDisc); };
+    mnutesti->onClick = [this] { menuPath(app::OpenDiscTexts); };
+    // Archivio.
+    mnuAgenda->onClick = [this] { archiveMenuPath(app::OpenAgenda); };
+    mnuLibri->onClick = [this] { archiveMenuPath(app::OpenBookArchive); };
+    mnuDischi->onClick = [this] { archiveMenuPath(app::OpenDiscArchive); };
+    mnuVideo->onClick = [this] { archiveMenuPath(app::OpenVideoArchive); };
+    // Opzioni.
+    stop->onClick = [this] { stopItem(); };
+    max->onClick = [this] { maximsOption(); };
+    animations->onClick = [this] { animationsItem(); };
+    mnuIcona->onClick = [this] { iconAnimationItem(); };
+    speed->onClick = [speed] {
+        speed->setChecked(!speed->checked());
+        state().SpeedUp = speed->checked() ? Variant("Vz") : Variant("");
+    };
+    mnuSfondo->onClick = [this] { mnuSfondo->setChecked(!mnuSfondo->checked()); };
+    mnuLinee->onClick = [this] { mnuLinee->setChecked(!mnuLinee->checked()); };
+    for (MenuItem* font : {mnuCaratp, mnuCaratm, mnuCaratg})
+        font->onClick = [this, font] { fontItem(font); };
+    MnuRiduci->onClick = [this] { smallScreenEdition(); };
+    MnuDividi->onClick = [this] { splitScreen(); };
+    mnuEnglish->onClick = [this] { englishEdition(); };
+    mnuGriglia->onClick = [this] { GridCommand(); };
+    mnuGriglia1->onClick = [this] { GridCommand(); };
+    // Help.
+    MnuF1->onClick = [] { app::ShowWebSite(); };
+    mnuContenuti->onClick = [this] { contentsCommand(); };
+    mnuInizc->onClick = [this] { helpPage(QStringLiteral("Inizio"), nullptr,
+                                          QStringLiteral("Vedi anche n°724 -> Esercizio fisico come stile di vita")); };
+    mnuComandi->onClick = [this] { helpPage(QStringLiteral("Comandi (in breve)"), nullptr, {}); };
+    mnuObiettivi->onClick = [this] { helpPage(QStringLiteral("Finalità"), Command3,
+                                              QStringLiteral("Vedi anche n°539 -> Vuv Zidarav animo nobile")); };
+    mnuSignificato->onClick = [this] { helpPage(QStringLiteral("Significato"), Command10,
+                                                QStringLiteral("Vedi anche n°1028 -> L'archetipo platonico")); };
+    mnuPremessa->onClick = [this] { helpPage(QStringLiteral("Premessa"), Command4,
+                                             QStringLiteral("Vedi anche n°540 -> La terra può sicuramente guarire")); };
+    mnuBenessere->onClick = [this] { helpPage(QStringLiteral("Benessere"), Command12,
+                                              QStringLiteral("Vedi anche n°138 -> Longevi si nasce e si diventa")); };
+    mnuPassivita->onClick = [this] { helpPage(QStringLiteral("Passività"), nullptr,
+                                              QStringLiteral("Vedi anche n°2721 -> Risposta platonica alla malvagità")); };
+}
+
+void Form2::buildTimers()
+{
+    Timer3 = makeTimer("Timer3", 150, true);
+    Timer4 = makeTimer("Timer4", 50, false);
+    // Designed but never enabled.
+    Timer5 = makeTimer("Timer5", 400, false);
+    Timer6 = makeTimer("Timer6", 2000, false);
+    Timer7 = makeTimer("Timer7", 2000, false);
+    Timer8 = makeTimer("Timer8", 100, false);
+    Timer9 = makeTimer("Timer9", 400, false);
+    Timer27 = makeTimer("Timer27", 10, true);
+    Timer35 = makeTimer("Timer35", 1300, false);
+    Timer3->onTimer = [this] { iconStep(); };
+    Timer4->onTimer = [this] { deferredLeave(); };
+    Timer9->onTimer = [this] {
+        Label11->setLeft(100);
+        Timer9->setEnabled(false);
+    };
+    Timer27->onTimer = [this] { reloadStep(); };
+    Timer35->onTimer = [this] { splitScreenLayout(); };
+}
+
+// --- load ---
+
+void Form2::applyOwnDisplayOptions()
+{
+    state().LineBreak = CRLF;
+    // The panel shows itself at once, whatever the options, and closes the start window.
+    show();
+    unloadNamed(QStringLiteral("Form1"));
+}
+
+void Form2::stopOwnAnimations()
+{
+    Timer3->setEnabled(false);
+    mnuIcona->setChecked(false);
+    setIcon(Image38->picture());
+}
+
+void Form2::loadContent()
+{
+    SharedState& s = state();
+    Trap skip;
+    // Only the exact "stp" ticks the item here.
+    skip([&] { mnuStop->setChecked(s.MusicState == "stp"); });
+    skip([&] { s.SearchResult = 1; });
+    skip([&] { s.HelpCycle = helpCycleDraw(random().next()); });
+    skip([&] { s.LayoutStep = "3"; });
+    skip([&] {
+        if (PanelLoadedOnce.isEmpty()) {
+            PanelLoadedOnce = true;
+            Label15->setVisible(false);
+            hideNameBoxes();
+            Label9->setVisible(true);
+            Label10->setVisible(false);
+            Label4->setVisible(false);
+            Image2->setVisible(true);
+            Timer27->setEnabled(false);
+            Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+        } else {
+            Label15->setVisible(true);
+        }
+    });
+    skip([&] {
+        // The name prompt, at every load.
+        Image2->setVisible(false);
+        Label9->setVisible(false);
+        for (Label* l : {Label56, Label57, Label68, Label15})
+            l->setVisible(true);
+        Label15->setCaption(NamePrompt);
+        Label4->setVisible(true);
+        Text1->setText({});
+        Text2->setText({});
+        Text1->setVisible(true);
+        Text2->setVisible(true);
+        Text1->giveFocus();
+    });
+}
+
+// --- name dialogue ---
+
+void Form2::hideNameBoxes()
+{
+    for (Control* c : std::initializer_list<Control*>{Text1, Text2, Label56, Label57, Label68})
+        c->setVisible(false);
+}
+
+void Form2::showGreetingHeading()
+{
+    hideNameBoxes();
+    Label4->setVisible(false);
+    Label9->setCaption(PlainHeading);
+    Label9->setVisible(true);
+    Image2->setVisible(true);
+    Picture3->setVisible(false);
+}
+
+void Form2::nameKey(bool surnameBox, int& ascii)
+{
+    // Every key is taken; while typing, the archive button becomes "Continua".
+    Label68->setCaption(QStringLiteral(" >"));
+    Label68->setForeColor(0x0000FF);
+    Label68->setBackColor(0xC0C0C0);
+    Label68->setTooltip(QStringLiteral("Continua"));
+    if (ascii != Key::Return)
+        return;
+    SharedState& s = state();
+    s.CardNumberText = Text3->text();
+    s.UserName = Text1->text();
+    if (surnameBox)
+        s.Surname = Text2->text();
+    s.CardNumber = Text3->text();
+    showGreetingHeading();
+    const EnterGreeting g = greetingAfterEnter(surnameBox, Text1->text(), text(s.Surname));
+    if (!g.welcome)
+        return; // no name: the prompt line stays
+    Label15->setCaption(Tervaldo);
+    if (surnameBox)
+        Label15->setVisible(true);
+    Label9->setCaption(g.heading);
+}
+
+void Form2::CommitName()
+{
+    SharedState& s = state();
+    const CommitResult r = commitName(Text1->text(), Text2->text(), s.NameCopied == true, s.CardNumber);
+    s.UserName = r.userName;
+    s.Surname = r.surname;
+    auto closeBoxes = [this] {
+        hideNameBoxes();
+        Label4->setVisible(false);
+        Label9->setVisible(true);
+    };
+    switch (r.outcome) {
+    case Commit::QuietClose:
+        Label15->setVisible(false);
+        closeBoxes();
+        Label10->setVisible(false);
+        Image2->setVisible(true);
+        break;
+    case Commit::NameTooLong:
+        msgBox(QStringLiteral("Hai immesso un nome troppo lungo (il massimo è 12 caratteri)."), 64,
+               QStringLiteral("Inizio"));
+        break;
+    case Commit::SurnameTooLong:
+        msgBox(QStringLiteral("Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri)."), 64,
+               QStringLiteral("Inizio"));
+        break;
+    case Commit::NoName:
+        closeBoxes();
+        Label15->setVisible(true);
+        Label15->setCaption(Tervaldo);
+        break;
+    case Commit::WelcomeTervaldo:
+        Label15->setVisible(true);
+        Label15->setCaption(Tervaldo + " " + r.userName);
+        closeBoxes();
+        Label9->setWidth(4815);
+        Label9->setCaption(PlainHeading);
+        Image2->setVisible(true);
+        break;
+    case Commit::Welcome:
+        closeBoxes();
+        Label15->setVisible(true);
+        Label15->setBackColor(LightYellow);
+        Label15->setCaption(QStringLiteral("Benvenuto ") + r.userName);
+        Label9->setWidth(5815);
+        Label9->setCaption(PlainHeading);
+        break;
+    }
+}
+
+void Form2::reloadStep()
+{
+    SharedState& s = state();
+    s.NameCopied = true;
+    s.CardNumber = Text3->text();
+    s.UserName = Text1->text();
+    if (Label1->caption() == "?" && Label5->caption() == "?")
+        s.NameMissing = true;
+    if (Text1->text() == "?" && Label5->caption() == "?") {
+        Text1->setText({});
+        Text2->setText({});
+    } else {
+        Label15->setVisible(false);
+        Label9->setCaption(heading(Label1->caption()));
+        hideNameBoxes();
+        Label4->setVisible(false);
+        Label10->setVisible(false);
+        Label9->setVisible(true);
+        Image2->setVisible(true);
+    }
+    Timer27->setEnabled(false);
+}
+
+// --- home state and leaving ---
+
+void Form2::ConfirmPanelMessage()
+{
+    if (Frame3->visible())
+        okCommand();
+}
+
+void Form2::HidePanelQuestions()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command12, Command4, Command1,
+                                                      Command3, Image48, Command5, Command6, Command8, Command9,
+                                                      Command10, Picture1, Picture7, Image44})
+        c->setVisible(false);
+}
+
+void Form2::RestorePanel()
+{
+    SharedState& s = state();
+    s.NameBoxHover = false;
+    Label2->setHeight(6360);
+    Label3->setHeight(6000);
+    Image40->setVisible(true);
+    Label29->setCaption({});
+    Label15->setBackColor(LightYellow);
+    Label15->setCaption(QStringLiteral("Tervaldo"));
+    Label68->setTooltip(QStringLiteral("Informazioni sull'archivio dati"));
+    Frame3->setVisible(false);
+    Image45->setVisible(false);
+    Label11->setVisible(false);
+    mnuGriglia->setChecked(false);
+    mnuGriglia1->setChecked(false);
+    Image62->setVisible(false);
+
+    if (s.AbortAction != "Lsp") {
+        if (Image47->visible() || Picture2->visible())
+            Picture4->setVisible(true);
+        if (Label15->caption() == NamePrompt && Text1->visible()) {
+            // The prompt is dismissed and nothing more is done.
+            Label15->setVisible(false);
+            Label4->setVisible(false);
+            Label9->setWidth(4815);
+            Label1->setCaption(text(s.UserName));
+            Label5->setCaption(text(s.Surname));
+            hideNameBoxes();
+            Label9->setCaption(PlainHeading);
+            Label9->setVisible(true);
+            Image2->setVisible(true);
+            Picture2->setVisible(true);
+            return;
+        }
+        if (Picture4->visible()) {
+            if (isNoName(text(s.UserName), NoName::EmptyOrUnknown)) {
+                Label9->setCaption(PlainHeading);
+                Label10->setVisible(false);
+                Label4->setVisible(false);
+            } else {
+                Label9->setCaption(QStringLiteral("Per  ") + text(s.UserName));
+            }
+            Text1->setVisible(false);
+            Text2->setVisible(false);
+            Label1->setCaption(text(s.UserName));
+            Label5->setCaption(text(s.Surname));
+            for (Control* c : std::initializer_list<Control*>{Label56, Label57, Label68, Label4, Label10})
+                c->setVisible(false);
+            Label9->setVisible(true);
+            Image2->setVisible(true);
+        } else {
+            // The name is asked again.
+            Label15->setVisible(true);
+            Label15->setCaption(NamePrompt);
+            Label4->setBorderStyle(1);
+            Label4->setBackColor(Grey);
+            Label9->setVisible(false);
+            Label10->setVisible(false);
+            Label4->setVisible(true);
+            Text1->setVisible(true);
+            Text2->setVisible(true);
+            Text1->giveFocus();
+            for (Label* l : {Label56, Label57, Label68})
+                l->setVisible(true);
+            s.NameMissing = s.NameCopied == true && Text1->text() == "?" && Text2->text() == "?";
+            Text1->setText({});
+            Text2->setText({});
+            Label4->setCaption({});
+            Image2->setVisible(false);
+        }
+    }
+
+    s.AbortAction = "";
+    Label25->setCaption(QStringLiteral("Inizio"));
+    for (Control* c : std::initializer_list<Control*>{Command6, Command8, Command9, Frame3, Line11, Picture3, Picture4,
+                                                      Image46, Image47, Image1, Image48})
+        c->setVisible(false);
+    if (s.AnimationsOff == "")
+        prismTimer->setEnabled(true);
+    Prism[6]->setVisible(true);
+    const bool maximsOn = mnuMassime->checked();
+    if (maximsOn) {
+        Label2->setVisible(true);
+        Label3->setVisible(true);
+    }
+    for (Label* l : {Label12, Label13, Label14, Label29, Label10})
+        l->setVisible(false);
+    for (OptionButton* o : {Option1, Option2, Option3})
+        o->setValue(false);
+    for (CheckBox* c : {Check1, Check2, Check3})
+        c->setValue(0);
+    Label36->setVisible(true);
+    if (Label9->visible())
+        Label15->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Image29, Picture2, Image14, Image15, Image16, Image17, Image18,
+                                                      Image19, Image20, Image21, Image22, Image23, Image24, Image26,
+                                                      Image27, Image28})
+        c->setVisible(true);
+    FillSideMaxims();
+}
+
+void Form2::PreparePanelLeave()
+{
+    SharedState& s = state();
+    s.PanelReloadMark = "";
+    Frame3->setVisible(false);
+    hoverTimer->setEnabled(false);
+    if (Text1->visible() && Text1->text().isEmpty() && Text2->text().isEmpty()) {
+        // The prompt only closes: the name stays as it was.
+        Label15->setVisible(false);
+        Label9->setCaption(PlainHeading);
+        Label9->setVisible(true);
+        hideNameBoxes();
+        Label10->setVisible(false);
+        Label4->setVisible(false);
+        Image2->setVisible(true);
+        if (s.PicturesOff == "Np")
+            unload();
+        return;
+    }
+    if (s.NameCopied == true && s.NameMissing == true) {
+        if (Text1->text().isEmpty())
+            Text1->setText(QStringLiteral("?"));
+        if (Text2->text().isEmpty())
+            Text2->setText(QStringLiteral("?"));
+        s.CardNumber = Text3->text();
+    }
+    if (Text1->visible())
+        CommitName();
+    if (s.CardTableState == "Si")
+        s.CardTableState = "Sc";
+    screen().setMousePointer(11);
+    s.AbortAction = "Lsp";
+    RestorePanel();
+    Label15->setVisible(false);
+    hideNameBoxes();
+    Label9->setVisible(true);
+    Label4->setVisible(false);
+    Label10->setVisible(false);
+    Label9->setCaption(heading(text(s.UserName)));
+    s.CardDeleteFlag = false;
+    Image2->setVisible(true);
+    if (s.PicturesOff == "Np")
+        unload();
+}
+
+void Form2::iconPath(void (*opener)())
+{
+    PreparePanelLeave();
+    opener();
+}
+
+void Form2::menuPath(void (*opener)())
+{
+    ConfirmPanelMessage();
+    Timer27->setEnabled(false);
+    Timer4->setEnabled(true);
+    opener();
+}
+
+void Form2::archiveMenuPath(void (*opener)())
+{
+    if (mnuGriglia->checked()) {
+        // The grid goes first; the panel is not prepared later.
+        GridCommand();
+        Timer27->setEnabled(false);
+        opener();
+        return;
+    }
+    menuPath(opener);
+}
+
+void Form2::deferredLeave()
+{
+    // A leave chosen from the menu waits while the welcome page runs.
+    if (state().PanelReloadMark != "")
+        return;
+    PreparePanelLeave();
+    screen().setMousePointer(0);
+    Timer4->setEnabled(false);
+}
+
+// --- main point and questionnaire ---
+
+void Form2::GoToMainPoint()
+{
+    FillSideMaxims();
+    ShowMoodQuestion();
+}
+
+void Form2::ShowMoodQuestion()
+{
+    SharedState& s = state();
+    if (Label15->caption() == NamePrompt || Label10->visible())
+        RestorePanel();
+    Image40->setVisible(false);
+    MnuCorreggi->setChecked(false);
+    if ((Text1->visible() && !Text1->text().isEmpty()) || (Text2->visible() && !Text2->text().isEmpty()))
+        CommitName();
+    screen().setMousePointer(11);
+    Prism[0]->setVisible(true);
+    if (s.AnimationsOff == "")
+        prismTimer->setEnabled(true);
+    for (Control* c : std::initializer_list<Control*>{Image2, Picture2, Picture3, Frame3, Image1, Image46, Image47,
+                                                      Label15})
+        c->setVisible(false);
+    Option2->setValue(false);
+    for (Control* c : std::initializer_list<Control*>{Image14, Image15, Image16, Image17, Image18, Image19, Image20,
+                                                      Image21, Image22, Image23, Image24, Image26, Image27, Label36,
+                                                      Image28, Image29})
+        c->setVisible(false);
+    Label29->setCaption(MoodPrompt);
+    Label29->setVisible(true);
+    hideNameBoxes();
+    Label4->setVisible(false);
+    Label9->setVisible(false);
+    Label10->setCaption(QStringLiteral("  Sei Triste (a)    Solo (b)    Stanco (c)?"));
+    Label10->setVisible(true);
+    const QString hints[3] = {QStringLiteral(" Puoi scegliere una o più caselle."),
+                              QStringLiteral("(Nel caso tu ti senta già in forma,"),
+                              QStringLiteral("   premi il pulsante Continua ->)")};
+    Label* lines[3] = {Label12, Label13, Label14};
+    for (int i = 0; i < 3; ++i) {
+        lines[i]->setVisible(true);
+        lines[i]->setLeft(3880);
+        lines[i]->setCaption(hints[i]);
+    }
+    Picture4->setVisible(true);
+    Label25->setCaption(QStringLiteral("Rilassamento"));
+    Line11->setVisible(true);
+    Image46->setVisible(true);
+    Image1->move(80, 3120, 6380, 4700);
+    for (CheckBox* c : {Check1, Check2, Check3})
+        c->setValue(0);
+    if (mnuMassime->checked()) {
+        Label2->setVisible(true);
+        Label3->setVisible(true);
+    }
+    screen().setMousePointer(0);
+}
+
+void Form2::okCommand()
+{
+    SharedState& s = state();
+    if (Label29->caption() == MoodPrompt) {
+        Frame3->setVisible(false);
+        return;
+    }
+    if (Label15->visible())
+        Picture2->setVisible(true);
+    if (Option2->value()) {
+        Picture2->setVisible(false);
+        Option2->setValue(false);
+        app::AskExit();
+        okCommand(); // the user stays: the interest question comes back
+        return;
+    }
+    Label10->setCaption(QStringLiteral("Ti interessa il benessere?"));
+    Picture3->setVisible(true);
+    if (Label27->caption() == WelcomeTitle || Label10->visible()) {
+        Image40->setVisible(false);
+        Picture2->setVisible(false);
+        Label15->setVisible(false);
+        Line11->setVisible(true);
+        Label29->setVisible(true);
+        if (Label29->caption() == Unconvinced) {
+            // The contents window explains the program while the panel asks the mood question.
+            screen().setMousePointer(11);
+            Form& contents = formNamed(QStringLiteral("Form5"));
+            contents.show();
+            contents.setWindowState(0);
+            for (const char* hidden : {"Form5.Frame1", "Form5.Text1", "Form5.Frame9"})
+                controlNamed<Control>(QString::fromLatin1(hidden)).setVisible(false);
+            controlNamed<Frame>(QStringLiteral("Form5.Frame7")).setVisible(true);
+            s.SkipHints = false;
+            ShowMoodQuestion();
+            contents.setFocus();
+        }
+        Label29->setCaption(goodStatus(text(s.UserName)));
+    }
+    if (Label27->caption() == AdviceYes) {
+        s.SkipHints = false;
+        ShowMoodQuestion();
+    }
+    if (Label15->caption() == NamePrompt && Label4->visible())
+        Picture3->setVisible(false);
+    if (!Label15->visible() && Image40->visible()) {
+        Picture2->setVisible(true);
+        Image13->setVisible(true);
+    }
+    Frame3->setVisible(false);
+}
+
+void Form2::interestAnswer()
+{
+    SharedState& s = state();
+    const int answer = ChoiceQuestion(Option1, Option2, Option3, QStringLiteral("Fai una scelta (Si, No o Poco)."));
+    if (answer < 0)
+        return;
+    Image44->setTooltip(QStringLiteral("Vedi anche n°1157 -> Aromi dei cibi e sensazione di pienezza"));
+    Image44->setVisible(true);
+    static const char* const keys[3] = {"Si", "No", "Poco"};
+    static const char* const titles[3] = {"Benessere  ", "Benessere ", "Benessere ?"};
+    Label28->setCaption(content::lines(textsOf("interest"), keys[answer]).join(lineBreak()));
+    Label27->setCaption(QString::fromLatin1(titles[answer]));
+    const QString name = text(s.UserName);
+    Label29->setCaption(answer == 0 ? goodStatus(name) : answer == 1 ? badStatus(name) : Unconvinced);
+    if (answer != 1)
+        Command5->setVisible(true);
+    Picture3->setVisible(false);
+    Picture4->setVisible(true);
+    Frame3->setVisible(true);
+}
+
+void Form2::moodAnswer()
+{
+    SharedState& s = state();
+    if (!Check1->value() && !Check2->value() && !Check3->value()) {
+        if (s.SkipHints != true) {
+            msgBox(QStringLiteral("Fai una o più scelte (sulle caselle a, b, c).") + lineBreak() +
+                       QStringLiteral("Nel caso in cui tu ti senta già perfettamente rilassato, puoi premere il "
+                                      "pulsante Continua in basso a destra."),
+                   64, QStringLiteral("Errore"));
+            return;
+        }
+        // The guided presentation answers for the user.
+        Check1->setValue(1);
+        Check2->setValue(0);
+        Check3->setValue(0);
+    } else {
+        HidePanelQuestions();
+    }
+    const QJsonObject visualisations = textsOf("visualisation");
+    const quint32 colours[2] = {0xF8E3FF, 0xFBF5CC};
+    Label* columns[2] = {Label2, Label3};
+    for (int i = 0; i < 2; ++i) {
+        columns[i]->setEnabled(false);
+        columns[i]->setCaption(content::lines(visualisations, columns[i]->name()).join(lineBreak()));
+        columns[i]->setHeight(2240);
+        columns[i]->setBackColor(colours[i]);
+    }
+    const QString key = moodKey(Check1->value() == 1, Check2->value() == 1, Check3->value() == 1);
+    const QStringList advice = content::lines(textsOf("mood"), key);
+    Label* lines[3] = {Label12, Label13, Label14};
+    for (int i = 0; i < 3; ++i) {
+        lines[i]->setVisible(true);
+        lines[i]->setForeColor(0x006000);
+        lines[i]->setLeft(6480);
+        lines[i]->setCaption(advice.value(i));
+    }
+    if (key == QLatin1String("bc")) {
+        // The cloud picture of the current folder, or the one built in.
+        QString clouds;
+        Trap missing;
+        if (!missing([&] { clouds = loadPicture(QStringLiteral("Nubi@.bmp")); }))
+            clouds = Pictures + "clouds.svg";
+        Image1->setPicture(clouds);
+    }
+    Image1->move(80, 3120, 6380, 4700);
+    Image1->setVisible(true);
+    Image46->setVisible(true);
+}
+
+void Form2::helpQuestion()
+{
+    auto contentsOn = [](void (*topic)()) {
+        Form& contents = formNamed(QStringLiteral("Form5"));
+        contents.show();
+        contents.setWindowState(0);
+        contents.setFocus();
+        topic();
+    };
+    if (Command1->visible())
+        contentsOn(app::TopicApriArchivi);
+    else if (Command2->visible())
+        contentsOn(app::TopicSalvaCopia);
+    else {
+        app::OpenContentsGridHint();
+        app::TopicApriImmagini();
+    }
+}
+
+void Form2::noCommand()
+{
+    if (Image20->visible()) {
+        Image24->setVisible(true);
+        Image27->setVisible(true);
+    }
+    Picture2->setVisible(true);
+    for (Control* c : std::initializer_list<Control*>{Command6, Command8, Command9, Picture1, Frame3})
+        c->setVisible(false);
+}
+
+void Form2::contentsOnTopic(void (*topic)())
+{
+    app::OpenContentsClosingTour();
+    topic();
+}
+
+void Form2::gospelCommand()
+{
+    SharedState& s = state();
+    if (msgBox(QStringLiteral("Vuoi lanciare il Vangelo secondo S.Giovanni?"), 68, QStringLiteral("Vangelo")) != Yes)
+        return;
+    screen().setMousePointer(11);
+    QString folder = files().currentFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    s.ProgramFolder = folder;
+    // A page the browser cannot show is its own business: the panel goes on.
+    Trap unshown;
+    unshown([&] { browser().navigate(QStringLiteral("File://") + folder + QStringLiteral("Sito/SGiovang.htm"), true); });
+    screen().setMousePointer(0);
+}
+
+// --- help pages and maxims ---
+
+void Form2::helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip)
+{
+    const QString page = content::lines(textsOf("help"), title).join(lineBreak());
+    showHelpPage(title, page, furtherReading, linkTooltip);
+    if (linkTooltip.isEmpty())
+        Image44->setVisible(false);
+}
+
+void Form2::FillSideMaxims()
+{
+    for (Label* l : {Label2, Label3}) {
+        l->setBackColor(SysColor::WindowBackground);
+        l->setEnabled(true);
+    }
+    // Back from the mood answer's height.
+    if (Label2->height() == 2240) {
+        Label2->setHeight(6360);
+        Label3->setHeight(6300);
+    }
+    fillMaxims();
+}
+
+// --- icons and options ---
+
+void Form2::onMouseMove(int, int, int, int)
+{
+    // The background leaves the Avanti and zoom frames on.
+    for (Image* i : {Image3, Image4, Image5, Image6, Image7, Image8, Image12, Image2})
+        i->setBorderStyle(0);
+    hoverTimer->setEnabled(false);
+    hoverTimer->setEnabled(true);
+}
+
+void Form2::avantiHover()
+{
+    SharedState& s = state();
+    // The boxes count as changed once their text has changed since the load.
+    if (s.NameBoxHover == true && nameTyped_) {
+        if (Text1->text().isEmpty())
+            Text1->setText(text(s.UserName));
+        if (Text2->text().isEmpty())
+            Text2->setText(QStringLiteral("?"));
+    }
+    s.NameBoxHover = false;
+    hoverIcon(Image9);
+}
+
+void Form2::welcomePage()
+{
+    HidePanelQuestions();
+    state().PanelReloadMark = "N";
+    for (Control* c : std::initializer_list<Control*>{Picture2, Image14, Image15, Image16, Image17, Image18, Image19,
+                                                      Image20, Image21, Image22, Image23, Image24, Image26, Image27,
+                                                      Label36, Label68, Image28, Image29})
+        c->setVisible(false);
+    Label28->setCaption(content::lines(texts(), QStringLiteral("welcome")).join(lineBreak()));
+    Label27->setCaption(WelcomeTitle);
+    Image2->setVisible(false);
+    Image44->setTooltip(QStringLiteral("Vedi anche n°1256 -> Abitudini salutiste che allungano la vita"));
+    Image44->setVisible(true);
+    Frame3->setVisible(true);
+    hideNameBoxes();
+    Label4->setVisible(false);
+    Label9->setVisible(false);
+    Label10->setVisible(true);
+    Picture2->setVisible(false);
+    Label12->setVisible(true);
+    Label13->setVisible(true);
+    for (Label* l : {Label12, Label13, Label14}) {
+        l->setLeft(3880);
+        l->setForeColor(Navy);
+    }
+    Label12->setCaption(QStringLiteral("     Fai una scelta e premi OK"));
+    Label13->setCaption(QStringLiteral("(oppure fai doppio click sulla scelta)"));
+}
+
+void Form2::zoomInformation()
+{
+    HidePanelQuestions();
+    const QJsonObject zoom = textsOf("zoom");
+    const QStringList rest = content::lines(zoom, "rest");
+    // Written in two steps: the last words of the third paragraph follow what the label already holds.
+    Label28->setCaption(content::lines(zoom, "first").join(lineBreak()));
+    Label28->setCaption(Label28->caption() + rest.value(0) + lineBreak() + rest.value(1));
+    Label27->setCaption(QStringLiteral("Ingrandisci"));
+    Frame3->setVisible(true);
+}
+
+void Form2::fontItem(MenuItem* item)
+{
+    for (MenuItem* font : {mnuCaratp, mnuCaratm, mnuCaratg})
+        font->setChecked(font == item);
+}
+
+void Form2::gridFontCycle()
+{
+    if (mnuCaratg->checked())
+        mnuCaratp->click();
+    else if (mnuCaratp->checked())
+        mnuCaratm->click();
+    else
+        mnuCaratg->click();
+}
+
+void Form2::smallScreenEdition()
+{
+    SharedState& s = state();
+    const QString lb = lineBreak();
+    const QString question =
+        QStringLiteral("Vuoi lanciare (se presente) la versione del programma di risoluzione minore?") + lb + lb +
+        QStringLiteral("Si tratta di una versione a 16 bit (adatta a Win XP e precedenti).");
+    if (msgBox(question, 52, QStringLiteral("Riduci")) != Yes)
+        return;
+    Trap trap([&] {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione Trellin16.exe."), 48,
+               QStringLiteral("Riduci"));
+        s.EditionSwitch = 1;
+    });
+    trap([] { screen().setMousePointer(11); });
+    trap([&] {
+        if (s.SongStop == "Stp")
+            app::CloseSongTexts();
+    });
+    trap([] { programs().start(QStringLiteral("Trellin16.exe"), 1); });
+    trap([this] { editionWait->setEnabled(true); });
+    trap([] { screen().setMousePointer(0); });
+}
+
+void Form2::splitScreen()
+{
+    const QString lb = lineBreak();
+    const QString question =
+        QStringLiteral("Vuoi proseguire mantenendo più finestre aperte sullo schermo?") + lb + lb +
+        QStringLiteral("(Attendere qualche secondo poi sarà anche possibile spostare i vari paragrafi nella posizione "
+                       "desiderata).");
+    if (msgBox(question, 36, QStringLiteral("Dividi lo schermo in quattro parti")) != Yes)
+        return;
+    Trap trap([] {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Non sono riuscito a caricare i file dell'applicazione."), 48, QStringLiteral("Dividi"));
+    });
+    for (const char* name : {"Form4", "Form7", "Form9"}) {
+        const QString window = QString::fromLatin1(name);
+        trap([&] { formNamed(window); });
+        trap([&] { formNamed(window).show(); });
+        trap([&] { formNamed(window).setWindowState(0); });
+    }
+    Timer35->setEnabled(true);
+}
+
+void Form2::splitScreenLayout()
+{
+    move(0, 0);
+    Form& body = formNamed(QStringLiteral("Form4"));
+    body.setTop(0);
+    body.setLeft(12100);
+    Form& mind = formNamed(QStringLiteral("Form7"));
+    mind.setLeft(0);
+    mind.setTop(8800);
+    Form& soul = formNamed(QStringLiteral("Form9"));
+    soul.setLeft(12100);
+    soul.setTop(8800);
+    Timer35->setEnabled(false);
+}
+
+void Form2::englishEdition()
+{
+    SharedState& s = state();
+    const QString lb = lineBreak();
+    const QString question = QStringLiteral("Would you to load the English version of the program?") + lb + lb +
+                             QStringLiteral("[Vuoi lanciare la versione dell'opera in inglese?]") + lb;
+    if (msgBox(question, 68, QStringLiteral("English version")) != Yes) {
+        s.EditionSwitch = 1;
+        return;
+    }
+    Trap trap([&] {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Has taken place an error during the loading of the file TrellinEng.exe."), 48,
+               QStringLiteral("English"));
+        s.EditionSwitch = 1;
+    });
+    trap([] { screen().setMousePointer(11); });
+    trap([&] { s.EditionSwitch = 0; });
+    trap([] { programs().start(QStringLiteral("TrellinEng.exe"), 1); });
+    // Started or not, this edition ends here.
+    endProgram();
+}
+
+void Form2::contentsCommand()
+{
+    screen().setMousePointer(11);
+    unloadNamed(QStringLiteral("MDIForm1"));
+    app::OpenContentsGridHint();
+}
+
+void Form2::iconAnimationItem()
+{
+    mnuIcona->setChecked(!mnuIcona->checked());
+    const bool on = mnuIcona->checked();
+    Timer3->setEnabled(on);
+    state().AnimationsOff = on ? Variant("") : Variant("st");
+    if (!on)
+        setIcon(Image38->picture());
+}
+
+void Form2::maximsOption()
+{
+    maximsItem();
+    if (mnuMassime->checked()) {
+        for (Control* c : std::initializer_list<Control*>{Label12, Label13, Label14, Image1})
+            c->setVisible(false);
+    }
+}
+
+// --- timers ---
+
+void Form2::afterFitRestore()
+{
+    // The opener brings the panel up once more, normal-sized now.
+    app::OpenMainWindow();
+}
+
+void Form2::afterFitPlacement() { setFocus(); }
+
+void Form2::iconStep()
+{
+    SharedState& s = state();
+    const int step = nextIconStep(int(s.PanelIconStep.toLong()));
+    s.PanelIconStep = step;
+    setIcon(IconFrames[size_t(step - 1)]->picture());
+    s.IconAnimating = step == 1 ? "True" : "False";
+    if (step == 12 && windowState() == 0)
+        s.MainMinimised = "False";
+}
+
+} // namespace vt::panel

@@ -1,0 +1,129 @@
+#pragma once
+// The control panel: the hub from which every section opens. It asks the
+// user's name and greets the user by it, leads through a short welcome
+// questionnaire in its message frame, shows its help pages and maxims,
+// animates its window icon, divides the screen into four windows and keeps
+// itself loaded behind the sections it opens.
+#include "ui/section_window.h"
+#include <array>
+
+namespace vt::panel {
+
+class Form2 : public ui::SectionWindow {
+public:
+    Form2() : SectionWindow(QStringLiteral("Form2")) {}
+
+    // Name dialogue and heading.
+    Label *Label1, *Label4, *Label5, *Label9, *Label10, *Label15, *Label29, *Label56, *Label57, *Label68;
+    TextBox *Text1, *Text2, *Text3;
+    // Hint lines, maxims, toolbar caption and the other labels.
+    Label *Label2, *Label3, *Label8, *Label11, *Label12, *Label13, *Label14, *Label25, *Label31, *Label36;
+    // Message frame.
+    Frame* Frame3;
+    Label *Label27, *Label28;
+    CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,
+        *Command10, *Command12;
+    PictureBox *Picture1, *Picture7;
+    Image *Image25, *Image44, *Image48;
+    // Questions and the user's picture.
+    PictureBox *Picture2, *Picture3, *Picture4;
+    OptionButton *Option1, *Option2, *Option3;
+    CheckBox *Check1, *Check2, *Check3;
+    Image *Image13, *Image49, *Image60;
+    Line* Line11;
+    // Pictures and icons.
+    Image *Image1, *Image2, *Image40, *Image41, *Image45, *Image46, *Image47;
+    Image *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image12, *Image62;
+    Image *Image14, *Image15, *Image16, *Image17, *Image18, *Image19, *Image20, *Image21, *Image22, *Image23,
+        *Image24, *Image26, *Image27, *Image28, *Image29;
+    std::array<Image*, 10> Prism{};     // Image50 to Image59
+    std::array<Image*, 12> IconFrames{}; // the window icon's twelve steps
+    Image* Image38;                      // the still window icon
+    Timer *Timer3, *Timer4, *Timer5, *Timer6, *Timer7, *Timer8, *Timer9, *Timer27, *Timer35;
+
+    MenuItem *mnuFile, *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
+    MenuItem *mnuVai, *mnuTabella, *mnuIni, *mnuCorpo, *mnuFit, *mnuMente, *mnuEse, *mnuAnima, *mnuPot;
+    MenuItem *mnuOp, *mnuPlay, *mnuRelax, *MnuOrient, *mnuVita, *mnuIcona, *mnuSfondo, *MnuRiduci, *MnuDividi,
+        *mnuEnglish, *mnuCarica, *mnuSavear, *mnuCerca, *MnuCorreggi, *mnuSeleziona, *mnuGriglia, *mnuTipo,
+        *mnuGriglia1, *mnuGriglia2, *mnuCaratp, *mnuCaratm, *mnuCaratg, *mnuLinee, *mnuScheda;
+    MenuItem *mnuArchivio, *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo;
+    MenuItem *mnuDisco, *mnuCopertina, *mnutesti;
+    MenuItem *mnuHelp, *MnuF1, *mnuContenuti, *mnuInizc, *mnuComandi, *mnuObiettivi, *mnuSignificato, *mnuPremessa,
+        *mnuBenessere, *mnuPassivita;
+
+    // The panel's procedures.
+    void ConfirmPanelMessage();
+    void HidePanelQuestions();
+    void PreparePanelLeave();
+    void RestorePanel();
+    void CommitName();
+    void ShowMoodQuestion();
+    void FillSideMaxims();
+    void GoToMainPoint() override;
+    void ResetMessageFrame() override { HidePanelQuestions(); }
+
+    // The commands of the message frame and the questions.
+    void okCommand();
+    void interestAnswer();
+    void moodAnswer();
+
+    // Belongs to the window type: set at the first load, kept across loads.
+    Variant PanelLoadedOnce;
+
+protected:
+    void build() override;
+    void loadContent() override;
+    void applyOwnDisplayOptions() override;
+    void stopOwnAnimations() override;
+    void afterFitRestore() override;
+    void afterFitPlacement() override;
+    void onMouseMove(int, int, int, int) override;
+
+private:
+    void buildNameDialogue();
+    void buildMessageFrame();
+    void buildQuestions();
+    void buildIcons();
+    void buildMenus();
+    void buildTimers();
+
+    void nameKey(bool surnameBox, int& ascii);
+    void hideNameBoxes(); // Text1, Text2, Label56, Label57, Label68
+    void showGreetingHeading(); // the boxes and their panel away, the heading and the welcome icon up
+    void helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip);
+
+    // The three ways of leaving for another window.
+    void iconPath(void (*opener)());
+    void menuPath(void (*opener)());
+    void archiveMenuPath(void (*opener)());
+
+    void welcomePage();
+    void zoomInformation();
+    void avantiHover();
+    void gridFontCycle();
+    void fontItem(MenuItem* item);
+    void smallScreenEdition();
+    void splitScreen();
+    void englishEdition();
+    void contentsCommand();
+    void iconAnimationItem();
+    void maximsOption();
+    void helpQuestion();
+    void noCommand();
+    void gospelCommand();
+    void contentsOnTopic(void (*topic)());
+
+    void reloadStep();
+    void deferredLeave();
+    void iconStep();
+    void splitScreenLayout();
+
+    bool nameTyped_ = false; // a name box's text changed since the load
+
+    // The user card's commands: they come with the user archive.
+    void NewCommand() {}
+    void GridCommand() {}
+    void PictureQuestion() {}
+};
+
+} // namespace vt::panel

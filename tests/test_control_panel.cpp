@@ -1,0 +1,382 @@
+// The control panel: the name dialogue, the reload step, the deferred leave,
+// the split screen, the welcome questionnaire, the help-cycle draw and the
+// window-icon animation.
+#include "app/openers.h"
+#include "kit.h"
+#include "panel/form2.h"
+#include <QBuffer>
+#include <QImage>
+
+using namespace vt;
+using namespace vt::test;
+using vt::panel::Form2;
+
+namespace {
+
+const QString Prompt = "Ciao, come ti chiami?";
+const QString Plain = "Pannello di controllo";
+const QString Tervaldo = "Benvenuto tervaldo";
+
+class ControlPanelTest : public VitaloraTest {
+protected:
+    Form2& open()
+    {
+        act(app::OpenMainWindow);
+        return Forms::instance<Form2>();
+    }
+    // The heading up without a name, so that the welcome and main-point icons show.
+    Form2& openWithHeading()
+    {
+        Form2& p = open();
+        key("Form2.Text1", Key::Return);
+        return p;
+    }
+};
+
+// A panel whose data file cannot be read: its load fails after the panel's own steps.
+class PanelWithoutData : public Form2 {
+protected:
+    void onLoad() override
+    {
+        Form2::onLoad();
+        throw Failure("Dati.mdb");
+    }
+};
+
+} // namespace
+
+TEST_F(ControlPanelTest, NameDialogue)
+{
+    enum How { EnterFirst, EnterSurname, Leave };
+    struct Case {
+        QString first, surname;
+        How how;
+        QString heading;
+        QString line; // the prompt line, empty when hidden
+        QString userName, surname_;
+        QString notice;
+    };
+    const QString twelve = "Massimiliano", thirteen = "Pierfrancesca", longSurname = QString(31, 'x');
+    const QString nameNotice = "Hai immesso un nome troppo lungo (il massimo è 12 caratteri).";
+    const QString surnameNotice = "Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri).";
+    // UserName holds "Ugo" before each case; an untouched surname stays empty.
+    const Case cases[] = {
+        {"", "", EnterFirst, Plain, Prompt, "", "", ""},
+        {" ", "", EnterFirst, Plain, Prompt, " ", "", ""},
+        {"?", "", EnterFirst, Plain, Prompt, "?", "", ""},
+        {"Anna", "", EnterFirst, "Per  Anna", Tervaldo, "Anna", "", ""},
+        {twelve, "", EnterFirst, "Per  " + twelve, Tervaldo, twelve, "", ""},
+        {thirteen, "", EnterFirst, "Per  " + thirteen, Tervaldo, thirteen, "", ""}, // Enter checks no length
+        {"", "Rossi", EnterSurname, "Per  Rossi", Tervaldo, "", "Rossi", ""},
+        {"Anna", "Rossi", EnterSurname, "Per  Anna Rossi", Tervaldo, "Anna", "Rossi", ""},
+        {"", "", Leave, Plain, "", "Ugo", "", ""},
+        {" ", "", Leave, Plain, "", "?", "?", ""},
+        {"?", "", Leave, Plain, "", "?", "?", ""},
+        {"", "Rossi", Leave, Plain, "", "?", "Rossi", ""},
+        {twelve, "", Leave, "Per  " + twelve, "", twelve, "?", ""},
+        {thirteen, "", Leave, "Per  " + thirteen, "", thirteen, "?", nameNotice},
+        {"Anna", longSurname, Leave, "Per  Anna", "", "Anna", longSurname, surnameNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" \"%2\" how=%3").arg(c.first, c.surname).arg(c.how).toStdString());
+        TearDown();
+        SetUp();
+        S().UserName = "Ugo";
+        open();
+        type("Form2.Text1", c.first);
+        type("Form2.Text2", c.surname);
+        if (!c.first.isEmpty() || !c.surname.isEmpty())
+            EXPECT_EQ(as<Label>("Form2.Label68")->tooltip(), "Continua");
+        if (!c.notice.isEmpty())
+            answer(OK);
+        if (c.how == Leave)
+            click("Form2.Image16");
+        else
+            key(c.how == EnterFirst ? "Form2.Text1" : "Form2.Text2", Key::Return);
+
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), c.heading);
+        EXPECT_EQ(visible("Form2.Label15"), !c.line.isEmpty());
+        if (!c.line.isEmpty())
+            EXPECT_EQ(caption("Form2.Label15"), c.line);
+        EXPECT_FALSE(visible("Form2.Text1"));
+        EXPECT_TRUE(visible("Form2.Image2"));
+        EXPECT_EQ(S().UserName, c.userName);
+        EXPECT_EQ(S().Surname, c.surname_);
+        if (c.notice.isEmpty()) {
+            expectNoBoxes();
+        } else {
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(lastBox().text, c.notice);
+            EXPECT_EQ(lastBox().title, "Inizio");
+            EXPECT_EQ(lastBox().code, 64);
+        }
+        if (c.how == Leave)
+            EXPECT_TRUE(win("Form4").visible()) << "the section opens after a notice too";
+    }
+}
+
+TEST_F(ControlPanelTest, FirstLoadClosesTheStartWindowAndLaterLoadsCopyTheEmptiedBox)
+{
+    act([] { formNamed("Form1").show(); });
+    S().UserName = "Anna";
+    Form2& p = open();
+    EXPECT_FALSE(loaded("Form1"));
+    EXPECT_EQ(caption("Form2.Label15"), Prompt);
+    EXPECT_TRUE(visible("Form2.Text1"));
+    EXPECT_EQ(caption("Form2.Label9"), "Per  Anna") << "prepared behind the prompt";
+    EXPECT_FALSE(visible("Form2.Label9"));
+    EXPECT_FALSE(p.Timer27->enabled()) << "the first load has nothing to copy back";
+
+    pick("Form2.mnuChiudi");
+    EXPECT_FALSE(loaded("Form2"));
+    open();
+    EXPECT_EQ(p.loadCount(), 2);
+    EXPECT_EQ(caption("Form2.Label15"), Prompt);
+    EXPECT_TRUE(visible("Form2.Text1"));
+    advance(10);
+    EXPECT_FALSE(visible("Form2.Text1"));
+    EXPECT_FALSE(visible("Form2.Label15"));
+    EXPECT_TRUE(visible("Form2.Label9"));
+    EXPECT_EQ(caption("Form2.Label9"), Plain);
+    EXPECT_EQ(S().UserName, "");
+    EXPECT_EQ(S().CardNumber, "Text3");
+    EXPECT_EQ(S().NameCopied, true);
+    EXPECT_FALSE(timer("Form2.Timer27")->enabled());
+}
+
+TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
+{
+    Forms::registerName<PanelWithoutData>("Form2");
+    answer(OK);
+    act(app::OpenMainWindow);
+    EXPECT_EQ(lastBox().title, "Archivio dati");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(S().UserName, "?");
+    EXPECT_FALSE(timer("Form2.Timer27")->enabled());
+    EXPECT_TRUE(win("Form2").visible());
+}
+
+TEST_F(ControlPanelTest, MenuLeaveWaitsWhileTheWelcomePageRuns)
+{
+    open();
+    type("Form2.Text1", "Anna");
+    key("Form2.Text1", Key::Return);
+    click("Form2.Image2");
+    EXPECT_EQ(S().PanelReloadMark, "N");
+    EXPECT_EQ(caption("Form2.Label27"), "Presentazioni");
+
+    pick("Form2.mnuCorpo");
+    EXPECT_TRUE(win("Form4").visible()) << "the section opens at once";
+    EXPECT_FALSE(visible("Form2.Frame3")) << "the open page was confirmed";
+    EXPECT_TRUE(visible("Form2.Picture3"));
+    EXPECT_FALSE(timer("Form2.Timer27")->enabled());
+    advance(500);
+    EXPECT_TRUE(timer("Form2.Timer4")->enabled());
+    EXPECT_TRUE(visible("Form2.Picture3")) << "not prepared while the mark is set";
+
+    S().PanelReloadMark = ""; // as leaving the section does
+    screen_->setMousePointer(11);
+    advance(50);
+    EXPECT_FALSE(timer("Form2.Timer4")->enabled());
+    EXPECT_FALSE(visible("Form2.Picture3"));
+    EXPECT_EQ(caption("Form2.Label9"), "Per  Anna");
+    EXPECT_EQ(screen_->mousePointer(), 0);
+}
+
+TEST_F(ControlPanelTest, SplitScreenPlacesTheFourWindowsAfter1300ms)
+{
+    open();
+    answer(No);
+    click("Form2.Image29");
+    EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_FALSE(loaded("Form4"));
+
+    answer(Yes);
+    click("Form2.Image29");
+    for (const char* w : {"Form4", "Form7", "Form9"}) {
+        EXPECT_TRUE(win(w).visible()) << w;
+        EXPECT_EQ(win(w).windowState(), 0) << w;
+    }
+    advance(1299);
+    EXPECT_NE(win("Form4").left(), 12100);
+    advance(1);
+    EXPECT_EQ(std::make_pair(win("Form2").left(), win("Form2").top()), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(win("Form4").left(), win("Form4").top()), std::make_pair(12100, 0));
+    EXPECT_EQ(std::make_pair(win("Form7").left(), win("Form7").top()), std::make_pair(0, 8800));
+    EXPECT_EQ(std::make_pair(win("Form9").left(), win("Form9").top()), std::make_pair(12100, 8800));
+    EXPECT_FALSE(timer("Form2.Timer35")->enabled());
+}
+
+TEST_F(ControlPanelTest, InterestAnswersByNameAndWhatTheirOkLeadsTo)
+{
+    enum Reply { Si, No, Poco };
+    struct Case {
+        QString name;
+        Reply reply;
+        QString title, status;
+    };
+    const Case cases[] = {
+        {"Anna", Si, "Benessere  ", "Bene Anna!"},   {"Esempio", Si, "Benessere  ", "Bene !"},
+        {"", Si, "Benessere  ", "Bene !"},           {"?", Si, "Benessere  ", "Bene !"},
+        {"Anna", No, "Benessere ", "Male Anna"},     {"Esempio", No, "Benessere ", "Male Esempio"},
+        {"", No, "Benessere ", "Male !"},            {"?", No, "Benessere ", "Male !"},
+        {"Anna", Poco, "Benessere ?", "Non sei molto convinto"},
+        {"?", Poco, "Benessere ?", "Non sei molto convinto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2").arg(c.name).arg(c.reply).toStdString());
+        TearDown();
+        SetUp();
+        openWithHeading();
+        S().UserName = c.name;
+        const QString bene = c.name == "Anna" ? "Bene Anna!" : "Bene !";
+        click("Form2.Image2");
+        click("Form2.Command7");
+        EXPECT_EQ(caption("Form2.Label10"), "Ti interessa il benessere?");
+        EXPECT_TRUE(visible("Form2.Picture3"));
+        EXPECT_EQ(caption("Form2.Label29"), bene);
+
+        click(QString("Form2.Option%1").arg(c.reply + 1));
+        click("Form2.Picture3");
+        EXPECT_EQ(caption("Form2.Label27"), c.title);
+        EXPECT_EQ(caption("Form2.Label29"), c.status);
+        EXPECT_EQ(visible("Form2.Command5"), c.reply != No);
+        EXPECT_EQ(as<Image>("Form2.Image44")->tooltip(), "Vedi anche n°1157 -> Aromi dei cibi e sensazione di pienezza");
+        EXPECT_TRUE(visible("Form2.Frame3"));
+        EXPECT_TRUE(visible("Form2.Picture4"));
+
+        if (c.reply == No)
+            answer(::vt::No); // stays in the program
+        click("Form2.Command7");
+        EXPECT_FALSE(visible("Form2.Frame3"));
+        switch (c.reply) {
+        case Si:
+            EXPECT_EQ(caption("Form2.Label29"), "Qual è il tuo problema?");
+            EXPECT_TRUE(visible("Form2.Picture4"));
+            break;
+        case No:
+            EXPECT_EQ(lastBox().text, "Vuoi uscire dal programma?");
+            EXPECT_FALSE(as<OptionButton>("Form2.Option2")->value());
+            EXPECT_TRUE(visible("Form2.Picture3"));
+            EXPECT_EQ(caption("Form2.Label29"), bene);
+            break;
+        case Poco:
+            EXPECT_TRUE(visible("Form5.Frame7"));
+            EXPECT_TRUE(win("Form5").hasFocus());
+            EXPECT_TRUE(visible("Form2.Picture4"));
+            EXPECT_EQ(caption("Form2.Label29"), bene) << "written after the mood question";
+            break;
+        }
+    }
+}
+
+TEST_F(ControlPanelTest, MoodCombinations)
+{
+    struct Case {
+        bool a, b, c;
+        const char* first; // the first of the three suggestions
+        const char* last;
+    };
+    const Case cases[] = {
+        {true, false, false, "    Pane e Salute è l'allegria!", "    Immagina di camminare sulle nubi"},
+        {false, true, false, "    Ascolta musica rilassante", "    Immagina di giocare su un prato"},
+        {false, false, true, "    Forza; fai una bella passeggiata!", "    Immagina di scalare una montagna"},
+        {true, false, true, "    Cerca di ricordare un film comico", "    Fai finta di ritornare bambino"},
+        {false, true, true, "    Ripeti 100 volte \"Sono forte\"!", "    Immagina di volare libero!"},
+        {true, true, false, "    Vai a ballare o correre!", "    Immagina di camminare sulle nuvole"},
+        {true, true, true, "    Pensa ad avvenimenti piacevoli", "    Immagina di camminare sulle nuvole"},
+    };
+    Form2& p = openWithHeading();
+    const QString designPicture = p.Image1->picture();
+    const QString clouds = ":/pictures/panel/clouds.svg"; // no cloud picture in the current folder
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1%2%3").arg(c.a).arg(c.b).arg(c.c).toStdString());
+        click("Form2.Image5");
+        EXPECT_EQ(p.Label2->height(), 6360) << "the maxims are back";
+        EXPECT_TRUE(p.Label2->enabled());
+        for (auto [box, on] : {std::pair{"Form2.Check1", c.a}, {"Form2.Check2", c.b}, {"Form2.Check3", c.c}})
+            if (on)
+                click(box);
+        click("Form2.Picture4");
+        EXPECT_EQ(caption("Form2.Label12"), c.first);
+        EXPECT_EQ(caption("Form2.Label14"), c.last);
+        EXPECT_TRUE(visible("Form2.Image1"));
+        EXPECT_FALSE(p.Label2->enabled());
+        EXPECT_EQ(p.Label2->height(), 2240);
+        // Only "b and c" brings the clouds, and they stay for the later answers.
+        EXPECT_EQ(p.Image1->picture(), &c < &cases[4] ? designPicture : clouds);
+    }
+    expectNoBoxes();
+
+    // Nothing ticked: a notice, unless the presentation answers for the user.
+    click("Form2.Image5");
+    answer(OK);
+    click("Form2.Picture4");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_TRUE(lastBox().text.startsWith("Fai una o più scelte (sulle caselle a, b, c)."));
+    S().SkipHints = true;
+    click("Form2.Picture4");
+    EXPECT_EQ(as<CheckBox>("Form2.Check1")->value(), 1);
+    EXPECT_EQ(caption("Form2.Label12"), cases[0].first);
+}
+
+TEST_F(ControlPanelTest, TheCloudPictureOfTheCurrentFolderComesFirst)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    files_->addProgramFile("Nubi@.bmp", bmp);
+    Form2& p = openWithHeading();
+    click("Form2.Image5");
+    click("Form2.Check2");
+    click("Form2.Check3");
+    click("Form2.Picture4");
+    EXPECT_TRUE(p.Image1->picture().endsWith("Nubi@.bmp"));
+}
+
+TEST_F(ControlPanelTest, HelpCycleDrawnAtEachLoad)
+{
+    const std::pair<double, int> draws[] = {{0, 3}, {0.2, 3}, {0.5, 5}, {0.999, 9}};
+    for (auto [fraction, cycle] : draws) {
+        SCOPED_TRACE(fraction);
+        random_->script = {fraction};
+        open();
+        EXPECT_EQ(S().HelpCycle, cycle);
+        act([] { unloadNamed("Form2"); });
+    }
+    // From 9 the browse icon wraps to the first page.
+    openWithHeading();
+    S().HelpCycle = 9;
+    click("Form2.Image25");
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(caption("Form2.Label27"), "Inizio");
+    EXPECT_TRUE(visible("Form2.Frame3"));
+}
+
+TEST_F(ControlPanelTest, WindowIconAnimationWrapsAfterTwelveSteps)
+{
+    S().PanelIconStep = 11;
+    Form2& p = open();
+    advance(150);
+    EXPECT_EQ(S().PanelIconStep, 12);
+    EXPECT_EQ(S().IconAnimating, "False");
+    EXPECT_EQ(S().MainMinimised, "False") << "normal-sized by then";
+    advance(150);
+    EXPECT_EQ(S().PanelIconStep, 1);
+    EXPECT_EQ(S().IconAnimating, "True");
+    EXPECT_EQ(p.icon(), p.IconFrames[0]->picture());
+    EXPECT_EQ(p.IconFrames[0]->name(), "Image37");
+
+    // Stopped animations: the still icon at load.
+    act([] { unloadNamed("Form2"); });
+    S().AnimationsOff = "st";
+    open();
+    EXPECT_FALSE(p.Timer3->enabled());
+    EXPECT_FALSE(menu("Form2.mnuIcona")->checked());
+    EXPECT_EQ(p.icon(), p.Image38->picture());
+}
