@@ -46,8 +46,8 @@ void Form2::build()
     d.width = 12000, d.height = 9000;
     d.windowState = 2;
     d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    d.icon = QStringLiteral(":/icons/vitalora.svg");
     setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
 
     // Windowed controls that overlap: the one made first lies on top.
     buildMessageFrame();
@@ -85,6 +85,18 @@ void Form2::build()
 
 void Form2::buildNameDialogue()
 {
+    // The strip, the banner and the mood picture lie beneath the labels made after them.
+    auto picture = [this](const QString& name, int l, int t, int w, int h, const QString& file) {
+        Image* i = make<Image>(name, l, t, w, h);
+        i->setStretch(true);
+        i->setPicture(file);
+        return i;
+    };
+    Image41 = picture("Image41", 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Image40 = picture("Image40", 2445, 620, 6315, 630, Pictures + "banner.svg");
+    Image1 = picture("Image1", 80, 3120, 5940, 4695, Pictures + "mood.svg");
+    Image1->setVisible(false);
+
     const FontSpec big{QStringLiteral("MS Sans Serif"), 12, true};
     Label9 = make<Label>("Label9", 2520, 1440, 4815, 495);
     Label9->setCaption(PlainHeading);
@@ -281,10 +293,6 @@ void Form2::buildIcons()
             i->setTooltip(tip);
         return i;
     };
-    Image41 = icon("Image41", 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Image40 = icon("Image40", 2445, 620, 6315, 630, StartPictures + "banner.svg");
-    Image1 = icon("Image1", 80, 3120, 5940, 4695, Pictures + "mood.svg");
-    Image1->setVisible(false);
     Image2 = icon("Image2", 7700, 1520, 615, 460, Pictures + "presentations.svg", WelcomeTitle);
     Image2->setVisible(false);
 
@@ -303,7 +311,7 @@ void Form2::buildIcons()
     Label25->setCaption(QStringLiteral("Inizio"));
     Label25->setTooltip(QStringLiteral("Comandi del programma"));
     Label25->setBackStyle(0);
-    Label25->setForeColor(0xFFFFFF);
+    Label25->setForeColor(0x6B3A1A);
     Label25->setAlignment(2);
     Label25->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
@@ -349,7 +357,7 @@ void Form2::buildIcons()
     for (Label* l : {Label2, Label3}) {
         l->setForeColor(0x008000);
         l->setBackColor(0xFFFFFF);
-        l->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+        l->setFont({QStringLiteral("MS Sans Serif"), 8.25, false});
         l->setMousePointer(99, Pointer);
     }
     Label31 = make<Label>("Label31", 480, 6880, 1800, 255);
