@@ -380,3 +380,20 @@ TEST_F(ControlPanelTest, WindowIconAnimationWrapsAfterTwelveSteps)
     EXPECT_FALSE(menu("Form2.mnuIcona")->checked());
     EXPECT_EQ(p.icon(), p.Image38->picture());
 }
+
+TEST_F(ControlPanelTest, EnglishEditionFromTheMenu)
+{
+    open();
+    answer(Yes);
+    answer(OK);
+    pick("Form2.mnuEnglish");
+    EXPECT_EQ(lastBox().title, "English");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    EXPECT_FALSE(ended()) << "a start that fails keeps this edition running";
+
+    programs_->available.insert("TrellinEng.exe");
+    answer(Yes);
+    pick("Form2.mnuEnglish");
+    EXPECT_EQ(programs_->started.size(), 1u);
+    EXPECT_TRUE(ended());
+}

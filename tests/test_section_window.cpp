@@ -6,7 +6,7 @@
 
 using namespace vt;
 using namespace vt::test;
-using vt::ui::SectionSpec;
+using vt::ui::SectionTraits;
 using vt::ui::SectionWindow;
 
 namespace {
@@ -27,7 +27,7 @@ protected:
         d.caption = name();
         d.width = 12000, d.height = 9000;
         setDesign(d);
-        const SectionSpec& s = spec();
+        const SectionTraits& s = traits();
         Frame* f = make<Frame>(s.frame, 2000, 1300, 8000, 6500);
         make<Label>(s.title, 480, 240, 4455, 375, f);
         make<Label>(s.text, 360, 960, 7000, 4800, f);
@@ -78,9 +78,9 @@ protected:
         act([&] { w = &openByIndex(GetParam(), windowed); });
         return *w;
     }
-    const SectionSpec& spec() { return ui::sectionSpec(windows[GetParam()]); }
+    const SectionTraits& traits() { return ui::sectionTraits(windows[GetParam()]); }
     // The longest interval of the fit timers: one of them surely ticked.
-    void tickFit() { advance(spec().fitWatchInterval); }
+    void tickFit() { advance(traits().fitWatchInterval); }
 };
 
 } // namespace
@@ -90,7 +90,7 @@ TEST_P(SectionWindowTest, ATallWindowIsFittedAndPlacedAndThenGuarded)
     setScreen(15360, 11520);
     SectionWindow& w = openIt(false);
     tickFit();
-    const SectionSpec& s = spec();
+    const SectionTraits& s = traits();
     EXPECT_EQ(S().WindowedMode, true);
     EXPECT_EQ(w.windowState(), 0);
     // Placed from the restored size (12000 x 9000), then sized.
@@ -114,7 +114,7 @@ TEST_P(SectionWindowTest, WindowedModeFitsEveryWindowOpenedAfterwards)
     setScreen(15360, 9000);
     SectionWindow& w = openIt(true);
     tickFit();
-    EXPECT_EQ(w.height(), spec().fitHeight);
+    EXPECT_EQ(w.height(), traits().fitHeight);
     EXPECT_EQ(w.width(), 12100);
 }
 
@@ -130,7 +130,7 @@ TEST_P(SectionWindowTest, SmallScreenOfferDeclinedKeepsTheWindow)
     EXPECT_EQ(lastBox().title, "Riduci");
     EXPECT_EQ(S().EditionSwitch, 1);
     EXPECT_EQ(S().WindowedMode, false);
-    advance(spec().editionWaitInterval);
+    advance(traits().editionWaitInterval);
     EXPECT_EQ(S().EditionSwitch, 0);
     EXPECT_EQ(w.windowState(), 2) << "maximised again";
     EXPECT_FALSE(ended());
@@ -150,7 +150,7 @@ TEST_P(SectionWindowTest, SmallScreenEditionStartedEndsThisOneOrNot)
     answer(Yes);
     tickFit();
     EXPECT_EQ(S().EditionSwitch, 0);
-    const SectionSpec& s = spec();
+    const SectionTraits& s = traits();
     advance(s.editionWaitInterval + s.exitDelayInterval);
     EXPECT_FALSE(ended());
     advance(s.exitDelayEndInterval);
@@ -166,7 +166,7 @@ TEST_P(SectionWindowTest, SmallScreenEditionThatFailsToStartKeepsTheWindow)
     answer(OK);
     tickFit();
     EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare il file dell'applicazione Trellin16.exe.");
-    advance(spec().editionWaitInterval + 5000);
+    advance(traits().editionWaitInterval + 5000);
     EXPECT_FALSE(ended());
     EXPECT_EQ(w.windowState(), 2);
 }

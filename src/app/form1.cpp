@@ -147,7 +147,7 @@ void Form1::build()
         TopicSAgostino();
     };
     Image5->onClick = [this] { versionCommand(); };
-    Image28->onClick = [this] { englishEditionQuestion(); };
+    Image28->onClick = [] { LaunchEnglishEdition(); };
     Image1->onClick = [this] { exitQuestion(); };
 
     Timer1->onTimer = [this] { emblemTick(); };
@@ -266,32 +266,6 @@ void Form1::versionCommand()
     v.Image3->setVisible(false);
     v.Image4->setVisible(false);
     v.Image5->setVisible(false);
-}
-
-void Form1::englishEditionQuestion()
-{
-    SharedState& s = state();
-    const QString text = QStringLiteral("Would you to load the English version of the program?") + s.LineBreak.toText() +
-                         s.LineBreak.toText() + QStringLiteral("[Vuoi lanciare la versione dell'opera in inglese?]") +
-                         s.LineBreak.toText();
-    if (msgBox(text, 68, QStringLiteral("English version")) != Yes) {
-        s.EditionSwitch = 1;
-        return;
-    }
-    bool failed = false;
-    Trap trap([&] {
-        failed = true;
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Has taken place an error during the loading of the file TrellinEng.exe."), 48,
-               QStringLiteral("English"));
-        s.EditionSwitch = 1;
-    });
-    trap([&] { screen().setMousePointer(11); });
-    trap([&] { s.EditionSwitch = 0; });
-    trap([&] { programs().start(QStringLiteral("TrellinEng.exe"), 1); });
-    // A failed start is no fault of the user's: this edition keeps running.
-    if (!failed)
-        endProgram();
 }
 
 void Form1::exitQuestion()

@@ -26,7 +26,6 @@ public:
     void presentationCommand();
     void bookCommand();
     void versionCommand();
-    void englishEditionQuestion();
     void exitQuestion();
 
     // Lives with one load: the emblem restarts at each load.

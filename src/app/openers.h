@@ -19,6 +19,9 @@ void OpenDiscTexts();
 
 // Prompts.
 void LaunchSmallScreenEdition();
+// Offers the English edition; on Yes starts it and ends this one. A start
+// that fails is reported and this edition keeps running.
+void LaunchEnglishEdition();
 void AskSplitScreen();
 void AskExit();
 void CloseSongTexts();

@@ -578,7 +578,7 @@ void Form2::buildMenus()
         font->onClick = [this, font] { fontItem(font); };
     MnuRiduci->onClick = [this] { smallScreenEdition(); };
     MnuDividi->onClick = [this] { splitScreen(); };
-    mnuEnglish->onClick = [this] { englishEdition(); };
+    mnuEnglish->onClick = [] { app::LaunchEnglishEdition(); };
     mnuGriglia->onClick = [this] { GridCommand(); };
     mnuGriglia1->onClick = [this] { GridCommand(); };
     // Help.
@@ -1392,29 +1392,6 @@ void Form2::splitScreenLayout()
     soul.setLeft(12100);
     soul.setTop(8800);
     Timer35->setEnabled(false);
-}
-
-void Form2::englishEdition()
-{
-    SharedState& s = state();
-    const QString lb = lineBreak();
-    const QString question = QStringLiteral("Would you to load the English version of the program?") + lb + lb +
-                             QStringLiteral("[Vuoi lanciare la versione dell'opera in inglese?]") + lb;
-    if (msgBox(question, 68, QStringLiteral("English version")) != Yes) {
-        s.EditionSwitch = 1;
-        return;
-    }
-    Trap trap([&] {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Has taken place an error during the loading of the file TrellinEng.exe."), 48,
-               QStringLiteral("English"));
-        s.EditionSwitch = 1;
-    });
-    trap([] { screen().setMousePointer(11); });
-    trap([&] { s.EditionSwitch = 0; });
-    trap([] { programs().start(QStringLiteral("TrellinEng.exe"), 1); });
-    // Started or not, this edition ends here.
-    endProgram();
 }
 
 void Form2::contentsCommand()

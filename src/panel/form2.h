@@ -104,7 +104,6 @@ private:
     void fontItem(MenuItem* item);
     void smallScreenEdition();
     void splitScreen();
-    void englishEdition();
     void contentsCommand();
     void iconAnimationItem();
     void maximsOption();

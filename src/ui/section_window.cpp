@@ -13,14 +13,14 @@ namespace {
 constexpr int TallLimit = 9825; // twips: taller than this, the window is fitted
 }
 
-SectionWindow::SectionWindow(const QString& name) : Form(name), spec_(sectionSpec(name)) {}
+SectionWindow::SectionWindow(const QString& name) : Form(name), traits_(sectionTraits(name)) {}
 
-Frame* SectionWindow::messageFrame() { return dynamic_cast<Frame*>(findControl(spec_.frame)); }
-Label* SectionWindow::messageTitle() { return dynamic_cast<Label*>(findControl(spec_.title)); }
-Label* SectionWindow::messageText() { return dynamic_cast<Label*>(findControl(spec_.text)); }
+Frame* SectionWindow::messageFrame() { return dynamic_cast<Frame*>(findControl(traits_.frame)); }
+Label* SectionWindow::messageTitle() { return dynamic_cast<Label*>(findControl(traits_.title)); }
+Label* SectionWindow::messageText() { return dynamic_cast<Label*>(findControl(traits_.text)); }
 Image* SectionWindow::linkImage()
 {
-    return spec_.linkImage.isEmpty() ? nullptr : dynamic_cast<Image*>(findControl(spec_.linkImage));
+    return traits_.linkImage.isEmpty() ? nullptr : dynamic_cast<Image*>(findControl(traits_.linkImage));
 }
 
 void SectionWindow::beforeBuild()
@@ -39,7 +39,7 @@ void SectionWindow::beforeBuild()
 
 void SectionWindow::buildFrame()
 {
-    const SectionSpec& s = spec_;
+    const SectionTraits& s = traits_;
     prismTimer = makeTimer(s.prismTimer, s.prismInterval, true);
     prismTimer->onTimer = [this] { prismTick(); };
     hoverTimer = makeTimer(s.hoverTimer, s.hoverInterval, s.hoverOn);
@@ -138,12 +138,12 @@ void SectionWindow::fillMaxims()
 
 void SectionWindow::prismTick()
 {
-    Variant& step = state().*(spec_.prismCounter);
+    Variant& step = state().*(traits_.prismCounter);
     step += 1;
     if (step == 19)
         step = 1;
     const int n = int(step.toLong());
-    auto frame = [this](int at) { return dynamic_cast<Image*>(findControl(spec_.prismFrames[size_t(at)])); };
+    auto frame = [this](int at) { return dynamic_cast<Image*>(findControl(traits_.prismFrames[size_t(at)])); };
     if (Image* shown = frame(app::prismFrameAt(n)))
         shown->setVisible(true);
     if (Image* hidden = frame(app::prismFrameAt(app::prismPreviousStep(n))))
@@ -194,11 +194,11 @@ void SectionWindow::fitWatchTick(bool offer, bool fit)
         s.WindowedMode = true;
         setWindowState(0);
         afterFitRestore();
-        setTop(int(roundHalfEven(screen().height() * spec_.topFactor / 2 - height() / 2.45)));
+        setTop(int(roundHalfEven(screen().height() * traits_.topFactor / 2 - height() / 2.45)));
         setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
         afterFitPlacement();
-        setHeight(spec_.fitHeight);
-        setWidth(spec_.fitWidth);
+        setHeight(traits_.fitHeight);
+        setWidth(traits_.fitWidth);
         sizeGuard->setEnabled(true);
         (fitWatchFit ? fitWatchFit : fitWatch)->setEnabled(false);
     }
@@ -209,8 +209,8 @@ void SectionWindow::sizeGuardTick()
     if (height() <= TallLimit)
         return;
     setWindowState(0);
-    setHeight(spec_.fitHeight);
-    setWidth(spec_.fitWidth);
+    setHeight(traits_.fitHeight);
+    setWidth(traits_.fitWidth);
     afterGuardResize();
     app::AskSplitScreen();
     if (loaded())
@@ -348,7 +348,7 @@ void SectionWindow::stopItem()
 void SectionWindow::maximsItem()
 {
     mnuMassime->setChecked(!mnuMassime->checked());
-    for (const QString& n : spec_.maximLabels)
+    for (const QString& n : traits_.maximLabels)
         if (auto* l = dynamic_cast<Control*>(findControl(n)))
             l->setVisible(mnuMassime->checked());
 }

@@ -3,7 +3,7 @@
 // maxims, toolbar hover, prism animation, leaving the window, the window-fit
 // chain, the message frame with its help cycle and choice questions, the
 // article link and the menu actions. A window states its own controls and
-// hands its differences to the design as a SectionSpec.
+// hands its differences to the design as a SectionTraits.
 #include "app/shared_state.h"
 #include "platform/form.h"
 #include <functional>
@@ -14,7 +14,7 @@ namespace vt::ui {
 using app::SharedState;
 
 // What differs from one section window to another.
-struct SectionSpec {
+struct SectionTraits {
     QString window;
     // Message frame: the frame, its title and text labels; the link image and the help-cycle icon.
     QString frame, title, text, linkImage, helpIcon;
@@ -47,8 +47,8 @@ struct SectionSpec {
     std::vector<QString> maximLabels;
 };
 
-// The eleven windows' specs: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
-const SectionSpec& sectionSpec(const QString& window);
+// The eleven windows' traits: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
+const SectionTraits& sectionTraits(const QString& window);
 std::vector<QString> sectionWindows();
 
 // One row of an article link's table: titles compared exactly, and the article.
@@ -61,7 +61,7 @@ class SectionWindow : public Form {
 public:
     explicit SectionWindow(const QString& name);
 
-    const SectionSpec& spec() const { return spec_; }
+    const SectionTraits& traits() const { return traits_; }
 
     // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
     void CloseSection();
@@ -90,7 +90,7 @@ public:
     void animationsItem();              // animations by the item's new tick
     void musicIcon();                   // closes the song texts when they are marked open
 
-    // Controls of the frame, found by their names in the spec.
+    // Controls of the frame, found by their names in the traits.
     Frame* messageFrame();
     Label* messageTitle();
     Label* messageText();
@@ -156,7 +156,7 @@ private:
     void sizeGuardTick();
     void editionWaitTick();
 
-    const SectionSpec& spec_;
+    const SectionTraits& traits_;
 };
 
 } // namespace vt::ui

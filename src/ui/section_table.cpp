@@ -14,13 +14,13 @@ std::vector<QString> frames(int first, int last)
     return out;
 }
 
-std::map<QString, SectionSpec> makeSpecs()
+std::map<QString, SectionTraits> makeTable()
 {
-    std::map<QString, SectionSpec> m;
-    auto add = [&](SectionSpec s) { m[s.window] = std::move(s); };
+    std::map<QString, SectionTraits> m;
+    auto add = [&](SectionTraits s) { m[s.window] = std::move(s); };
     const auto prism = frames(50, 59);
 
-    SectionSpec panel;
+    SectionTraits panel;
     panel.window = "Form2";
     panel.frame = "Frame3", panel.title = "Label27", panel.text = "Label28", panel.linkImage = "Image44",
     panel.helpIcon = "Image25";
@@ -34,7 +34,7 @@ std::map<QString, SectionSpec> makeSpecs()
     panel.maximLabels = {"Label2", "Label3"};
     add(panel);
 
-    SectionSpec intro;
+    SectionTraits intro;
     intro.window = "Form3";
     intro.frame = "Frame4", intro.title = "Label15", intro.text = "Label16", intro.linkImage = "Image43",
     intro.helpIcon = "Image13";
@@ -46,7 +46,7 @@ std::map<QString, SectionSpec> makeSpecs()
     intro.maximLabels = {"Label3", "Label4", "Label21"};
     add(intro);
 
-    SectionSpec body;
+    SectionTraits body;
     body.window = "Form4";
     body.frame = "Frame9", body.title = "Label20", body.text = "Label21", body.linkImage = "Image16",
     body.helpIcon = "Image13";
@@ -57,7 +57,7 @@ std::map<QString, SectionSpec> makeSpecs()
     body.maximLabels = {"Label6", "Label7"};
     add(body);
 
-    SectionSpec fitness;
+    SectionTraits fitness;
     fitness.window = "Form6";
     fitness.frame = "Frame12", fitness.title = "Label34", fitness.text = "Label35", fitness.linkImage = "Image68",
     fitness.helpIcon = "Image33";
@@ -72,7 +72,7 @@ std::map<QString, SectionSpec> makeSpecs()
     fitness.maximLabels = {"Label6", "Label5", "Label28"};
     add(fitness);
 
-    SectionSpec mind;
+    SectionTraits mind;
     mind.window = "Form7";
     mind.frame = "Frame12", mind.title = "Label17", mind.text = "Label18", mind.linkImage = "Image18",
     mind.helpIcon = "Image13";
@@ -84,7 +84,7 @@ std::map<QString, SectionSpec> makeSpecs()
     mind.maximLabels = {"Label4", "Label5", "Label10", "Label11"};
     add(mind);
 
-    SectionSpec exercise;
+    SectionTraits exercise;
     exercise.window = "Form8";
     exercise.frame = "Frame12", exercise.title = "Label19", exercise.text = "Label20", exercise.linkImage = "Image19",
     exercise.helpIcon = "Image13";
@@ -97,7 +97,7 @@ std::map<QString, SectionSpec> makeSpecs()
     exercise.maximLabels = {"Label4", "Label5", "Label11", "Label1"};
     add(exercise);
 
-    SectionSpec soul;
+    SectionTraits soul;
     soul.window = "Form9";
     soul.frame = "Frame9", soul.title = "Label17", soul.text = "Label18", soul.linkImage = "Image24",
     soul.helpIcon = "Image13";
@@ -109,7 +109,7 @@ std::map<QString, SectionSpec> makeSpecs()
     soul.maximLabels = {"Label4", "Label5", "Label9", "Label13"};
     add(soul);
 
-    SectionSpec empower;
+    SectionTraits empower;
     empower.window = "Form10";
     empower.frame = "Frame5", empower.title = "Label39", empower.text = "Label40", empower.linkImage = "Image23",
     empower.helpIcon = "Image14";
@@ -123,7 +123,7 @@ std::map<QString, SectionSpec> makeSpecs()
     empower.maximLabels = {"Label4", "Label5", "Label33", "Label36"};
     add(empower);
 
-    SectionSpec archive;
+    SectionTraits archive;
     archive.window = "Form11";
     archive.frame = "Frame4", archive.title = "Label33", archive.text = "Label34", archive.helpIcon = "Image22";
     archive.prismTimer = "Timer1", archive.prismFrames = prism, archive.prismCounter = &SharedState::PrismFrameArchive;
@@ -135,7 +135,7 @@ std::map<QString, SectionSpec> makeSpecs()
     archive.topFactor = 0.795;
     add(archive);
 
-    SectionSpec texts;
+    SectionTraits texts;
     texts.window = "Form14";
     texts.frame = "Frame3", texts.title = "Label9", texts.text = "Label8", texts.linkImage = "Image18",
     texts.helpIcon = "Image25";
@@ -147,7 +147,7 @@ std::map<QString, SectionSpec> makeSpecs()
     texts.topFactor = 0.804;
     add(texts);
 
-    SectionSpec disc;
+    SectionTraits disc;
     disc.window = "Form15";
     disc.frame = "Frame3", disc.title = "Label6", disc.text = "Label8", disc.linkImage = "Image39",
     disc.helpIcon = "Image25";
@@ -161,18 +161,18 @@ std::map<QString, SectionSpec> makeSpecs()
     return m;
 }
 
-const std::map<QString, SectionSpec>& specs()
+const std::map<QString, SectionTraits>& table()
 {
-    static const std::map<QString, SectionSpec> s = makeSpecs();
+    static const std::map<QString, SectionTraits> s = makeTable();
     return s;
 }
 
 } // namespace
 
-const SectionSpec& sectionSpec(const QString& window)
+const SectionTraits& sectionTraits(const QString& window)
 {
-    auto it = specs().find(window);
-    if (it == specs().end())
+    auto it = table().find(window);
+    if (it == table().end())
         throw Failure(("no section window " + window).toStdString());
     return it->second;
 }
@@ -180,7 +180,7 @@ const SectionSpec& sectionSpec(const QString& window)
 std::vector<QString> sectionWindows()
 {
     std::vector<QString> out;
-    for (auto& [name, s] : specs())
+    for (auto& [name, s] : table())
         out.push_back(name);
     return out;
 }
