@@ -127,6 +127,8 @@ TEST_F(ControlPanelTest, FirstLoadClosesTheStartWindowAndLaterLoadsCopyTheEmptie
     EXPECT_EQ(caption("Form2.Label9"), "Per  Anna") << "prepared behind the prompt";
     EXPECT_FALSE(visible("Form2.Label9"));
     EXPECT_FALSE(p.Timer27->enabled()) << "the first load has nothing to copy back";
+    EXPECT_EQ(p.Label2->backColor(), SysColor::WindowBackground) << "the load fills the maxims as the panel does";
+    EXPECT_EQ(p.Label3->backColor(), SysColor::WindowBackground);
 
     pick("Form2.mnuChiudi");
     EXPECT_FALSE(loaded("Form2"));
@@ -143,6 +145,27 @@ TEST_F(ControlPanelTest, FirstLoadClosesTheStartWindowAndLaterLoadsCopyTheEmptie
     EXPECT_EQ(S().CardNumber, "Text3");
     EXPECT_EQ(S().NameCopied, true);
     EXPECT_FALSE(timer("Form2.Timer27")->enabled());
+}
+
+TEST_F(ControlPanelTest, FitToANormalWindowAndItsGuard)
+{
+    setScreen(15360, 11520); // maximised, the panel is taller than the limit
+    Form2& p = open();
+    advance(20);
+    EXPECT_EQ(S().WindowedMode, true);
+    EXPECT_EQ(p.windowState(), 0);
+    // Placed from its restored size (client area 11880 x 8190), then sized.
+    EXPECT_EQ(p.top(), int(std::lround(11520 * 0.81 / 2 - 8955 / 2.45)));
+    EXPECT_EQ(p.left(), 15360 / 2 - 12000 / 2);
+    EXPECT_EQ(std::make_pair(p.width(), p.height()), std::make_pair(12100, 9320));
+    EXPECT_TRUE(p.hasFocus());
+    expectNoBoxes();
+
+    answer(No);
+    userState("Form2", 2);
+    advance(20);
+    EXPECT_EQ(std::make_pair(p.width(), p.height()), std::make_pair(12100, 9320));
+    EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
 }
 
 TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
@@ -356,6 +379,45 @@ TEST_F(ControlPanelTest, HelpCycleDrawnAtEachLoad)
     EXPECT_EQ(S().HelpCycle, 3);
     EXPECT_EQ(caption("Form2.Label27"), "Inizio");
     EXPECT_TRUE(visible("Form2.Frame3"));
+}
+
+TEST_F(ControlPanelTest, HelpPagesWithTheirButtonAndArticleLink)
+{
+    struct Case {
+        const char* key;
+        QString title;
+        const char* button; // empty: none
+        QString tooltip;    // empty: the link stays hidden
+        int article;
+    };
+    const Case cases[] = {
+        {"F3", "Inizio", "", "Vedi anche n°724 -> Esercizio fisico come stile di vita", 724},
+        {"F5", "Finalità", "Command3", "Vedi anche n°539 -> Vuv Zidarav animo nobile", 539},
+        {"F4", "Comandi (in breve)", "", "", 0},
+        {"F6", "Significato", "Command10", "Vedi anche n°1028 -> L'archetipo platonico", 1028},
+        {"F7", "Premessa", "Command4", "Vedi anche n°540 -> La terra può sicuramente guarire", 540},
+        {"F8", "Benessere", "Command12", "Vedi anche n°138 -> Longevi si nasce e si diventa", 138},
+        {"F9", "Passività", "", "Vedi anche n°2721 -> Risposta platonica alla malvagità", 2721},
+    };
+    Form2& p = openWithHeading();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString before = p.Image44->tooltip();
+        ASSERT_TRUE(shortcut("Form2", c.key));
+        EXPECT_TRUE(visible("Form2.Frame3"));
+        EXPECT_EQ(caption("Form2.Label27"), c.title);
+        for (const char* b : {"Command3", "Command4", "Command10", "Command12"})
+            EXPECT_EQ(visible(QString("Form2.") + b), QString(b) == c.button) << b;
+        EXPECT_EQ(visible("Form2.Image44"), !c.tooltip.isEmpty());
+        EXPECT_EQ(p.Image44->tooltip(), c.tooltip.isEmpty() ? before : c.tooltip);
+        if (c.tooltip.isEmpty())
+            continue;
+        answer(Yes);
+        click("Form2.Image44");
+        EXPECT_EQ(lastBox().code, 35);
+        EXPECT_EQ(S().ArticleNumber, c.article);
+        EXPECT_EQ(p.Image44->tooltip(), "Collegamento al giornale tervaldo");
+    }
 }
 
 TEST_F(ControlPanelTest, WindowIconAnimationWrapsAfterTwelveSteps)

@@ -43,7 +43,8 @@ void Form2::build()
     FormDesign d;
     d.caption = QStringLiteral(" Vitalora");
     d.backColor = 0xFFFFFF;
-    d.width = 12000, d.height = 9000;
+    // Outer size for a client area of 11880 x 8190 under the caption and the menu bar.
+    d.width = 12000, d.height = 8955;
     d.windowState = 2;
     d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
     setDesign(d);
@@ -676,6 +677,8 @@ void Form2::loadContent()
         Text2->setVisible(true);
         Text1->giveFocus();
     });
+    // The panel's own maxims step: colours and heights as well as the texts.
+    skip([&] { FillSideMaxims(); });
 }
 
 // --- name dialogue ---
@@ -716,7 +719,7 @@ void Form2::nameKey(bool surnameBox, int& ascii)
     if (!g.welcome)
         return; // no name: the prompt line stays
     Label15->setCaption(Tervaldo);
-    if (surnameBox)
+    if (surnameBox && isNoName(Text1->text()))
         Label15->setVisible(true);
     Label9->setCaption(g.heading);
 }
@@ -1231,7 +1234,8 @@ void Form2::gospelCommand()
 void Form2::helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip)
 {
     const QString page = content::lines(textsOf("help"), title).join(lineBreak());
-    showHelpPage(title, page, furtherReading, linkTooltip);
+    // A page without an article leaves the link hidden and its tooltip as it was.
+    showHelpPage(title, page, furtherReading, linkTooltip.isEmpty() ? Image44->tooltip() : linkTooltip);
     if (linkTooltip.isEmpty())
         Image44->setVisible(false);
 }

@@ -289,6 +289,8 @@ void Form3::buildMessageFrame()
     Command6 = button("Command6", "&OK", 6120, 5640, 855, 375, false);
     Command8 = button("Command8", "&Chiudi", 960, 5640, 855, 375, false);
     Command1 = button("Command1", "?", 7080, 2560, 375, 255, false);
+    Command1->setStyle(1);
+    Command1->setPicture(StartPictures + "help.svg");
     Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 960, 3600, 4335, 1335, Frame4);
     Picture1->setPicture(Pictures + "apertura.svg");
     Picture1->setVisible(false);
