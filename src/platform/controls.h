@@ -273,7 +273,6 @@ public:
     PictureBox(Form* f, QWidget* c, const QString& n, int i = -1);
     QString picture() const { return picture_; }
     void setPicture(const QString& p);
-    bool autoRedraw() const { return true; }
     Canvas& canvas() { return canvas_; }
 
 protected:

@@ -105,11 +105,6 @@ void FormWindow::moveEvent(QMoveEvent* e)
     form_->top_ = twips(frameGeometry().y());
 }
 
-bool FormWindow::event(QEvent* e)
-{
-    return QMainWindow::event(e);
-}
-
 // --- Form ---
 
 Form::Form(const QString& name) : name_(name) {}

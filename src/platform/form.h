@@ -32,7 +32,6 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     friend class Form;
