@@ -61,7 +61,7 @@ protected:
     }
     static QString pictureQuestion()
     {
-        return "Vuoi cambiare l'immagine di sottofondo?\r\n\r\n(L'immagine, se sarà salvata, diventerà parte "
+        return "Vuoi cambiare l'immagine di sottofondo?\r\n(L'immagine, se sarà salvata, diventerà parte "
                "integrante dell'applicazione).\r\nPremere No se si desidera semplicemente togliere o "
                "visualizzare l'immagine.\r\n";
     }
@@ -79,6 +79,8 @@ TEST_F(BackdropTest, DesignShowsItselfMaximisedWithItsPicturesAndLabels)
     EXPECT_EQ(caption("Form18.Label2"), "L'applicazione è  ridotta ad icona");
     EXPECT_FALSE(visible("Form18.Label2"));
     EXPECT_FALSE(visible("Form18.Image3"));
+    EXPECT_FALSE(f.Image3->stretch());
+    EXPECT_EQ(QSize(f.Image3->width(), f.Image3->height()), QSize(5775, 1050));
     EXPECT_FALSE(visible("Form18.Line1"));
     EXPECT_TRUE(visible("Form18.Line12"));
     EXPECT_EQ(f.Label1->foreColor(), 0x800000u);

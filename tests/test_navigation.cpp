@@ -17,6 +17,7 @@ protected:
     void TearDown() override
     {
         StandIn::failingLoads.clear();
+        StandIn::missingControls.clear();
         VitaloraTest::TearDown();
     }
 };
@@ -243,6 +244,40 @@ TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
     EXPECT_EQ(win("Form11").windowState(), 2) << "not windowed: maximised";
 }
 
+TEST_F(NavigationTest, TrappedOpenersGoOnPastEachFailingSetting)
+{
+    // The archive window without two of its controls: each is reported, the rest still applies.
+    StandIn::missingControls = {"Form11.Image2", "Form11.Text2"};
+    answer(OK);
+    answer(OK);
+    act(OpenBookArchive);
+    ASSERT_EQ(boxes().size(), 2u);
+    for (const Box& b : boxes()) {
+        EXPECT_EQ(b.title, "Errore");
+        EXPECT_TRUE(b.text.contains("Libri.mdb"));
+    }
+    EXPECT_TRUE(visible("Form11.Image23"));
+    EXPECT_TRUE(visible("Form11.Label22"));
+    EXPECT_EQ(text("Form11.Text3"), "2024");
+    EXPECT_EQ(text("Form11.Text12"), "0");
+    EXPECT_EQ(screen_->mousePointer(), 0);
+
+    // The plain contents opener likewise; the others pass the failure on.
+    StandIn::missingControls = {"Form5.Frame5"};
+    answer(OK);
+    act(OpenContents);
+    EXPECT_EQ(lastBox().text, "Errore, non riesco a caricare l'Help personalizzato.");
+    EXPECT_EQ(lastBox().title, "Help - contenuti");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(boxes().size(), 3u);
+    for (int n : {6, 7, 8, 9})
+        EXPECT_FALSE(visible(QString("Form5.Frame%1").arg(n))) << n;
+    EXPECT_FALSE(visible("Form5.Image4"));
+    EXPECT_TRUE(win("Form5").hasFocus());
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    EXPECT_THROW(OpenContentsClosingTour(), Failure);
+}
+
 TEST_F(NavigationTest, ContentsOpenersState)
 {
     for (bool windowed : {false, true}) {
@@ -250,11 +285,13 @@ TEST_F(NavigationTest, ContentsOpenersState)
         TearDown();
         SetUp();
         S().WindowedMode = windowed;
+        const int designedLeft = win("Form5").left();
+        act([] { form<Form5>().unload(); });
         act([] { form<MDIForm1>().show(); });
         act(OpenContents);
         Form5& c = form<Form5>();
         EXPECT_EQ(c.windowState(), 0);
-        EXPECT_EQ(c.left(), windowed ? Forms::instance<Form5>().left() : 6100);
+        EXPECT_EQ(c.left(), windowed ? designedLeft : 6100);
         for (int n = 2; n <= 9; ++n)
             EXPECT_FALSE(c.frame(n)->visible());
         EXPECT_FALSE(c.Image4->visible());
@@ -265,7 +302,7 @@ TEST_F(NavigationTest, ContentsOpenersState)
 
         act(OpenContentsGridHint);
         EXPECT_FALSE(loaded("MDIForm1"));
-        EXPECT_EQ(form<Form5>().loadCount(), 2) << "unloaded and created anew each time";
+        EXPECT_EQ(form<Form5>().loadCount(), 3) << "unloaded and created anew each time";
         EXPECT_EQ(caption("Form5.Label157"), "Griglia");
         EXPECT_TRUE(caption("Form5.Label161").startsWith("Permette di visualizzare o togliere rapidamente la griglia"));
         EXPECT_TRUE(visible("Form5.Image4"));

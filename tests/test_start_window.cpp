@@ -57,6 +57,39 @@ TEST_F(StartWindowTest, LoadFillsTheQuotationPanelsAndShowsTheBanner)
     expectNoBoxes();
 }
 
+TEST_F(StartWindowTest, PicturesAndPanelsCarryTheirTooltipsAndPointers)
+{
+    start();
+    struct Case {
+        const char* name;
+        const char* tip;
+        int pointer;
+    };
+    const Case cases[] = {
+        {"Image1", "Fai click per uscire", 0},      {"Label4", "Avvia", 99},
+        {"Image22", "Premere per iniziare", 0},     {"Label1", "", 0},
+        {"Image21", "Presentazione", 99},           {"Label6", "", 0},
+        {"Image25", "Consulta La Calzatura", 99},   {"Label5", "", 0},
+        {"Image2", "Sezione disco dell'opera", 0},  {"Image24", "", 99},
+        {"Image18", "Giornale tervaldo", 10},       {"Image17", "Info-Help", 99},
+        {"Image28", "English version", 99},         {"Image5", "Versione del programma", 99},
+        {"Label2", "Notizie su S.Agostino", 99},    {"Label3", "Notizie su Platone", 99},
+        {"Label13", "", 0},                         {"Image19", "", 0},
+        {"Image50", "", 10},                        {"Image52", "Fast", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control* k = ctl(QStringLiteral("Form1.") + c.name);
+        EXPECT_EQ(k->tooltip(), c.tip);
+        EXPECT_EQ(k->mousePointer(), c.pointer);
+    }
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = as<Image>(QStringLiteral("Form1.Image%1").arg(n));
+        EXPECT_FALSE(e->stretch());
+        EXPECT_EQ(QSize(e->width(), e->height()), QSize(675, 675));
+    }
+}
+
 TEST_F(StartWindowTest, EmblemRunsForwardAndBackInEighteenSteps)
 {
     start();
@@ -154,6 +187,49 @@ TEST_F(StartWindowTest, HelpAnsweredYesSetsWindowedModeUntilTheNextFitTick)
     EXPECT_EQ(S().WindowedMode, false);
 }
 
+TEST_F(StartWindowTest, QuotationsAndTheHiddenHotSpotOpenTheContentsWindow)
+{
+    struct Case {
+        const char* control;
+        const char* page;       // the title the contents window shows
+        bool throughOpener;     // windowed mode on, start flag set
+    };
+    for (Case c : {Case{"Label2", "S. Agostino", true}, Case{"Label3", "", true}, Case{"Label13", "S. Agostino", false}}) {
+        SCOPED_TRACE(c.control);
+        TearDown();
+        SetUp();
+        start();
+        advance(10);
+        act([] { windowNamed("Form5").setWindowState(2); });
+        click(QStringLiteral("Form1.") + c.control);
+        EXPECT_TRUE(win("Form5").visible());
+        EXPECT_EQ(caption("Form5.Label7"), c.page);
+        EXPECT_EQ(visible("Form5.Frame9"), *c.page != 0);
+        EXPECT_EQ(win("Form5").windowState(), c.throughOpener ? 0 : 2);
+        EXPECT_EQ(S().ContentsFromStart, c.throughOpener ? "True" : "");
+        EXPECT_EQ(S().WindowedMode, c.throughOpener);
+        advance(10);
+        EXPECT_EQ(S().WindowedMode, false) << "the start window stays and its fit timer puts it back";
+        EXPECT_TRUE(loaded("Form1"));
+        expectNoBoxes();
+    }
+}
+
+TEST_F(StartWindowTest, StartIconAndBothHotSpotsOpenThePanelWhichClosesTheStartWindow)
+{
+    for (const char* name : {"Image22", "Label4", "Label1"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        start();
+        click(QStringLiteral("Form1.") + name);
+        EXPECT_TRUE(win("Form2").visible());
+        EXPECT_FALSE(loaded("Form1"));
+        EXPECT_EQ(S().WindowedMode, true);
+        EXPECT_TRUE(lifecycle_->unhandled.empty());
+    }
+}
+
 TEST_F(StartWindowTest, HelpExitAndEnglishAnsweredNoLeaveTheWindowAsItWas)
 {
     start();
@@ -246,7 +322,7 @@ TEST_F(StartWindowTest, VersionCommandShowsTheProgramsAboutWindow)
     for (int n = 2; n <= 5; ++n)
         EXPECT_FALSE(visible(QStringLiteral("Ver.Image%1").arg(n)));
     EXPECT_EQ(caption("Ver.Label6"), "Versione 3.0 del Gennaio 2024");
-    EXPECT_EQ(caption("Ver.Label7"), " Ver.\r\n\r\n3.0\r\n\r\n2024");
+    EXPECT_EQ(caption("Ver.Label7"), " Ver.\r\n3.0\r\n2024");
     EXPECT_EQ(v.top(), int(std::lround(11520 * 0.52 - 4800 / 1.8)));
     EXPECT_EQ(v.left(), int(std::lround(15360 / 1.53 - 5760)));
     const QString about = text("Ver.Text1");
@@ -267,6 +343,7 @@ TEST_F(StartWindowTest, VersionWindowShownWithoutTheProcedureHasNoTextNorOk)
     });
     EXPECT_FALSE(visible("Ver.Text1"));
     EXPECT_FALSE(visible("Ver.Command1"));
+    EXPECT_EQ(ctl("Ver.Text1")->mousePointer(), 1) << "the arrow";
     advance(500);
     EXPECT_TRUE(win("Ver").hasFocus()) << "it takes the focus once, half a second after loading";
 }

@@ -67,8 +67,8 @@ void Form1::build()
     for (int n = 50; n <= 59; ++n) {
         Image* e = make<Image>(QStringLiteral("Image") + QString::number(n), 10230, 240, 675, 675);
         Emblem[n - 50] = e;
-        e->setStretch(true);
         e->setPicture(Pictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->move(10230, 240, 675, 675); // drawn at their own size, not stretched
         e->setMousePointer(10);
         e->setVisible(n == 50);
         if (n == 52)

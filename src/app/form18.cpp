@@ -69,8 +69,9 @@ void Form18::build()
     Lines[1]->setVisible(false);
 
     Image2 = picture("Image2", 4200, 1680, 7020, 1050, "title.svg", true, IntroTip);
-    Image3 = picture("Image3", 4880, 1680, 5775, 1050, "title_en.svg", true,
+    Image3 = picture("Image3", 4880, 1680, 5775, 1050, "title_en.svg", false,
                      QStringLiteral("Load the introduction window"));
+    Image3->move(4880, 1680, 5775, 1050);
     Image3->setVisible(false);
     Image5 = picture("Image5", 11340, 5880, 285, 285, "exit.svg", false);
 
@@ -326,7 +327,7 @@ void Form18::changePicture()
     int reply = Cancel;
     trap([&] {
         const QString lb = s.LineBreak.toText();
-        reply = msgBox(QStringLiteral("Vuoi cambiare l'immagine di sottofondo?") + lb + lb +
+        reply = msgBox(QStringLiteral("Vuoi cambiare l'immagine di sottofondo?") + lb +
                            QStringLiteral("(L'immagine, se sarà salvata, diventerà parte integrante "
                                           "dell'applicazione).") +
                            lb + QStringLiteral("Premere No se si desidera semplicemente togliere o visualizzare "

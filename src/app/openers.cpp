@@ -233,52 +233,47 @@ QString archiveError(Archive a)
 
 void openArchive(Archive a)
 {
-    const QString error = archiveError(a);
-    Trap trap([&] { msgBox(error, 48, QStringLiteral("Errore")); });
+    Trap trap([error = archiveError(a)] { msgBox(error, 48, QStringLiteral("Errore")); });
     const QString archive = QStringLiteral("Form11");
     trap([&] { windowNamed(archive).setWindowState(stateFromWindowedMode()); });
     trap([&] { formNamed(archive).show(); });
     trap([&] { formNamed(archive).setFocus(); });
+
+    // Every setting is a step of its own: one that fails is reported and the
+    // others still apply.
+    auto show = [&](auto find, int n, bool on) { trap([&] { find(n)->setVisible(on); }); };
+    auto caption = [&](int n, const QString& text) { trap([&] { archiveLabel(n)->setCaption(text); }); };
     const Captions c = captionsOf(a);
-    trap([&] { archiveLabel(20)->setCaption(QString::fromUtf8(c.title)); });
-    trap([&] {
-        for (const IconSet& set : iconSets) {
-            for (int n : {set.agenda, set.discs, set.books, set.videos})
-                archiveIcon(n)->setVisible(false);
-            archiveIcon(pick(set, a))->setVisible(true);
-        }
-        const bool agenda = a == Archive::Agenda;
-        controlNamed<PictureBox>(QStringLiteral("Form11.Picture2")).setVisible(!agenda);
-        archiveIcon(23)->setVisible(true);
-        archiveIcon(39)->setVisible(agenda);
-        archiveIcon(4)->setVisible(!agenda);
-        archiveIcon(46)->setVisible(a != Archive::Books);
-        // The agenda puts its phone icon where the others have the lower field icon.
-        archiveIcon(8)->move(agenda ? 5200 : 11160, agenda ? 3680 : 4590);
-        archiveIcon(9)->setTop(agenda ? 4590 : 5580);
-    });
-    trap([&] {
-        archiveLabel(22)->setVisible(true);
-        archiveLabel(22)->setCaption(QString::fromUtf8(c.kind));
-        archiveLabel(30)->setVisible(a == Archive::Agenda);
-        archiveLabel(31)->setVisible(a != Archive::Agenda);
-        archiveLabel(32)->setVisible(a == Archive::Books);
-    });
+    const bool agenda = a == Archive::Agenda;
+    caption(20, QString::fromUtf8(c.title));
+    trap([&] { controlNamed<PictureBox>(QStringLiteral("Form11.Picture2")).setVisible(!agenda); });
+    for (const IconSet& set : iconSets)
+        for (int n : {set.agenda, set.discs, set.books, set.videos})
+            show(archiveIcon, n, n == pick(set, a));
+    show(archiveIcon, 23, true);
+    show(archiveIcon, 39, agenda);
+    show(archiveIcon, 4, !agenda);
+    show(archiveIcon, 46, a != Archive::Books);
+    // The agenda puts its phone icon where the others have the lower field icon.
+    trap([&] { archiveIcon(8)->move(agenda ? 5200 : 11160, agenda ? 3680 : 4590); });
+    trap([&] { archiveIcon(9)->setTop(agenda ? 4590 : 5580); });
+    show(archiveLabel, 22, true);
+    caption(22, QString::fromUtf8(c.kind));
+    show(archiveLabel, 30, agenda);
+    show(archiveLabel, 31, !agenda);
+    show(archiveLabel, 32, a == Archive::Books);
 
     // The sample record is shown in the boxes, never stored.
-    trap([&] {
-        const QJsonArray record = content::load(QStringLiteral("archive_samples")).value(archiveKey(a)).toArray();
-        static const int order[] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
-        for (int i = 0; i < 12; ++i)
-            archiveBox(order[i])->setText(record.at(i).toString());
-        archiveLabel(31)->setCaption(record.at(0).toString());
-    });
+    QJsonArray record;
+    trap([&] { record = content::load(QStringLiteral("archive_samples")).value(archiveKey(a)).toArray(); });
+    static const int order[] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+    for (int i = 0; i < 12; ++i)
+        trap([&] { archiveBox(order[i])->setText(record.at(i).toString()); });
+    caption(31, record.at(0).toString());
     if (a == Archive::Books)
         trap([] { screen().setMousePointer(0); });
-    trap([&] {
-        for (const auto& [label, text] : c.labels)
-            archiveLabel(label)->setCaption(QString::fromUtf8(text));
-    });
+    for (const auto& [label, text] : c.labels)
+        caption(label, QString::fromUtf8(text));
     if (a != Archive::Books)
         trap([] { screen().setMousePointer(0); });
 }
@@ -305,7 +300,8 @@ enum class Contents { ClosingTour, Plain, GridHint };
 void openContents(Contents kind)
 {
     SharedState& s = state();
-    // Only the plain opener traps its steps; the others pass failures on.
+    // Only the plain opener traps its steps, each one on its own; the others
+    // pass failures on.
     Trap notice([] {
         msgBox(QStringLiteral("Errore, non riesco a caricare l'Help personalizzato."), 48,
                QStringLiteral("Help - contenuti"));
@@ -316,14 +312,12 @@ void openContents(Contents kind)
         else
             f();
     };
-    step([] { screen().setMousePointer(11); });
-    step([&] {
-        s.SkipHints = false;
-        s.RelatedListMode = "";
-    });
     const QString contents = QStringLiteral("Form5");
-    auto part = [](const char* name) -> Control& { return controlNamed<Control>(QStringLiteral("Form5.") + name); };
+    auto part = [](const QString& name) -> Control& { return controlNamed<Control>(QStringLiteral("Form5.") + name); };
     auto hint = [](const char* name) -> Label& { return controlNamed<Label>(QStringLiteral("Form5.") + name); };
+    step([] { screen().setMousePointer(11); });
+    step([&] { s.SkipHints = false; });
+    step([&] { s.RelatedListMode = ""; });
     step([&] { unloadNamed(contents); });
     if (kind != Contents::Plain)
         unloadNamed(QStringLiteral("MDIForm1"));
@@ -331,28 +325,26 @@ void openContents(Contents kind)
         if (s.WindowedMode == false)
             windowNamed(contents).setLeft(6100);
     });
-    auto hidePages = [] {
+    auto hidePages = [&] {
         for (int n = 2; n <= 9; ++n)
-            controlNamed<Control>(QStringLiteral("Form5.Frame%1").arg(n)).setVisible(false);
+            step([&] { part(QStringLiteral("Frame%1").arg(n)).setVisible(false); });
     };
     if (kind == Contents::GridHint) {
-        formNamed(contents).show();
-        formNamed(contents).setFocus();
-        formNamed(contents).setWindowState(Normal);
+        step([&] { formNamed(contents).show(); });
+        step([&] { formNamed(contents).setFocus(); });
+        step([&] { formNamed(contents).setWindowState(Normal); });
         hidePages();
-        part("Image7").setVisible(false);
-        part("Image4").setVisible(true);
-        hint("Label157").setCaption(QStringLiteral("Griglia"));
-        hint("Label161").setCaption(GridHint);
+        step([&] { part("Image7").setVisible(false); });
+        step([&] { part("Image4").setVisible(true); });
+        step([&] { hint("Label157").setCaption(QStringLiteral("Griglia")); });
+        step([&] { hint("Label161").setCaption(GridHint); });
     } else {
         step([&] { formNamed(contents).show(); });
         step([&] { formNamed(contents).setWindowState(Normal); });
-        step(hidePages);
+        hidePages();
         step([&] { part("Image4").setVisible(false); });
-        step([&] {
-            hint("Label157").setCaption(QStringLiteral("Schedario"));
-            hint("Label161").setCaption(ArchiveHint);
-        });
+        step([&] { hint("Label157").setCaption(QStringLiteral("Schedario")); });
+        step([&] { hint("Label161").setCaption(ArchiveHint); });
     }
     step([&] { formNamed(contents).setFocus(); });
     step([] { screen().setMousePointer(0); });

@@ -35,6 +35,9 @@ void StandIn::build()
 
 void StandIn::onLoad()
 {
+    for (const QString& path : missingControls)
+        if (path.startsWith(name() + '.'))
+            delete findControl(path.mid(name().size() + 1));
     if (failingLoads.count(name()))
         throw Failure(("cannot load " + name()).toStdString());
     if (resetsPointer_)
@@ -131,17 +134,29 @@ void Form11::build()
     Labels[32]->setVisible(false);
     for (int n = 1; n <= 12; ++n)
         Texts[n] = make<TextBox>(QStringLiteral("Text%1").arg(n), 2600, 600 + n * 400, 2400, 300);
-    // The icons as designed: the first of each set shown.
-    static const int icons[] = {2, 3, 4, 7, 8, 9, 11, 19, 20, 23, 26, 27, 31, 32, 34, 35, 36, 37, 38, 39, 41, 42, 46};
-    static const int shownAtDesign[] = {2, 3, 4, 7, 8, 9, 11, 19};
-    for (int n : icons) {
-        Images[n] = make<Image>(QStringLiteral("Image%1").arg(n), 5160, 1750, 420, 420);
-        Images[n]->setStretch(true);
-        Images[n]->setPicture(QStringLiteral(":/icons/vitalora.svg"));
-        Images[n]->setVisible(std::find(std::begin(shownAtDesign), std::end(shownAtDesign), n) != std::end(shownAtDesign));
+    // The icons at their design places, the book archive's shown; those that
+    // share a place stand one over the other.
+    struct Icon {
+        int n, left, top;
+        bool shown;
+    };
+    static const Icon icons[] = {
+        {11, 2760, 650, true},    {20, 2760, 650, false},   {27, 2760, 650, false},   {31, 2760, 650, false},
+        {2, 5160, 1750, true},    {26, 5160, 1750, false},  {32, 5160, 1750, false},  {34, 5160, 1750, false},
+        {3, 5160, 2700, true},    {35, 5160, 2700, false},  {36, 5160, 2700, false},  {37, 5160, 2700, false},
+        {4, 5200, 3680, true},    {19, 11200, 2670, true},  {41, 11200, 2670, false}, {42, 11200, 2670, false},
+        {7, 11160, 3640, true},   {38, 11160, 3640, false}, {8, 11160, 4590, true},   {39, 11160, 5520, false},
+        {9, 11160, 5580, true},   {23, 120, 120, false},    {46, 8400, 2000, false},
+    };
+    for (const Icon& i : icons) {
+        Container* in = i.n == 23 ? Picture2 : nullptr;
+        Images[i.n] = make<Image>(QStringLiteral("Image%1").arg(i.n), i.left, i.top, 420, 420, in);
+        Images[i.n]->setStretch(true);
+        Images[i.n]->setPicture(QStringLiteral(":/icons/vitalora.svg"));
+        Images[i.n]->setVisible(i.shown);
     }
-    Images[8]->move(11160, 4590);
-    Images[9]->move(11160, 5580);
+    for (int n : {11, 20, 27, 31})
+        Images[n]->setTooltip(QStringLiteral("Gestione archivi"));
 }
 
 void Form11::onLoad()

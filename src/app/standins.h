@@ -25,6 +25,9 @@ protected:
 public:
     // Windows whose load fails, as a data file that cannot be read would make it.
     static inline std::set<QString> failingLoads;
+    // Controls ("Form11.Image2") taken out of a window when it loads, as a
+    // window built later might lack them.
+    static inline std::set<QString> missingControls;
 
 protected:
     void onLoad() override;

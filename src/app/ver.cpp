@@ -43,6 +43,7 @@ void Ver::build()
     Text1->setScrollBars(2);
     Text1->setBackColor(0xF0F0F0);
     Text1->setLocked(true);
+    Text1->setMousePointer(1); // the arrow, over a text that is only read
     Text1->setVisible(false);
 
     Line1 = makeLine("Line1", 120, 3240, 5520, 3240, 0x808080);
@@ -100,7 +101,7 @@ void Ver::onLoad()
     setLeft(int(roundHalfEven(screen().width() / 1.53 - width())));
     Text1->setText(content::lines(content::load(QStringLiteral("version")), QStringLiteral("about")).join(lineBreak));
     Label6->setCaption(QStringLiteral("Versione 3.0 del Gennaio 2024"));
-    Label7->setCaption(QStringLiteral(" Ver.") + lineBreak + lineBreak + "3.0" + lineBreak + lineBreak + "2024");
+    Label7->setCaption(QStringLiteral(" Ver.") + lineBreak + "3.0" + lineBreak + "2024");
 }
 
 } // namespace vt::app

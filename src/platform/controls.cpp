@@ -110,15 +110,22 @@ void Control::setMousePointer(int kind, const QString& pointerPicture)
         pointerPicture_ = pointerPicture;
     QCursor cur;
     switch (kind) {
+    case 1: cur = QCursor(Qt::ArrowCursor); break;
     case 10: cur = QCursor(Qt::UpArrowCursor); break;
     case 11: cur = QCursor(Qt::WaitCursor); break;
     case 99:
         if (!pointerPicture_.isEmpty())
             cur = pictureCursor(pointerPicture_);
         break;
-    default: unsetCursor(); return;
+    default:
+        unsetCursor();
+        if (inner_)
+            inner_->unsetCursor();
+        return;
     }
     setCursor(cur);
+    if (inner_)
+        inner_->setCursor(cur); // a native widget shows its own cursor otherwise
 }
 
 void Control::setTabStop(bool on)

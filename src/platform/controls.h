@@ -84,7 +84,7 @@ public:
     int borderStyle() const { return border_; }
     virtual void setBorderStyle(int s);
 
-    // 0 default, 10 up arrow, 11 hourglass, 99 custom (the control's own pointer picture).
+    // 0 default, 1 arrow, 10 up arrow, 11 hourglass, 99 custom (the control's own pointer picture).
     int mousePointer() const { return pointer_; }
     void setMousePointer(int kind, const QString& pointerPicture = {});
 
