@@ -4,6 +4,8 @@
 #include "app/openers.h"
 #include "kit.h"
 #include "panel/form2.h"
+#include "platform/data.h"
+#include <QFile>
 #include <QBuffer>
 #include <QImage>
 
@@ -32,6 +34,16 @@ protected:
         return p;
     }
 };
+
+// Cards stored before the panel opens: number, name, height.
+void storeCards(std::initializer_list<std::tuple<int, QString, QString>> cards)
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    for (const auto& [n, name, height] : cards)
+        rs.addNew({{"Numero", n}, {"Nome utente", name}, {"Altezza", height}});
+}
 
 // A panel whose data file cannot be read: its load fails after the panel's own steps.
 class PanelWithoutData : public Form2 {
@@ -458,4 +470,249 @@ TEST_F(ControlPanelTest, EnglishEditionFromTheMenu)
     pick("Form2.mnuEnglish");
     EXPECT_EQ(programs_->started.size(), 1u);
     EXPECT_TRUE(ended());
+}
+
+// --- the user archive ---
+
+TEST_F(ControlPanelTest, ACommittedNameIsStoredAndReadBackAfterAReload)
+{
+    storeCards({{1, "Ugo", "180"}});
+    open();
+    type("Form2.Text1", "Anna");
+    type("Form2.Text2", "O'Neri");
+    click("Form2.Label68"); // "Continua"
+    EXPECT_EQ(caption("Form2.Label15"), "Benvenuto Anna");
+    EXPECT_EQ(text("Form2.Text3"), "2");
+
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    ASSERT_EQ(rs.recordCount(), 2);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("Numero"), 2) << "the next number";
+    EXPECT_EQ(rs.field("Nome utente"), "Anna");
+    EXPECT_EQ(rs.field("Cognome"), "O'Neri");
+    EXPECT_EQ(rs.field("Data"), "16/12/2026");
+    EXPECT_EQ(rs.field("Settaggio"), "505050");
+
+    pick("Form2.mnuChiudi");
+    open();
+    advance(10);
+    EXPECT_EQ(text("Form2.Text3"), "2") << "the card of the run is current again";
+    EXPECT_EQ(S().CardNumber, "2");
+}
+
+TEST_F(ControlPanelTest, GridCommandShowsTheCurrentCard)
+{
+    Form2& p = open();
+    type("Form2.Text1", "Anna");
+    type("Form2.Text2", "Rossi");
+    key("Form2.Text2", Key::Return); // Enter makes the card
+    for (const char* item : {"Form2.mnuGriglia", "Form2.mnuGriglia1"}) {
+        SCOPED_TRACE(item);
+        pick(item);
+        const data::CardGrid& g = *p.CardGrid;
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.rows(), 33);
+        const std::vector<std::pair<int, QString>> titles = {
+            {0, "N°"}, {1, "Nome"}, {7, "Aggiornamento"}, {13, "B.m.i."}, {17, "Cardiofit."}, {22, "Crescita"}};
+        for (const auto& [c, title] : titles) {
+            EXPECT_EQ(g.cell(0, c), title);
+            EXPECT_EQ(g.fixedAlignment(c), 2);
+        }
+        EXPECT_EQ(g.cell(1, 0), "1");
+        EXPECT_EQ(g.cell(1, 1), "Anna");
+        EXPECT_EQ(g.cell(1, 2), "Rossi");
+        EXPECT_EQ(g.cell(2, 1), "") << "one card only";
+        EXPECT_EQ(g.backColor(), 0xE0FFFFu);
+        EXPECT_EQ(caption("Form2.Label25"), "Archivio Dati");
+        EXPECT_TRUE(menu("Form2.mnuGriglia")->checked());
+        EXPECT_TRUE(visible("Form2.Image62"));
+        EXPECT_EQ(p.Label11->left(), 3900) << "a card below 100 moves the bar by 3800";
+        advance(400);
+        EXPECT_EQ(p.Label11->left(), 100);
+
+        pick(item);
+        EXPECT_FALSE(g.visible());
+        EXPECT_FALSE(menu("Form2.mnuGriglia")->checked());
+        EXPECT_FALSE(visible("Form2.Image45"));
+        EXPECT_EQ(caption("Form2.Label25"), "Inizio");
+    }
+    expectNoBoxes();
+}
+
+TEST_F(ControlPanelTest, BothGridsShareTheWindowAndGoTogether)
+{
+    storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}});
+    Form2& p = open();
+    pick("Form2.mnuGriglia");
+    pick("Form2.MnuCorreggi");
+    EXPECT_EQ(std::make_pair(p.CardGrid->top(), p.CardGrid->height()), std::make_pair(525, 5000));
+    EXPECT_EQ(std::make_pair(p.CardDataGrid->top(), p.CardDataGrid->height()), std::make_pair(5520, 2340));
+    EXPECT_EQ(p.CardDataGrid->rows(), 2);
+    EXPECT_EQ(p.CardDataGrid->cell(1, 1), "Bea");
+    for (const char* item : {"mnuGriglia", "mnuGriglia1", "mnuGriglia2", "MnuCorreggi"})
+        EXPECT_TRUE(menu(QString("Form2.") + item)->checked()) << item;
+
+    pick("Form2.mnuGriglia");
+    EXPECT_FALSE(p.CardGrid->visible());
+    EXPECT_FALSE(p.CardDataGrid->visible());
+    for (const char* item : {"mnuGriglia", "mnuGriglia1", "mnuGriglia2", "MnuCorreggi"})
+        EXPECT_FALSE(menu(QString("Form2.") + item)->checked()) << item;
+
+    pick("Form2.MnuCorreggi");
+    EXPECT_EQ(std::make_pair(p.CardDataGrid->top(), p.CardDataGrid->height()), std::make_pair(525, 7340));
+    expectNoBoxes();
+}
+
+TEST_F(ControlPanelTest, NewCommandAsksToSaveGridEdits)
+{
+    storeCards({{1, "Ugo", "180"}});
+    Form2& p = open();
+    const QString first = "(Premendo Si, l'archivio sarà temporaneamente chiuso e riconfigurato, l'operazione "
+                          "richiederà qualche secondo; si prega di attendere).";
+    const QString later = "(N.B. Per rendere effettive le modifiche del primo record spostare il puntatore del "
+                          "mouse sul secondo o terzo.. Premendo Si l'archivio sarà temporaneamente chiuso e "
+                          "riconfigurato, l'operazione richiederà qualche secondo, si prega di attendere).";
+    const QString ask = "Vuoi salvare le modifiche apportate alla griglia?\r\n\r\n";
+    auto edit = [&](const QString& name) {
+        pick("Form2.MnuCorreggi");
+        act([&] { p.CardDataGrid->userEdit(0, 1, name); });
+        EXPECT_EQ(S().GridDirty, "Si");
+    };
+
+    pick("Form2.mnuNew");
+    expectNoBoxes(); // nothing pending: straight home
+
+    edit("Ugolino");
+    answer(No);
+    pick("Form2.mnuNew");
+    EXPECT_EQ(lastBox().text, ask + first);
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_FALSE(p.CardDataGrid->visible());
+
+    edit("Ugone");
+    answer(Cancel);
+    pick("Form2.mnuNew");
+    EXPECT_EQ(lastBox().text, ask + later);
+    EXPECT_EQ(S().GridDirty, "Si") << "Cancel changes nothing";
+    EXPECT_TRUE(p.CardDataGrid->visible());
+
+    answer(Yes);
+    pick("Form2.mnuNew");
+    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_FALSE(p.CardDataGrid->visible());
+    EXPECT_EQ(p.loadCount(), 2) << "the archive restarts with the panel";
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    EXPECT_EQ(rs.field("Nome utente"), "Ugone") << "the pending edit was saved";
+}
+
+TEST_F(ControlPanelTest, GoToCard)
+{
+    storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}});
+    open();
+    answerInput("2");
+    pick("Form2.mnuScheda");
+    EXPECT_EQ(lastBox().title, "Vai al numero");
+    EXPECT_EQ(lastBox().text, "Digita il numero della scheda dei dati dell'utente, che desideri siano visualizzati "
+                              "nelle tabelle del programma.");
+    EXPECT_EQ(text("Form2.Text3"), "2");
+    EXPECT_EQ(S().CardNumber, "2");
+    EXPECT_EQ(S().UserName, "Bea");
+    EXPECT_EQ(S().Height, "165");
+    EXPECT_EQ(caption("Form2.Label41"), "165");
+
+    for (const char* wrong : {"7", "due"}) {
+        answerInput(wrong);
+        answer(OK);
+        pick("Form2.mnuScheda");
+        EXPECT_EQ(lastBox().text, "Si è verificato un errore, durante l'esecuzione del comando.");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(text("Form2.Text3"), "2") << wrong;
+    }
+}
+
+TEST_F(ControlPanelTest, ArchiveCopyStaysAPlainFileOfTheDataFolder)
+{
+    storeCards({{1, "Ugo", "180"}});
+    open();
+    const QString folder = files().dataFolder();
+    for (const char* refused : {"../fuori.db", "sub/copia.db", ".nascosto"}) {
+        pick("Form2.mnuSavear");
+        answerInput(refused);
+        answer(OK);
+        click("Form2.Command2");
+        EXPECT_EQ(lastBox().text, "Il nome non è valido: digita solo il nome di un file, senza cartelle.") << refused;
+    }
+    pick("Form2.mnuSavear");
+    answerInput("copia.db");
+    click("Form2.Command2");
+    EXPECT_TRUE(QFile::exists(folder + "/copia.db"));
+
+    storeCards({{2, "Bea", "165"}});
+    pick("Form2.mnuCarica");
+    answerInput("copia.db");
+    click("Form2.Command1");
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    EXPECT_EQ(rs.recordCount(), 1) << "the saved copy replaced the archive";
+}
+
+TEST_F(ControlPanelTest, TheBarMovesByTheCardNumber)
+{
+    storeCards({{250, "Zeno", "170"}});
+    Form2& p = open();
+    EXPECT_EQ(text("Form2.Text3"), "250") << "the archive's current card";
+    pick("Form2.mnuGriglia");
+    EXPECT_EQ(p.Label11->left(), 101);
+    EXPECT_EQ(p.CardGrid->cell(1, 1), "Zeno");
+}
+
+TEST_F(ControlPanelTest, ArchiveInformationOnlyShowsTheText)
+{
+    open();
+    const QString before = S().UserName.toText();
+    click("Form2.Label68");
+    EXPECT_TRUE(visible("Form2.Frame3"));
+    EXPECT_EQ(caption("Form2.Label27"), "Archivio dati");
+    EXPECT_TRUE(caption("Form2.Label28").startsWith("Le schede di ogni utente saranno archiviate"));
+    EXPECT_TRUE(caption("Form2.Label28").endsWith("(per eliminare una scheda, basterà agire dalla tabella del "
+                                                  "paragrafo Anima potenziamento)."));
+    EXPECT_EQ(S().UserName, before);
+    EXPECT_TRUE(visible("Form2.Text1")) << "the prompt stays";
+}
+
+TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
+{
+    const QString photo = files().dataFolder() + "/ritratto.bmp";
+    QImage(8, 8, QImage::Format_RGB32).save(photo);
+    Form2& p = open();
+    type("Form2.Text1", "Anna");
+    key("Form2.Text1", Key::Return);
+
+    pick("Form2.mnuApri");
+    EXPECT_EQ(caption("Form2.Label27"), "Apri");
+    EXPECT_TRUE(caption("Form2.Label28").endsWith("Vuoi caricare il file di una foto o un'immagine ?"));
+    EXPECT_TRUE(visible("Form2.Command6"));
+    EXPECT_FALSE(visible("Form2.Command2"));
+    answerInput(files().dataFolder() + "/note.txt");
+    answer(OK);
+    click("Form2.Command6");
+    EXPECT_EQ(lastBox().text, "Il file indicato non è un'immagine bmp, gif o jpg.");
+
+    answerInput(photo);
+    click("Form2.Command6");
+    EXPECT_EQ(p.Image13->picture(), photo);
+    EXPECT_FALSE(visible("Form2.Frame3"));
+
+    answer(OK);
+    pick("Form2.mnuSalva");
+    EXPECT_EQ(lastBox().text, "La scheda è stata salvata nell'archivio dati.");
+    EXPECT_TRUE(QFile::exists(files().dataFolder() + "/Foto1.bmp"));
+    EXPECT_EQ(caption("Form2.Label55"), "Foto");
 }

@@ -4,8 +4,10 @@
 // questionnaire in its message frame, shows its help pages and maxims,
 // animates its window icon, divides the screen into four windows and keeps
 // itself loaded behind the sections it opens.
+#include "platform/data.h"
 #include "ui/section_window.h"
 #include <array>
+#include <memory>
 
 namespace vt::panel {
 
@@ -70,6 +72,25 @@ public:
     // Belongs to the window type: set at the first load, kept across loads.
     Variant PanelLoadedOnce;
 
+    // The user archive: the cards of table Utente, the card grid showing the
+    // current card and the data grid in which the cards are corrected.
+    std::unique_ptr<data::RecordSource> Data1;
+    data::CardGrid* CardGrid;
+    data::DataGrid* CardDataGrid;
+    Label *Label41, *Label55; // the current card's height; the picture mark
+    PictureBox* Picture5;     // a still picture of the grid area
+    Image* Image61;
+    void GriAdodc();
+    void NewCommand();
+    void GridCommand();
+    void CorrectOnGrid();
+    void PictureQuestion();
+    void ArchiveLoadQuestion();
+    void ArchiveSaveQuestion();
+    void GoToCard();
+    // Lives with one load: the save question's first text was shown.
+    Variant SavePromptShown;
+
 protected:
     void build() override;
     void loadContent() override;
@@ -119,10 +140,25 @@ private:
 
     bool nameTyped_ = false; // a name box's text changed since the load
 
-    // The user card's commands: they come with the user archive.
-    void NewCommand() {}
-    void GridCommand() {}
-    void PictureQuestion() {}
+    // The user archive.
+    void buildArchive();
+    void loadArchive();
+    void reloadPanel(); // unloaded, loaded and shown again
+    void archiveInformation();
+    void putAwayGrids();
+    void storeCard();                     // the typed name into the current card, made when missing
+    void standOnCard(const Variant& number);
+    void showCurrentCard();               // Text3, Label41 and the card's fields into the run
+    void archiveFailure();
+    void pictureYes();
+    void archiveLoadYes();
+    void archiveSaveYes();
+    void saveCard();
+    void printCard();
+    void deleteCard();
+    QString archiveCopyName(const QString& prompt); // a plain file name in the data folder, or empty
+    bool cardOfThisLoad_ = false;         // a card was made since the load
+    QString pendingPicture_;              // chosen with "Apri", stored by "Salva"
 };
 
 } // namespace vt::panel

@@ -1,0 +1,509 @@
+#include "data.h"
+#include "services.h"
+#include <QDir>
+#include <QHeaderView>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <map>
+
+namespace vt::data {
+
+namespace {
+
+QString quoted(const QString& name)
+{
+    QString n = name;
+    n.replace('"', QLatin1String("\"\""));
+    return '"' + n + '"';
+}
+
+// The tables a database gets on first use: column names and SQL types.
+struct Column {
+    QString name, type;
+};
+const std::map<QString, std::vector<Column>>& knownTables()
+{
+    static const std::map<QString, std::vector<Column>> tables = [] {
+        std::vector<Column> card;
+        for (const QString& c : userCardColumns())
+            card.push_back({c, c == "Numero" ? QStringLiteral("INTEGER") : QStringLiteral("TEXT")});
+        card.push_back({QStringLiteral("Settaggio"), QStringLiteral("TEXT")});
+        return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card}};
+    }();
+    return tables;
+}
+
+[[noreturn]] void fail(const QString& what, const QSqlError& e)
+{
+    throw Failure((what + ": " + e.text()).toStdString());
+}
+
+Variant toVariant(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return Variant(v.toLongLong());
+    case QMetaType::Double:
+        return Variant(v.toDouble());
+    default:
+        return Variant(v.toString());
+    }
+}
+
+// One statement as one transaction; returns the id of an inserted row.
+qint64 write(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+{
+    if (!db.transaction())
+        fail(QStringLiteral("transazione"), db.lastError());
+    qint64 id = 0;
+    {
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            const QSqlError e = q.lastError();
+            db.rollback();
+            fail(sql, e);
+        }
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            db.rollback();
+            fail(sql, e);
+        }
+        id = q.lastInsertId().toLongLong();
+    }
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        fail(QStringLiteral("commit"), e);
+    }
+    return id;
+}
+
+int connectionCount = 0;
+
+} // namespace
+
+QString databasePath(const QString& database)
+{
+    const QString folder = files().dataFolder();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(database + ".sqlite");
+}
+
+const QStringList& userCardColumns()
+{
+    static const QStringList columns = {
+        "Numero",      "Nome utente", "Cognome",     "Corpo",        "Mente",         "Anima",
+        "Riposo",      "Data",        "Sesso",       "Altezza",      "Corporatura",   "Peso",
+        "Peso ideale", "Bmi",         "Vegetariano", "Allenamento",  "Sedute",        "Cardiofitness",
+        "Pulsazioni",  "Nascita",     "Stress",      "Memoria",      "Crescita"};
+    return columns;
+}
+
+// --- record source ---
+
+RecordSource::RecordSource(const QString& database)
+    : database_(database), connection_(QStringLiteral("vt-data-%1").arg(++connectionCount))
+{
+}
+
+RecordSource::~RecordSource() { close(); }
+
+void RecordSource::setDatabase(const QString& name)
+{
+    close();
+    database_ = name;
+}
+
+void RecordSource::setRecordSource(const QString& source, const QVariantList& params)
+{
+    source_ = source.trimmed();
+    params_ = params;
+}
+
+bool RecordSource::isTable() const { return !source_.startsWith(QLatin1String("select"), Qt::CaseInsensitive); }
+
+void RecordSource::requireTable() const
+{
+    if (!isTable())
+        throw Failure("the record source is not a table");
+}
+
+void RecordSource::ensureOpen()
+{
+    if (open_)
+        return;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(databasePath(database_));
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = {};
+        QSqlDatabase::removeDatabase(connection_);
+        fail(database_, e);
+    }
+    open_ = true;
+}
+
+void RecordSource::close()
+{
+    rows_.clear();
+    columns_.clear();
+    pos_ = 0;
+    if (!open_)
+        return;
+    open_ = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void RecordSource::refresh() { reread(-1); }
+
+void RecordSource::reread(qint64 standOn)
+{
+    ensureOpen();
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    rows_.clear();
+    columns_.clear();
+    pos_ = 0;
+    if (source_.isEmpty())
+        throw Failure("no record source");
+    const bool table = isTable();
+    if (table) {
+        auto known = knownTables().find(source_);
+        if (known != knownTables().end()) {
+            QStringList defs;
+            for (const Column& c : known->second)
+                defs << quoted(c.name) + ' ' + c.type;
+            write(db, "CREATE TABLE IF NOT EXISTS " + quoted(source_) + " (" + defs.join(", ") + ")", {});
+        }
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = table ? "SELECT rowid, * FROM " + quoted(source_) + " ORDER BY rowid" : source_;
+    if (!q.prepare(sql))
+        fail(sql, q.lastError());
+    if (!table)
+        for (const QVariant& p : params_)
+            q.addBindValue(p);
+    if (!q.exec())
+        fail(sql, q.lastError());
+    const QSqlRecord rec = q.record();
+    const int first = table ? 1 : 0;
+    for (int i = first; i < rec.count(); ++i)
+        columns_ << rec.fieldName(i);
+    qint64 place = 0;
+    while (q.next()) {
+        Row r;
+        r.rowid = table ? q.value(0).toLongLong() : ++place;
+        for (int i = first; i < rec.count(); ++i)
+            r.values << q.value(i);
+        rows_.push_back(std::move(r));
+    }
+    if (standOn >= 0)
+        for (size_t i = 0; i < rows_.size(); ++i)
+            if (rows_[i].rowid == standOn)
+                pos_ = int(i);
+}
+
+void RecordSource::moveNext()
+{
+    if (pos_ < int(rows_.size()))
+        ++pos_;
+}
+
+void RecordSource::movePrevious()
+{
+    if (pos_ >= 0)
+        --pos_;
+}
+
+bool RecordSource::find(const QString& column, const Variant& value)
+{
+    const int c = int(columns_.indexOf(column));
+    if (c < 0)
+        throw Failure(("no field " + column).toStdString());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (toVariant(rows_[i].values[c]) == value) {
+            pos_ = int(i);
+            return true;
+        }
+    return false;
+}
+
+Variant RecordSource::field(const QString& column) const
+{
+    const int c = int(columns_.indexOf(column));
+    if (c < 0)
+        throw Failure(("no field " + column).toStdString());
+    if (bof() || eof())
+        return {};
+    return toVariant(rows_[pos_].values[c]);
+}
+
+Variant RecordSource::bookmark() const
+{
+    if (bof() || eof())
+        return {};
+    return Variant(static_cast<long long>(rows_[pos_].rowid));
+}
+
+void RecordSource::setBookmark(const Variant& mark)
+{
+    if (mark.isEmpty())
+        return;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].rowid == mark.toLong()) {
+            pos_ = int(i);
+            return;
+        }
+}
+
+void RecordSource::addNew(const QVariantMap& values)
+{
+    requireTable();
+    ensureOpen();
+    QStringList names, marks;
+    QVariantList binds;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        names << quoted(it.key());
+        marks << QStringLiteral("?");
+        binds << it.value();
+    }
+    const QString sql = names.isEmpty()
+                            ? "INSERT INTO " + quoted(source_) + " DEFAULT VALUES"
+                            : "INSERT INTO " + quoted(source_) + " (" + names.join(", ") + ") VALUES (" +
+                                  marks.join(", ") + ")";
+    const qint64 id = write(QSqlDatabase::database(connection_, false), sql, binds);
+    reread(id);
+}
+
+void RecordSource::update(const QVariantMap& values)
+{
+    requireTable();
+    if (bof() || eof())
+        throw Failure("no current record");
+    if (values.isEmpty())
+        return;
+    const qint64 id = rows_[pos_].rowid;
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        sets << quoted(it.key()) + " = ?";
+        binds << it.value();
+    }
+    binds << id;
+    write(QSqlDatabase::database(connection_, false),
+          "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds);
+    reread(id);
+}
+
+void RecordSource::deleteCurrent()
+{
+    requireTable();
+    if (bof() || eof())
+        throw Failure("no current record");
+    const int at = pos_;
+    write(QSqlDatabase::database(connection_, false), "DELETE FROM " + quoted(source_) + " WHERE rowid = ?",
+          {rows_[pos_].rowid});
+    reread(-1);
+    pos_ = std::min(at, int(rows_.size()));
+}
+
+// --- card grid ---
+
+namespace {
+Qt::Alignment qtAlignment(int a)
+{
+    switch (a) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+QTableWidget* makeTable(QWidget* parent)
+{
+    auto* t = new QTableWidget(parent);
+    t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setDefaultSectionSize(18);
+    return t;
+}
+} // namespace
+
+CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
+{
+    table_->horizontalHeader()->setVisible(false);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setRowCount(2);
+    table_->setColumnCount(2);
+    fixedAlign_.assign(2, 0);
+    forwardMouse(table_);
+    setBackColor(SysColor::WindowBackground);
+}
+
+int CardGrid::rows() const { return table_->rowCount(); }
+void CardGrid::setRows(int n)
+{
+    // The header row always stays.
+    table_->setRowCount(std::max(n, 1));
+    if (row_ >= rows())
+        row_ = rows() - 1;
+}
+int CardGrid::cols() const { return table_->columnCount(); }
+void CardGrid::setCols(int n)
+{
+    table_->setColumnCount(std::max(n, 1));
+    fixedAlign_.resize(size_t(cols()), 0);
+    if (col_ >= cols())
+        col_ = cols() - 1;
+}
+
+QString CardGrid::cell(int r, int c) const
+{
+    const QTableWidgetItem* it = table_->item(r, c);
+    return it ? it->text() : QString();
+}
+
+QString CardGrid::text() const { return cell(row_, col_); }
+
+void CardGrid::setText(const QString& s)
+{
+    if (row_ < 0 || row_ >= rows() || col_ < 0 || col_ >= cols())
+        throw Failure("cell outside the grid");
+    QTableWidgetItem* it = table_->item(row_, col_);
+    if (!it) {
+        it = new QTableWidgetItem;
+        table_->setItem(row_, col_, it);
+    }
+    it->setText(s);
+    if (row_ == 0) {
+        it->setTextAlignment(qtAlignment(fixedAlign_[size_t(col_)]));
+        it->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    }
+}
+
+int CardGrid::fixedAlignment(int c) const
+{
+    if (c < 0 || c >= cols())
+        throw Failure("column outside the grid");
+    return fixedAlign_[size_t(c)];
+}
+
+void CardGrid::setFixedAlignment(int c, int a)
+{
+    if (c < 0 || c >= cols())
+        throw Failure("column outside the grid");
+    fixedAlign_[size_t(c)] = a;
+    if (QTableWidgetItem* it = table_->item(0, c))
+        it->setTextAlignment(qtAlignment(a));
+}
+
+void CardGrid::setBackColor(quint32 c)
+{
+    Control::setBackColor(c);
+    QPalette pal = table_->palette();
+    pal.setColor(QPalette::Base, toQColor(c));
+    table_->setPalette(pal);
+}
+
+// --- data grid ---
+
+DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
+{
+    forwardMouse(table_);
+    setBackColor(SysColor::WindowBackground);
+    QObject::connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (filling_)
+            return;
+        const int r = it->row(), c = it->column();
+        const QString t = it->text();
+        dispatch([this, r, c, t] { edited(r, c, t); });
+    });
+}
+
+void DataGrid::reload()
+{
+    pending_.clear();
+    marks_.clear();
+    filling_ = true;
+    table_->clear();
+    table_->setRowCount(0);
+    if (source_ && source_->isOpen()) {
+        const QStringList cols = source_->columns();
+        table_->setColumnCount(int(cols.size()));
+        table_->setHorizontalHeaderLabels(cols);
+        const Variant keep = source_->bookmark();
+        source_->moveFirst();
+        while (!source_->eof()) {
+            const int r = table_->rowCount();
+            table_->insertRow(r);
+            marks_.push_back(source_->bookmark());
+            for (int c = 0; c < int(cols.size()); ++c)
+                table_->setItem(r, c, new QTableWidgetItem(source_->field(cols[c]).toText()));
+            source_->moveNext();
+        }
+        source_->moveFirst();
+        source_->setBookmark(keep);
+    }
+    filling_ = false;
+}
+
+int DataGrid::rows() const { return table_->rowCount(); }
+
+QString DataGrid::cell(int row, int col) const
+{
+    const QTableWidgetItem* it = table_->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void DataGrid::userEdit(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= table_->columnCount())
+        return;
+    filling_ = true;
+    table_->item(row, col)->setText(text);
+    filling_ = false;
+    edited(row, col, text);
+}
+
+void DataGrid::edited(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= int(marks_.size()) || !source_)
+        return;
+    const bool first = pending_.empty();
+    pending_.push_back({marks_[size_t(row)], source_->columns().value(col), text});
+    if (first)
+        fire(onDirty);
+}
+
+void DataGrid::confirm()
+{
+    if (!source_)
+        return;
+    std::vector<Edit> edits;
+    edits.swap(pending_);
+    for (const Edit& e : edits) {
+        source_->setBookmark(e.mark);
+        if (source_->bookmark() == e.mark)
+            source_->update({{e.column, e.value}});
+    }
+}
+
+void DataGrid::discard() { reload(); }
+
+} // namespace vt::data

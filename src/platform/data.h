@@ -1,0 +1,145 @@
+#pragma once
+// The data components: a record source over a table of a database file in
+// the user's data folder, a card grid with a fixed header row, and a data
+// grid bound to a record source in which the user edits the records.
+// Databases are SQLite files named after the database ("Dati" ->
+// Dati.sqlite); a known table is created with its columns on first use.
+// Every write is a transaction; values reach SQL only as bound parameters.
+#include "controls.h"
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QTableWidget;
+
+namespace vt::data {
+
+// The file of a database in the data folder (the folder is made when missing).
+QString databasePath(const QString& database);
+
+// The columns of the user-card table, in their order.
+const QStringList& userCardColumns();
+
+class RecordSource {
+public:
+    explicit RecordSource(const QString& database = QStringLiteral("Dati"));
+    ~RecordSource();
+    RecordSource(const RecordSource&) = delete;
+    RecordSource& operator=(const RecordSource&) = delete;
+
+    QString database() const { return database_; }
+    void setDatabase(const QString& name);
+    // A table name or a SELECT statement whose "?" are bound to `params` in order.
+    QString recordSource() const { return source_; }
+    void setRecordSource(const QString& source, const QVariantList& params = {});
+    // Reads the records anew and stands on the first; throws Failure when the
+    // database or the source cannot be read.
+    void refresh();
+    void close();
+    bool isOpen() const { return open_; }
+
+    int recordCount() const { return int(rows_.size()); }
+    bool eof() const { return pos_ >= int(rows_.size()); }
+    bool bof() const { return pos_ < 0 || rows_.empty(); }
+    int position() const { return pos_; }
+    void moveFirst() { pos_ = 0; }
+    void moveNext();
+    void movePrevious();
+    void moveLast() { pos_ = rows_.empty() ? 0 : int(rows_.size()) - 1; }
+    // Moves to the first record whose column equals the value; false when none does.
+    bool find(const QString& column, const Variant& value);
+
+    QStringList columns() const { return columns_; }
+    // The current record's value of a column; empty at the end of the records.
+    Variant field(const QString& column) const;
+
+    // The current record's position mark: its row id for a table, its place
+    // for a SELECT. Restoring an empty or unknown mark changes nothing.
+    Variant bookmark() const;
+    void setBookmark(const Variant& mark);
+
+    // Writes (table sources only): each is one transaction, and the records
+    // read back afterwards.
+    void addNew(const QVariantMap& values); // the new record becomes current
+    void update(const QVariantMap& values); // fields of the current record
+    void deleteCurrent();                   // the next record becomes current
+
+private:
+    struct Row {
+        qint64 rowid = 0;
+        QVariantList values;
+    };
+    void ensureOpen();
+    bool isTable() const;
+    void requireTable() const;
+    void reread(qint64 standOn);
+
+    QString database_, source_, connection_;
+    QVariantList params_;
+    bool open_ = false;
+    QStringList columns_;
+    std::vector<Row> rows_;
+    int pos_ = 0;
+};
+
+// A grid of text cells with one fixed header row, addressed through the
+// current cell (Row, Col) as the windows use it.
+class CardGrid : public Control {
+public:
+    CardGrid(Form* f, QWidget* c, const QString& n, int i = -1);
+    int rows() const;
+    void setRows(int n);
+    int cols() const;
+    void setCols(int n);
+    int row() const { return row_; }
+    void setRow(int r) { row_ = r; }
+    int col() const { return col_; }
+    void setCol(int c) { col_ = c; }
+    // The text of the current cell.
+    QString text() const;
+    void setText(const QString& s);
+    QString cell(int r, int c) const;
+    // 0 left, 1 right, 2 centre: the header cell of a column.
+    int fixedAlignment(int c) const;
+    void setFixedAlignment(int c, int a);
+    void setBackColor(quint32 c) override;
+
+private:
+    QTableWidget* table_;
+    int row_ = 0, col_ = 0;
+    std::vector<int> fixedAlign_;
+};
+
+// An editable grid over a record source: one row a record, one column a
+// field. Edits stay pending until confirmed; `onDirty` reports the first one.
+class DataGrid : public Control {
+public:
+    DataGrid(Form* f, QWidget* c, const QString& n, int i = -1);
+    void bind(RecordSource* source) { source_ = source; }
+    // Shows the records of the bound source anew; pending edits are dropped.
+    void reload();
+    bool dirty() const { return !pending_.empty(); }
+    // Writes the pending edits, each into its record.
+    void confirm();
+    void discard();
+    // As the user types into a cell (row 0 is the first record).
+    void userEdit(int row, int col, const QString& text);
+    QString cell(int row, int col) const;
+    int rows() const;
+    std::function<void()> onDirty;
+
+private:
+    struct Edit {
+        Variant mark;
+        QString column;
+        QString value;
+    };
+    void edited(int row, int col, const QString& text);
+    QTableWidget* table_;
+    RecordSource* source_ = nullptr;
+    std::vector<Variant> marks_;
+    std::vector<Edit> pending_;
+    bool filling_ = false;
+};
+
+} // namespace vt::data
