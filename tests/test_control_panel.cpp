@@ -716,3 +716,84 @@ TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
     EXPECT_TRUE(QFile::exists(files().dataFolder() + "/Foto1.bmp"));
     EXPECT_EQ(caption("Form2.Label55"), "Foto");
 }
+
+namespace {
+
+// Cards stored before the panel opens: number, first name, surname.
+void storeNamedCards(std::initializer_list<std::tuple<int, QString, QString>> cards)
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    for (const auto& [n, name, surname] : cards)
+        rs.addNew({{"Numero", n}, {"Nome utente", name}, {"Cognome", surname}});
+}
+
+int cardCount()
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    return rs.recordCount();
+}
+
+} // namespace
+
+TEST_F(ControlPanelTest, SearchFindsACardByNameOrSurname)
+{
+    storeNamedCards({{1, "Ugo", "Rossi"}, {2, "Bea", "Neri"}, {3, "Rossi", "Bianchi"}, {4, "O'Hara", "Verdi"}});
+    Form2& p = open();
+    struct Case {
+        const char* typed;
+        QString card, name;
+    };
+    const Case cases[] = {
+        {"Bea", "2", "Bea"},
+        {"Neri", "2", "Bea"},
+        {"Rossi", "1", "Ugo"}, // a surname of card 1 and a name of card 3: the first card wins
+        {"O'Hara", "4", "O'Hara"},
+    };
+    for (const Case& c : cases) {
+        pick("Form2.mnuCerca");
+        EXPECT_EQ(caption("Form2.Label15"), "Digita i dati da cercare");
+        EXPECT_TRUE(visible("Form2.Text1") && visible("Form2.Label56") && visible("Form2.Label68"));
+        EXPECT_EQ(text("Form2.Text1"), "");
+        EXPECT_FALSE(visible("Form2.Text2") || visible("Form2.Label57"));
+        EXPECT_EQ(p.Label68->tooltip(), "Continua");
+        type("Form2.Text1", c.typed);
+        click("Form2.Label68");
+        EXPECT_EQ(text("Form2.Text3"), c.card) << c.typed;
+        EXPECT_EQ(S().CardNumber, c.card) << c.typed;
+        EXPECT_EQ(caption("Form2.Label1"), c.name) << c.typed;
+        EXPECT_EQ(S().UserName, c.name) << c.typed;
+        EXPECT_EQ(caption("Form2.Label9"), "Per  " + c.name) << c.typed;
+        EXPECT_FALSE(visible("Form2.Text1") || visible("Form2.Label15")) << c.typed;
+    }
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(cardCount(), 4) << "a search makes no card";
+}
+
+TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
+{
+    storeNamedCards({{1, "Ugo", "Rossi"}});
+    open();
+    // Only the exact text counts, and a quote is just a character of it.
+    for (const char* typed : {"ugo", "Ros", "x' OR '1'='1", "Ugo Rossi"}) {
+        pick("Form2.mnuCerca");
+        type("Form2.Text1", typed);
+        answer(OK);
+        click("Form2.Label68");
+        EXPECT_EQ(lastBox().text, "Non è stato individuato il nome richiesto nell'archivio.") << typed;
+        EXPECT_EQ(lastBox().title, "Dati personali");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(caption("Form2.Label1"), "") << typed;
+        EXPECT_TRUE(visible("Form2.Text2") && visible("Form2.Label57")) << typed;
+    }
+    // Enter in the search box searches too, instead of making a card of the text.
+    pick("Form2.mnuCerca");
+    type("Form2.Text1", "Nessuno");
+    answer(OK);
+    key("Form2.Text1", Key::Return);
+    EXPECT_EQ(lastBox().title, "Dati personali");
+    EXPECT_EQ(cardCount(), 1);
+}

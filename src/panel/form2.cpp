@@ -22,6 +22,8 @@ const QString Pictures = QStringLiteral(":/pictures/panel/");
 const QString StartPictures = QStringLiteral(":/pictures/start/");
 const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 const QString NamePrompt = QStringLiteral("Ciao, come ti chiami?");
+const QString SearchPrompt = QStringLiteral("Digita i dati da cercare");
+const QString CorrectPrompt = QStringLiteral("Correggi il nome - cognome");
 const QString MoodPrompt = QStringLiteral("Qual è il tuo problema?");
 const QString Unconvinced = QStringLiteral("Non sei molto convinto");
 const QString WelcomeTitle = QStringLiteral("Presentazioni");
@@ -598,6 +600,7 @@ void Form2::buildMenus()
     mnuSavear->onClick = [this] { ArchiveSaveQuestion(); };
     mnuSeleziona->onClick = [this] { deleteCard(); };
     mnuScheda->onClick = [this] { GoToCard(); };
+    mnuCerca->onClick = [this] { searchCommand(); };
     // Help.
     MnuF1->onClick = [] { app::ShowWebSite(); };
     mnuContenuti->onClick = [this] { contentsCommand(); };
@@ -720,12 +723,14 @@ void Form2::showGreetingHeading()
 void Form2::nameKey(bool surnameBox, int& ascii)
 {
     // Every key is taken; while typing, the archive button becomes "Continua".
-    Label68->setCaption(QStringLiteral(" >"));
-    Label68->setForeColor(0x0000FF);
-    Label68->setBackColor(0xC0C0C0);
-    Label68->setTooltip(QStringLiteral("Continua"));
+    continueFace();
     if (ascii != Key::Return)
         return;
+    // While searching, Enter looks the text up instead of making a card of it.
+    if (Label15->caption() == SearchPrompt) {
+        archiveInformation();
+        return;
+    }
     SharedState& s = state();
     s.CardNumberText = Text3->text();
     s.UserName = Text1->text();
@@ -743,6 +748,14 @@ void Form2::nameKey(bool surnameBox, int& ascii)
     // The name given makes the card; a name too long waits for the check of CommitName.
     if (Text1->text().size() <= 12 && Text2->text().size() <= 30)
         storeCard();
+}
+
+void Form2::continueFace()
+{
+    Label68->setCaption(QStringLiteral(" >"));
+    Label68->setForeColor(0x0000FF);
+    Label68->setBackColor(0xC0C0C0);
+    Label68->setTooltip(QStringLiteral("Continua"));
 }
 
 void Form2::CommitName()
@@ -1473,8 +1486,6 @@ void Form2::iconStep()
 namespace {
 
 const QString ArchiveTitle = QStringLiteral("Archivio dati");
-const QString SearchPrompt = QStringLiteral("Digita i dati da cercare");
-const QString CorrectPrompt = QStringLiteral("Correggi il nome - cognome");
 
 // The card grid's header titles, column by column.
 const QStringList& gridTitles()
@@ -1910,6 +1921,7 @@ void Form2::archiveInformation()
     }
     Label57->setVisible(false);
     Text2->setVisible(false);
+    findCard(Text1->text());
     // The search step: Label1 holds the name found, empty when none was.
     Picture2->setVisible(true);
     if (Label1->caption().isEmpty()) {
@@ -2173,17 +2185,64 @@ void Form2::GoToCard()
         const int n = typed.toInt(&number);
         if (!number || !Data1->find(QStringLiteral("Numero"), n))
             throw Failure("no such card");
-        showCurrentCard();
-        s.CardNumber = Text3->text();
-        s.CardNumberText = Text3->text();
-        for (const auto& [column, variable] : cardVariables())
-            s.*variable = Data1->field(column).toText();
-        Label1->setCaption(text(s.UserName));
-        Label5->setCaption(text(s.Surname));
-        // The card chosen is the one the next name change updates.
-        cardOfThisLoad_ = true;
-        if (Label9->visible())
-            Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+        takeCurrentCard();
+    });
+}
+
+void Form2::takeCurrentCard()
+{
+    SharedState& s = state();
+    showCurrentCard();
+    s.CardNumber = Text3->text();
+    s.CardNumberText = Text3->text();
+    for (const auto& [column, variable] : cardVariables())
+        s.*variable = Data1->field(column).toText();
+    Label1->setCaption(text(s.UserName));
+    Label5->setCaption(text(s.Surname));
+    // The card chosen is the one the next name change updates.
+    cardOfThisLoad_ = true;
+    if (Label9->visible())
+        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+}
+
+void Form2::searchCommand()
+{
+    Frame3->setVisible(false);
+    Label9->setVisible(false);
+    Label15->setCaption(SearchPrompt);
+    Label15->setVisible(true);
+    Label4->setVisible(true);
+    Text1->setText({});
+    for (Control* c : std::initializer_list<Control*>{Text1, Label56, Label68})
+        c->setVisible(true);
+    // The search takes one text: the surname box waits for a failed search.
+    Text2->setVisible(false);
+    Label57->setVisible(false);
+    continueFace();
+    Text1->giveFocus();
+}
+
+void Form2::findCard(const QString& typed)
+{
+    Label1->setCaption({});
+    if (typed.isEmpty())
+        return;
+    Trap notFound;
+    notFound([&] {
+        data::RecordSource lookup(Data1->database());
+        lookup.setRecordSource(QStringLiteral("SELECT \"Numero\" FROM \"Utente\" WHERE \"Nome utente\" = ? OR "
+                                              "\"Cognome\" = ? ORDER BY \"Numero\""),
+                               {typed, typed});
+        lookup.refresh();
+        if (lookup.eof())
+            return;
+        if (!Data1->isOpen())
+            Data1->refresh();
+        if (!Data1->find(QStringLiteral("Numero"), lookup.field(QStringLiteral("Numero"))))
+            return;
+        takeCurrentCard();
+        // The heading greets the card found, whether its name or its surname was typed.
+        Text1->setText(text(state().UserName));
     });
 }
 

@@ -109,6 +109,7 @@ private:
     void buildTimers();
 
     void nameKey(bool surnameBox, int& ascii);
+    void continueFace(); // Label68 as the "Continua" button
     void hideNameBoxes(); // Text1, Text2, Label56, Label57, Label68
     void showGreetingHeading(); // the boxes and their panel away, the heading and the welcome icon up
     void helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip);
@@ -149,6 +150,9 @@ private:
     void storeCard();                     // the typed name into the current card, made when missing
     void standOnCard(const Variant& number);
     void showCurrentCard();               // Text3, Label41 and the card's fields into the run
+    void takeCurrentCard();               // the current record becomes the run's card
+    void searchCommand();
+    void findCard(const QString& typed); // by first name or surname; Label1 = the name found, empty when none
     void archiveFailure();
     void pictureYes();
     void archiveLoadYes();
