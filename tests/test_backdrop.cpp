@@ -34,31 +34,14 @@ protected:
         for (const char* t : {"Form2.Timer3", "Form2.Timer30", "Form2.Timer31", "Form2.Timer38"})
             timer(t)->setEnabled(false);
     }
-    Form1& start()
-    {
-        Form1* f = nullptr;
-        act([&] {
-            f = &form<Form1>();
-            f->show();
-        });
-        return *f;
-    }
+    Form1& start() { return showForm<Form1>(); }
     // The backdrop with the start window shown in front of it, as the tour leaves them.
     Form18& both()
     {
         start();
         return backdrop();
     }
-    static QByteArray bitmap()
-    {
-        QImage img(4, 4, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        QByteArray data;
-        QBuffer buf(&data);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "BMP");
-        return data;
-    }
+    static QByteArray bitmap() { return bitmapFile(Qt::darkBlue); }
     static QString pictureQuestion()
     {
         return "Vuoi cambiare l'immagine di sottofondo?\r\n(L'immagine, se sarà salvata, diventerà parte "

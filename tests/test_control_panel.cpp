@@ -359,13 +359,7 @@ TEST_F(ControlPanelTest, MoodCombinations)
 
 TEST_F(ControlPanelTest, TheCloudPictureOfTheCurrentFolderComesFirst)
 {
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    files_->addProgramFile("Nubi@.bmp", bmp);
+    files_->addProgramFile("Nubi@.bmp", bitmapFile());
     Form2& p = openWithHeading();
     click("Form2.Image5");
     click("Form2.Check2");

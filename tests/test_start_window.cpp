@@ -13,15 +13,7 @@ namespace {
 
 class StartWindowTest : public VitaloraTest {
 protected:
-    Form1& start()
-    {
-        Form1* f = nullptr;
-        act([&] {
-            f = &form<Form1>();
-            f->show();
-        });
-        return *f;
-    }
+    Form1& start() { return showForm<Form1>(); }
     // Which of the emblem frames Image50 to Image59 show.
     std::vector<int> shownFrames()
     {

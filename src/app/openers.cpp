@@ -69,6 +69,22 @@ void OpenSoulEmpowerment() { openSection(QStringLiteral("Form10")); }
 void OpenDisc() { openQuietly(QStringLiteral("Form15")); }
 void OpenDiscTexts() { openQuietly(QStringLiteral("Form14")); }
 
+Trap BeginSmallScreenEditionStart()
+{
+    Trap trap([] {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione Trellin16.exe."), 48,
+               QStringLiteral("Riduci"));
+        state().EditionSwitch = 1;
+    });
+    trap([] { screen().setMousePointer(11); });
+    trap([] {
+        if (state().SongStop == "Stp")
+            CloseSongTexts();
+    });
+    return trap;
+}
+
 void LaunchSmallScreenEdition()
 {
     SharedState& s = state();
@@ -81,17 +97,7 @@ void LaunchSmallScreenEdition()
         s.EditionSwitch = 1;
         return;
     }
-    Trap trap([&] {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione Trellin16.exe."), 48,
-               QStringLiteral("Riduci"));
-        s.EditionSwitch = 1;
-    });
-    trap([] { screen().setMousePointer(11); });
-    trap([&] {
-        if (s.SongStop == "Stp")
-            CloseSongTexts();
-    });
+    Trap trap = BeginSmallScreenEditionStart();
     trap([&] { s.EditionSwitch = 0; });
     // The pointer stays the hourglass: the caller's fit chain ends this edition.
     trap([] { programs().start(QStringLiteral("Trellin16.exe"), 1); });

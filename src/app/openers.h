@@ -1,6 +1,7 @@
 #pragma once
 // The shared commands that open, close and switch the windows. None takes
 // arguments: they act on the single windows and the shared state.
+#include "platform/trap.h"
 #include <QString>
 
 namespace vt::app {
@@ -19,6 +20,10 @@ void OpenDiscTexts();
 
 // Prompts.
 void LaunchSmallScreenEdition();
+// The first steps of starting the small-screen edition (hourglass, song
+// texts closed when open) under the trap that the caller's next steps run
+// under: a failure gives the pointer back, warns and leaves EditionSwitch 1.
+Trap BeginSmallScreenEditionStart();
 // Offers the English edition; on Yes starts it and ends this one. A start
 // that fails is reported and this edition keeps running.
 void LaunchEnglishEdition();

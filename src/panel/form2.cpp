@@ -1374,24 +1374,13 @@ void Form2::gridFontCycle()
 
 void Form2::smallScreenEdition()
 {
-    SharedState& s = state();
     const QString lb = lineBreak();
     const QString question =
         QStringLiteral("Vuoi lanciare (se presente) la versione del programma di risoluzione minore?") + lb + lb +
         QStringLiteral("Si tratta di una versione a 16 bit (adatta a Win XP e precedenti).");
     if (msgBox(question, 52, QStringLiteral("Riduci")) != Yes)
         return;
-    Trap trap([&] {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione Trellin16.exe."), 48,
-               QStringLiteral("Riduci"));
-        s.EditionSwitch = 1;
-    });
-    trap([] { screen().setMousePointer(11); });
-    trap([&] {
-        if (s.SongStop == "Stp")
-            app::CloseSongTexts();
-    });
+    Trap trap = app::BeginSmallScreenEditionStart();
     trap([] { programs().start(QStringLiteral("Trellin16.exe"), 1); });
     trap([this] { editionWait->setEnabled(true); });
     trap([] { screen().setMousePointer(0); });

@@ -2,7 +2,9 @@
 #include "platform/real_services.h"
 #include "platform/values.h"
 #include "windows.h"
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 
@@ -173,6 +175,17 @@ Control* VitaloraTest::ctl(const QString& path)
     if (!c)
         ADD_FAILURE() << "no control " << path.toStdString();
     return c;
+}
+
+QByteArray VitaloraTest::bitmapFile(const QColor& color)
+{
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "BMP");
+    return data;
 }
 
 Timer* VitaloraTest::timer(const QString& path)

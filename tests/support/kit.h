@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include <QColor>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -191,6 +192,19 @@ protected:
         return c;
     }
     Timer* timer(const QString& path);
+    // Loads and shows a window as an event, and returns it.
+    template <class F>
+    F& showForm()
+    {
+        F* f = nullptr;
+        act([&] {
+            f = &form<F>();
+            f->show();
+        });
+        return *f;
+    }
+    // The bytes of a small BMP picture, for files the program opens by name.
+    static QByteArray bitmapFile(const QColor& color = Qt::white);
     MenuItem* menu(const QString& path);
     Form& win(const QString& name);
 
