@@ -1,6 +1,6 @@
 #pragma once
 namespace vt {
-// Registers every window of the work under its name, so that the parts of
-// the work can reach one another's windows by name.
+// Registers every window of the work under its design name, for the test kit
+// and the guided tour, which drive controls by "Window.Control".
 void registerAllWindows();
 } // namespace vt

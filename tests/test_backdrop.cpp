@@ -3,7 +3,6 @@
 // switch and the picture and label commands.
 #include "app/form1.h"
 #include "app/form18.h"
-#include "app/standins.h"
 #include "app/ver.h"
 #include "kit.h"
 #include <QBuffer>

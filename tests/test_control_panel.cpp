@@ -45,16 +45,6 @@ void storeCards(std::initializer_list<std::tuple<int, QString, QString>> cards)
         rs.addNew({{"Numero", n}, {"Nome utente", name}, {"Altezza", height}});
 }
 
-// A panel whose data file cannot be read: its load fails after the panel's own steps.
-class PanelWithoutData : public Form2 {
-protected:
-    void onLoad() override
-    {
-        Form2::onLoad();
-        throw Failure("Dati.mdb");
-    }
-};
-
 } // namespace
 
 TEST_F(ControlPanelTest, NameDialogue)
@@ -182,7 +172,8 @@ TEST_F(ControlPanelTest, FitToANormalWindowAndItsGuard)
 
 TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
 {
-    Forms::registerName<PanelWithoutData>("Form2");
+    // A panel whose data file cannot be read: its load fails.
+    Forms::hooks().failing.insert("Form2");
     answer(OK);
     act(app::OpenMainWindow);
     EXPECT_EQ(lastBox().title, "Archivio dati");
@@ -229,6 +220,10 @@ TEST_F(ControlPanelTest, SplitScreenPlacesTheFourWindowsAfter1300ms)
     EXPECT_FALSE(loaded("Form4"));
 
     answer(Yes);
+    // On this small screen the restored sections offer the small-screen
+    // edition as their fit watches tick; the user declines.
+    answer(No);
+    answer(No);
     click("Form2.Image29");
     for (const char* w : {"Form4", "Form7", "Form9"}) {
         EXPECT_TRUE(win(w).visible()) << w;

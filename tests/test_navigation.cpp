@@ -2,13 +2,20 @@
 // openers, the tour's reopening, the web-site command and the book opener.
 #include "app/form1.h"
 #include "app/openers.h"
-#include "app/standins.h"
+#include "archive/form11.h"
+#include "encyclopedia/form5.h"
+#include "sections/form4.h"
+#include "tour/mdiform1.h"
 #include "kit.h"
 #include <QUrl>
 
 using namespace vt;
 using namespace vt::app;
 using namespace vt::test;
+using vt::archive::Form11;
+using vt::encyclopedia::Form5;
+using vt::sections::Form4;
+using vt::tour::MDIForm1;
 
 namespace {
 
@@ -16,8 +23,8 @@ class NavigationTest : public VitaloraTest {
 protected:
     void TearDown() override
     {
-        StandIn::failingLoads.clear();
-        StandIn::missingControls.clear();
+        Forms::hooks().failing.clear();
+        Forms::hooks().missingControls.clear();
         VitaloraTest::TearDown();
     }
 };
@@ -61,8 +68,8 @@ TEST_F(NavigationTest, OpenersByWindowedModeOpenStateAndFailingLoad)
                                      .toStdString());
                     TearDown();
                     SetUp();
-                    if (loadFails && !dynamic_cast<StandIn*>(&windowNamed(o.window)))
-                        continue; // only a stand-in's load can be made to fail
+                    if (loadFails && (o.window == QString("Form2") || o.window == QString("Form3")))
+                        continue; // their own tests cover a failing load: their design state differs
                     if (windowed)
                         S().WindowedMode = true;
                     Form& w = win(o.window);
@@ -71,7 +78,7 @@ TEST_F(NavigationTest, OpenersByWindowedModeOpenStateAndFailingLoad)
                         userState(o.window, windowed ? 2 : 0); // the user had changed its size
                     }
                     if (loadFails) {
-                        StandIn::failingLoads.insert(o.window);
+                        Forms::hooks().failing.insert(o.window);
                         if (o.failureNotice)
                             answer(OK);
                     }
@@ -230,7 +237,7 @@ TEST_F(NavigationTest, ArchiveOpenersRelabelTheArchiveWindow)
 
 TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
 {
-    StandIn::failingLoads.insert("Form11");
+    Forms::hooks().failing.insert("Form11");
     answer(OK);
     act(OpenBookArchive);
     EXPECT_TRUE(win("Form11").visible());
@@ -238,7 +245,7 @@ TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
     EXPECT_TRUE(lastBox().text.startsWith("Si è verificato un errore durante il caricamento del file Libri.mdb"));
     EXPECT_TRUE(lastBox().text.contains("In alternativa premi F2"));
     EXPECT_EQ(caption("Form11.Label22"), "Testo") << "the opener goes on after the failing step";
-    StandIn::failingLoads.clear();
+    Forms::hooks().failing.clear();
     act([] { form<Form11>().unload(); });
     act(OpenVideoArchive);
     EXPECT_EQ(win("Form11").windowState(), 2) << "not windowed: maximised";
@@ -247,7 +254,7 @@ TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
 TEST_F(NavigationTest, TrappedOpenersGoOnPastEachFailingSetting)
 {
     // The archive window without two of its controls: each is reported, the rest still applies.
-    StandIn::missingControls = {"Form11.Image2", "Form11.Text2"};
+    Forms::hooks().missingControls = {"Form11.Image2", "Form11.Text2"};
     answer(OK);
     answer(OK);
     act(OpenBookArchive);
@@ -263,7 +270,7 @@ TEST_F(NavigationTest, TrappedOpenersGoOnPastEachFailingSetting)
     EXPECT_EQ(screen_->mousePointer(), 0);
 
     // The plain contents opener likewise; the others pass the failure on.
-    StandIn::missingControls = {"Form5.Frame5"};
+    Forms::hooks().missingControls = {"Form5.Frame5"};
     answer(OK);
     act(OpenContents);
     EXPECT_EQ(lastBox().text, "Errore, non riesco a caricare l'Help personalizzato.");

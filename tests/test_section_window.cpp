@@ -28,18 +28,21 @@ protected:
         d.width = 12000, d.height = 9000;
         setDesign(d);
         const SectionTraits& s = traits();
-        Frame* f = make<Frame>(s.frame, 2000, 1300, 8000, 6500);
-        make<Label>(s.title, 480, 240, 4455, 375, f);
-        make<Label>(s.text, 360, 960, 7000, 4800, f);
+        FrameParts p;
+        p.frame = make<Frame>(s.frame, 2000, 1300, 8000, 6500);
+        p.title = make<Label>(s.title, 480, 240, 4455, 375, p.frame);
+        p.text = make<Label>(s.text, 360, 960, 7000, 4800, p.frame);
         if (!s.linkImage.isEmpty())
-            make<Image>(s.linkImage, 3840, 310, 300, 255, f);
+            p.link = make<Image>(s.linkImage, 3840, 310, 300, 255, p.frame);
         if (!s.helpIcon.isEmpty())
-            make<Image>(s.helpIcon, 6840, 225, 465, 450, f);
-        for (const QString& n : s.prismFrames)
-            make<Image>(n, 8640, 600, 705, 705)->setVisible(n == s.prismFrames.front());
+            p.helpIcon = make<Image>(s.helpIcon, 6840, 225, 465, 450, p.frame);
+        for (const QString& n : s.prismFrames) {
+            p.prism.push_back(make<Image>(n, 8640, 600, 705, 705));
+            p.prism.back()->setVisible(n == s.prismFrames.front());
+        }
         for (int i = 0; i < 3; ++i)
             toolbarIcons.push_back(make<Image>(QStringLiteral("Tool%1").arg(i), 280 + i * 1000, 100, 400, 400));
-        buildFrame();
+        buildFrame(p);
     }
 };
 

@@ -1,7 +1,12 @@
 #include "form1.h"
 #include "openers.h"
 #include "prism.h"
-#include "topics.h"
+#include "biorhythm/bio1.h"
+#include "books/calz.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "newspaper/news1.h"
+#include "tour/mdiform1.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -135,16 +140,16 @@ void Form1::build()
     };
     Image24->onClick = [] {
         screen().setMousePointer(11);
-        formNamed(QStringLiteral("Bio1")).show();
+        form<biorhythm::Bio1>().show();
     };
     Image18->onClick = [] {
         // The reader opens at whatever article number was left for it.
         screen().setMousePointer(11);
-        formNamed(QStringLiteral("News1")).show();
+        form<newspaper::News1>().show();
     };
     Label13->onClick = [] {
-        formNamed(QStringLiteral("Form5")).show();
-        TopicSAgostino();
+        form<encyclopedia::Form5>().show();
+        encyclopedia::TopicSAgostino();
     };
     Image5->onClick = [this] { versionCommand(); };
     Image28->onClick = [] { LaunchEnglishEdition(); };
@@ -188,7 +193,7 @@ void Form1::startCommand()
 {
     SharedState& s = state();
     screen().setMousePointer(11);
-    unloadNamed(QStringLiteral("MDIForm1"));
+    unloadForm<tour::MDIForm1>();
     s.MusicState = "stp";
     s.StartToFront = "Si";
     OpenMainWindow();
@@ -222,7 +227,7 @@ void Form1::augustineQuotation()
     SharedState& s = state();
     s.WindowedMode = true;
     OpenContents();
-    TopicSAgostino();
+    encyclopedia::TopicSAgostino();
     s.ContentsFromStart = "True";
 }
 
@@ -248,13 +253,13 @@ void Form1::discCommand()
 void Form1::presentationCommand()
 {
     // Touching the bar loads it; its timer then opens the tour.
-    controlNamed<Timer>(QStringLiteral("MDIForm1.Timer3")).setEnabled(true);
+    form<tour::MDIForm1>().Timer3->setEnabled(true);
 }
 
 void Form1::bookCommand()
 {
     screen().setMousePointer(11);
-    formNamed(QStringLiteral("Calz")).show();
+    form<books::Calz>().show();
 }
 
 void Form1::versionCommand()

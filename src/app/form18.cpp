@@ -1,4 +1,5 @@
 #include "form18.h"
+#include "panel/form2.h"
 #include "form1.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -19,7 +20,7 @@ constexpr int WiderLimit = 19000; // twips
 // and asks the user's name). -1 when it is not loaded.
 int panelState()
 {
-    return isLoadedNamed(QStringLiteral("Form2")) ? windowNamed(QStringLiteral("Form2")).windowState() : -1;
+    return isLoaded<panel::Form2>() ? Forms::instance<panel::Form2>().windowState() : -1;
 }
 } // namespace
 

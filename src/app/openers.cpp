@@ -1,5 +1,19 @@
 #include "openers.h"
 #include "form1.h"
+#include "archive/form11.h"
+#include "disc/form14.h"
+#include "disc/form15.h"
+#include "encyclopedia/form5.h"
+#include "panel/form2.h"
+#include "panel/form3.h"
+#include "sections/form10.h"
+#include "sections/form4.h"
+#include "sections/form6.h"
+#include "sections/form7.h"
+#include "sections/form8.h"
+#include "sections/form9.h"
+#include "books/calz.h"
+#include "tour/mdiform1.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -16,31 +30,35 @@ constexpr int Normal = 0, Maximised = 2;
 int stateFromWindowedMode() { return state().WindowedMode == true ? Normal : Maximised; }
 
 // Steps 2 to 6 of every opener, each under the trap.
-void openWindow(const QString& name, Trap& trap)
+template <class F>
+void openWindow(Trap& trap)
 {
     // Touching the window loads it first: its load runs before the state applies.
-    trap([&] { windowNamed(name).setWindowState(stateFromWindowedMode()); });
-    trap([&] { formNamed(name); });
-    trap([&] { formNamed(name).show(); });
-    trap([&] { formNamed(name).setFocus(); });
+    trap([] { Forms::instance<F>().setWindowState(stateFromWindowedMode()); });
+    trap([] { form<F>(); });
+    trap([] { form<F>().show(); });
+    trap([] { form<F>().setFocus(); });
     trap([] { screen().setMousePointer(0); });
 }
 
-void openSection(const QString& name)
+template <class F>
+void openSection()
 {
     Trap trap([] { state().UserName = "?"; });
-    openWindow(name, trap);
+    openWindow<F>(trap);
 }
 
-void openQuietly(const QString& name)
+template <class F>
+void openQuietly()
 {
     Trap skip;
-    openWindow(name, skip);
+    openWindow<F>(skip);
 }
 
-Label* archiveLabel(int n) { return &controlNamed<Label>(QStringLiteral("Form11.Label%1").arg(n)); }
-TextBox* archiveBox(int n) { return &controlNamed<TextBox>(QStringLiteral("Form11.Text%1").arg(n)); }
-Image* archiveIcon(int n) { return &controlNamed<Image>(QStringLiteral("Form11.Image%1").arg(n)); }
+using archive::Form11;
+Label* archiveLabel(int n) { return form<Form11>().label(n); }
+TextBox* archiveBox(int n) { return form<Form11>().text(n); }
+Image* archiveIcon(int n) { return form<Form11>().image(n); }
 
 } // namespace
 
@@ -48,7 +66,7 @@ void OpenMainWindow()
 {
     Trap trap([] {
         Trap inner;
-        inner([] { controlNamed<Timer>(QStringLiteral("Form2.Timer27")).setEnabled(false); });
+        inner([] { form<panel::Form2>().Timer27->setEnabled(false); });
         state().UserName = "?";
         msgBox(QStringLiteral("Errore, non riesco a caricare il file dell'archivio Dati.mdb, se hai salvato una copia di "
                               "riserva del file, prova a caricarla con l'apposita funzione nel menu Opzioni (oppure esci "
@@ -56,18 +74,18 @@ void OpenMainWindow()
                               "funzionare prova ad utilizzare la funzione Ripara Database nell'Help)."),
                48, QStringLiteral("Archivio dati"));
     });
-    openWindow(QStringLiteral("Form2"), trap);
+    openWindow<panel::Form2>(trap);
 }
 
-void OpenIntroduction() { openSection(QStringLiteral("Form3")); }
-void OpenBody() { openSection(QStringLiteral("Form4")); }
-void OpenFitness() { openSection(QStringLiteral("Form6")); }
-void OpenMind() { openSection(QStringLiteral("Form7")); }
-void OpenMindExercise() { openSection(QStringLiteral("Form8")); }
-void OpenSoul() { openSection(QStringLiteral("Form9")); }
-void OpenSoulEmpowerment() { openSection(QStringLiteral("Form10")); }
-void OpenDisc() { openQuietly(QStringLiteral("Form15")); }
-void OpenDiscTexts() { openQuietly(QStringLiteral("Form14")); }
+void OpenIntroduction() { openSection<panel::Form3>(); }
+void OpenBody() { openSection<sections::Form4>(); }
+void OpenFitness() { openSection<sections::Form6>(); }
+void OpenMind() { openSection<sections::Form7>(); }
+void OpenMindExercise() { openSection<sections::Form8>(); }
+void OpenSoul() { openSection<sections::Form9>(); }
+void OpenSoulEmpowerment() { openSection<sections::Form10>(); }
+void OpenDisc() { openQuietly<disc::Form15>(); }
+void OpenDiscTexts() { openQuietly<disc::Form14>(); }
 
 Trap BeginSmallScreenEditionStart()
 {
@@ -139,8 +157,8 @@ void AskSplitScreen()
                                         "sinistra nel pannello di controllo dopo aver premuto Si).");
     if (msgBox(text, 36, QStringLiteral("Dividi lo schermo in quattro parti")) != Yes)
         return;
-    windowNamed(QStringLiteral("Form2")).setWindowState(stateFromWindowedMode());
-    Form& panel = formNamed(QStringLiteral("Form2"));
+    Forms::instance<panel::Form2>().setWindowState(stateFromWindowedMode());
+    Form& panel = form<panel::Form2>();
     panel.show();
     panel.setFocus();
 }
@@ -153,7 +171,7 @@ void AskExit()
 
 void CloseSongTexts()
 {
-    unloadNamed(QStringLiteral("Form14"));
+    unloadForm<disc::Form14>();
     state().SongStop = "";
 }
 
@@ -240,10 +258,9 @@ QString archiveError(Archive a)
 void openArchive(Archive a)
 {
     Trap trap([error = archiveError(a)] { msgBox(error, 48, QStringLiteral("Errore")); });
-    const QString archive = QStringLiteral("Form11");
-    trap([&] { windowNamed(archive).setWindowState(stateFromWindowedMode()); });
-    trap([&] { formNamed(archive).show(); });
-    trap([&] { formNamed(archive).setFocus(); });
+    trap([] { Forms::instance<Form11>().setWindowState(stateFromWindowedMode()); });
+    trap([] { form<Form11>().show(); });
+    trap([] { form<Form11>().setFocus(); });
 
     // Every setting is a step of its own: one that fails is reported and the
     // others still apply.
@@ -252,7 +269,7 @@ void openArchive(Archive a)
     const Captions c = captionsOf(a);
     const bool agenda = a == Archive::Agenda;
     caption(20, QString::fromUtf8(c.title));
-    trap([&] { controlNamed<PictureBox>(QStringLiteral("Form11.Picture2")).setVisible(!agenda); });
+    trap([&] { form<Form11>().Picture2->setVisible(!agenda); });
     for (const IconSet& set : iconSets)
         for (int n : {set.agenda, set.discs, set.books, set.videos})
             show(archiveIcon, n, n == pick(set, a));
@@ -318,41 +335,39 @@ void openContents(Contents kind)
         else
             f();
     };
-    const QString contents = QStringLiteral("Form5");
-    auto part = [](const QString& name) -> Control& { return controlNamed<Control>(QStringLiteral("Form5.") + name); };
-    auto hint = [](const char* name) -> Label& { return controlNamed<Label>(QStringLiteral("Form5.") + name); };
+    using encyclopedia::Form5;
     step([] { screen().setMousePointer(11); });
     step([&] { s.SkipHints = false; });
     step([&] { s.RelatedListMode = ""; });
-    step([&] { unloadNamed(contents); });
+    step([] { unloadForm<Form5>(); });
     if (kind != Contents::Plain)
-        unloadNamed(QStringLiteral("MDIForm1"));
+        unloadForm<tour::MDIForm1>();
     step([&] {
         if (s.WindowedMode == false)
-            windowNamed(contents).setLeft(6100);
+            Forms::instance<Form5>().setLeft(6100);
     });
     auto hidePages = [&] {
         for (int n = 2; n <= 9; ++n)
-            step([&] { part(QStringLiteral("Frame%1").arg(n)).setVisible(false); });
+            step([n] { form<Form5>().frame(n)->setVisible(false); });
     };
     if (kind == Contents::GridHint) {
-        step([&] { formNamed(contents).show(); });
-        step([&] { formNamed(contents).setFocus(); });
-        step([&] { formNamed(contents).setWindowState(Normal); });
+        step([] { form<Form5>().show(); });
+        step([] { form<Form5>().setFocus(); });
+        step([] { form<Form5>().setWindowState(Normal); });
         hidePages();
-        step([&] { part("Image7").setVisible(false); });
-        step([&] { part("Image4").setVisible(true); });
-        step([&] { hint("Label157").setCaption(QStringLiteral("Griglia")); });
-        step([&] { hint("Label161").setCaption(GridHint); });
+        step([] { form<Form5>().Image7->setVisible(false); });
+        step([] { form<Form5>().Image4->setVisible(true); });
+        step([] { form<Form5>().Label157->setCaption(QStringLiteral("Griglia")); });
+        step([] { form<Form5>().Label161->setCaption(GridHint); });
     } else {
-        step([&] { formNamed(contents).show(); });
-        step([&] { formNamed(contents).setWindowState(Normal); });
+        step([] { form<Form5>().show(); });
+        step([] { form<Form5>().setWindowState(Normal); });
         hidePages();
-        step([&] { part("Image4").setVisible(false); });
-        step([&] { hint("Label157").setCaption(QStringLiteral("Schedario")); });
-        step([&] { hint("Label161").setCaption(ArchiveHint); });
+        step([] { form<Form5>().Image4->setVisible(false); });
+        step([] { form<Form5>().Label157->setCaption(QStringLiteral("Schedario")); });
+        step([] { form<Form5>().Label161->setCaption(ArchiveHint); });
     }
-    step([&] { formNamed(contents).setFocus(); });
+    step([] { form<Form5>().setFocus(); });
     step([] { screen().setMousePointer(0); });
 }
 
@@ -365,23 +380,22 @@ void OpenContentsGridHint() { openContents(Contents::GridHint); }
 void ReopenTour()
 {
     SharedState& s = state();
-    const QString tour = QStringLiteral("MDIForm1");
-    const int top = formNamed(tour).top();
+    using tour::MDIForm1;
+    const int top = form<MDIForm1>().top();
     if (top == 5140 || s.TourParked != true)
         return;
-    windowNamed(tour).unload();
-    Form& bar = windowNamed(tour);
+    Forms::instance<MDIForm1>().unload();
+    MDIForm1& bar = Forms::instance<MDIForm1>();
     bar.setHeight(50); // touching it loads it again
     bar.setWidth(3180);
     bar.show();
     bar.setWindowState(Normal);
     bar.setFocus();
-    auto timer = [](const char* name) -> Timer& { return controlNamed<Timer>(QStringLiteral("MDIForm1.") + name); };
-    timer("Timer15").setEnabled(true);
+    bar.Timer15->setEnabled(true);
     if (s.statics.tourReopened != true) {
         s.statics.tourReopened = true;
-        timer("Timer22").setEnabled(true);
-        timer("Timer17").setEnabled(true);
+        bar.Timer22->setEnabled(true);
+        bar.Timer17->setEnabled(true);
     }
 }
 
@@ -425,9 +439,19 @@ void ShowWebSite()
         return;
     Trap trap([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del sito vitalora.htm."), 0); });
     trap([] { form<Form1>().show(); });
-    for (const char* w : {"MDIForm1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
-                          "Form11", "Form14", "Form15"})
-        trap([w] { unloadNamed(QString::fromLatin1(w)); });
+    trap([] { unloadForm<tour::MDIForm1>(); });
+    trap([] { unloadForm<panel::Form2>(); });
+    trap([] { unloadForm<panel::Form3>(); });
+    trap([] { unloadForm<sections::Form4>(); });
+    trap([] { unloadForm<encyclopedia::Form5>(); });
+    trap([] { unloadForm<sections::Form6>(); });
+    trap([] { unloadForm<sections::Form7>(); });
+    trap([] { unloadForm<sections::Form8>(); });
+    trap([] { unloadForm<sections::Form9>(); });
+    trap([] { unloadForm<sections::Form10>(); });
+    trap([] { unloadForm<Form11>(); });
+    trap([] { unloadForm<disc::Form14>(); });
+    trap([] { unloadForm<disc::Form15>(); });
     trap([&] {
         QString folder = files().currentFolder();
         if (!folder.endsWith('/'))
@@ -445,8 +469,8 @@ void OpenFootwearBook()
         return;
     Trap trap([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del libro"), 0); });
     trap([] { screen().setMousePointer(11); });
-    trap([] { formNamed(QStringLiteral("Calz")); });
-    trap([] { formNamed(QStringLiteral("Calz")).show(); });
+    trap([] { form<books::Calz>(); });
+    trap([] { form<books::Calz>().show(); });
 }
 
 void ShowVersionWindow()

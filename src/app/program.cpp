@@ -1,21 +1,10 @@
 #include "program.h"
 #include "form1.h"
-#include "form18.h"
-#include "standins.h"
-#include "ver.h"
 #include "platform/real_services.h"
 
 namespace vt::app {
 
 void installRealServices() { installRealPlatform(); }
-
-void registerWindows()
-{
-    registerStandIns();
-    Forms::registerName<Form1>(QStringLiteral("Form1"));
-    Forms::registerName<Ver>(QStringLiteral("Ver"));
-    Forms::registerName<Form18>(QStringLiteral("Form18"));
-}
 
 void start()
 {

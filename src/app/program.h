@@ -6,9 +6,6 @@ namespace vt::app {
 // QApplication.
 void installRealServices();
 
-// Registers the windows of this part of the work (and the stand-ins) by name.
-void registerWindows();
-
 // Loads and shows the start window, the only window created at start.
 void start();
 

@@ -1,7 +1,13 @@
 #include "form2.h"
 #include "panel_rules.h"
 #include "app/openers.h"
-#include "app/topics.h"
+#include "app/form1.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "sections/form4.h"
+#include "sections/form7.h"
+#include "sections/form9.h"
+#include "tour/mdiform1.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -67,7 +73,7 @@ void Form2::build()
     // What the shared design reads.
     toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image62, Image2};
     toolbarStrip = Image41;
-    maxims = {{Label2, app::TopicEuripide}, {Label3, app::TopicIsaacNewton}};
+    maxims = {{Label2, encyclopedia::TopicEuripide}, {Label3, encyclopedia::TopicIsaacNewton}};
     okButton = Command7;
     articleQuestionCode = 35;
     articleLinkResetsTooltip = true;
@@ -83,7 +89,7 @@ void Form2::build()
     };
     helpItems = {{3, mnuInizc}, {4, mnuComandi}, {5, mnuObiettivi}, {6, mnuSignificato},
                  {7, mnuPremessa}, {8, mnuBenessere}, {9, mnuPassivita}};
-    buildFrame();
+    buildFrame({Frame3, Label27, Label28, Image44, Image25, {Prism.begin(), Prism.end()}, {Label2, Label3}});
 
     // Where the panel's hover differs from the design's.
     Image2->onMouseMove = nullptr; // reset with the others, never framed
@@ -245,10 +251,10 @@ void Form2::buildMessageFrame()
     Label28->onDblClick = [this] { okCommand(); };
     Command8->onClick = [this] { noCommand(); };
     Command9->onClick = [this] { helpQuestion(); };
-    Command3->onClick = [this] { contentsOnTopic(app::TopicValoriPositivi); };
-    Command4->onClick = [this] { contentsOnTopic(app::TopicCriteriDellOpera); };
-    Command5->onClick = [this] { contentsOnTopic(app::TopicVerita); };
-    Command12->onClick = [this] { contentsOnTopic(app::TopicBenessereGlobale); };
+    Command3->onClick = [this] { contentsOnTopic(encyclopedia::TopicValoriPositivi); };
+    Command4->onClick = [this] { contentsOnTopic(encyclopedia::TopicCriteriDellOpera); };
+    Command5->onClick = [this] { contentsOnTopic(encyclopedia::TopicVerita); };
+    Command12->onClick = [this] { contentsOnTopic(encyclopedia::TopicBenessereGlobale); };
     Command10->onClick = [this] { gospelCommand(); };
 }
 
@@ -434,7 +440,7 @@ void Form2::buildIcons()
     Image6->onClick = [this] { musicIcon(); };
     Image8->onClick = [] {
         app::OpenContentsGridHint();
-        app::TopicBenessereDefinizione();
+        encyclopedia::TopicBenessereDefinizione();
     };
     Image62->onClick = [this] { gridFontCycle(); };
     Image28->onClick = [this] { smallScreenEdition(); };
@@ -442,7 +448,7 @@ void Form2::buildIcons()
     Image29->onClick = [this] { splitScreen(); };
     Label25->onClick = [] {
         app::OpenContentsGridHint();
-        controlNamed<Frame>(QStringLiteral("Form5.Frame3")).setVisible(true);
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
     };
 }
 
@@ -648,7 +654,7 @@ void Form2::applyOwnDisplayOptions()
     state().LineBreak = CRLF;
     // The panel shows itself at once, whatever the options, and closes the start window.
     show();
-    unloadNamed(QStringLiteral("Form1"));
+    unloadForm<app::Form1>();
 }
 
 void Form2::stopOwnAnimations()
@@ -1118,12 +1124,13 @@ void Form2::okCommand()
         if (Label29->caption() == Unconvinced) {
             // The contents window explains the program while the panel asks the mood question.
             screen().setMousePointer(11);
-            Form& contents = formNamed(QStringLiteral("Form5"));
+            auto& contents = form<encyclopedia::Form5>();
             contents.show();
             contents.setWindowState(0);
-            for (const char* hidden : {"Form5.Frame1", "Form5.Text1", "Form5.Frame9"})
-                controlNamed<Control>(QString::fromLatin1(hidden)).setVisible(false);
-            controlNamed<Frame>(QStringLiteral("Form5.Frame7")).setVisible(true);
+            contents.frame(1)->setVisible(false);
+            contents.Text1->setVisible(false);
+            contents.frame(9)->setVisible(false);
+            contents.frame(7)->setVisible(true);
             s.SkipHints = false;
             ShowMoodQuestion();
             contents.setFocus();
@@ -1216,19 +1223,19 @@ void Form2::moodAnswer()
 void Form2::helpQuestion()
 {
     auto contentsOn = [](void (*topic)()) {
-        Form& contents = formNamed(QStringLiteral("Form5"));
+        Form& contents = form<encyclopedia::Form5>();
         contents.show();
         contents.setWindowState(0);
         contents.setFocus();
         topic();
     };
     if (Command1->visible())
-        contentsOn(app::TopicApriArchivi);
+        contentsOn(encyclopedia::TopicApriArchivi);
     else if (Command2->visible())
-        contentsOn(app::TopicSalvaCopia);
+        contentsOn(encyclopedia::TopicSalvaCopia);
     else {
         app::OpenContentsGridHint();
-        app::TopicApriImmagini();
+        encyclopedia::TopicApriImmagini();
     }
 }
 
@@ -1399,25 +1406,27 @@ void Form2::splitScreen()
         screen().setMousePointer(0);
         msgBox(QStringLiteral("Non sono riuscito a caricare i file dell'applicazione."), 48, QStringLiteral("Dividi"));
     });
-    for (const char* name : {"Form4", "Form7", "Form9"}) {
-        const QString window = QString::fromLatin1(name);
-        trap([&] { formNamed(window); });
-        trap([&] { formNamed(window).show(); });
-        trap([&] { formNamed(window).setWindowState(0); });
-    }
+    auto open = [&](auto& window) {
+        trap([&] { window(); });
+        trap([&] { window().show(); });
+        trap([&] { window().setWindowState(0); });
+    };
+    open(form<sections::Form4>);
+    open(form<sections::Form7>);
+    open(form<sections::Form9>);
     Timer35->setEnabled(true);
 }
 
 void Form2::splitScreenLayout()
 {
     move(0, 0);
-    Form& body = formNamed(QStringLiteral("Form4"));
+    Form& body = form<sections::Form4>();
     body.setTop(0);
     body.setLeft(12100);
-    Form& mind = formNamed(QStringLiteral("Form7"));
+    Form& mind = form<sections::Form7>();
     mind.setLeft(0);
     mind.setTop(8800);
-    Form& soul = formNamed(QStringLiteral("Form9"));
+    Form& soul = form<sections::Form9>();
     soul.setLeft(12100);
     soul.setTop(8800);
     Timer35->setEnabled(false);
@@ -1426,7 +1435,7 @@ void Form2::splitScreenLayout()
 void Form2::contentsCommand()
 {
     screen().setMousePointer(11);
-    unloadNamed(QStringLiteral("MDIForm1"));
+    unloadForm<tour::MDIForm1>();
     app::OpenContentsGridHint();
 }
 

@@ -1,7 +1,8 @@
 #include "form3.h"
 #include "ideal_number.h"
 #include "app/openers.h"
-#include "app/topics.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include <QJsonArray>
@@ -100,7 +101,7 @@ void Form3::build()
             titles << t.toString();
         articleRows.push_back({titles, r.value(QStringLiteral("article")).toInt()});
     }
-    buildFrame();
+    buildFrame({Frame4, Label15, Label16, Image43, Image13, {Prism.begin(), Prism.end()}, {Label3, Label4, Label21}});
 
     Timer20 = makeTimer(QStringLiteral("Timer20"), 133, false);
     Timer20->onTimer = [this] { pictureTick(); };
@@ -166,9 +167,9 @@ void Form3::buildToolbar()
         maxims.push_back({m, topic});
         return m;
     };
-    Label3 = maxim("Label3", 120, 1320, 1815, 6500, app::TopicAlbertRadevevo);
-    Label4 = maxim("Label4", 10080, 1320, 1770, 2720, app::TopicGeorgeSand);
-    Label21 = maxim("Label21", 10080, 4185, 1770, 2925, app::TopicMohandasGandhi);
+    Label3 = maxim("Label3", 120, 1320, 1815, 6500, encyclopedia::TopicAlbertRadevevo);
+    Label4 = maxim("Label4", 10080, 1320, 1770, 2720, encyclopedia::TopicGeorgeSand);
+    Label21 = maxim("Label21", 10080, 4185, 1770, 2925, encyclopedia::TopicMohandasGandhi);
 
     Image3->onClick = [this] { StartIntroPage(); };
     Image5->onClick = [this] { GoToMainPoint(); };
@@ -178,16 +179,16 @@ void Form3::buildToolbar()
     Image6->onClick = [this] { musicIcon(); };
     Image8->onClick = [] {
         app::OpenContents();
-        app::TopicBenessereDefinizione();
+        encyclopedia::TopicBenessereDefinizione();
     };
     Image9->onClick = [this] { leaveTo(app::OpenBody); };
     Image1->onClick = [] {
         app::OpenContents();
-        controlNamed<Frame>(QStringLiteral("Form5.Frame8")).setVisible(true);
+        form<encyclopedia::Form5>().frame(8)->setVisible(true);
     };
     Label14->onClick = [] {
         app::OpenContents();
-        controlNamed<Frame>(QStringLiteral("Form5.Frame3")).setVisible(true);
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
     };
 }
 
@@ -318,15 +319,15 @@ void Form3::buildMessageFrame()
         void (*topic)();
     };
     const Link links[] = {
-        {&Command2, "Command2", 4780, 3140, app::TopicFiduciaEMetodo},
-        {&Command3, "Command3", 1920, 3380, app::TopicFinalita},
-        {&Command4, "Command4", 1460, 1950, app::TopicArmoniaEBellezza},
-        {&Command5, "Command5", 4080, 4245, app::TopicAristotele},
-        {&Command12, "Command12", 1680, 3380, app::TopicPolitica},
-        {&Command13, "Command13", 3480, 4455, app::TopicZenone},
-        {&Command14, "Command14", 4720, 4695, app::TopicLeonardoDaVinci},
-        {&Command15, "Command15", 7100, 2420, app::TopicRespirazione},
-        {&Command18, "Command18", 4680, 5550, app::TopicSFrancesco},
+        {&Command2, "Command2", 4780, 3140, encyclopedia::TopicFiduciaEMetodo},
+        {&Command3, "Command3", 1920, 3380, encyclopedia::TopicFinalita},
+        {&Command4, "Command4", 1460, 1950, encyclopedia::TopicArmoniaEBellezza},
+        {&Command5, "Command5", 4080, 4245, encyclopedia::TopicAristotele},
+        {&Command12, "Command12", 1680, 3380, encyclopedia::TopicPolitica},
+        {&Command13, "Command13", 3480, 4455, encyclopedia::TopicZenone},
+        {&Command14, "Command14", 4720, 4695, encyclopedia::TopicLeonardoDaVinci},
+        {&Command15, "Command15", 7100, 2420, encyclopedia::TopicRespirazione},
+        {&Command18, "Command18", 4680, 5550, encyclopedia::TopicSFrancesco},
     };
     for (const Link& l : links) {
         CommandButton* b = button(l.name, "", l.left, l.top, 255, 200, false);
@@ -349,7 +350,7 @@ void Form3::buildMessageFrame()
     Command11->onClick = [this] { StartIntroPage(); };
     Command9->onClick = [] {
         app::OpenContents();
-        app::TopicApriImmagini();
+        encyclopedia::TopicApriImmagini();
     };
 }
 

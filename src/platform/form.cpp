@@ -167,6 +167,14 @@ void Form::load()
     arrangeZOrder(window_->client());
     applyGeometry();
     applying_ = false;
+    LoadHooks& hooks = Forms::hooks();
+    if (hooks.loaded)
+        hooks.loaded(name_);
+    for (const QString& path : hooks.missingControls)
+        if (path.startsWith(name_ + '.'))
+            delete findControl(path.mid(name_.size() + 1));
+    if (hooks.failing.count(name_))
+        throw Failure(("cannot load " + name_).toStdString());
     onLoad(); // a failure here leaves the window loaded and goes to the caller
 }
 
@@ -555,6 +563,12 @@ void Form::arrangeZOrder(QWidget* container)
 }
 
 // --- registry ---
+
+LoadHooks& Forms::hooks()
+{
+    static LoadHooks h;
+    return h;
+}
 
 std::map<std::type_index, std::unique_ptr<Form>>& Forms::instances()
 {

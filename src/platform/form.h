@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -200,9 +201,20 @@ private:
     std::vector<MenuItem*> menus_;
 };
 
+// What a test may ask of a window's load: that it fails after the design is
+// built (as a data file that cannot be read would make it), that some of its
+// controls are missing (as a window built later might lack them), and to
+// hear of every load.
+struct LoadHooks {
+    std::set<QString> failing;         // window names
+    std::set<QString> missingControls; // "Form11.Image2"
+    std::function<void(const QString& window)> loaded;
+};
+
 // The single instances of the window types, by type and by name.
 class Forms {
 public:
+    static LoadHooks& hooks();
     template <class F>
     static F& instance()
     {

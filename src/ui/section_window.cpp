@@ -1,6 +1,8 @@
 #include "section_window.h"
 #include "app/openers.h"
 #include "app/prism.h"
+#include "newspaper/news1.h"
+#include "tour/mdiform1.h"
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -15,12 +17,31 @@ constexpr int TallLimit = 9825; // twips: taller than this, the window is fitted
 
 SectionWindow::SectionWindow(const QString& name) : Form(name), traits_(sectionTraits(name)) {}
 
-Frame* SectionWindow::messageFrame() { return dynamic_cast<Frame*>(findControl(traits_.frame)); }
-Label* SectionWindow::messageTitle() { return dynamic_cast<Label*>(findControl(traits_.title)); }
-Label* SectionWindow::messageText() { return dynamic_cast<Label*>(findControl(traits_.text)); }
-Image* SectionWindow::linkImage()
+SectionWindow::FrameParts SectionWindow::makeFrameParts()
 {
-    return traits_.linkImage.isEmpty() ? nullptr : dynamic_cast<Image*>(findControl(traits_.linkImage));
+    const SectionTraits& s = traits_;
+    FrameParts p;
+    p.frame = make<Frame>(s.frame, 2000, 1300, 8000, 6500);
+    p.frame->setVisible(false);
+    p.title = make<Label>(s.title, 480, 240, 4455, 375, p.frame);
+    p.text = make<Label>(s.text, 360, 960, 7000, 4800, p.frame);
+    if (!s.linkImage.isEmpty())
+        p.link = make<Image>(s.linkImage, linkImageLeft, 310, 300, 255, p.frame);
+    if (!s.helpIcon.isEmpty())
+        p.helpIcon = make<Image>(s.helpIcon, 6840, 225, 465, 450, p.frame);
+    for (const QString& n : s.prismFrames) {
+        Image* i = make<Image>(n, 8640, 600, 705, 705);
+        i->setVisible(n == s.prismFrames.front());
+        p.prism.push_back(i);
+    }
+    int top = 1300;
+    for (const QString& n : s.maximLabels) {
+        Label* l = make<Label>(n, 10200, top, 1700, 1200);
+        l->setWordWrap(true);
+        p.maxims.push_back(l);
+        top += 1300;
+    }
+    return p;
 }
 
 void SectionWindow::beforeBuild()
@@ -28,6 +49,7 @@ void SectionWindow::beforeBuild()
     helpItems.clear();
     resetHides.clear();
     okButton = nullptr;
+    parts_ = {};
     toolbarIcons.clear();
     toolbarStrip = nullptr;
     maxims.clear();
@@ -37,8 +59,24 @@ void SectionWindow::beforeBuild()
         exitDelayEnd = nullptr;
 }
 
-void SectionWindow::buildFrame()
+void SectionWindow::buildPlain(const QString& caption, const std::function<void()>& more)
 {
+    FormDesign d;
+    d.caption = caption;
+    d.width = traits_.fitWidth, d.height = traits_.fitHeight;
+    d.backColor = 0xFFFFFF;
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    if (more)
+        more();
+    buildFrame(makeFrameParts());
+}
+
+void SectionWindow::buildFrame(const FrameParts& parts)
+{
+    if (!parts.frame || !parts.title || !parts.text)
+        throw Failure(("the message frame of " + name() + " is incomplete").toStdString());
+    parts_ = parts;
     const SectionTraits& s = traits_;
     prismTimer = makeTimer(s.prismTimer, s.prismInterval, true);
     prismTimer->onTimer = [this] { prismTick(); };
@@ -95,9 +133,8 @@ void SectionWindow::buildFrame()
     }
     if (Image* link = linkImage())
         link->onClick = [this] { ArticleLink(); };
-    if (!s.helpIcon.isEmpty())
-        if (auto* icon = dynamic_cast<Image*>(findControl(s.helpIcon)))
-            icon->onClick = [this] { NextHelpTopic(); };
+    if (parts.helpIcon)
+        parts.helpIcon->onClick = [this] { NextHelpTopic(); };
 }
 
 void SectionWindow::onLoad()
@@ -143,7 +180,7 @@ void SectionWindow::prismTick()
     if (step == 19)
         step = 1;
     const int n = int(step.toLong());
-    auto frame = [this](int at) { return dynamic_cast<Image*>(findControl(traits_.prismFrames[size_t(at)])); };
+    auto frame = [this](int at) { return size_t(at) < parts_.prism.size() ? parts_.prism[size_t(at)] : nullptr; };
     if (Image* shown = frame(app::prismFrameAt(n)))
         shown->setVisible(true);
     if (Image* hidden = frame(app::prismFrameAt(app::prismPreviousStep(n))))
@@ -302,10 +339,10 @@ void SectionWindow::ArticleLink()
     if (answer != Yes)
         return;
     trap([] { screen().setMousePointer(11); });
-    const QString news = QStringLiteral("News1");
-    trap([&] { unloadNamed(news); });
-    trap([&] { formNamed(news); });
-    trap([&] { formNamed(news).show(); });
+    using newspaper::News1;
+    trap([] { unloadForm<News1>(); });
+    trap([] { form<News1>(); });
+    trap([] { form<News1>().show(); });
     if (articleLinkResetsTooltip)
         trap([this] { linkImage()->setTooltip(QStringLiteral("Collegamento al giornale tervaldo")); });
     trap([&] {
@@ -320,7 +357,7 @@ void SectionWindow::ArticleLink()
 
 void SectionWindow::contentsItem()
 {
-    unloadNamed(QStringLiteral("MDIForm1"));
+    unloadForm<tour::MDIForm1>();
     app::OpenContents();
 }
 
@@ -348,9 +385,8 @@ void SectionWindow::stopItem()
 void SectionWindow::maximsItem()
 {
     mnuMassime->setChecked(!mnuMassime->checked());
-    for (const QString& n : traits_.maximLabels)
-        if (auto* l = dynamic_cast<Control*>(findControl(n)))
-            l->setVisible(mnuMassime->checked());
+    for (Control* c : parts_.maxims)
+        c->setVisible(mnuMassime->checked());
 }
 
 void SectionWindow::animationsItem()

@@ -90,15 +90,33 @@ public:
     void animationsItem();              // animations by the item's new tick
     void musicIcon();                   // closes the song texts when they are marked open
 
-    // Controls of the frame, found by their names in the traits.
-    Frame* messageFrame();
-    Label* messageTitle();
-    Label* messageText();
-    Image* linkImage();
+    // Controls of the frame, as the window handed them to buildFrame().
+    Frame* messageFrame() { return parts_.frame; }
+    Label* messageTitle() { return parts_.title; }
+    Label* messageText() { return parts_.text; }
+    Image* linkImage() { return parts_.link; }
+
+    // The controls of the shared design that every window has.
+    struct FrameParts {
+        Frame* frame = nullptr;
+        Label *title = nullptr, *text = nullptr;
+        Image *link = nullptr, *helpIcon = nullptr; // null where the window has none
+        std::vector<Image*> prism;                  // the prism's frames, in order
+        std::vector<Control*> maxims;               // what "Mass&ime" hides and shows
+    };
 
 protected:
-    // The window's controls and menus first, then buildFrame() at the end of build().
-    void buildFrame();
+    // The window's controls and menus first, then buildFrame() at the end of
+    // build(); the frame, its title and text must be there.
+    void buildFrame(const FrameParts& parts);
+    // Makes the shared design's controls at plain places, named as the
+    // window's row of the table names them: for windows whose own design
+    // does not place them yet.
+    FrameParts makeFrameParts();
+    // The design of a window whose own controls come later: its caption, the
+    // table's fit size and the shared design's controls (makeFrameParts, then
+    // buildFrame). `more` makes the window's controls that others touch.
+    void buildPlain(const QString& caption, const std::function<void()>& more = {});
     // The lists above point at one load's controls: cleared before each build.
     void beforeBuild() override;
     void onLoad() override;
@@ -157,6 +175,7 @@ private:
     void editionWaitTick();
 
     const SectionTraits& traits_;
+    FrameParts parts_;
 };
 
 } // namespace vt::ui

@@ -149,6 +149,7 @@ void VitaloraTest::SetUp()
     lifecycle_ = std::make_shared<RecordingLifecycle>();
     settings_ = std::make_shared<MapSettings>();
     install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_});
+    Forms::hooks() = {};
     registerAllWindows();
     app::resetState();
 }
@@ -156,6 +157,7 @@ void VitaloraTest::SetUp()
 void VitaloraTest::TearDown()
 {
     Forms::destroyAll();
+    Forms::hooks() = {};
     scheduler().clear();
     setProgramEnded(false);
     if (!dialogs_->script.empty())

@@ -1,22 +1,23 @@
 #include "topics.h"
 #include "platform/content.h"
 #include "platform/services.h"
-#include "platform/form.h"
+#include "form5.h"
 #include <QJsonObject>
 
-namespace vt::app {
+namespace vt::encyclopedia {
 
 void showTopicPage(const QString& title)
 {
-    controlNamed<Label>(QStringLiteral("Form5.Label7")).setCaption(title);
+    Form5& contents = form<Form5>();
+    contents.Label7->setCaption(title);
     // The page texts come with the encyclopedia; a page without one shows its title.
     QString text;
     try {
         text = content::paragraphs(content::load(QStringLiteral("topics")).value(title).toObject(), "text");
     } catch (const Failure&) {
     }
-    controlNamed<Label>(QStringLiteral("Form5.Label9")).setCaption(text);
-    controlNamed<Frame>(QStringLiteral("Form5.Frame9")).setVisible(true);
+    contents.Label9->setCaption(text);
+    contents.frame(9)->setVisible(true);
 }
 
 void TopicSAgostino() { showTopicPage(QStringLiteral("S. Agostino")); }
@@ -43,4 +44,4 @@ void TopicApriImmagini() { showTopicPage(QStringLiteral("Apri (Immagini)")); }
 void TopicApriArchivi() { showTopicPage(QStringLiteral("Apri (archivi)")); }
 void TopicSalvaCopia() { showTopicPage(QStringLiteral("Salva copia")); }
 
-} // namespace vt::app
+} // namespace vt::encyclopedia

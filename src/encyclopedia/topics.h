@@ -4,7 +4,7 @@
 // The contents window must be open already: the callers open it first.
 #include <QString>
 
-namespace vt::app {
+namespace vt::encyclopedia {
 
 void showTopicPage(const QString& title);
 
@@ -32,4 +32,4 @@ void TopicApriImmagini();
 void TopicApriArchivi();
 void TopicSalvaCopia();
 
-} // namespace vt::app
+} // namespace vt::encyclopedia
