@@ -5,6 +5,7 @@
 #include "books/calz.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
+#include "ui/window_fit.h"
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
 #include "platform/content.h"
@@ -297,8 +298,9 @@ void Form1::fitTick()
     if (height() > TallLimit) {
         s.WindowedMode = true;
         setWindowState(0);
-        setTop(int(roundHalfEven(screen().height() * 0.83 / 2 - height() / 2.45)));
-        setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
+        const ui::Placement p = ui::fitPlacement(screen().width(), screen().height(), width(), height(), 0.83);
+        setTop(p.top);
+        setLeft(p.left);
         setFocus();
         setHeight(9180);
         setWidth(12100);

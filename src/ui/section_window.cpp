@@ -1,6 +1,7 @@
 #include "section_window.h"
 #include "app/openers.h"
 #include "app/prism.h"
+#include "window_fit.h"
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
 #include "platform/content.h"
@@ -231,8 +232,9 @@ void SectionWindow::fitWatchTick(bool offer, bool fit)
         s.WindowedMode = true;
         setWindowState(0);
         afterFitRestore();
-        setTop(int(roundHalfEven(screen().height() * traits_.topFactor / 2 - height() / 2.45)));
-        setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
+        const Placement p = fitPlacement(screen().width(), screen().height(), width(), height(), traits_.topFactor);
+        setTop(p.top);
+        setLeft(p.left);
         afterFitPlacement();
         setHeight(traits_.fitHeight);
         setWidth(traits_.fitWidth);
