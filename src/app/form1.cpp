@@ -8,7 +8,7 @@
 #include "ui/window_fit.h"
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
-#include "platform/content.h"
+#include "app_content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
@@ -184,9 +184,8 @@ void Form1::onLoad()
         my.startDrive = vt::left(my.startFolder, 2);
     });
     trap([&] { s.LineBreak = CRLF; });
-    const auto quotations = [] { return content::load(QStringLiteral("start")); };
-    trap([&] { Label2->setCaption(content::lines(quotations(), "augustine").join(s.LineBreak.toText())); });
-    trap([&] { Label3->setCaption(content::lines(quotations(), "plato").join(s.LineBreak.toText())); });
+    trap([&] { Label2->setCaption(content::start().augustine.join(s.LineBreak.toText())); });
+    trap([&] { Label3->setCaption(content::start().plato.join(s.LineBreak.toText())); });
     trap([&] { Image19->setVisible(true); });
 }
 

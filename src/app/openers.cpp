@@ -14,12 +14,11 @@
 #include "sections/form9.h"
 #include "books/calz.h"
 #include "tour/mdiform1.h"
-#include "platform/content.h"
+#include "app_content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 #include "shared_state.h"
 #include "ver.h"
-#include <QJsonArray>
 #include <QUrl>
 
 namespace vt::app {
@@ -235,13 +234,14 @@ Captions captionsOf(Archive a)
     }
 }
 
-const char* archiveKey(Archive a)
+const content::ArchiveSample& archiveSample(Archive a)
 {
+    const content::ArchiveSamples& samples = content::archiveSamples();
     switch (a) {
-    case Archive::Agenda: return "agenda";
-    case Archive::Discs: return "discs";
-    case Archive::Books: return "books";
-    default: return "videos";
+    case Archive::Agenda: return samples.agenda;
+    case Archive::Discs: return samples.discs;
+    case Archive::Books: return samples.books;
+    default: return samples.videos;
     }
 }
 
@@ -287,12 +287,12 @@ void openArchive(Archive a)
     show(archiveLabel, 32, a == Archive::Books);
 
     // The sample record is shown in the boxes, never stored.
-    QJsonArray record;
-    trap([&] { record = content::load(QStringLiteral("archive_samples")).value(archiveKey(a)).toArray(); });
+    content::ArchiveSample record;
+    trap([&] { record = archiveSample(a); });
     static const int order[] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
-    for (int i = 0; i < 12; ++i)
-        trap([&] { archiveBox(order[i])->setText(record.at(i).toString()); });
-    caption(31, record.at(0).toString());
+    for (size_t i = 0; i < record.size(); ++i)
+        trap([&] { archiveBox(order[i])->setText(record[i]); });
+    caption(31, record[0]);
     if (a == Archive::Books)
         trap([] { screen().setMousePointer(0); });
     for (const auto& [label, text] : c.labels)
@@ -427,7 +427,7 @@ void ShowWebSite()
     const QString lb = s.LineBreak.toText();
     QString shown = settings().value(QStringLiteral("web/site"));
     if (shown.isEmpty())
-        shown = content::load(QStringLiteral("version")).value("webAddress").toString();
+        shown = content::version().webAddress;
     const QString text =
         QStringLiteral("Per avere informazioni sull'opera è possibile consultare il sito dimostrativo del programma sul "
                        "Web Internet (") +
@@ -464,8 +464,7 @@ void ShowWebSite()
 void OpenFootwearBook()
 {
     const QString lb = state().LineBreak.toText();
-    const QStringList intro = content::lines(content::load(QStringLiteral("navigation")), QStringLiteral("footwearBook"));
-    if (msgBox(intro.join(lb), 68, QStringLiteral("Libro")) != Yes)
+    if (msgBox(content::navigation().footwearBook.join(lb), 68, QStringLiteral("Libro")) != Yes)
         return;
     Trap trap([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del libro"), 0); });
     trap([] { screen().setMousePointer(11); });

@@ -1,5 +1,5 @@
 #include "ver.h"
-#include "platform/content.h"
+#include "app_content.h"
 #include "platform/services.h"
 #include "platform/values.h"
 
@@ -62,12 +62,11 @@ void Ver::build()
     Line3 = makeLine("Line3", 120, 4320, 5520, 4320, 0x808080);
     Line4 = makeLine("Line4", 120, 4330, 5520, 4330, 0xFFFFFF);
 
-    const QJsonObject text = content::load(QStringLiteral("version"));
     Label4 = make<Label>("Label4", 240, 4440, 975, 255);
     Label4->setCaption(QStringLiteral("Sito Internet:"));
     Label4->setBackStyle(0);
     Label2 = make<Label>("Label2", 1200, 4440, 1815, 255);
-    Label2->setCaption(text.value("webAddress").toString());
+    Label2->setCaption(content::version().webAddress);
     Label2->setAlignment(2);
     Label2->setForeColor(0xFF4000);
     Label2->setFontBold(true);
@@ -76,7 +75,7 @@ void Ver::build()
     Label5->setCaption(QStringLiteral("e-mail:"));
     Label5->setBackStyle(0);
     Label3 = make<Label>("Label3", 3720, 4440, 1935, 375);
-    Label3->setCaption(text.value("mailAddress").toString());
+    Label3->setCaption(content::version().mailAddress);
     Label3->setAlignment(2);
     Label3->setForeColor(0xFF4000);
     Label3->setFontBold(true);
@@ -99,7 +98,7 @@ void Ver::onLoad()
     const QString lineBreak = QString(QChar(13)) + QChar(10);
     setTop(int(roundHalfEven(screen().height() * 0.52 - height() / 1.8)));
     setLeft(int(roundHalfEven(screen().width() / 1.53 - width())));
-    Text1->setText(content::lines(content::load(QStringLiteral("version")), QStringLiteral("about")).join(lineBreak));
+    Text1->setText(content::version().about.join(lineBreak));
     Label6->setCaption(QStringLiteral("Versione 3.0 del Gennaio 2024"));
     Label7->setCaption(QStringLiteral(" Ver.") + lineBreak + "3.0" + lineBreak + "2024");
 }

@@ -6,7 +6,37 @@
 
 namespace vt::encyclopedia {
 
-void showTopicPage(const QString& title);
+// The pages the windows open.
+enum class Topic {
+    SAgostino,
+    AlbertRadevevo,
+    GeorgeSand,
+    MohandasGandhi,
+    Euripide,
+    IsaacNewton,
+    Aristotele,
+    Zenone,
+    LeonardoDaVinci,
+    SFrancesco,
+    BenessereDefinizione,
+    BenessereGlobale,
+    ValoriPositivi,
+    CriteriDellOpera,
+    Verita,
+    FiduciaEMetodo,
+    Finalita,
+    ArmoniaEBellezza,
+    Politica,
+    Respirazione,
+    ApriImmagini,
+    ApriArchivi,
+    SalvaCopia,
+};
+inline constexpr Topic LastTopic = Topic::SalvaCopia;
+
+// The title the contents window shows for the page, and the one its catalogue knows it by.
+QString topicTitle(Topic t);
+void showTopic(Topic t);
 
 void TopicSAgostino();
 void TopicAlbertRadevevo();

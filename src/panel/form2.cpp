@@ -8,13 +8,12 @@
 #include "sections/form7.h"
 #include "sections/form9.h"
 #include "tour/mdiform1.h"
-#include "platform/content.h"
+#include "panel_content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <tuple>
 
 namespace vt::panel {
@@ -40,8 +39,7 @@ constexpr quint32 LightYellow = 0xC0FFFF, Grey = 0xE0E0E0, Navy = 0x800000;
 
 QString lineBreak() { return state().LineBreak.toText(); }
 
-QJsonObject texts() { return content::load(QStringLiteral("panel")); }
-QJsonObject textsOf(const QString& part) { return texts().value(part).toObject(); }
+const content::Panel& texts() { return content::panel(); }
 
 QString text(const Variant& v) { return v.toText(); }
 
@@ -610,18 +608,18 @@ void Form2::buildMenus()
     // Help.
     MnuF1->onClick = [] { app::ShowWebSite(); };
     mnuContenuti->onClick = [this] { contentsCommand(); };
-    mnuInizc->onClick = [this] { helpPage(QStringLiteral("Inizio"), nullptr,
+    mnuInizc->onClick = [this] { helpPage(QStringLiteral("Inizio"), texts().help.inizio, nullptr,
                                           QStringLiteral("Vedi anche n°724 -> Esercizio fisico come stile di vita")); };
-    mnuComandi->onClick = [this] { helpPage(QStringLiteral("Comandi (in breve)"), nullptr, {}); };
-    mnuObiettivi->onClick = [this] { helpPage(QStringLiteral("Finalità"), Command3,
+    mnuComandi->onClick = [this] { helpPage(QStringLiteral("Comandi (in breve)"), texts().help.comandi, nullptr, {}); };
+    mnuObiettivi->onClick = [this] { helpPage(QStringLiteral("Finalità"), texts().help.finalita, Command3,
                                               QStringLiteral("Vedi anche n°539 -> Vuv Zidarav animo nobile")); };
-    mnuSignificato->onClick = [this] { helpPage(QStringLiteral("Significato"), Command10,
+    mnuSignificato->onClick = [this] { helpPage(QStringLiteral("Significato"), texts().help.significato, Command10,
                                                 QStringLiteral("Vedi anche n°1028 -> L'archetipo platonico")); };
-    mnuPremessa->onClick = [this] { helpPage(QStringLiteral("Premessa"), Command4,
+    mnuPremessa->onClick = [this] { helpPage(QStringLiteral("Premessa"), texts().help.premessa, Command4,
                                              QStringLiteral("Vedi anche n°540 -> La terra può sicuramente guarire")); };
-    mnuBenessere->onClick = [this] { helpPage(QStringLiteral("Benessere"), Command12,
+    mnuBenessere->onClick = [this] { helpPage(QStringLiteral("Benessere"), texts().help.benessere, Command12,
                                               QStringLiteral("Vedi anche n°138 -> Longevi si nasce e si diventa")); };
-    mnuPassivita->onClick = [this] { helpPage(QStringLiteral("Passività"), nullptr,
+    mnuPassivita->onClick = [this] { helpPage(QStringLiteral("Passività"), texts().help.passivita, nullptr,
                                               QStringLiteral("Vedi anche n°2721 -> Risposta platonica alla malvagità")); };
 }
 
@@ -1158,9 +1156,8 @@ void Form2::interestAnswer()
         return;
     Image44->setTooltip(QStringLiteral("Vedi anche n°1157 -> Aromi dei cibi e sensazione di pienezza"));
     Image44->setVisible(true);
-    static const char* const keys[3] = {"Si", "No", "Poco"};
     static const char* const titles[3] = {"Benessere  ", "Benessere ", "Benessere ?"};
-    Label28->setCaption(content::lines(textsOf("interest"), keys[answer]).join(lineBreak()));
+    Label28->setCaption(texts().interest[size_t(answer)].join(lineBreak()));
     Label27->setCaption(QString::fromLatin1(titles[answer]));
     const QString name = text(s.UserName);
     Label29->setCaption(answer == 0 ? goodStatus(name) : answer == 1 ? badStatus(name) : Unconvinced);
@@ -1189,23 +1186,24 @@ void Form2::moodAnswer()
     } else {
         HidePanelQuestions();
     }
-    const QJsonObject visualisations = textsOf("visualisation");
     const quint32 colours[2] = {0xF8E3FF, 0xFBF5CC};
     Label* columns[2] = {Label2, Label3};
+    const QStringList* visualisations[2] = {&texts().visualisation.label2, &texts().visualisation.label3};
     for (int i = 0; i < 2; ++i) {
         columns[i]->setEnabled(false);
-        columns[i]->setCaption(content::lines(visualisations, columns[i]->name()).join(lineBreak()));
+        columns[i]->setCaption(visualisations[i]->join(lineBreak()));
         columns[i]->setHeight(2240);
         columns[i]->setBackColor(colours[i]);
     }
     const QString key = moodKey(Check1->value() == 1, Check2->value() == 1, Check3->value() == 1);
-    const QStringList advice = content::lines(textsOf("mood"), key);
+    const auto found = texts().mood.find(key);
+    const std::array<QString, 3> advice = found != texts().mood.end() ? found->second : std::array<QString, 3>{};
     Label* lines[3] = {Label12, Label13, Label14};
     for (int i = 0; i < 3; ++i) {
         lines[i]->setVisible(true);
         lines[i]->setForeColor(0x006000);
         lines[i]->setLeft(6480);
-        lines[i]->setCaption(advice.value(i));
+        lines[i]->setCaption(advice[size_t(i)]);
     }
     if (key == QLatin1String("bc")) {
         // The cloud picture of the current folder, or the one built in.
@@ -1274,11 +1272,12 @@ void Form2::gospelCommand()
 
 // --- help pages and maxims ---
 
-void Form2::helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip)
+void Form2::helpPage(const QString& title, const QStringList& page, Control* furtherReading,
+                     const QString& linkTooltip)
 {
-    const QString page = content::lines(textsOf("help"), title).join(lineBreak());
     // A page without an article leaves the link hidden and its tooltip as it was.
-    showHelpPage(title, page, furtherReading, linkTooltip.isEmpty() ? Image44->tooltip() : linkTooltip);
+    showHelpPage(title, page.join(lineBreak()), furtherReading,
+                 linkTooltip.isEmpty() ? Image44->tooltip() : linkTooltip);
     if (linkTooltip.isEmpty())
         Image44->setVisible(false);
 }
@@ -1330,7 +1329,7 @@ void Form2::welcomePage()
                                                       Image20, Image21, Image22, Image23, Image24, Image26, Image27,
                                                       Label36, Label68, Image28, Image29})
         c->setVisible(false);
-    Label28->setCaption(content::lines(texts(), QStringLiteral("welcome")).join(lineBreak()));
+    Label28->setCaption(texts().welcome.join(lineBreak()));
     Label27->setCaption(WelcomeTitle);
     Image2->setVisible(false);
     Image44->setTooltip(QStringLiteral("Vedi anche n°1256 -> Abitudini salutiste che allungano la vita"));
@@ -1354,11 +1353,10 @@ void Form2::welcomePage()
 void Form2::zoomInformation()
 {
     HidePanelQuestions();
-    const QJsonObject zoom = textsOf("zoom");
-    const QStringList rest = content::lines(zoom, "rest");
+    const content::Panel::Zoom& zoom = texts().zoom;
     // Written in two steps: the last words of the third paragraph follow what the label already holds.
-    Label28->setCaption(content::lines(zoom, "first").join(lineBreak()));
-    Label28->setCaption(Label28->caption() + rest.value(0) + lineBreak() + rest.value(1));
+    Label28->setCaption(zoom.first.join(lineBreak()));
+    Label28->setCaption(Label28->caption() + zoom.rest[0] + lineBreak() + zoom.rest[1]);
     Label27->setCaption(QStringLiteral("Ingrandisci"));
     Frame3->setVisible(true);
 }

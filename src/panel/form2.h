@@ -112,7 +112,7 @@ private:
     void continueFace(); // Label68 as the "Continua" button
     void hideNameBoxes(); // Text1, Text2, Label56, Label57, Label68
     void showGreetingHeading(); // the boxes and their panel away, the heading and the welcome icon up
-    void helpPage(const QString& title, Control* furtherReading, const QString& linkTooltip);
+    void helpPage(const QString& title, const QStringList& page, Control* furtherReading, const QString& linkTooltip);
 
     // The three ways of leaving for another window.
     void iconPath(void (*opener)());

@@ -3,10 +3,8 @@
 #include "app/openers.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
-#include "platform/content.h"
+#include "panel_content.h"
 #include "platform/trap.h"
-#include <QJsonArray>
-#include <QJsonObject>
 #include <algorithm>
 #include <iterator>
 
@@ -35,7 +33,7 @@ const QString PrismTitle = QStringLiteral("Prisma del benessere");
 const QString OneBlank = QStringLiteral("Introduzione ");
 const QString TwoBlanks = QStringLiteral("Introduzione  ");
 
-QJsonObject intro() { return content::load(QStringLiteral("intro")); }
+const content::Intro& intro() { return content::intro(); }
 
 // The picture animation's frames, in the order they are shown.
 const int AnimationOrder[] = {14, 18, 19, 16, 17, 20, 21, 15, 24, 25, 26, 27, 2,  28, 29, 30, 31, 32, 33, 34,
@@ -50,7 +48,7 @@ bool hiddenWhenSwitchedOff(int image) { return image != 2 && image < 60; }
 
 QString Form3::lineBreak() const { return state().LineBreak.toText(); }
 
-QString Form3::text(const QString& key) const { return content::lines(intro(), key).join(lineBreak()); }
+QString Form3::text(const QStringList& lines) const { return lines.join(lineBreak()); }
 
 void Form3::focusOn(Control* c)
 {
@@ -93,14 +91,7 @@ void Form3::build()
                   Command18, Text1,    Image44,  Picture3, Picture4, Picture5,  Image43};
     okButton = Command7;
     toolbarStrip = Image23;
-    articleRows.clear();
-    for (const QJsonValue& row : intro().value(QStringLiteral("articles")).toArray()) {
-        const QJsonObject r = row.toObject();
-        QStringList titles;
-        for (const QJsonValue& t : r.value(QStringLiteral("titles")).toArray())
-            titles << t.toString();
-        articleRows.push_back({titles, r.value(QStringLiteral("article")).toInt()});
-    }
+    articleRows = intro().articles;
     buildFrame({Frame4, Label15, Label16, Image43, Image13, {Prism.begin(), Prism.end()}, {Label3, Label4, Label21}});
 
     Timer20 = makeTimer(QStringLiteral("Timer20"), 133, false);
@@ -531,15 +522,11 @@ void Form3::pictureTick()
 
 void Form3::helpPage(const QString& item)
 {
-    for (const QJsonValue& v : intro().value(QStringLiteral("help")).toArray()) {
-        const QJsonObject page = v.toObject();
-        if (page.value(QStringLiteral("item")).toString() != item)
+    for (const content::Intro::HelpPage& page : intro().help) {
+        if (page.item != item)
             continue;
-        const QString more = page.value(QStringLiteral("more")).toString();
-        showHelpPage(page.value(QStringLiteral("title")).toString(),
-                     content::lines(page, QStringLiteral("lines")).join(lineBreak()),
-                     more.isEmpty() ? nullptr : dynamic_cast<Control*>(findControl(more)),
-                     page.value(QStringLiteral("link")).toString());
+        showHelpPage(page.title, text(page.lines),
+                     page.more.isEmpty() ? nullptr : dynamic_cast<Control*>(findControl(page.more)), page.link);
         return;
     }
 }
@@ -547,7 +534,7 @@ void Form3::helpPage(const QString& item)
 void Form3::pictureQuestion()
 {
     ResetMessageFrame();
-    Label16->setCaption(text(QStringLiteral("apri")));
+    Label16->setCaption(text(intro().apri));
     Label15->setCaption(QStringLiteral("Apri"));
     Picture2->setVisible(false);
     Frame4->setVisible(true);
@@ -631,7 +618,7 @@ void Form3::firstQuestion()
     const QString lb = lineBreak();
     setLink(QStringLiteral("Vedi anche n°1156 -> Numeri e geometrie nell'antichità"));
     Image43->setLeft(5000);
-    Label2->setCaption(text(QStringLiteral("numberHint")));
+    Label2->setCaption(text(intro().numberHint));
     for (CommandButton* b : {Command5, Command13, Command14})
         b->setVisible(true);
 
@@ -740,7 +727,7 @@ void Form3::numberClose()
 void Form3::numberExplain()
 {
     ResetMessageFrame();
-    Label16->setCaption(text(QStringLiteral("prism")));
+    Label16->setCaption(text(intro().prism));
     Label15->setCaption(PrismTitle);
     Label16->setVisible(true);
     Frame4->setVisible(true);
@@ -758,17 +745,17 @@ void Form3::thirdQuestion()
         return;
     const QString lb = lineBreak();
     if (answer == 1) {
-        Label16->setCaption(text(QStringLiteral("thirdNo")));
+        Label16->setCaption(text(intro().thirdNo));
         Label15->setCaption(OneBlank);
     } else if (answer == 0) {
-        Label16->setCaption(text(QStringLiteral("thirdSi")) + lb + lb);
+        Label16->setCaption(text(intro().thirdSi) + lb + lb);
         Label15->setCaption(TwoBlanks);
         AppendPatienceQuote();
         ShowThreeComponents();
         Command15->setVisible(true);
     } else {
         ShowThreeComponents();
-        Label16->setCaption(text(QStringLiteral("thirdPoco")) + lb + lb);
+        Label16->setCaption(text(intro().thirdPoco) + lb + lb);
         Label15->setCaption(TwoBlanks);
         AppendPatienceQuote();
         Command15->setVisible(true);
@@ -779,7 +766,7 @@ void Form3::thirdQuestion()
     focusOn(Command7);
 }
 
-void Form3::AppendPatienceQuote() { Label16->setCaption(Label16->caption() + text(QStringLiteral("patience"))); }
+void Form3::AppendPatienceQuote() { Label16->setCaption(Label16->caption() + text(intro().patience)); }
 
 void Form3::ShowThreeComponents()
 {
@@ -794,7 +781,7 @@ void Form3::ShowThreeComponents()
 
     Label14->setCaption(Signature);
     Prism[8]->setVisible(true); // Image58
-    Label1->setCaption(text(QStringLiteral("components")));
+    Label1->setCaption(text(intro().components));
     Label1->setVisible(true);
     for (Control* c : std::initializer_list<Control*>{Label1, Picture4, Option4, Option5, Option6})
         c->setEnabled(true);
@@ -814,13 +801,13 @@ void Form3::secondQuestion()
     setLink(QStringLiteral("Vedi anche n°774 -> Centenari giapponesi da record"));
     const QString title = QStringLiteral("Benessere");
     if (answer == 1) {
-        Label16->setCaption(text(QStringLiteral("secondNo")));
+        Label16->setCaption(text(intro().secondNo));
         Label15->setCaption(title);
         Frame4->setVisible(true);
         focusOn(Command7);
         return;
     }
-    Label16->setCaption(text(answer == 0 ? QStringLiteral("secondSi") : QStringLiteral("secondPoco")));
+    Label16->setCaption(text(answer == 0 ? intro().secondSi : intro().secondPoco));
     AppendMaximsHint();
     Label15->setCaption(title);
     ShowContinueHint();
@@ -829,7 +816,7 @@ void Form3::secondQuestion()
     Picture5->setVisible(false);
 }
 
-void Form3::AppendMaximsHint() { Label16->setCaption(Label16->caption() + text(QStringLiteral("maximsHint"))); }
+void Form3::AppendMaximsHint() { Label16->setCaption(Label16->caption() + text(intro().maximsHint)); }
 
 void Form3::ShowContinueHint()
 {
@@ -839,7 +826,7 @@ void Form3::ShowContinueHint()
         c->setVisible(false);
     Command7->setVisible(true);
     Frame4->setVisible(true);
-    Label20->setCaption(text(QStringLiteral("continue")));
+    Label20->setCaption(text(intro().continuation));
     Label20->setVisible(true);
     Image44->setVisible(false);
 }

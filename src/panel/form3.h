@@ -88,8 +88,8 @@ private:
     void focusOn(Control* c);
     void setLink(const QString& tooltip);
     QString lineBreak() const;
-    // A text of the introduction's content, its lines joined with the line break.
-    QString text(const QString& key) const;
+    // Lines of the introduction's content joined with the line break.
+    QString text(const QStringList& lines) const;
 };
 
 } // namespace vt::panel

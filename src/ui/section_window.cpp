@@ -4,7 +4,7 @@
 #include "window_fit.h"
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
-#include "platform/content.h"
+#include "maxims_content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
@@ -168,10 +168,18 @@ void SectionWindow::onLoad()
 
 void SectionWindow::fillMaxims()
 {
-    const QJsonObject texts = content::load(QStringLiteral("maxims")).value(name()).toObject();
+    const content::Maxims& texts = content::maxims();
     const QString lineBreak = state().LineBreak.toText();
     for (const Maxim& m : maxims)
-        m.label->setCaption(content::lines(texts, m.label->name()).join(lineBreak));
+        m.label->setCaption(texts.of(name(), m.label->name()).join(lineBreak));
+}
+
+QStringList SectionWindow::maximNames() const
+{
+    QStringList out;
+    for (const Maxim& m : maxims)
+        out << m.label->name();
+    return out;
 }
 
 void SectionWindow::prismTick()

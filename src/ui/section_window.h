@@ -95,6 +95,8 @@ public:
     Label* messageTitle() { return parts_.title; }
     Label* messageText() { return parts_.text; }
     Image* linkImage() { return parts_.link; }
+    // The labels that show side maxims, by name.
+    QStringList maximNames() const;
 
     // The controls of the shared design that every window has.
     struct FrameParts {

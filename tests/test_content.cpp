@@ -1,0 +1,140 @@
+// The work's texts and tables: every content file loads through its record,
+// a broken one fails naming the file and the key, and the names that code and
+// files give one another match.
+#include "kit.h"
+#include "app/app_content.h"
+#include "encyclopedia/topic_catalogue.h"
+#include "encyclopedia/topics.h"
+#include "panel/panel_content.h"
+#include "panel/panel_rules.h"
+#include "platform/content.h"
+#include "ui/maxims_content.h"
+#include "ui/section_window.h"
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace vt;
+using namespace vt::test;
+
+TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
+{
+    const std::map<QString, std::function<void()>> loaders = {
+        {"archive_samples.json", [] { content::archiveSamples(); }},
+        {"intro.json", [] { content::intro(); }},
+        {"maxims.json", [] { content::maxims(); }},
+        {"navigation.json", [] { content::navigation(); }},
+        {"panel.json", [] { content::panel(); }},
+        {"start.json", [] { content::start(); }},
+        {"topics.json", [] { content::topicCatalogue(); }},
+        {"version.json", [] { content::version(); }},
+    };
+    QStringList loaded;
+    for (const auto& [file, load] : loaders) {
+        loaded << file;
+        try {
+            load();
+        } catch (const Failure& f) {
+            ADD_FAILURE() << f.what();
+        }
+    }
+    // A file without a loader would be read by nobody, or by a string lookup.
+    EXPECT_EQ(QDir(":/content").entryList(QDir::Files), loaded);
+}
+
+TEST(ContentFiles, ABrokenFileFailsNamingTheFileAndTheKey)
+{
+    using content::Value;
+    struct Case {
+        const char* json;
+        std::function<void(const Value&)> read;
+        const char* message;
+    } const cases[] = {
+        {R"({"a": []})", [](const Value& v) { v["b"].lines(); }, "content x.json, key b: missing"},
+        {R"({"a": {"b": 1}})", [](const Value& v) { v["a"]["c"].text(); }, "content x.json, key a/c: missing"},
+        {R"({"a": 3})", [](const Value& v) { v["a"].text(); }, "content x.json, key a: not a text"},
+        {R"({"a": "t"})", [](const Value& v) { v["a"]["b"]; }, "content x.json, key a: not an object"},
+        {R"({"a": [{"t": 1}]})", [](const Value& v) { v["a"].items().at(0)["t"].text(); },
+         "content x.json, key a[0]/t: not a text"},
+        {R"({"a": ["x", 2]})", [](const Value& v) { v["a"].lines(); }, "content x.json, key a: not a list of texts"},
+        {R"({"a": "x"})", [](const Value& v) { v["a"].lines(); }, "content x.json, key a: not a list"},
+        {R"({"a": ["x"]})", [](const Value& v) { v["a"].lines<2>(); }, "content x.json, key a: not 2 texts"},
+        {R"({"a": 1.5})", [](const Value& v) { v["a"].number(); }, "content x.json, key a: not a whole number"},
+        {R"({"a": 1e12})", [](const Value& v) { v["a"].number(); }, "content x.json, key a: not a whole number"},
+        {R"(["a"])", [](const Value&) {}, "content x.json: not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            c.read(Value::parse("x", c.json));
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_STREQ(f.what(), c.message);
+        }
+    }
+    try {
+        Value::parse("x", R"({"a": )");
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_TRUE(QString(f.what()).startsWith("content x.json: broken")) << f.what();
+    }
+}
+
+TEST_F(VitaloraTest, TheMaximsFileHoldsTheLabelsEachWindowShows)
+{
+    std::map<QString, std::set<QString>> shown, held;
+    for (const QString& name : ui::sectionWindows()) {
+        act([&] { formNamed(name); });
+        auto& w = dynamic_cast<ui::SectionWindow&>(win(name));
+        for (const QString& label : w.maximNames())
+            shown[name].insert(label);
+    }
+    for (const auto& [window, labels] : content::maxims().windows)
+        for (const auto& [label, lines] : labels) {
+            held[window].insert(label);
+            EXPECT_FALSE(lines.isEmpty()) << qPrintable(window + "." + label);
+        }
+    EXPECT_EQ(shown, held);
+}
+
+TEST(ContentFiles, EveryTopicTheWindowsOpenHasAPage)
+{
+    using encyclopedia::Topic;
+    for (int t = 0; t <= int(encyclopedia::LastTopic); ++t) {
+        const QString title = encyclopedia::topicTitle(Topic(t));
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_NE(content::topicCatalogue().find(title), nullptr) << qPrintable(title);
+    }
+}
+
+TEST_F(VitaloraTest, IntroductionHelpPagesNameItsControlsAndTheirArticles)
+{
+    const content::Intro& intro = content::intro();
+    std::map<QString, int> articleOf;
+    for (const ui::ArticleRow& row : intro.articles)
+        for (const QString& title : row.titles)
+            EXPECT_TRUE(articleOf.emplace(title, row.article).second) << "two rows for " << qPrintable(title);
+    static const QRegularExpression linkArticle(QStringLiteral("^Vedi anche n°(\\d+) -> "));
+    for (const content::Intro::HelpPage& page : intro.help) {
+        SCOPED_TRACE(page.item.toStdString());
+        menu("Form3." + page.item);
+        if (!page.more.isEmpty())
+            ctl("Form3." + page.more);
+        // The link's tooltip names the article the link opens for the page's title.
+        const QRegularExpressionMatch m = linkArticle.match(page.link);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(page.link);
+        ASSERT_TRUE(articleOf.count(page.title)) << qPrintable(page.title);
+        EXPECT_EQ(articleOf[page.title], m.captured(1).toInt());
+    }
+}
+
+TEST(ContentFiles, PanelMoodAdviceForEveryTickedCombination)
+{
+    std::set<QString> keys;
+    for (int ticks = 1; ticks < 8; ++ticks)
+        keys.insert(panel::moodKey(ticks & 1, ticks & 2, ticks & 4));
+    std::set<QString> held;
+    for (const auto& [key, advice] : content::panel().mood)
+        held.insert(key);
+    EXPECT_EQ(held, keys);
+}
