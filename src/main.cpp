@@ -6,8 +6,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vitalora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vitalora"));
     QApplication::setOrganizationName(QStringLiteral("vitalora"));
+    // No display name: the window system would append it to every title.
     // Closing the last window is no way out: the program ends only when asked.
     QApplication::setQuitOnLastWindowClosed(false);
     vt::app::installRealServices();

@@ -4,7 +4,13 @@
 #include "platform/real_services.h"
 #include "platform/trap.h"
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include "platform/values.h"
+#include "app/openers.h"
+#include "platform/data.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace vt;
 using namespace vt::test;
@@ -57,6 +63,7 @@ protected:
         Timer3 = makeTimer("Timer3", 0, false);
         mnuFile = makeMenu("mnuFile", "&File");
         mnuHelp = makeMenu("mnuHelp", "Guida F1", mnuFile);
+        makeMenu("mnuSep1", "-", mnuFile);
         mnuCut = makeMenu("mnuCut", "&Taglia", mnuFile, "Shift+Del");
         mnuFinta = makeMenu("mnuFinta", "&Prova", mnuFile, "F3");
         for (auto* o : {Option1, Option2, Option3})
@@ -258,6 +265,16 @@ TEST_F(PlatformTest, MenuShortcutsComeFromTheDesignNotFromTheCaption)
     EXPECT_EQ(log(), (std::vector<QString>{"cut", "F3", "F3"}));
 }
 
+TEST_F(PlatformTest, AMenuItemCaptionedWithADashIsAPlainSeparatorLine)
+{
+    QMenu* file = form<Probe>().window()->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(file, nullptr);
+    QStringList shown;
+    for (QAction* a : file->actions())
+        shown << (a->isSeparator() ? "[line]" + a->text() : a->text());
+    EXPECT_EQ(shown, (QStringList{"Guida F1", "[line]", "&Taglia", "&Prova"}));
+}
+
 TEST_F(PlatformTest, GeometryReadsBackAsSetAndMaximisedTakesTheScreen)
 {
     setScreen(15360, 11520);
@@ -346,4 +363,69 @@ TEST_F(PlatformTest, OutsideProgramsStartOnlyFromTheProgramFolderOrTheSettings)
     EXPECT_THROW(real->start("Trellin16.exe; rm -rf /", 1), Failure) << "never a shell";
     settings_->values["programs/TrellinEng.exe"] = files_->programFolder() + "/Trellin16.exe";
     EXPECT_NO_THROW(real->start("TrellinEng.exe", 1));
+}
+
+namespace {
+// The real printer on a machine without a printer, with a documents folder of the test's own.
+struct NoPrinter {
+    QTemporaryDir home;
+    QString documents = home.path() + "/Documenti";
+    std::shared_ptr<Printer> printer = makeRealPrinter([] { return false; }, [this] { return documents; });
+};
+} // namespace
+
+TEST_F(PlatformTest, WithoutAPrinterThePagesGoToANewPdfInTheDocumentsFolder)
+{
+    NoPrinter np;
+    answer(OK);
+    answer(OK);
+    bool first = false, second = false;
+    act([&] {
+        first = np.printer->printText("Scheda dell'utente\r\nNome: Ugo", QFont("Arial", 11));
+        second = np.printer->printText("Scheda dell'utente\r\nNome: Bea", QFont("Arial", 11));
+    });
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    const QString files[] = {np.documents + "/Stampa Vitalora.pdf", np.documents + "/Stampa Vitalora (2).pdf"};
+    ASSERT_EQ(boxes().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        QFile pdf(files[i]);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << files[i].toStdString() << ": an earlier print is kept";
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_EQ(boxes()[i].title, "Stampa");
+        EXPECT_EQ(boxes()[i].code, 64);
+        EXPECT_EQ(boxes()[i].text,
+                  "Non c'è una stampante: la stampa è stata salvata nel file\r\n" + QDir::toNativeSeparators(files[i]));
+    }
+
+    // A documents folder that cannot be made: a failure, no file, no box of the printer's.
+    QFile(np.home.path() + "/file").open(QIODevice::WriteOnly);
+    np.documents = np.home.path() + "/file/Documenti";
+    bool printed = true;
+    act([&] { printed = np.printer->printText("x", QFont()); });
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(boxes().size(), 2u);
+}
+
+TEST_F(PlatformTest, ThePanelsPrintCommandPrintsOrSaysItCouldNot)
+{
+    NoPrinter np;
+    sys().printer = np.printer;
+    data::RecordSource cards;
+    cards.setRecordSource("Utente");
+    cards.refresh();
+    cards.addNew({{"Numero", 1}, {"Nome utente", "Ugo"}});
+    act(app::OpenMainWindow);
+
+    answer(OK);
+    pick("Form2.MnuPrint");
+    EXPECT_EQ(lastBox().title, "Stampa");
+    EXPECT_TRUE(QFile::exists(np.documents + "/Stampa Vitalora.pdf"));
+
+    QFile(np.home.path() + "/file").open(QIODevice::WriteOnly);
+    np.documents = np.home.path() + "/file/Documenti";
+    answer(OK);
+    pick("Form2.MnuPrint");
+    EXPECT_EQ(lastBox().text, "Non è stato possibile stampare la scheda.");
+    EXPECT_EQ(boxes().size(), 2u);
 }

@@ -2,6 +2,7 @@
 #include "form.h"
 #include "pictures.h"
 #include "services.h"
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,7 +17,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace vt {
 
@@ -320,15 +323,34 @@ void Control::forwardMouse(QWidget* inner)
 {
     inner_ = inner;
     inner->setGeometry(rect());
-    inner->installEventFilter(this);
-    inner->setMouseTracking(true);
+    watch(inner);
+    // A scroll area gets its mouse events on its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(inner))
+        watch(area->viewport());
+}
+
+void Control::watch(QWidget* w)
+{
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+    watched_.emplace_back(w);
 }
 
 bool Control::eventFilter(QObject* o, QEvent* e)
 {
-    if (o != inner_)
+    if (std::find(watched_.begin(), watched_.end(), o) == watched_.end())
         return false;
     switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+        // A text box takes Ctrl+A, Ctrl+U, Shift+Del ... as editing keys;
+        // the window's menu shortcuts come first.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (form_->takesShortcut(*k)) {
+            k->ignore();
+            return true;
+        }
+        return false;
+    }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         int code = keyCodeOf(k->key());
@@ -370,6 +392,28 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         });
         return false;
     }
+    case QEvent::MouseButtonDblClick: {
+        // The platform's widgets take a double click as a second press; the
+        // design's DblClick must run all the same.
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || !enabled_)
+            return false;
+        const DblClickRoute route = dblClickRoute();
+        if (route == DblClickRoute::Own)
+            return false;
+        dispatch([&] { fire(onDblClick); });
+        if (route == DblClickRoute::FireOnly) {
+            swallowRelease_ = true;
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        // The release that ends a double click is no click either.
+        if (swallowRelease_) {
+            swallowRelease_ = false;
+            return true;
+        }
+        return false;
     default:
         return false;
     }
@@ -422,6 +466,36 @@ void Label::setUseMnemonic(bool on)
     update();
 }
 
+namespace {
+// How much wider than its label a line may come out in our face and still be
+// drawn on one line (a little tighter) rather than broken again.
+constexpr double HandLineSlack = 0.06;
+
+QString trimmedRight(QString s)
+{
+    while (s.endsWith(' '))
+        s.chop(1); // trailing blanks never break a line
+    return s;
+}
+} // namespace
+
+std::optional<QFont> Label::oneLineFont(const QString& line) const
+{
+    QFont f = font().toQFont();
+    QString t = trimmedRight(line);
+    if (mnemonic_)
+        t = QString(t).replace(QLatin1String("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    const double room = textArea().width();
+    const double w = QFontMetricsF(f).horizontalAdvance(t);
+    if (w <= room)
+        return f;
+    if (t.isEmpty() || w > room * (1 + HandLineSlack))
+        return std::nullopt;
+    // A line cut by hand for the design's face: a hair closer together.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -(w - room) / t.size() - 0.01);
+    return f;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -432,17 +506,43 @@ void Label::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.setPen(toQColor(foreColor()));
-    p.setFont(font().toQFont());
+    const QFont base = font().toQFont();
+    p.setFont(base);
     // CR LF breaks lines; blanks are kept as typed.
     QString t = caption_;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace('\r', '\n');
     int flags = Qt::AlignTop | (align_ == 1 ? Qt::AlignRight : align_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-    if (wrap_ || !autoSize_)
-        flags |= Qt::TextWordWrap;
     if (mnemonic_)
         flags |= Qt::TextShowMnemonic;
-    p.drawText(rect().adjusted(1, 1, -1, -1), flags, t);
+    const QRect area = textArea();
+    if (autoSize_ && !wrap_) {
+        p.drawText(area, flags, t);
+        return;
+    }
+    // Line by line: a line that fits stays whole, a longer one wraps.
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    double y = area.top();
+    for (const QString& line : t.split('\n')) {
+        const QRectF rest(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y));
+        if (const std::optional<QFont> one = oneLineFont(line)) {
+            p.setFont(*one);
+            p.drawText(rest, flags, line);
+            y += lineHeight;
+            continue;
+        }
+        p.setFont(base);
+        const QRectF used = fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6), flags | Qt::TextWordWrap, line);
+        p.drawText(rest, flags | Qt::TextWordWrap, line);
+        y += std::max(lineHeight, used.height());
+    }
+}
+
+QRect Label::textArea() const
+{
+    // The text starts at the label's edge, as the design placed it; only a border takes room.
+    return borderStyle() == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
 // --- Image ---
@@ -881,7 +981,20 @@ void TextBox::setBorderStyle(int s)
 
 // --- CheckBox ---
 
-CheckBox::CheckBox(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), box_(new QCheckBox(this))
+namespace {
+// The whole control answers the mouse, not only the mark and its text.
+template <class B>
+class WholeButton : public B {
+public:
+    using B::B;
+
+protected:
+    bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
+};
+} // namespace
+
+CheckBox::CheckBox(Form* f, QWidget* c, const QString& n, int i)
+    : Control(f, c, n, i), box_(new WholeButton<QCheckBox>(this))
 {
     forwardMouse(box_);
     box_->setAutoFillBackground(true);
@@ -912,7 +1025,7 @@ void CheckBox::userClick()
 // --- OptionButton ---
 
 OptionButton::OptionButton(Form* f, QWidget* c, const QString& n, int i)
-    : Control(f, c, n, i), radio_(new QRadioButton(this))
+    : Control(f, c, n, i), radio_(new WholeButton<QRadioButton>(this))
 {
     radio_->setAutoExclusive(false);
     radio_->setAutoFillBackground(true);
@@ -960,7 +1073,7 @@ ComboBox::ComboBox(Form* f, QWidget* c, const QString& n, int i, int style) : Li
         edit_ = new QLineEdit(box);
         list_ = new QListWidget(box);
         forwardMouse(box);
-        edit_->installEventFilter(this);
+        watch(edit_); // the keys arrive in the edit line
         QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (quiet_)

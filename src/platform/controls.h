@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -130,7 +131,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent*) override {}
     void forwardMouse(QWidget* inner); // route an inner widget's mouse and key events here
+    void watch(QWidget* w);            // one more inner widget whose events are routed here
     bool eventFilter(QObject* o, QEvent* e) override;
+    // How a double click on the inner widget reaches the design: Fire runs
+    // DblClick and lets the widget act on it too (a text box selects a word);
+    // FireOnly runs DblClick and the second press is no click (an option or
+    // check button is not clicked again); Own: the widget reports its own
+    // double clicks (list items).
+    enum class DblClickRoute { Fire, FireOnly, Own };
+    virtual DblClickRoute dblClickRoute() const { return DblClickRoute::Fire; }
     virtual void applyLook();
     QWidget* inner_ = nullptr; // the native widget of a windowed control
 
@@ -148,6 +157,8 @@ private:
     QString pointerPicture_;
     int tabIndex_ = 0;
     bool afterDblClick_ = false;
+    bool swallowRelease_ = false;
+    std::vector<QPointer<QWidget>> watched_;
 };
 
 class Label : public Control {
@@ -168,6 +179,12 @@ public:
     void setAutoSize(bool on);
     // "&" marks an access key only where the design says so.
     void setUseMnemonic(bool on);
+    // Where the caption is drawn, in pixels of the label: all of it, or inside its border.
+    QRect textArea() const;
+    // The font a line of the caption is drawn in on one line: the label's
+    // own, or a little tighter for a line a hair too wide for it; none when
+    // the line is longer and wraps.
+    std::optional<QFont> oneLineFont(const QString& line) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -355,6 +372,9 @@ public:
     void setValue(int v);
     void userClick() override;
 
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::FireOnly; }
+
 private:
     QCheckBox* box_;
     QString caption_;
@@ -371,6 +391,9 @@ public:
     // False fires nothing.
     void setValue(bool on);
     void userClick() override;
+
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::FireOnly; }
 
 private:
     QRadioButton* radio_;
@@ -408,6 +431,9 @@ public:
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
 
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
+
 private:
     void changed();
     int style_;
@@ -431,6 +457,9 @@ public:
     void setListIndex(int i) override; // fires Click
     void setSorted(bool on);
     void userSelect(int i);
+
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
 
 private:
     QListWidget* list_;

@@ -520,6 +520,20 @@ MenuItem* Form::findMenuByShortcut(const QString& shortcut)
     return nullptr;
 }
 
+bool Form::takesShortcut(const QKeyEvent& key) const
+{
+    const Qt::KeyboardModifiers mods =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(key.key())));
+    for (MenuItem* m : menus_) {
+        if (m->shortcut().isEmpty() || !m->pickable())
+            continue;
+        if (QKeySequence(toQtShortcut(m->shortcut())).matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
 Line* Form::makeLine(const QString& name, int x1, int y1, int x2, int y2, quint32 color, Container* in)
 {
     auto* l = new Line(this, in ? in->area() : client(), name, -1);
@@ -601,6 +615,14 @@ std::vector<Form*> Forms::all()
     for (auto& [t, f] : instances())
         if (f)
             out.push_back(f.get());
+    return out;
+}
+
+std::vector<QString> Forms::registeredNames()
+{
+    std::vector<QString> out;
+    for (auto& [name, make] : makers())
+        out.push_back(name);
     return out;
 }
 

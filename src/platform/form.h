@@ -9,6 +9,7 @@
 #include "scheduler.h"
 #include "services.h"
 #include <QMainWindow>
+#include <QKeyEvent>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -125,6 +126,10 @@ public:
     QObject* findControl(const QString& name);
     std::vector<QString> controlNames() const;
     MenuItem* findMenuByShortcut(const QString& shortcut);
+    // Whether a key pressed in one of the window's controls is the shortcut
+    // of a menu item the user can pick now (it then goes to the menu, not to
+    // the control's own editing keys).
+    bool takesShortcut(const QKeyEvent& key) const;
 
 protected:
     // Creates the controls, timers and menus with their design properties.
@@ -239,6 +244,8 @@ public:
         makers()[name] = [] { return static_cast<Form*>(&instance<F>()); };
     }
     static std::vector<Form*> all();
+    // The names of every window type the program has.
+    static std::vector<QString> registeredNames();
     static void unloadAll();
     // Destroys every instance (tests, between cases).
     static void destroyAll();

@@ -34,12 +34,17 @@ void MenuItem::click()
         onClick();
 }
 
-bool MenuItem::userPick()
+bool MenuItem::pickable() const
 {
-    for (MenuItem* m = this; m; m = m->parent_)
+    for (const MenuItem* m = this; m; m = m->parent_)
         if (!m->enabled_ || !m->visible_)
             return false;
-    if (isSeparator())
+    return !isSeparator();
+}
+
+bool MenuItem::userPick()
+{
+    if (!pickable())
         return false;
     click();
     return true;
@@ -102,7 +107,8 @@ void MenuItem::refresh()
 {
     if (!action_)
         return;
-    action_->setText(caption_);
+    // A separator is a plain line: its "-" is no text to show.
+    action_->setText(action_->isSeparator() ? QString() : caption_);
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
     action_->setEnabled(enabled_);

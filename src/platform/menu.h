@@ -41,6 +41,8 @@ public:
     void click();
     // As the user picks it: only when it and its menus are enabled and visible.
     bool userPick();
+    // Whether userPick would run it: it and its menus enabled and visible.
+    bool pickable() const;
 
     void attach(QMenuBar* bar);
 

@@ -15,7 +15,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -200,23 +203,87 @@ public:
 
 class RealPrinter : public Printer {
 public:
+    RealPrinter(std::function<bool()> hasPrinter, std::function<QString()> documents)
+        : hasPrinter_(std::move(hasPrinter)), documents_(std::move(documents))
+    {
+    }
+
     bool printText(const QString& text, const QFont& font, const QString& pdfPath) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!pdfPath.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdfPath);
-        } else if (!printer.isValid()) {
-            return false;
+        if (!pdfPath.isEmpty())
+            return toPdf(text, font, pdfPath);
+        if (hasPrinter_()) {
+            QPrinter printer(QPrinter::HighResolution);
+            return paint(printer, text, font);
         }
+        // No printer on this machine: the pages go to a PDF file the user can find.
+        const QString file = freePdfName();
+        if (file.isEmpty() || !toPdf(text, font, file))
+            return false;
+        msgBox(QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file") + QStringLiteral("\r\n") +
+                   QDir::toNativeSeparators(file),
+               64, QStringLiteral("Stampa"));
+        return true;
+    }
+
+private:
+    bool toPdf(const QString& text, const QFont& font, const QString& path)
+    {
+        {
+            // Checked first, so that a folder that cannot be written is a plain failure.
+            QFile probe(path);
+            if (!probe.open(QIODevice::WriteOnly))
+                return false;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (paint(printer, text, font))
+            return true;
+        QFile::remove(path);
+        return false;
+    }
+
+    // Page by page; false when the printer could not be started or stopped.
+    static bool paint(QPrinter& printer, const QString& text, const QFont& font)
+    {
+        QPainter p;
+        if (!p.begin(&printer))
+            return false;
         QTextDocument doc;
+        doc.documentLayout()->setPaintDevice(&printer);
         doc.setDefaultFont(font);
         QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         doc.setPlainText(t);
-        doc.print(&printer);
-        return printer.printerState() != QPrinter::Error;
+        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+        doc.setPageSize(page.size());
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            if (i > 0 && !printer.newPage())
+                return false;
+            p.save();
+            p.translate(0, -i * page.height());
+            doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
+            p.restore();
+        }
+        return p.end();
     }
+
+    // A new file in the documents folder; an earlier print is never overwritten.
+    QString freePdfName()
+    {
+        const QString folder = documents_();
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return {};
+        const QDir dir(folder);
+        QString name = QStringLiteral("Stampa Vitalora.pdf");
+        for (int n = 2; dir.exists(name); ++n)
+            name = QStringLiteral("Stampa Vitalora (%1).pdf").arg(n);
+        return dir.filePath(name);
+    }
+
+    std::function<bool()> hasPrinter_;
+    std::function<QString()> documents_;
 };
 
 class RealFiles : public FileSystem {
@@ -325,6 +392,15 @@ public:
 
 std::shared_ptr<Programs> makeRealPrograms() { return std::make_shared<RealPrograms>(); }
 
+std::shared_ptr<Printer> makeRealPrinter(std::function<bool()> hasPrinter, std::function<QString()> documents)
+{
+    if (!hasPrinter)
+        hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
+    if (!documents)
+        documents = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
+    return std::make_shared<RealPrinter>(std::move(hasPrinter), std::move(documents));
+}
+
 void installRealPlatform()
 {
     installScheduler(std::make_unique<RealScheduler>());
@@ -335,7 +411,7 @@ void installRealPlatform()
     s.sound = std::make_shared<RealSound>();
     s.programs = std::make_shared<RealPrograms>();
     s.browser = std::make_shared<RealBrowser>();
-    s.printer = std::make_shared<RealPrinter>();
+    s.printer = makeRealPrinter();
     s.files = std::make_shared<RealFiles>();
     s.screen = std::make_shared<RealScreen>();
     s.lifecycle = std::make_shared<RealLifecycle>();

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+#include <functional>
 #include <memory>
 namespace vt {
 // Installs the real services and the real timer scheduler (needs a QApplication).
@@ -9,4 +11,9 @@ void setWindowSystemEvents(bool on);
 // The real outside-program starter alone (it reads the program folder and
 // the settings from the installed services).
 std::shared_ptr<class Programs> makeRealPrograms();
+// The real printer alone: the default printer, or, on a machine without one,
+// a new PDF file in the user's documents folder, named in a box. Tests give
+// whether there is a printer and the documents folder.
+std::shared_ptr<class Printer> makeRealPrinter(std::function<bool()> hasPrinter = {},
+                                               std::function<QString()> documents = {});
 } // namespace vt

@@ -86,8 +86,9 @@ public:
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Prints text on the default printer; with a file path, to that PDF file.
-    // False when nothing could be printed.
+    // Prints text on the default printer (into a PDF file of the user's
+    // documents, named in a box, where there is none); with a file path, to
+    // that PDF file. False when nothing could be printed: the caller says so.
     virtual bool printText(const QString& text, const QFont& font, const QString& pdfPath = {}) = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "units.h"
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace vt {
 
@@ -24,21 +26,30 @@ QColor toQColor(quint32 c)
 
 QString installedFamily(const QString& n)
 {
+    // Faces with the metrics of the design's own, so that a text broken into
+    // lines by hand for its label still fits it line by line.
     const QString l = n.toLower();
-    if (l.contains(QLatin1String("times")) || l.contains(QLatin1String("garamond")) || l.contains(QLatin1String("serif")) && !l.contains(QLatin1String("sans")))
-        return QStringLiteral("Liberation Serif");
-    if (l.contains(QLatin1String("courier")))
-        return QStringLiteral("Liberation Mono");
-    if (l.contains(QLatin1String("arial")))
+    auto has = [&l](const char* w) { return l.contains(QLatin1String(w)); };
+    if (has("arial narrow"))
+        return QStringLiteral("Liberation Sans Narrow");
+    if (has("arial") || has("ms sans serif") || has("helvetica"))
         return QStringLiteral("Liberation Sans");
-    // MS Sans Serif, Verdana, Tahoma and the rest.
+    if (has("times") || has("garamond") || (has("serif") && !has("sans")))
+        return QStringLiteral("Liberation Serif");
+    if (has("courier"))
+        return QStringLiteral("Liberation Mono");
+    // Verdana, Tahoma and the rest.
     return QStringLiteral("DejaVu Sans");
 }
 
 QFont FontSpec::toQFont() const
 {
     QFont f(installedFamily(name));
-    f.setPointSizeF(size > 0 ? size : 8.25);
+    // Whole pixels at 96 dpi, as the design's sizes come out and as the
+    // twips of the controls are laid out, whatever the screen's own dpi.
+    f.setPixelSize(std::max(1, int(std::lround((size > 0 ? size : 8.25) * 96 / 72))));
+    // Unhinted widths: a line measures the same on every display.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
