@@ -1,11 +1,11 @@
 #include "real_services.h"
 #include "form.h"
+#include "modules.h"
 #include "scheduler.h"
 #include <QTimer>
 #include "services.h"
 #include "values.h"
 #include <QApplication>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -13,17 +13,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QUrl>
 #include <cstdio>
 #include <unistd.h>
@@ -139,6 +137,18 @@ private:
     QRandomGenerator gen_{QRandomGenerator::securelySeeded()};
 };
 
+// A function of a module (see modules.h), loaded on first use from the
+// module folder beside the program's; null, with a message, when missing.
+QFunctionPointer moduleFunction(const char* fileName, const char* function)
+{
+    QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/../" VITALORA_MODULE_DIR "/") +
+                 QLatin1String(fileName));
+    const QFunctionPointer f = lib.resolve(function);
+    if (!f)
+        std::fprintf(stderr, "vitalora: %s\n", qPrintable(lib.errorString()));
+    return f; // the library stays loaded
+}
+
 class RealSound : public Sound {
 public:
     bool play(const QString& file) override
@@ -146,16 +156,20 @@ public:
         const QString path = files().resolve(file);
         if (!QFileInfo::exists(path))
             return false;
-        // A new sound cuts the one playing.
-        effect_.reset(new QSoundEffect);
-        effect_->setSource(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
-        effect_->play();
+        if (!player_) {
+            const auto make = reinterpret_cast<MakeSoundPlayer>(
+                moduleFunction(VITALORA_SOUND_MODULE, "vitalora_make_sound_player"));
+            if (!make)
+                return false;
+            player_.reset(make());
+        }
+        player_->play(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
         return true;
     }
     void beep() override { QApplication::beep(); }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 class RealPrograms : public Programs {
@@ -202,20 +216,9 @@ class RealPrinter : public Printer {
 public:
     bool printText(const QString& text, const QFont& font, const QString& pdfPath) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!pdfPath.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdfPath);
-        } else if (!printer.isValid()) {
-            return false;
-        }
-        QTextDocument doc;
-        doc.setDefaultFont(font);
-        QString t = text;
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        doc.setPlainText(t);
-        doc.print(&printer);
-        return printer.printerState() != QPrinter::Error;
+        static const auto print =
+            reinterpret_cast<PrintText>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_text"));
+        return print && print(text, font, pdfPath);
     }
 };
 
@@ -324,6 +327,7 @@ public:
 } // namespace
 
 std::shared_ptr<Programs> makeRealPrograms() { return std::make_shared<RealPrograms>(); }
+std::shared_ptr<Printer> makeRealPrinter() { return std::make_shared<RealPrinter>(); }
 
 void installRealPlatform()
 {

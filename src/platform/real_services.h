@@ -9,4 +9,6 @@ void setWindowSystemEvents(bool on);
 // The real outside-program starter alone (it reads the program folder and
 // the settings from the installed services).
 std::shared_ptr<class Programs> makeRealPrograms();
+// The real printer alone (printing to a PDF file needs no printer).
+std::shared_ptr<class Printer> makeRealPrinter();
 } // namespace vt
