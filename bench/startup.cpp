@@ -1,8 +1,11 @@
 // Start-up benchmark: the whole process, from its start through the first
 // paint of its first window to its end, for the program against a bare Qt
 // window showing one line of text. Each run is a fresh process; a module
-// preloaded into it ends it once its first paint is done. Runs alternate
-// between the two so that a busy machine weighs on both alike.
+// preloaded into it ends it once its first frame is painted (or, for the
+// program's second figure, the frame with its pictures). Runs alternate
+// between the cases so that a busy machine weighs on all alike.
+//
+//   bench_startup [runs] [program]   (another build of the program to measure)
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -46,13 +49,16 @@ double now()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-bool runOnce(const char* path, Sample& out)
+bool runOnce(const char* path, Sample& out, bool untilPictures = false)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "LD_PRELOAD=", 11) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "LD_PRELOAD=", 11) != 0 &&
+            std::strncmp(*e, "BENCH_UNTIL=", 12) != 0)
             env.emplace_back(*e);
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    if (untilPictures)
+        env.emplace_back("BENCH_UNTIL=pictures");
     env.emplace_back(std::string("LD_PRELOAD=") + BENCH_HOOK);
     std::vector<char*> envp;
     for (auto& s : env)
@@ -123,29 +129,35 @@ Summary summarise(const std::vector<Sample>& s)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const char* programPath = argc > 2 ? argv[2] : BENCH_PROGRAM;
     std::signal(SIGALRM, onAlarm);
 
     // One run each first, unmeasured: the files are then in the page cache.
     Sample warm;
-    if (!runOnce(BENCH_BARE, warm) || !runOnce(BENCH_PROGRAM, warm))
+    if (!runOnce(BENCH_BARE, warm) || !runOnce(programPath, warm) || !runOnce(programPath, warm, true))
         return 1;
-    std::vector<Sample> bare, program;
+    std::vector<Sample> bare, program, pictures;
     for (int i = 0; i < runs; ++i) {
-        Sample b, p;
-        if (!runOnce(BENCH_BARE, b) || !runOnce(BENCH_PROGRAM, p))
+        Sample b, p, q;
+        if (!runOnce(BENCH_BARE, b) || !runOnce(programPath, p) || !runOnce(programPath, q, true))
             return 1;
         bare.push_back(b);
         program.push_back(p);
+        pictures.push_back(q);
     }
-    const Summary b = summarise(bare), p = summarise(program);
-    std::printf("%d runs each; medians of wall and CPU time, highest peak memory\n", runs);
-    std::printf("%-8s %8.1f ms wall %8.1f ms CPU %8.1f MB\n", "bare", b.ms, b.cpuMs, b.mb);
-    std::printf("%-8s %8.1f ms wall %8.1f ms CPU %8.1f MB\n", "program", p.ms, p.cpuMs, p.mb);
+    const Summary b = summarise(bare), p = summarise(program), q = summarise(pictures);
+    std::printf("%s\n%d runs each; medians of wall and CPU time, highest peak memory\n", programPath, runs);
+    std::printf("%-9s %8.1f ms wall %8.1f ms CPU %8.1f MB\n", "bare", b.ms, b.cpuMs, b.mb);
+    std::printf("%-9s %8.1f ms wall %8.1f ms CPU %8.1f MB\n", "program", p.ms, p.cpuMs, p.mb);
+    std::printf("%-9s %8.1f ms wall %8.1f ms CPU %8.1f MB  (program, until its pictures are drawn)\n", "pictures",
+                q.ms, q.cpuMs, q.mb);
     const double ratio = b.ms > 0 ? p.ms / b.ms : 0;
     const double cpuRatio = b.cpuMs > 0 ? p.cpuMs / b.cpuMs : 0;
-    std::printf("ratio    %8.2f x wall %8.2f x CPU\n", ratio, cpuRatio);
-    std::printf("time:    %s (program within %.1fx the bare window)\n", ratio <= kMaxRatio ? "held" : "NOT held",
+    std::printf("ratio     %8.2f x wall %8.2f x CPU\n", ratio, cpuRatio);
+    std::printf("pictures  %8.2f x wall %8.2f x CPU\n", b.ms > 0 ? q.ms / b.ms : 0, b.cpuMs > 0 ? q.cpuMs / b.cpuMs : 0);
+    std::printf("time:     %s (program within %.1fx the bare window)\n", ratio <= kMaxRatio ? "held" : "NOT held",
                 kMaxRatio);
-    std::printf("memory:  %s (program under %.0f MB)\n", p.mb < kMaxPeakMb ? "held" : "NOT held", kMaxPeakMb);
+    std::printf("memory:   %s (program under %.0f MB)\n", std::max(p.mb, q.mb) < kMaxPeakMb ? "held" : "NOT held",
+                kMaxPeakMb);
     return 0; // a measurement, not a gate
 }
