@@ -429,3 +429,15 @@ TEST_F(PlatformTest, ThePanelsPrintCommandPrintsOrSaysItCouldNot)
     EXPECT_EQ(lastBox().text, "Non è stato possibile stampare la scheda.");
     EXPECT_EQ(boxes().size(), 2u);
 }
+
+TEST_F(PlatformTest, ThePrinterPrintsToAPdfFileThroughItsModule)
+{
+    auto real = makeRealPrinter();
+    const QString pdf = files_->dataFolder() + "/stampa.pdf";
+    ASSERT_TRUE(real->printText("Prima riga\r\nSeconda riga", QFont("DejaVu Sans", 10), pdf));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF")) << "a PDF file, not an empty one";
+    EXPECT_FALSE(real->printText("x", QFont(), files_->dataFolder() + "/manca/stampa.pdf"))
+        << "a folder that does not exist is a failed print, not a success";
+}

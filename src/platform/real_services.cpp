@@ -1,11 +1,11 @@
 #include "real_services.h"
 #include "form.h"
+#include "modules.h"
 #include "scheduler.h"
 #include <QTimer>
 #include "services.h"
 #include "values.h"
 #include <QApplication>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -13,20 +13,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QUrl>
 #include <cstdio>
 #include <unistd.h>
@@ -142,6 +138,18 @@ private:
     QRandomGenerator gen_{QRandomGenerator::securelySeeded()};
 };
 
+// A function of a module (see modules.h), loaded on first use from the
+// module folder beside the program's; null, with a message, when missing.
+QFunctionPointer moduleFunction(const char* fileName, const char* function)
+{
+    QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/../" VITALORA_MODULE_DIR "/") +
+                 QLatin1String(fileName));
+    const QFunctionPointer f = lib.resolve(function);
+    if (!f)
+        std::fprintf(stderr, "vitalora: %s\n", qPrintable(lib.errorString()));
+    return f; // the library stays loaded
+}
+
 class RealSound : public Sound {
 public:
     bool play(const QString& file) override
@@ -149,16 +157,20 @@ public:
         const QString path = files().resolve(file);
         if (!QFileInfo::exists(path))
             return false;
-        // A new sound cuts the one playing.
-        effect_.reset(new QSoundEffect);
-        effect_->setSource(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
-        effect_->play();
+        if (!player_) {
+            const auto make = reinterpret_cast<MakeSoundPlayer>(
+                moduleFunction(VITALORA_SOUND_MODULE, "vitalora_make_sound_player"));
+            if (!make)
+                return false;
+            player_.reset(make());
+        }
+        player_->play(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
         return true;
     }
     void beep() override { QApplication::beep(); }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 class RealPrograms : public Programs {
@@ -212,10 +224,8 @@ public:
     {
         if (!pdfPath.isEmpty())
             return toPdf(text, font, pdfPath);
-        if (hasPrinter_()) {
-            QPrinter printer(QPrinter::HighResolution);
-            return paint(printer, text, font);
-        }
+        if (hasPrinter_())
+            return print(text, font, {});
         // No printer on this machine: the pages go to a PDF file the user can find.
         const QString file = freePdfName();
         if (file.isEmpty() || !toPdf(text, font, file))
@@ -227,6 +237,12 @@ public:
     }
 
 private:
+    static bool print(const QString& text, const QFont& font, const QString& pdfPath)
+    {
+        static const auto f = reinterpret_cast<PrintText>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_text"));
+        return f && f(text, font, pdfPath);
+    }
+
     bool toPdf(const QString& text, const QFont& font, const QString& path)
     {
         {
@@ -235,38 +251,10 @@ private:
             if (!probe.open(QIODevice::WriteOnly))
                 return false;
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        if (paint(printer, text, font))
+        if (print(text, font, path))
             return true;
         QFile::remove(path);
         return false;
-    }
-
-    // Page by page; false when the printer could not be started or stopped.
-    static bool paint(QPrinter& printer, const QString& text, const QFont& font)
-    {
-        QPainter p;
-        if (!p.begin(&printer))
-            return false;
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&printer);
-        doc.setDefaultFont(font);
-        QString t = text;
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        doc.setPlainText(t);
-        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-        doc.setPageSize(page.size());
-        for (int i = 0; i < doc.pageCount(); ++i) {
-            if (i > 0 && !printer.newPage())
-                return false;
-            p.save();
-            p.translate(0, -i * page.height());
-            doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
-            p.restore();
-        }
-        return p.end();
     }
 
     // A new file in the documents folder; an earlier print is never overwritten.
@@ -395,7 +383,10 @@ std::shared_ptr<Programs> makeRealPrograms() { return std::make_shared<RealProgr
 std::shared_ptr<Printer> makeRealPrinter(std::function<bool()> hasPrinter, std::function<QString()> documents)
 {
     if (!hasPrinter)
-        hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
+        hasPrinter = [] {
+            static const auto f = reinterpret_cast<HasPrinter>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_has_printer"));
+            return f && f();
+        };
     if (!documents)
         documents = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
     return std::make_shared<RealPrinter>(std::move(hasPrinter), std::move(documents));

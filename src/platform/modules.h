@@ -1,0 +1,32 @@
+#pragma once
+// What the modules loaded on first use offer. Sound and printing live there
+// so that the program links none of their libraries: the sound stack alone
+// pulls in some twenty, and loading them would slow every start.
+#include <QString>
+
+class QFont;
+class QUrl;
+
+namespace vt {
+
+// Plays one sound at a time; a new sound cuts the one playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QUrl& source) = 0;
+};
+
+} // namespace vt
+
+extern "C" {
+// vitalora_sound
+using MakeSoundPlayer = vt::SoundPlayer* (*)();
+vt::SoundPlayer* vitalora_make_sound_player();
+// vitalora_print: the text on the default printer, or to a PDF file when a
+// path is given; false when nothing could be printed.
+using PrintText = bool (*)(const QString& text, const QFont& font, const QString& pdfPath);
+bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath);
+// Whether the machine has a default printer.
+using HasPrinter = bool (*)();
+bool vitalora_has_printer();
+}

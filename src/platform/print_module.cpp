@@ -1,0 +1,49 @@
+// The printing module (see modules.h).
+#include "modules.h"
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace {
+
+// Page by page; false when the printer could not be started or stopped.
+bool paint(QPrinter& printer, const QString& text, const QFont& font)
+{
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setDefaultFont(font);
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    doc.setPlainText(t);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    doc.setPageSize(page.size());
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        p.save();
+        p.translate(0, -i * page.height());
+        doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
+        p.restore();
+    }
+    return p.end();
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT bool vitalora_has_printer() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
+    return paint(printer, text, font);
+}
