@@ -380,6 +380,7 @@ TEST_F(ControlPanelTest, HelpCycleDrawnAtEachLoad)
     }
     // From 9 the browse icon wraps to the first page.
     openWithHeading();
+    ASSERT_TRUE(shortcut("Form2", "F3")); // the browse icon lies on the open help pages
     S().HelpCycle = 9;
     click("Form2.Image25");
     EXPECT_EQ(S().HelpCycle, 3);

@@ -167,7 +167,18 @@ void Form::load()
     arrangeZOrder(window_->client());
     applyGeometry();
     applying_ = false;
-    onLoad(); // a failure here leaves the window loaded and goes to the caller
+    if (sys().lifecycle)
+        sys().lifecycle->windowLoaded(name_);
+    // A failure here or in the load handler leaves the window loaded and goes to the caller.
+    if (Forms::failingLoads().count(name_))
+        throw Failure(("cannot load " + name_).toStdString());
+    onLoad();
+}
+
+void Form::resized()
+{
+    const HandlerRun run(this, [this] { return name_ + QLatin1String(" Resize"); });
+    onResize();
 }
 
 void Form::unload()
@@ -296,7 +307,7 @@ void Form::move(int l, int t, int w, int h)
     left_ = l, top_ = t, width_ = std::max(0, w), height_ = std::max(0, h);
     applyGeometry();
     if (state_ == 0)
-        onResize();
+        resized();
 }
 
 int Form::windowState()
@@ -312,7 +323,7 @@ void Form::setWindowState(int s)
         return;
     state_ = s;
     applyState();
-    onResize();
+    resized();
 }
 
 quint32 Form::backColor()
@@ -431,7 +442,7 @@ void Form::userSetWindowState(int s)
         return;
     state_ = s;
     applyState();
-    onResize();
+    resized();
 }
 
 void Form::userResize(int w, int h)
@@ -441,7 +452,7 @@ void Form::userResize(int w, int h)
     state_ = 0;
     width_ = w, height_ = h;
     applyGeometry();
-    onResize();
+    resized();
 }
 
 void Form::userActivate()
@@ -579,6 +590,28 @@ Form* Forms::byName(const QString& name)
         return it->second;
     auto mk = makers().find(name);
     return mk == makers().end() ? nullptr : mk->second();
+}
+
+std::set<QString>& Forms::failingLoads()
+{
+    static std::set<QString> s;
+    return s;
+}
+
+std::vector<QString> Forms::registeredNames()
+{
+    std::set<QString> n;
+    for (auto& [name, make] : makers())
+        n.insert(name);
+    for (auto& [name, f] : names())
+        n.insert(name);
+    return {n.begin(), n.end()};
+}
+
+void Forms::unregisterName(const QString& name)
+{
+    makers().erase(name);
+    names().erase(name);
 }
 
 std::vector<Form*> Forms::all()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -179,6 +180,7 @@ private:
     void applyState();
     void arrangeZOrder(QWidget* container);
     void destroyWindow();
+    void resized();
     QSize frameExtra() const;
 
     QString name_;
@@ -226,6 +228,13 @@ public:
     {
         makers()[name] = [] { return static_cast<Form*>(&instance<F>()); };
     }
+    // Every window name the registry knows.
+    static std::vector<QString> registeredNames();
+    // Tests: forgets a name registered for one test.
+    static void unregisterName(const QString& name);
+    // Tests: windows whose load fails once their design is built, before
+    // their load handler runs (the openers' failure branches).
+    static std::set<QString>& failingLoads();
     static std::vector<Form*> all();
     static void unloadAll();
     // Destroys every instance (tests, between cases).
