@@ -173,7 +173,7 @@ TEST_F(ControlPanelTest, FitToANormalWindowAndItsGuard)
 TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
 {
     // A panel whose data file cannot be read: its load fails.
-    Forms::hooks().failing.insert("Form2");
+    failLoad("Form2");
     answer(OK);
     act(app::OpenMainWindow);
     EXPECT_EQ(lastBox().title, "Archivio dati");
@@ -375,6 +375,7 @@ TEST_F(ControlPanelTest, HelpCycleDrawnAtEachLoad)
     }
     // From 9 the browse icon wraps to the first page.
     openWithHeading();
+    ASSERT_TRUE(shortcut("Form2", "F3")); // the browse icon lies on the open help pages
     S().HelpCycle = 9;
     click("Form2.Image25");
     EXPECT_EQ(S().HelpCycle, 3);

@@ -23,7 +23,7 @@ class NavigationTest : public VitaloraTest {
 protected:
     void TearDown() override
     {
-        Forms::hooks().failing.clear();
+        Forms::failingLoads().clear();
         Forms::hooks().missingControls.clear();
         VitaloraTest::TearDown();
     }
@@ -78,7 +78,7 @@ TEST_F(NavigationTest, OpenersByWindowedModeOpenStateAndFailingLoad)
                         userState(o.window, windowed ? 2 : 0); // the user had changed its size
                     }
                     if (loadFails) {
-                        Forms::hooks().failing.insert(o.window);
+                        failLoad(o.window);
                         if (o.failureNotice)
                             answer(OK);
                     }
@@ -237,7 +237,7 @@ TEST_F(NavigationTest, ArchiveOpenersRelabelTheArchiveWindow)
 
 TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
 {
-    Forms::hooks().failing.insert("Form11");
+    failLoad("Form11");
     answer(OK);
     act(OpenBookArchive);
     EXPECT_TRUE(win("Form11").visible());
@@ -245,7 +245,7 @@ TEST_F(NavigationTest, ArchiveOpenerFailureNoticeAndMaximisedState)
     EXPECT_TRUE(lastBox().text.startsWith("Si è verificato un errore durante il caricamento del file Libri.mdb"));
     EXPECT_TRUE(lastBox().text.contains("In alternativa premi F2"));
     EXPECT_EQ(caption("Form11.Label22"), "Testo") << "the opener goes on after the failing step";
-    Forms::hooks().failing.clear();
+    Forms::failingLoads().clear();
     act([] { form<Form11>().unload(); });
     act(OpenVideoArchive);
     EXPECT_EQ(win("Form11").windowState(), 2) << "not windowed: maximised";

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <set>
 #include "platform/values.h"
 #include "app/openers.h"
 #include "platform/data.h"
@@ -252,6 +253,99 @@ TEST_F(PlatformTest, DisabledControlsGetNoMouseEvents)
     p.Label1->setEnabled(false);
     click("Probe.Label1");
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(PlatformTest, AControlInAHiddenOrDisabledFrameGetsNoClickOrKey)
+{
+    Probe& p = form<Probe>();
+    int keys = 0;
+    p.Option3->onKeyDown = [&](int&, int) { ++keys; };
+    p.Frame1->setVisible(false);
+    click("Probe.Option3");
+    key("Probe.Option3", Key::Space);
+    p.Frame1->setVisible(true);
+    p.Frame1->setEnabled(false);
+    click("Probe.Option3");
+    key("Probe.Option3", Key::Space);
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(keys, 0);
+    p.Frame1->setEnabled(true);
+    click("Probe.Option3");
+    key("Probe.Option3", Key::Space);
+    EXPECT_EQ(log(), (std::vector<QString>{"Option3"}));
+    EXPECT_EQ(keys, 1);
+}
+
+TEST_F(PlatformTest, AFailingLoadBuildsTheDesignButRunsNoLoadHandler)
+{
+    failLoad("Probe");
+    bool failed = false;
+    act([&] { failed = !Trap()([] { formNamed("Probe"); }); });
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(loaded("Probe")) << "a failing load leaves the window loaded";
+    EXPECT_EQ(probe().loads, 0);
+    EXPECT_EQ(caption("Probe.Label1"), "design");
+    act([&] { probe().unload(); });
+    EXPECT_THROW(formNamed("Probe"), Failure) << "every next load fails too";
+    EXPECT_EQ(loadOrder(), (std::vector<QString>{"Probe", "Probe"}));
+}
+
+TEST_F(PlatformTest, TheControlWithTheFocusIsReadBack)
+{
+    Probe& p = showForm<Probe>();
+    EXPECT_EQ(focused(), "");
+    activate("Probe");
+    act([&] { p.Text1->giveFocus(); });
+    EXPECT_EQ(focused(), "Probe.Text1");
+    act([&] { p.Command1->giveFocus(); });
+    EXPECT_EQ(focused("Probe"), "Probe.Command1");
+    p.Command1->setVisible(false);
+    EXPECT_EQ(focused(), "") << "a hidden control has no focus";
+}
+
+TEST_F(PlatformTest, AHandlerThatRunsInsideItselfIsTold)
+{
+    Probe& p = form<Probe>();
+    p.Text1->onChange = [&] {
+        if (p.Text1->text().size() < 3)
+            p.Text1->setText(p.Text1->text() + "+"); // changes its own box: Change runs inside Change
+    };
+    type("Probe.Text1", "1");
+    EXPECT_EQ(text("Probe.Text1"), "1++");
+    EXPECT_EQ(reentries(), (std::vector<QString>{"Probe.Text1 Change", "Probe.Text1 Change"}));
+}
+
+TEST_F(PlatformTest, AnythingThrownFromAHandlerIsReportedNotPassedOn)
+{
+    lifecycle_->failOnUnhandled = false;
+    act([] { throw Failure("lost file"); });
+    act([] { throw 42; });
+    EXPECT_EQ(lifecycle_->unhandled, (std::vector<QString>{"lost file", "errore sconosciuto"}));
+}
+
+TEST_F(PlatformTest, RandomAnswersAreTheBoxsOwnButtons)
+{
+    answerAtRandom(7);
+    const std::pair<int, std::set<int>> cases[] = {
+        {0, {OK}},        {64, {OK}},           {1, {OK, Cancel}},    {2, {Abort, Retry, Ignore}},
+        {35, {Yes, No, Cancel}}, {36, {Yes, No}}, {52, {Yes, No}}, {5, {Retry, Cancel}},
+    };
+    for (const auto& [code, buttons] : cases) {
+        std::set<int> seen;
+        act([&] {
+            for (int n = 0; n < 60; ++n)
+                seen.insert(msgBox("?", code));
+        });
+        EXPECT_EQ(seen, buttons) << "code " << code;
+    }
+    std::set<QString> texts;
+    act([&] {
+        for (int n = 0; n < 60; ++n)
+            texts.insert(inputBox("Nome:", {}, "Anna"));
+    });
+    EXPECT_TRUE(texts.count("")) << "Cancel";
+    EXPECT_TRUE(texts.count("Anna")) << "the default";
+    EXPECT_GT(texts.size(), 5u);
 }
 
 TEST_F(PlatformTest, MenuShortcutsComeFromTheDesignNotFromTheCaption)

@@ -162,8 +162,18 @@ void Control::applyLook()
 
 void Control::fire(const std::function<void()>& h) const
 {
-    if (h)
-        h();
+    if (!h)
+        return;
+    const HandlerRun run(&h, [&] {
+        const char* event = &h == &onClick      ? " Click"
+                            : &h == &onDblClick ? " DblClick"
+                            : &h == &onChange   ? " Change"
+                            : &h == &onGotFocus ? " GotFocus"
+                            : &h == &onLostFocus ? " LostFocus"
+                                                 : " event";
+        return fullName() + QLatin1String(event);
+    });
+    h();
 }
 
 void Control::userClick()

@@ -167,15 +167,21 @@ void Form::load()
     arrangeZOrder(window_->client());
     applyGeometry();
     applying_ = false;
-    LoadHooks& hooks = Forms::hooks();
-    if (hooks.loaded)
-        hooks.loaded(name_);
-    for (const QString& path : hooks.missingControls)
+    if (sys().lifecycle)
+        sys().lifecycle->windowLoaded(name_);
+    for (const QString& path : Forms::hooks().missingControls)
         if (path.startsWith(name_ + '.'))
             delete findControl(path.mid(name_.size() + 1));
-    if (hooks.failing.count(name_))
+    // A failure here or in the load handler leaves the window loaded and goes to the caller.
+    if (Forms::failingLoads().count(name_))
         throw Failure(("cannot load " + name_).toStdString());
-    onLoad(); // a failure here leaves the window loaded and goes to the caller
+    onLoad();
+}
+
+void Form::resized()
+{
+    const HandlerRun run(this, [this] { return name_ + QLatin1String(" Resize"); });
+    onResize();
 }
 
 void Form::unload()
@@ -304,7 +310,7 @@ void Form::move(int l, int t, int w, int h)
     left_ = l, top_ = t, width_ = std::max(0, w), height_ = std::max(0, h);
     applyGeometry();
     if (state_ == 0)
-        onResize();
+        resized();
 }
 
 int Form::windowState()
@@ -320,7 +326,7 @@ void Form::setWindowState(int s)
         return;
     state_ = s;
     applyState();
-    onResize();
+    resized();
 }
 
 quint32 Form::backColor()
@@ -439,7 +445,7 @@ void Form::userSetWindowState(int s)
         return;
     state_ = s;
     applyState();
-    onResize();
+    resized();
 }
 
 void Form::userResize(int w, int h)
@@ -449,7 +455,7 @@ void Form::userResize(int w, int h)
     state_ = 0;
     width_ = w, height_ = h;
     applyGeometry();
-    onResize();
+    resized();
 }
 
 void Form::userActivate()
@@ -609,6 +615,28 @@ Form* Forms::byName(const QString& name)
     return mk == makers().end() ? nullptr : mk->second();
 }
 
+std::set<QString>& Forms::failingLoads()
+{
+    static std::set<QString> s;
+    return s;
+}
+
+std::vector<QString> Forms::registeredNames()
+{
+    std::set<QString> n;
+    for (auto& [name, make] : makers())
+        n.insert(name);
+    for (auto& [name, f] : names())
+        n.insert(name);
+    return {n.begin(), n.end()};
+}
+
+void Forms::unregisterName(const QString& name)
+{
+    makers().erase(name);
+    names().erase(name);
+}
+
 std::vector<Form*> Forms::all()
 {
     std::vector<Form*> out;
@@ -618,13 +646,6 @@ std::vector<Form*> Forms::all()
     return out;
 }
 
-std::vector<QString> Forms::registeredNames()
-{
-    std::vector<QString> out;
-    for (auto& [name, make] : makers())
-        out.push_back(name);
-    return out;
-}
 
 void Forms::unloadAll()
 {

@@ -185,6 +185,7 @@ private:
     void applyState();
     void arrangeZOrder(QWidget* container);
     void destroyWindow();
+    void resized();
     QSize frameExtra() const;
 
     QString name_;
@@ -206,14 +207,10 @@ private:
     std::vector<MenuItem*> menus_;
 };
 
-// What a test may ask of a window's load: that it fails after the design is
-// built (as a data file that cannot be read would make it), that some of its
-// controls are missing (as a window built later might lack them), and to
-// hear of every load.
+// Tests: controls ("Form11.Image2") taken out of their window as it loads,
+// as a window built later might lack them.
 struct LoadHooks {
-    std::set<QString> failing;         // window names
-    std::set<QString> missingControls; // "Form11.Image2"
-    std::function<void(const QString& window)> loaded;
+    std::set<QString> missingControls;
 };
 
 // The single instances of the window types, by type and by name.
@@ -243,9 +240,14 @@ public:
     {
         makers()[name] = [] { return static_cast<Form*>(&instance<F>()); };
     }
-    static std::vector<Form*> all();
-    // The names of every window type the program has.
+    // Every window name the registry knows.
     static std::vector<QString> registeredNames();
+    // Tests: forgets a name registered for one test.
+    static void unregisterName(const QString& name);
+    // Tests: windows whose load fails once their design is built, before
+    // their load handler runs (the openers' failure branches).
+    static std::set<QString>& failingLoads();
+    static std::vector<Form*> all();
     static void unloadAll();
     // Destroys every instance (tests, between cases).
     static void destroyAll();

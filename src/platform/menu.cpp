@@ -30,8 +30,10 @@ MenuItem::~MenuItem() = default;
 
 void MenuItem::click()
 {
-    if (onClick)
-        onClick();
+    if (!onClick)
+        return;
+    const HandlerRun run(&onClick, [this] { return form_->name() + '.' + name_ + QLatin1String(" Click"); });
+    onClick();
 }
 
 bool MenuItem::pickable() const

@@ -1,6 +1,8 @@
 #include "services.h"
 #include "scheduler.h"
 #include <QDir>
+#include <algorithm>
+#include <vector>
 
 namespace vt {
 
@@ -59,7 +61,33 @@ void dispatch(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         if (sys().lifecycle)
             sys().lifecycle->unhandledFailure(QString::fromStdString(e.what()));
+    } catch (...) {
+        // Nothing may leave a handler into the event loop, whatever was thrown.
+        if (sys().lifecycle)
+            sys().lifecycle->unhandledFailure(QStringLiteral("errore sconosciuto"));
     }
+}
+
+namespace {
+std::vector<const void*> runningHandlers;
+std::function<void(const QString&)> reentryHook;
+} // namespace
+
+void setReentryHook(std::function<void(const QString&)> hook) { reentryHook = std::move(hook); }
+
+HandlerRun::HandlerRun(const void* handler, const std::function<QString()>& who) : handler_(handler)
+{
+    if (reentryHook && std::find(runningHandlers.begin(), runningHandlers.end(), handler) != runningHandlers.end())
+        reentryHook(who());
+    runningHandlers.push_back(handler);
+}
+
+HandlerRun::~HandlerRun()
+{
+    // The innermost run of this handler ends (runs nest, so it is the last one).
+    auto it = std::find(runningHandlers.rbegin(), runningHandlers.rend(), handler_);
+    if (it != runningHandlers.rend())
+        runningHandlers.erase(std::next(it).base());
 }
 
 } // namespace vt

@@ -132,6 +132,8 @@ public:
     [[noreturn]] virtual void endProgram() = 0;
     // A failure no trap caught reached the event loop.
     virtual void unhandledFailure(const QString& what) = 0;
+    // A window was loaded (its design is built; its load handler is next).
+    virtual void windowLoaded(const QString& /*name*/) {}
     // A window was unloaded: when none is left, the run is over.
     virtual void windowUnloaded(const QString& /*name*/) {}
 };
@@ -190,5 +192,21 @@ bool programHasEnded();
 // How many handlers are running (timers never tick inside one).
 int handlerDepth();
 void setProgramEnded(bool ended);
+
+// Marks one event handler (a control's Change, a window's Resize ...) as
+// running while it lives. A handler that starts again inside itself, as a
+// Change handler that changes its own box does, still runs, and is told to
+// the re-entry hook (tests); the program sets none.
+class HandlerRun {
+public:
+    HandlerRun(const void* handler, const std::function<QString()>& who);
+    ~HandlerRun();
+    HandlerRun(const HandlerRun&) = delete;
+    HandlerRun& operator=(const HandlerRun&) = delete;
+
+private:
+    const void* handler_;
+};
+void setReentryHook(std::function<void(const QString& who)> hook);
 
 } // namespace vt

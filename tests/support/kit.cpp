@@ -3,6 +3,7 @@
 #include "platform/values.h"
 #include "windows.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -15,6 +16,8 @@ namespace vt::test {
 ScriptedDialogs::Reply ScriptedDialogs::next(const Box& b)
 {
     shown.push_back(b);
+    if (script.empty() && unscripted)
+        return unscripted(b);
     if (script.empty()) {
         ADD_FAILURE() << "unscripted box: title \"" << b.title.toStdString() << "\" text \"" << b.text.toStdString()
                       << "\" code " << b.code;
@@ -26,6 +29,55 @@ ScriptedDialogs::Reply ScriptedDialogs::next(const Box& b)
         ADD_FAILURE() << "scripted " << (r.input ? "input" : "message") << " answer met a "
                       << (b.input ? "input" : "message") << " box: " << b.text.toStdString();
     return r;
+}
+
+ScriptedDialogs::Reply ScriptedDialogs::randomReply(const Box& b, std::mt19937& rng)
+{
+    Reply r;
+    r.input = b.input;
+    const unsigned w = rng() % 10;
+    r.wait = w < 7 ? 0 : w < 9 ? 500 : 5000;
+    if (b.input) {
+        const unsigned k = rng() % 4;
+        r.text = k == 0 ? QString() : k == 1 ? b.def : anyText(rng); // Cancel gives ""
+        return r;
+    }
+    auto oneOf = [&](std::initializer_list<Answer> v) { return int(*(v.begin() + rng() % v.size())); };
+    switch (b.code & 0x0F) {
+    case 1: r.answer = oneOf({OK, Cancel}); break;
+    case 2: r.answer = oneOf({Abort, Retry, Ignore}); break;
+    case 3: r.answer = oneOf({Yes, No, Cancel}); break;
+    case 4: r.answer = oneOf({Yes, No}); break;
+    case 5: r.answer = oneOf({Retry, Cancel}); break;
+    default: r.answer = OK;
+    }
+    return r;
+}
+
+QString anyText(std::mt19937& rng)
+{
+    static const char* const samples[] = {
+        "0", "7", "42", "007", "-5", "+3", "3,5", "3.5", "1.000", "1e9", "2147483648", "99999999999999999999",
+        "-0", "12/05/1970", "31/02/2001", "00/00/0000", "1/1/1", "29/02/2000", "Anna", "Rossi", "abc", "x",
+        "ABC def", "àèéìòù", "Ç'è", "ÄÖÜß", "日本語", "Ω≈µ", " ", "   ", " 5 ", "'", "\"", "''", "' OR 1=1 --",
+        "%1 %s %d", "\\", "C:\\", "/tmp", "..", "<b>x</b>", "&amp;", "#", "?", "*", "$", "€", "\t", "1 2 3",
+        "a\rb", "--", "5a", "a5", "0x1F", "NaN", "inf", "-1e308", "1e-400", ",", ".", "..."};
+    const unsigned k = rng() % 20;
+    if (k < 14)
+        return QString::fromUtf8(samples[rng() % std::size(samples)]);
+    if (k < 18) { // a few random characters of the keyboard
+        static const QString keys = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz ABCXYZ,.;:-_'\"!?%&/()=+*àèìòù@#");
+        QString t;
+        for (unsigned n = 1 + rng() % 12; n > 0; --n)
+            t += keys[int(rng() % keys.size())];
+        return t;
+    }
+    // Over-long.
+    QString t;
+    const QString unit = QString::fromUtf8(k == 18 ? "9" : "Lorem ipsum à ");
+    while (t.size() < 300)
+        t += unit;
+    return t;
 }
 
 namespace {
@@ -125,12 +177,17 @@ void TempFiles::addProgramFile(const QString& name, const QByteArray& data)
 void RecordingLifecycle::unhandledFailure(const QString& what)
 {
     unhandled.push_back(what);
-    ADD_FAILURE() << "a failure reached the event loop: " << what.toStdString();
+    if (failOnUnhandled)
+        ADD_FAILURE() << "a failure reached the event loop: " << what.toStdString();
 }
 
 // --- fixture ---
 
-void VitaloraTest::SetUp()
+void VitaloraTest::SetUp() { startWorld(); }
+
+void VitaloraTest::TearDown() { endWorld(); }
+
+void VitaloraTest::startWorld()
 {
     auto sched = std::make_unique<ManualScheduler>();
     timers_ = sched.get();
@@ -152,17 +209,64 @@ void VitaloraTest::SetUp()
     Forms::hooks() = {};
     registerAllWindows();
     app::resetState();
+    Forms::failingLoads().clear();
+    reentries_.clear();
+    setReentryHook([this](const QString& who) { reentries_.push_back(who); });
 }
 
-void VitaloraTest::TearDown()
+void VitaloraTest::endWorld()
 {
     Forms::destroyAll();
     Forms::hooks() = {};
     scheduler().clear();
     setProgramEnded(false);
+    Forms::failingLoads().clear();
+    setReentryHook(nullptr);
     if (!dialogs_->script.empty())
         ADD_FAILURE() << dialogs_->script.size() << " scripted answer(s) left unused";
+    dialogs_->script.clear();
     app::resetState();
+}
+
+void VitaloraTest::answerAtRandom(std::uint32_t seed)
+{
+    boxRandom_.seed(seed);
+    dialogs_->unscripted = [this](const Box& b) { return ScriptedDialogs::randomReply(b, boxRandom_); };
+}
+
+void VitaloraTest::failLoad(const QString& window) { Forms::failingLoads().insert(window); }
+
+QString VitaloraTest::focused(const QString& window)
+{
+    Form* f = nullptr;
+    if (window.isEmpty()) {
+        for (Form* g : Forms::all())
+            if (g->loaded() && g->hasFocus())
+                f = g;
+    } else {
+        f = &win(window);
+    }
+    if (!f || !f->loaded())
+        return {};
+    // The widget that has the focus, or takes it when its window is next active.
+    for (QWidget* w = f->window()->focusWidget(); w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<Control*>(w))
+            return reachable(c) ? c->fullName() : QString();
+    return {};
+}
+
+bool VitaloraTest::reachable(const Control* c)
+{
+    for (const QWidget* w = c; w; w = w->parentWidget())
+        if (auto* k = dynamic_cast<const Control*>(w); k && (!k->visible() || !k->enabled()))
+            return false;
+    return true;
+}
+
+Control* VitaloraTest::reachableCtl(const QString& path)
+{
+    Control* c = ctl(path);
+    return c && reachable(c) ? c : nullptr;
 }
 
 void VitaloraTest::setScreen(int width, int height)
@@ -220,7 +324,16 @@ void VitaloraTest::settle()
 {
     if (!programHasEnded())
         timers_->pump();
+    deliverPosted();
+}
+
+void VitaloraTest::deliverPosted()
+{
+    // What the event loop does between events: the controls of unloaded
+    // windows go, then layout and drawing requests are delivered (which also
+    // keeps Qt's queue of posted events short over a long run).
     Forms::collectGarbage();
+    QCoreApplication::sendPostedEvents();
 }
 
 void VitaloraTest::act(const std::function<void()>& f)
@@ -231,12 +344,12 @@ void VitaloraTest::act(const std::function<void()>& f)
 
 void VitaloraTest::click(const QString& path)
 {
-    if (auto* c = ctl(path))
+    if (auto* c = reachableCtl(path))
         act([c] { c->userClick(); });
 }
 void VitaloraTest::dblClick(const QString& path)
 {
-    if (auto* c = ctl(path))
+    if (auto* c = reachableCtl(path))
         act([c] { c->userDblClick(); });
 }
 void VitaloraTest::mouseMove(const QString& path, int x, int y)
@@ -246,14 +359,18 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y)
         act([f, x, y] { f->userMouseMove(x, y); });
         return;
     }
-    if (auto* c = ctl(path))
+    if (auto* c = reachableCtl(path))
         act([c, x, y] { c->userMouseMove(x, y); });
 }
 void VitaloraTest::type(const QString& path, const QString& text)
 {
+    if (text.isEmpty())
+        return;
+    // Keys go to this box while it lasts: once its window unloads, or the
+    // box is hidden or disabled, the rest of the text reaches nothing.
+    QPointer<Control> c = reachableCtl(path);
     for (QChar ch : text) {
-        QPointer<Control> c = ctl(path);
-        if (!c)
+        if (!c || !c->form().loaded() || !reachable(c))
             return;
         act([c, ch] {
             if (c)
@@ -263,7 +380,7 @@ void VitaloraTest::type(const QString& path, const QString& text)
 }
 void VitaloraTest::key(const QString& path, int keyCode, int shift)
 {
-    if (auto* c = ctl(path))
+    if (auto* c = reachableCtl(path))
         act([c, keyCode, shift] { c->userKey(keyCode, shift); });
 }
 void VitaloraTest::pick(const QString& menuPath)
@@ -303,7 +420,7 @@ void VitaloraTest::closeBox(const QString& window)
 void VitaloraTest::advance(std::int64_t ms)
 {
     timers_->advance(ms);
-    Forms::collectGarbage();
+    deliverPosted();
 }
 
 QString VitaloraTest::caption(const QString& path)

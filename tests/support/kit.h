@@ -12,6 +12,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace vt::test {
@@ -33,12 +34,22 @@ public:
     };
     std::deque<Reply> script;
     std::vector<Box> shown;
+    // When set, a box with no scripted answer gets this answer instead of
+    // failing the test (the monkey answers every box at random).
+    std::function<Reply(const Box&)> unscripted;
     int msgBox(const QString& text, int code, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
+    // An answer valid for the box: one of its buttons (from its code), or a
+    // text of any kind for an input box; sometimes time passes while it is open.
+    static Reply randomReply(const Box& b, std::mt19937& rng);
 
 private:
     Reply next(const Box& b);
 };
+
+// A text of any kind a user might type: digits, words, signs, blanks, dates,
+// over-long.
+QString anyText(std::mt19937& rng);
 
 class ManualClock : public Clock {
 public:
@@ -135,7 +146,10 @@ class RecordingLifecycle : public Lifecycle {
 public:
     int ends = 0;
     std::vector<QString> unhandled;
+    bool failOnUnhandled = true;   // false: only recorded (the monkey reports them itself)
+    std::vector<QString> loaded;   // windows in the order they were loaded
     std::vector<QString> unloaded; // windows in the order they were unloaded
+    void windowLoaded(const QString& name) override { loaded.push_back(name); }
     void windowUnloaded(const QString& name) override { unloaded.push_back(name); }
     [[noreturn]] void endProgram() override
     {
@@ -239,9 +253,32 @@ protected:
     const Box& lastBox() const;
     void expectNoBoxes() const;
     bool ended() const { return lifecycle_->ends > 0; }
+    // Every box nobody scripted gets a random answer valid for it, drawn from the seed.
+    void answerAtRandom(std::uint32_t seed);
+
+    // Windows.
+    void failLoad(const QString& window); // its next loads fail, before its load handler runs
+    const std::vector<QString>& loadOrder() const { return lifecycle_->loaded; }
+    // The control with the focus ("Form2.Text1"), in the given window or in
+    // the window with the focus; "" when none.
+    QString focused(const QString& window = {});
+    // Handlers that ran inside themselves ("Form2.Text1 Change").
+    const std::vector<QString>& reentries() const { return reentries_; }
+    // Whether the user can reach a control: it and the containers it lies in
+    // are visible and enabled.
+    static bool reachable(const Control* c);
+
+    // A fresh world (what SetUp makes and TearDown ends), for tests that end
+    // the program and start it again.
+    void startWorld();
+    void endWorld();
 
 private:
     void settle();
+    void deliverPosted();
+    Control* reachableCtl(const QString& path);
+    std::vector<QString> reentries_;
+    std::mt19937 boxRandom_;
 };
 
 } // namespace vt::test

@@ -3,6 +3,9 @@
 
 int main(int argc, char** argv)
 {
+    // The same hashing in every run, so that a run replays (the monkey's seeds).
+    if (!qEnvironmentVariableIsSet("QT_HASH_SEED"))
+        qputenv("QT_HASH_SEED", "0");
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
