@@ -3,6 +3,7 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
@@ -20,6 +21,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
+        {"biorhythm.json", [] { content::biorhythm(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"navigation.json", [] { content::navigation(); }},
