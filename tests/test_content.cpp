@@ -4,6 +4,7 @@
 #include "kit.h"
 #include "app/app_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "encyclopedia/contents_texts.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
@@ -12,6 +13,7 @@
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 using namespace vt;
@@ -22,12 +24,12 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
+        {"contents.json", [] { content::contentsTexts(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"panel.json", [] { content::panel(); }},
         {"start.json", [] { content::start(); }},
-        {"topics.json", [] { content::topicCatalogue(); }},
         {"version.json", [] { content::version(); }},
     };
     QStringList loaded;
@@ -39,8 +41,19 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
             ADD_FAILURE() << f.what();
         }
     }
+    // The topic pages come one file per theme, all through the catalogue.
+    try {
+        loaded << content::topicCatalogue().files;
+    } catch (const Failure& f) {
+        ADD_FAILURE() << f.what();
+    }
     // A file without a loader would be read by nobody, or by a string lookup.
-    EXPECT_EQ(QDir(":/content").entryList(QDir::Files), loaded);
+    QStringList present;
+    for (QDirIterator it(":/content", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        present << it.next().mid(QStringLiteral(":/content/").size());
+    present.sort();
+    loaded.sort();
+    EXPECT_EQ(present, loaded);
 }
 
 TEST(ContentFiles, ABrokenFileFailsNamingTheFileAndTheKey)
@@ -98,15 +111,10 @@ TEST_F(VitaloraTest, TheMaximsFileHoldsTheLabelsEachWindowShows)
     EXPECT_EQ(shown, held);
 }
 
-TEST(ContentFiles, EveryTopicTheWindowsOpenHasAPage)
+TEST(ContentFiles, EveryTopicTheWindowsCallHasAPage)
 {
-    using encyclopedia::Topic;
-    for (int t = 0; t <= int(encyclopedia::LastTopic); ++t) {
-        const QString title = encyclopedia::topicTitle(Topic(t));
-        SCOPED_TRACE(t);
-        EXPECT_FALSE(title.isEmpty());
-        EXPECT_NE(content::topicCatalogue().find(title), nullptr) << qPrintable(title);
-    }
+    for (const QString& name : encyclopedia::calledTopicNames())
+        EXPECT_NE(content::topicCatalogue().find(name), nullptr) << qPrintable(name);
 }
 
 TEST_F(VitaloraTest, IntroductionHelpPagesNameItsControlsAndTheirArticles)

@@ -270,14 +270,15 @@ TEST_F(NavigationTest, TrappedOpenersGoOnPastEachFailingSetting)
     EXPECT_EQ(screen_->mousePointer(), 0);
 
     // The plain contents opener likewise; the others pass the failure on.
-    Forms::hooks().missingControls = {"Form5.Frame5"};
+    // (The subjects page: the window's load writes nothing into it.)
+    Forms::hooks().missingControls = {"Form5.Frame6"};
     answer(OK);
     act(OpenContents);
     EXPECT_EQ(lastBox().text, "Errore, non riesco a caricare l'Help personalizzato.");
     EXPECT_EQ(lastBox().title, "Help - contenuti");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_EQ(boxes().size(), 3u);
-    for (int n : {6, 7, 8, 9})
+    for (int n : {7, 8, 9})
         EXPECT_FALSE(visible(QString("Form5.Frame%1").arg(n))) << n;
     EXPECT_FALSE(visible("Form5.Image4"));
     EXPECT_TRUE(win("Form5").hasFocus());

@@ -1,7 +1,8 @@
 #pragma once
-// The contents window: the encyclopedia's topic pages, its index, search and
-// guide pages. Guide pages Frame1 to Frame8, topic pane Frame9 (title Label7,
-// text Label9, years Label40), hint panel in Frame8.
+// The contents window: nine pages of one width laid over one another: the
+// index page Frame1, the guide pages Frame2 to Frame8 and the topic pane
+// Frame9 (title Label7, text Label9, years Label40), with the title band
+// Label2 and the text box Text1 under the index page.
 #include "platform/form.h"
 #include <QPointer>
 #include <array>
@@ -13,15 +14,119 @@ public:
     Form5() : Form(QStringLiteral("Form5")) {}
     // Frame1 .. Frame9; Failure when the window lacks it.
     Frame* frame(int n);
+    // A control by design name, for the steps that must fail, not crash,
+    // when the window lacks it; Failure when it does.
+    template <class C>
+    C& checked(const QString& name)
+    {
+        auto* c = dynamic_cast<C*>(findControl(name));
+        if (!c)
+            throw Failure(("no control Form5." + name).toStdString());
+        return *c;
+    }
+
+    // On the window, under the index page.
+    Label* Label2 = nullptr;
     TextBox* Text1 = nullptr;
-    Label *Label7 = nullptr, *Label9 = nullptr, *Label40 = nullptr, *Label157 = nullptr, *Label161 = nullptr;
-    Image *Image4 = nullptr, *Image7 = nullptr;
+
+    // Frame1, the index page.
+    Label *Label134 = nullptr, *Label4 = nullptr, *Label168 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+          *Label8 = nullptr, *Label53 = nullptr, *Label136 = nullptr;
+    ComboBox* Combo1 = nullptr;
+    ListBox* List1 = nullptr;
+
+    // Frame2, the work's chapters: heading and description by pairs.
+    Label *Label133 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label137 = nullptr,
+          *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr,
+          *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr,
+          *Label23 = nullptr, *Label24 = nullptr, *Label128 = nullptr, *Label129 = nullptr, *Label130 = nullptr,
+          *Label142 = nullptr;
+
+    // Frame3, program commands.
+    Label *Label132 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
+          *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr,
+          *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label138 = nullptr, *Label169 = nullptr;
+
+    // Frame4, archive commands.
+    Label *Label131 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label41 = nullptr,
+          *Label42 = nullptr, *Label43 = nullptr, *Label45 = nullptr, *Label46 = nullptr, *Label140 = nullptr,
+          *Label47 = nullptr, *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr;
+
+    // Frame5, archive management.
+    Label *Label85 = nullptr, *Label54 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label58 = nullptr,
+          *Label59 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label63 = nullptr, *Label64 = nullptr,
+          *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
+
+    // Frame6, subjects: its 57 labels (Label70 to Label127 but Label85) by design name.
+    Label* Label149 = nullptr;
+    std::map<QString, Label*> subjectLabels;
+
+    // Frame7, the program's purpose.
+    Label *Label173 = nullptr, *Label1 = nullptr;
+    Image* Image1 = nullptr;
+
+    // Frame8, icons and shortcut keys.
+    Label *Label172 = nullptr, *Label151 = nullptr, *Label152 = nullptr, *Label153 = nullptr, *Label155 = nullptr,
+          *Label157 = nullptr, *Label161 = nullptr, *Label162 = nullptr, *Label163 = nullptr, *Label164 = nullptr,
+          *Label166 = nullptr, *Label167 = nullptr;
+    Image *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr,
+          *Image8 = nullptr, *Image9 = nullptr, *Image12 = nullptr;
+
+    // Frame9, the topic pane.
+    Label *Label135 = nullptr, *Label7 = nullptr, *Label9 = nullptr, *Label40 = nullptr;
+    Image *Image2 = nullptr, *Image10 = nullptr, *Image11 = nullptr, *Image13 = nullptr, *Image14 = nullptr,
+          *Image18 = nullptr;
+    CommandButton *Command24 = nullptr, *Command27 = nullptr, *Command28 = nullptr, *Command29 = nullptr;
+    Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
+          *Timer6 = nullptr;
+
+    // The page buttons "<Indietro", middle and "Avanti>" of Frame1 to Frame8.
+    CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                  *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                  *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
+                  *Command13 = nullptr, *Command14 = nullptr, *Command15 = nullptr, *Command16 = nullptr,
+                  *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr,
+                  *Command21 = nullptr, *Command22 = nullptr, *Command23 = nullptr, *Command25 = nullptr;
+
+    // Menus.
+    MenuItem *mnuFile = nullptr, *mnuNuovo = nullptr, *mnuPrint = nullptr, *mnuCanc = nullptr, *mnuEsci = nullptr;
+    MenuItem *mnuOpzioni = nullptr, *mnuCerca = nullptr, *mnuAvanzata = nullptr, *mnuDisinstalla = nullptr;
+    MenuItem *mnuTranqui = nullptr, *mnuPresen = nullptr, *MnuInglese = nullptr, *mnuRipara = nullptr,
+             *mnuWeb = nullptr, *mnuMail = nullptr;
+    MenuItem *mnuInfo = nullptr, *MnuF1 = nullptr, *mnuGuida = nullptr, *mnuDefin = nullptr, *mnuPremessa = nullptr,
+             *mnuSpiegaz = nullptr, *mnuImmagini = nullptr, *mnuMusica = nullptr, *mnuLibro = nullptr,
+             *mnuCalzatura = nullptr, *mnuVersa = nullptr;
+
+    // The index holds an empty entry, the subjects, three single blanks and eleven empty entries.
+    static constexpr int IndexEntries = 297;
 
 protected:
     void build() override;
     void onLoad() override;
 
 private:
+    void buildIndexPage();
+    void buildChaptersPage();
+    void buildProgramCommandsPage();
+    void buildArchiveCommandsPage();
+    void buildArchiveManagementPage();
+    void buildSubjectsPage();
+    void buildPurposePage();
+    void buildIconsPage();
+    void buildTopicPane();
+    void buildMenus();
+    void placeWindow();
+
+    // The pieces every guide page repeats.
+    Label* text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,
+                quint32 color = 0, double size = 8.25, bool bold = false);
+    Label* heading(const QString& name, const QString& caption, int left, int top, Frame* in);
+    Label* pageTitle(const QString& name, const QString& caption, Frame* in);
+    // "<Indietro", the middle button and "Avanti>" in a row at the top.
+    std::array<CommandButton*, 3> pageButtons(const QString& back, const QString& middle, const QString& middleCaption,
+                                              const QString& next, Frame* in);
+    void pageRule(const QString& name, Frame* in);
+
     std::array<QPointer<Frame>, 10> frames_{};
 };
 

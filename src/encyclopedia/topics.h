@@ -1,65 +1,55 @@
 #pragma once
-// Encyclopedia pages: each writes its title (and, where the page has them,
-// its text and years) into the contents window and shows the topic pane.
-// The contents window must be open already: the callers open it first.
+// The topic procedures: each writes one encyclopedia page into the contents
+// window's topic pane (text into Label9, title into Label7, years into
+// Label40) and shows the pane. A procedure run while the window is not
+// loaded loads it and leaves it hidden; the callers open it first.
 #include <QString>
+#include <QStringList>
+
+namespace vt::content {
+struct PageText;
+}
 
 namespace vt::encyclopedia {
 
-// The pages the windows open.
-enum class Topic {
-    SAgostino,
-    AlbertRadevevo,
-    GeorgeSand,
-    MohandasGandhi,
-    Euripide,
-    IsaacNewton,
-    Aristotele,
-    Zenone,
-    LeonardoDaVinci,
-    SFrancesco,
-    BenessereDefinizione,
-    BenessereGlobale,
-    ValoriPositivi,
-    CriteriDellOpera,
-    Verita,
-    FiduciaEMetodo,
-    Finalita,
-    ArmoniaEBellezza,
-    Politica,
-    Respirazione,
-    ApriImmagini,
-    ApriArchivi,
-    SalvaCopia,
-};
-inline constexpr Topic LastTopic = Topic::SalvaCopia;
+// Writes a page. The years label always takes the page's years, empty on a
+// page without them, so that no person's years stay under another page.
+void writePage(const content::PageText& page);
 
-// The title the contents window shows for the page, and the one its catalogue knows it by.
-QString topicTitle(Topic t);
-void showTopic(Topic t);
+// Runs the procedure of that name ("TopicCalorie"), its own effects
+// included; false when no page has the name.
+bool runTopic(const QString& procedure);
 
-void TopicSAgostino();
-void TopicAlbertRadevevo();
-void TopicGeorgeSand();
-void TopicMohandasGandhi();
-void TopicEuripide();
-void TopicIsaacNewton();
-void TopicAristotele();
-void TopicZenone();
-void TopicLeonardoDaVinci();
-void TopicSFrancesco();
-void TopicBenessereDefinizione();
-void TopicBenessereGlobale();
-void TopicValoriPositivi();
-void TopicCriteriDellOpera();
-void TopicVerita();
-void TopicFiduciaEMetodo();
-void TopicFinalita();
-void TopicArmoniaEBellezza();
-void TopicPolitica();
-void TopicRespirazione();
-void TopicApriImmagini();
-void TopicApriArchivi();
-void TopicSalvaCopia();
+// The procedures the windows call in code; the content test checks that each has a page.
+#define VITALORA_CALLED_TOPICS(X)                                                                                      \
+    X(TopicSAgostino)                                                                                                  \
+    X(TopicAlbertRadevevo)                                                                                             \
+    X(TopicGeorgeSand)                                                                                                 \
+    X(TopicMohandasGandhi)                                                                                             \
+    X(TopicEuripide)                                                                                                   \
+    X(TopicIsaacNewton)                                                                                                \
+    X(TopicAristotele)                                                                                                 \
+    X(TopicZenone)                                                                                                     \
+    X(TopicLeonardoDaVinci)                                                                                            \
+    X(TopicSFrancesco)                                                                                                 \
+    X(TopicBenessereDefinizione)                                                                                       \
+    X(TopicBenessereGlobale)                                                                                           \
+    X(TopicValoriPositivi)                                                                                             \
+    X(TopicCriteriDellOpera)                                                                                           \
+    X(TopicVerita)                                                                                                     \
+    X(TopicFiduciaEMetodo)                                                                                             \
+    X(TopicFinalita)                                                                                                   \
+    X(TopicArmoniaEBellezza)                                                                                           \
+    X(TopicPolitica)                                                                                                   \
+    X(TopicRespirazione)                                                                                               \
+    X(TopicApriImmagini)                                                                                               \
+    X(TopicApriArchivi)                                                                                                \
+    X(TopicSalvaCopia)
+
+#define VITALORA_DECLARE_TOPIC(name) void name();
+VITALORA_CALLED_TOPICS(VITALORA_DECLARE_TOPIC)
+#undef VITALORA_DECLARE_TOPIC
+
+QStringList calledTopicNames();
 
 } // namespace vt::encyclopedia

@@ -296,11 +296,33 @@ int Form::height()
     return state_ == 2 ? screen().maximisedTwips().height() : height_;
 }
 
-void Form::setLeft(int v) { move(v, top_, width_, height_); }
-void Form::setTop(int v) { move(left_, v, width_, height_); }
-void Form::setWidth(int v) { move(left_, top_, v, height_); }
-void Form::setHeight(int v) { move(left_, top_, width_, v); }
-void Form::move(int l, int t) { move(l, t, width_, height_); }
+// Each loads the window before it reads the other three: on an unloaded
+// window they would otherwise be the empty values of before the load.
+void Form::setLeft(int v)
+{
+    load();
+    move(v, top_, width_, height_);
+}
+void Form::setTop(int v)
+{
+    load();
+    move(left_, v, width_, height_);
+}
+void Form::setWidth(int v)
+{
+    load();
+    move(left_, top_, v, height_);
+}
+void Form::setHeight(int v)
+{
+    load();
+    move(left_, top_, width_, v);
+}
+void Form::move(int l, int t)
+{
+    load();
+    move(l, t, width_, height_);
+}
 
 void Form::move(int l, int t, int w, int h)
 {
@@ -413,9 +435,12 @@ void Form::applyGeometry()
     const bool was = applying_;
     applying_ = true;
     const QSize extra = frameExtra();
+    // The menu bar lies inside the Qt window, above the client area: the
+    // window's own geometry leaves out only the border and the caption.
+    const int menu = menus_.empty() ? 0 : 20 * TwipsPerPixel;
     if (state_ == 0) {
-        window_->setGeometry(px(left_), px(top_) + px(extra.height() - 8 * TwipsPerPixel),
-                             std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height())));
+        window_->setGeometry(px(left_), px(top_) + px(extra.height() - menu - 8 * TwipsPerPixel),
+                             std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height() + menu)));
     }
     applying_ = was;
 }

@@ -1,0 +1,577 @@
+// The contents window and its topic pages: the pages as data against the
+// counts the work gives, the window's load (placement, shared variables,
+// guide texts, index), and pages written one over another.
+#include "app/openers.h"
+#include "encyclopedia/contents_texts.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/placement.h"
+#include "encyclopedia/topic_catalogue.h"
+#include "encyclopedia/topics.h"
+#include "kit.h"
+#include <QApplication>
+#include <QFontMetrics>
+
+using namespace vt;
+using namespace vt::test;
+using vt::encyclopedia::Form5;
+
+namespace {
+
+// A page as the work counts it: paragraphs with text, and the paragraphs an
+// empty line stands before (one number for each empty line).
+struct Counted {
+    const char* procedure;
+    const char* title;
+    const char* years;
+    int paragraphs;
+    std::vector<int> emptyBefore;
+};
+
+const Counted pages[] = {
+        {"TopicVitalora", "Vitalora", "", 3, {}},
+        {"TopicAnimaParagrafo", "Anima (paragrafo)", "", 5, {}},
+        {"TopicBioritmi", "Bioritmi", "", 4, {}},
+        {"TopicAnimaPotenziamento", "Anima potenziamento", "", 5, {}},
+        {"TopicLaCalzatura", "La Calzatura", "", 4, {}},
+        {"TopicCriteriDellOpera", "Criteri dell'opera", "", 14, {}},
+        {"TopicCorpo", "Corpo", "", 4, {}},
+        {"TopicDisco", "Disco", "", 4, {}},
+        {"TopicEsercizioParagrafoMente", "Esercizio paragrafo mente", "", 5, {5}},
+        {"TopicVitaloraEMetodo", "Vitalora e metodo", "", 4, {}},
+        {"TopicFitnessECorpoParagrafo", "Fitness e corpo (paragrafo)", "", 5, {}},
+        {"TopicLettoreMultimediale", "Lettore Multimediale", "", 3, {}},
+        {"TopicLivelloDiDifficolta", "Livello di difficoltà", "", 5, {}},
+        {"TopicInizio", "Inizio", "", 4, {}},
+        {"TopicIntroduzione", "Introduzione", "", 5, {5}},
+        {"TopicMente", "Mente", "", 5, {5}},
+        {"TopicMenteEsercizio", "Mente esercizio", "", 4, {}},
+        {"TopicMetodo", "Metodo", "", 3, {3}},
+        {"TopicObiettivi", "Obiettivi", "", 5, {}},
+        {"TopicObiettiviGlobali", "Obiettivi globali", "", 3, {}},
+        {"TopicFinalita", "Finalità", "", 3, {}},
+        {"TopicPremessa", "Premessa", "", 3, {3}},
+        {"TopicIndicePresentazione", "Presentazione", "", 4, {}},
+        {"TopicTervaldo", "Tervaldo", "", 2, {}},
+        {"TopicTabellaParagrafoAnima", "Tabella paragrafo anima", "", 4, {}},
+        {"TopicTabellaParagrafoCorpo", "Tabella paragrafo corpo", "", 4, {}},
+        {"TopicTabellaParagrafoFitness", "Tabella paragrafo fitness", "", 4, {}},
+        {"TopicTabellaParagrafoMente", "Tabella paragrafo mente", "", 4, {}},
+        {"TopicTavolaSinottica", "Tavola sinottica", "", 5, {}},
+        {"TopicTabella", "Tabella", "", 3, {}},
+        {"TopicTranquillita", "Tranquillità", "", 4, {3, 4}},
+        {"TopicBenessereDefinizione", "Benessere (definizione)", "                   Ver.3.0", 6, {6}},
+        {"TopicVitaloraEBenessere", "Vitalora e benessere", "", 10, {}},
+        {"TopicInstallazione", "Installazione", "", 3, {}},
+        {"TopicWebInternet", "Web Internet", "", 5, {}},
+        {"TopicApriImmagini", "Apri (Immagini)", "", 4, {4}},
+        {"TopicChiudi", "Chiudi", "", 3, {3}},
+        {"TopicComandiInBreve", "Comandi in breve", "", 10, {}},
+        {"TopicDisinstalla", "Disinstalla", "", 2, {2}},
+        {"TopicEsci", "Esci", "", 1, {}},
+        {"TopicIconaConIlDisco", "Icona con il disco", "", 4, {}},
+        {"TopicIconaConIlFoglio", "Icona con il foglio", "", 3, {}},
+        {"TopicIconaConFrecciaADestra", "Icona con freccia a destra", "", 2, {}},
+        {"TopicIconaConLeNote", "Icona con le note", "", 5, {5}},
+        {"TopicIconaConLaFrecciaObliqua", "Icona con la freccia obliqua", "", 4, {4}},
+        {"TopicIconaBenessere", "Icona Benessere", "", 2, {}},
+        {"TopicNuovo", "Nuovo", "", 6, {3, 4}},
+        {"TopicOpzioni", "Opzioni", "", 4, {}},
+        {"TopicRisoluzioneEVideo", "Risoluzione e video", "", 4, {}},
+        {"TopicSalva", "Salva", "", 4, {4, 4}},
+        {"TopicSalvaCopia", "Salva...", "", 4, {3, 4}},
+        {"TopicStampa", "Stampa", "", 5, {}},
+        {"TopicStop", "Stop", "", 4, {4}},
+        {"TopicVelocizza", "Velocizza", "", 3, {3}},
+        {"TopicAggiungi", "Aggiungi", "", 5, {5}},
+        {"TopicApriArchivi", "Apri (archivi)", "", 4, {4}},
+        {"TopicCalcoliArchivi", "Calcoli (archivi)", "", 4, {}},
+        {"TopicCancella", "Cancella", "", 4, {4}},
+        {"TopicCercaArchivi", "Cerca (archivi)", "", 4, {4}},
+        {"TopicComandiArchivi", "Comandi Archivi", "", 8, {}},
+        {"TopicComandiSQL", "Comandi SQL", "", 7, {}},
+        {"TopicFunzioneDegliArchivi", "Funzione degli archivi", "", 4, {4}},
+        {"TopicGestioneDati", "Gestione dati", "", 4, {}},
+        {"TopicGriglia", "Griglia", "", 4, {4}},
+        {"TopicImmaginiArchivio", "Immagini archivio", "", 4, {}},
+        {"TopicModiDiStampa", "Modi di stampa", "", 5, {}},
+        {"TopicNuovoArchivi", "Nuovo (archivi)", "", 3, {}},
+        {"TopicOrdinaArchivi", "Ordina (archivi)", "", 4, {}},
+        {"TopicPulsantiDiSpostamento", "Pulsanti di spostamento", "", 4, {}},
+        {"TopicRiparaDatabase", "Ripara database", "", 4, {4}},
+        {"TopicRinnova", "Rinnova", "", 5, {5}},
+        {"TopicSalvaArchivi", "Salva (archivi)", "", 3, {}},
+        {"TopicArchivioDati", "Archivio dati", "", 4, {}},
+        {"TopicStampaArchivi", "Stampa (archivi)", "", 5, {}},
+        {"TopicStampaLaGriglia", "Stampa la griglia", "", 4, {4}},
+        {"TopicStampaPerOrdine", "Stampa per Ordine", "", 4, {}},
+        {"TopicTotale", "Totale", "", 5, {}},
+        {"TopicUtilitaArchivi", "Utilità (archivi)", "", 4, {}},
+        {"TopicValuta", "Valuta", "", 4, {4}},
+};
+
+// Pages whose texts come with the later catalogues: title and years only.
+struct Titled {
+    const char* procedure;
+    const char* title;
+    const char* years;
+};
+const Titled laterPages[] = {
+        {"TopicSAgostino", "S. Agostino", "       (354-430 d.C.)"},
+        {"TopicAlbertRadevevo", "Rivadi Dadozevu", "       (1879-1955)"},
+        {"TopicGeorgeSand", "George Sand", "(1804-1876)"},
+        {"TopicMohandasGandhi", "Mohandas Gandhi", "     (1869-1948)"},
+        {"TopicEuripide", "Euripide", "(480-406 a.C.)"},
+        {"TopicIsaacNewton", "Isaac Newton", "         (1642-1727)"},
+        {"TopicAristotele", "Aristotele", "(384-322 a.C.)"},
+        {"TopicZenone", "Zenone", "        (336-264 a.C.)"},
+        {"TopicLeonardoDaVinci", "Leonardo da Vinci", "            (1452-1519)"},
+        {"TopicSFrancesco", "S. Francesco", "        (1181-1226)"},
+        {"TopicBenessereGlobale", "Benessere globale", ""},
+        {"TopicRespirazione", "Respirazione", ""},
+        {"TopicValoriPositivi", "Valori positivi", ""},
+        {"TopicVerita", "Verità", ""},
+        {"TopicFiduciaEMetodo", "Fiducia e metodo", ""},
+        {"TopicArmoniaEBellezza", "Armonia e bellezza", ""},
+        {"TopicPolitica", "Politica", ""},
+};
+
+struct PageShape {
+    int paragraphs = 0;
+    std::vector<int> emptyBefore;
+    bool operator==(const PageShape&) const = default;
+};
+PageShape shapeOf(const QStringList& text)
+{
+    PageShape s;
+    int pending = 0;
+    for (const QString& p : text) {
+        if (p.isEmpty()) {
+            ++pending;
+            continue;
+        }
+        ++s.paragraphs;
+        for (; pending; --pending)
+            s.emptyBefore.push_back(s.paragraphs);
+    }
+    return s;
+}
+std::ostream& operator<<(std::ostream& o, const PageShape& s)
+{
+    o << s.paragraphs << " paragraphs, empty before";
+    for (int n : s.emptyBefore)
+        o << ' ' << n;
+    return o;
+}
+
+const content::TopicPage& pageOf(const char* procedure)
+{
+    const content::TopicPage* p = content::topicCatalogue().find(QString::fromLatin1(procedure));
+    if (!p)
+        throw Failure(std::string("no page ") + procedure);
+    return *p;
+}
+
+QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+
+} // namespace
+
+TEST(TopicCatalogue, EachPageHasItsTitleYearsAndParagraphs)
+{
+    for (const Counted& c : pages) {
+        SCOPED_TRACE(c.procedure);
+        const content::PageText& p = pageOf(c.procedure).page;
+        EXPECT_EQ(p.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(p.years, QString::fromUtf8(c.years));
+        EXPECT_EQ(shapeOf(p.paragraphs), (PageShape{c.paragraphs, c.emptyBefore}));
+        // The work's texts run from about 200 to about 1,300 characters.
+        const qsizetype length = p.paragraphs.join(QStringLiteral("\r\n")).size();
+        EXPECT_GE(length, 200);
+        EXPECT_LE(length, 1300);
+        EXPECT_FALSE(pageOf(c.procedure).alternative);
+    }
+    for (const Titled& t : laterPages) {
+        SCOPED_TRACE(t.procedure);
+        EXPECT_EQ(pageOf(t.procedure).page.title, QString::fromUtf8(t.title));
+        EXPECT_EQ(pageOf(t.procedure).page.years, QString::fromUtf8(t.years));
+    }
+    // The archive icon's page: the card file's text, and the grid's as its second.
+    const content::TopicPage& icon = pageOf("TopicIconaDatabase");
+    EXPECT_EQ(icon.page.title, "Icona con le schede");
+    EXPECT_EQ(shapeOf(icon.page.paragraphs), (PageShape{3, {}}));
+    ASSERT_TRUE(icon.alternative);
+    EXPECT_EQ(icon.alternative->title, "Icona con la griglia");
+    EXPECT_EQ(shapeOf(icon.alternative->paragraphs), (PageShape{5, {5}}));
+}
+
+TEST(TopicCatalogue, LinesTheWorkQuotesStandWhereItSays)
+{
+    EXPECT_EQ(pageOf("TopicLaCalzatura").page.paragraphs.last(), "(Premere Ctrl+L per lanciare l'ipertesto).");
+    for (const char* bracketed : {"TopicBioritmi", "TopicAnimaPotenziamento"}) {
+        const QString last = pageOf(bracketed).page.paragraphs.last();
+        EXPECT_TRUE(last.startsWith('[') && last.endsWith(']')) << bracketed;
+    }
+    const QStringList wellBeing = pageOf("TopicVitaloraEBenessere").page.paragraphs;
+    ASSERT_EQ(wellBeing.size(), 10);
+    EXPECT_EQ(wellBeing[1], "Nel corpo:");
+    EXPECT_EQ(wellBeing[3], "Nella mente:");
+    EXPECT_EQ(wellBeing[5], QString::fromUtf8("Nell'anima:"));
+    EXPECT_EQ(wellBeing[7], "E globale:");
+    // The poem: thirteen verses after the prose, in quotation marks, the poet named last.
+    const QStringList criteria = pageOf("TopicCriteriDellOpera").page.paragraphs;
+    ASSERT_EQ(criteria.size(), 14);
+    EXPECT_TRUE(criteria[1].startsWith('"'));
+    EXPECT_TRUE(criteria[13].contains(QStringLiteral("\" (")) && criteria[13].endsWith(')'));
+}
+
+TEST(TopicCatalogue, TitlesAreUnique)
+{
+    std::map<QString, QString> procedureOf;
+    for (const auto& [procedure, page] : content::topicCatalogue().pages) {
+        std::vector<const content::PageText*> texts{&page.page};
+        if (page.alternative)
+            texts.push_back(&*page.alternative);
+        for (const content::PageText* t : texts) {
+            const auto [it, fresh] = procedureOf.emplace(t->title, procedure);
+            EXPECT_TRUE(fresh) << qPrintable(t->title) << ": " << qPrintable(it->second) << " and "
+                               << qPrintable(procedure);
+        }
+    }
+}
+
+TEST(TopicCatalogue, ABrokenPageFailsNamingTheFileAndThePage)
+{
+    struct Case {
+        const char* json;
+        const char* message;
+    } const cases[] = {
+        {R"({"TopicA": {"text": []}})", "content topics/x.json, key TopicA/title: missing"},
+        {R"({"TopicA": {"title": "", "text": []}})", "content topics/x.json, key TopicA/title: empty"},
+        {R"({"TopicA": {"title": "A"}})", "content topics/x.json, key TopicA/text: missing"},
+        {R"x({"TopicA": {"title": "A", "text": [], "yaers": "(1)"}})x",
+         "content topics/x.json, key TopicA/yaers: unknown key"},
+        {R"({"TopicA": {"title": "A", "text": ["", "b"]}})",
+         "content topics/x.json, key TopicA/text: begins or ends with an empty line"},
+        {R"({"TopicA": {"title": "A", "text": ["a", ""]}})",
+         "content topics/x.json, key TopicA/text: begins or ends with an empty line"},
+        {R"({"Calorie": {"title": "A", "text": []}})", "content topics/x.json, key Calorie: not a procedure name"},
+        {R"({"TopicA": {"title": "A", "text": [], "alternative": {"title": "B"}}})",
+         "content topics/x.json, key TopicA/alternative/text: missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            content::readTopicCatalogue({{"topics/x", c.json}});
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_STREQ(f.what(), c.message);
+        }
+    }
+    try {
+        content::readTopicCatalogue({{"topics/a", R"({"TopicA": {"title": "A", "text": []}})"},
+                                     {"topics/b", R"({"TopicA": {"title": "B", "text": []}})"}});
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_STREQ(f.what(), "content topics/b.json, key TopicA: also in topics/a.json");
+    }
+}
+
+TEST(ContentsPlacement, EachFlagThatHoldsReplacesTheEarlierPosition)
+{
+    using encyclopedia::PlacementFlags;
+    struct Case {
+        PlacementFlags flags;
+        int left, top;
+    } const cases[] = {
+        {{false, false, false}, 6100, 0},
+        {{true, false, false}, 9329, 1087},  // 15360 / 1.002 - 6000, 11520 * 0.85 / 2 - 8760 / 2.3
+        {{false, true, false}, 9329, -45},   // ..., 11520 * 0.98 / 3 - 8760 / 2.3
+        {{false, false, true}, 9360, 2366},  // 15360 - 6000, 11520 * 1.135 / 2 - 8760 / 2.1
+        {{true, true, false}, 9329, -45},
+        {{true, true, true}, 9360, 2366},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flags.windowed << c.flags.backdropWide << c.flags.backdropWider);
+        EXPECT_EQ(encyclopedia::contentsPlacement(15360, 11520, 6000, 8760, c.flags), QPoint(c.left, c.top));
+    }
+}
+
+class ContentsTest : public VitaloraTest {
+protected:
+    Form5& contents()
+    {
+        Form5* f = nullptr;
+        act([&] { f = &form<Form5>(); });
+        return *f;
+    }
+    std::vector<QString> indexEntries()
+    {
+        std::vector<QString> out;
+        auto* index = as<ComboBox>("Form5.Combo1");
+        for (int i = 0; i < index->listCount(); ++i)
+            out.push_back(index->list(i));
+        return out;
+    }
+};
+
+TEST_F(ContentsTest, LoadsAtItsDesignStateWithItsIndexFilled)
+{
+    S().ArticleIconDone = "Si";
+    S().HelpCycle = 7;
+    S().RelatedIndex = 4;
+    act([] { screen().setMousePointer(11); });
+    Form5& w = contents();
+    EXPECT_EQ(caption("Form5"), "Contenuti");
+    EXPECT_EQ(w.top(), 0);
+    EXPECT_EQ(w.left(), 6100);
+    EXPECT_EQ(w.height(), 8760);
+    EXPECT_EQ(w.scaleWidth(), 5880);
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(S().ArticleIconDone, "");
+    EXPECT_EQ(S().ContentsOpened, "Si");
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(S().RelatedIndex, 0);
+    EXPECT_EQ(screen_->mousePointer(), 0);
+
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(w.frame(n)->visible(), n == 1) << n;
+    for (const char* hidden :
+         {"Combo1", "List1", "Image4", "Image18", "Command24", "Command27", "Command28", "Command29"})
+        EXPECT_FALSE(ctl(QStringLiteral("Form5.") + hidden)->visible()) << hidden;
+    EXPECT_FALSE(w.Label9->enabled());
+    EXPECT_EQ(caption("Form5.Label40"), "");
+    const struct {
+        const char* name;
+        int interval;
+        bool enabled;
+    } timers[] = {{"Timer1", 400, true}, {"Timer2", 1000, false}, {"Timer3", 10, false},
+                  {"Timer4", 50, true},  {"Timer5", 20, false},   {"Timer6", 50, false}};
+    for (const auto& t : timers) {
+        EXPECT_EQ(timer(QStringLiteral("Form5.") + t.name)->interval(), t.interval) << t.name;
+        EXPECT_EQ(timer(QStringLiteral("Form5.") + t.name)->enabled(), t.enabled) << t.name;
+    }
+
+    const std::vector<QString> index = indexEntries();
+    ASSERT_EQ(index.size(), size_t(Form5::IndexEntries));
+    EXPECT_EQ(index[0], "");
+    EXPECT_EQ(index[1], "Acqua");
+    EXPECT_EQ(index[5], "Alimenti per la mente");
+    EXPECT_EQ(index[103], "Gruppo sanguigno di tipo 0");
+    EXPECT_EQ(index[232], QString::fromUtf8("Staël"));
+    EXPECT_EQ(index[282], "Zenone");
+    for (int i = 283; i <= 285; ++i)
+        EXPECT_EQ(index[size_t(i)], " ") << i;
+    for (int i = 286; i <= 296; ++i)
+        EXPECT_EQ(index[size_t(i)], "") << i;
+    auto* related = as<ListBox>("Form5.List1");
+    ASSERT_EQ(related->listCount(), 1);
+    EXPECT_EQ(related->list(0), "Argomenti correlati:");
+}
+
+TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
+{
+    contents();
+    // Label67: its rule of 48 underscores with one empty line before and two after.
+    EXPECT_EQ(linesOf(caption("Form5.Label67")),
+              (QStringList{"Consente di visualizzare le immagini delle schede.", "", QString(48, '_'), "", "",
+                           "In caso di danneggiamento degli archivi."}));
+    const QStringList grid = linesOf(caption("Form5.Label46"));
+    ASSERT_EQ(grid.size(), 10);
+    EXPECT_EQ(shapeOf(grid), (PageShape{3, {2, 2, 2, 2, 3, 3, 3}}));
+    // Only the living-well text ends with a break.
+    for (const char* name : {"Label152", "Label163", "Label167", "Label55", "Label59", "Label63", "Label67", "Label38",
+                             "Label42", "Label46", "Label50", "Label36", "Label1"}) {
+        const QString t = caption(QStringLiteral("Form5.") + name);
+        EXPECT_FALSE(t.isEmpty()) << name;
+        EXPECT_FALSE(t.endsWith('\n') || t.startsWith('\r')) << name;
+    }
+
+    const QStringList purpose = linesOf(caption("Form5.Label1"));
+    ASSERT_EQ(purpose.size(), 25);
+    EXPECT_EQ(purpose.first(), "Questo  semplice  programma, guida ad  una mi-");
+    EXPECT_TRUE(purpose[1].startsWith("gliore"));
+    EXPECT_TRUE(purpose.last().endsWith("i paragrafi."));
+    for (const QString& line : purpose) {
+        EXPECT_FALSE(line.isEmpty());
+        EXPECT_LE(line.size(), 63) << qPrintable(line);
+    }
+
+    const QString living = text("Form5.Text1");
+    EXPECT_TRUE(living.endsWith("!\r\n"));
+    QStringList lines = linesOf(living);
+    ASSERT_EQ(lines.takeLast(), "");
+    ASSERT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines[0], QString::fromUtf8("Vivere in maniera più sana  significa:"));
+    EXPECT_EQ(lines[14], "");
+    // Ten rules on lines 2 to 14, rules 3, 6 and 8 on two lines each.
+    QStringList numbered;
+    for (int i = 1; i <= 13; ++i)
+        if (!lines[i].startsWith(' '))
+            numbered << lines[i].section(')', 0, 0);
+    EXPECT_EQ(numbered, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    for (int rule : {3, 6, 8})
+        EXPECT_TRUE(lines[lines.indexOf(QRegularExpression(QStringLiteral("^%1\\).*").arg(rule))) + 1].startsWith(' '))
+            << rule;
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 41) << qPrintable(line);
+}
+
+TEST_F(ContentsTest, PlacesItselfByTheWindowFlags)
+{
+    setScreen(19200, 14400);
+    struct Case {
+        bool windowed, wide, wider;
+        int left, top;
+    } const cases[] = {
+        {false, false, false, 6100, 0},
+        {true, false, false, 13162, 2311},
+        {false, true, false, 13162, 895},
+        {true, true, true, 13200, 4001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowed << c.wide << c.wider);
+        act([] { unloadForm<Form5>(); });
+        S().WindowedMode = c.windowed;
+        S().BackdropWide = c.wide;
+        S().BackdropWider = c.wider;
+        Form5& w = contents();
+        EXPECT_EQ(w.left(), c.left);
+        EXPECT_EQ(w.top(), c.top);
+        EXPECT_EQ(w.height(), 8760);
+    }
+}
+
+TEST_F(ContentsTest, PresentationTickFollowsTheSpeedUpAndTheParkedBar)
+{
+    struct Case {
+        const char* speedUp;
+        Variant parked;
+        bool ticked;
+        Variant parkedAfter;
+    } const cases[] = {
+        {"Vz", true, false, false},
+        {"", true, true, true},
+        {"", Variant(), false, Variant()},
+        {"", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speedUp << " " << c.parked.toText().toStdString());
+        act([] { unloadForm<Form5>(); });
+        S().SpeedUp = c.speedUp;
+        S().TourParked = c.parked;
+        contents();
+        EXPECT_EQ(menu("Form5.mnuPresen")->checked(), c.ticked);
+        EXPECT_TRUE(S().TourParked == c.parkedAfter);
+    }
+}
+
+TEST_F(ContentsTest, WithoutPicturesTheLoadShowsTheWindow)
+{
+    S().PicturesOff = "Np";
+    EXPECT_TRUE(contents().visible());
+    act([] { unloadForm<Form5>(); });
+    S().PicturesOff = "";
+    EXPECT_FALSE(contents().visible());
+}
+
+TEST_F(ContentsTest, EveryOpeningStartsTheWindowAfresh)
+{
+    for (int round = 0; round < 2; ++round) {
+        S().RelatedIndex = 5;
+        S().ArticleIconDone = "Si";
+        act(app::OpenContents);
+        EXPECT_EQ(indexEntries().size(), size_t(Form5::IndexEntries));
+        EXPECT_EQ(as<ListBox>("Form5.List1")->listCount(), 1);
+        EXPECT_EQ(S().RelatedIndex, 0);
+        EXPECT_EQ(S().ArticleIconDone, "");
+        // The opener's Left keeps the window's own size.
+        EXPECT_EQ(win("Form5").left(), 6100);
+        EXPECT_EQ(win("Form5").height(), 8760);
+        EXPECT_EQ(win("Form5").scaleWidth(), 5880);
+    }
+}
+
+TEST_F(ContentsTest, APageWrittenOverAnotherReplacesTitleTextAndYears)
+{
+    act(app::OpenContents);
+    act(encyclopedia::TopicEuripide);
+    EXPECT_EQ(caption("Form5.Label7"), "Euripide");
+    EXPECT_EQ(caption("Form5.Label40"), "(480-406 a.C.)");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+
+    // A page without years empties the label: no person's years stay under another page.
+    act([] { encyclopedia::runTopic("TopicEsci"); });
+    EXPECT_EQ(caption("Form5.Label7"), "Esci");
+    EXPECT_EQ(caption("Form5.Label40"), "");
+    const QString exit = caption("Form5.Label9");
+    EXPECT_EQ(exit, pageOf("TopicEsci").page.paragraphs.join("\r\n"));
+    EXPECT_FALSE(exit.contains('\n')) << "one paragraph, no break";
+
+    // The same page twice: replaced, not appended to.
+    act([] { encyclopedia::runTopic("TopicSalva"); });
+    act([] { encyclopedia::runTopic("TopicSalva"); });
+    EXPECT_EQ(caption("Form5.Label7"), "Salva");
+    EXPECT_EQ(linesOf(caption("Form5.Label9")), pageOf("TopicSalva").page.paragraphs);
+    EXPECT_EQ(caption("Form5.Label9").count("\r\n\r\n\r\n"), 1) << "two empty lines before the last paragraph";
+
+    act(encyclopedia::TopicBenessereDefinizione);
+    EXPECT_EQ(caption("Form5.Label40"), "                   Ver.3.0");
+    EXPECT_FALSE(encyclopedia::runTopic("TopicNessuna"));
+    EXPECT_EQ(caption("Form5.Label7"), "Benessere (definizione)") << "an unknown name writes nothing";
+}
+
+TEST_F(ContentsTest, APageRunWhileTheWindowIsClosedLoadsItHidden)
+{
+    act(encyclopedia::TopicSAgostino);
+    ASSERT_TRUE(loaded("Form5"));
+    EXPECT_FALSE(win("Form5").visible());
+    EXPECT_EQ(indexEntries().size(), size_t(Form5::IndexEntries));
+    EXPECT_EQ(caption("Form5.Label7"), "S. Agostino");
+    EXPECT_EQ(caption("Form5.Label40"), "       (354-430 d.C.)");
+    EXPECT_TRUE(as<Frame>("Form5.Frame9")->visible());
+}
+
+TEST_F(ContentsTest, TheArchiveIconPageFollowsTheGridPicture)
+{
+    act(app::OpenContentsGridHint);
+    act([] { encyclopedia::runTopic("TopicIconaDatabase"); });
+    EXPECT_EQ(caption("Form5.Label7"), "Icona con la griglia");
+    EXPECT_EQ(linesOf(caption("Form5.Label9")), pageOf("TopicIconaDatabase").alternative->paragraphs);
+    EXPECT_TRUE(visible("Form5.Frame9"));
+
+    act(app::OpenContents);
+    act([] { encyclopedia::runTopic("TopicIconaDatabase"); });
+    EXPECT_EQ(caption("Form5.Label7"), "Icona con le schede");
+    EXPECT_EQ(linesOf(caption("Form5.Label9")), pageOf("TopicIconaDatabase").page.paragraphs);
+}
+
+TEST_F(ContentsTest, EveryPageShowsItsTitleAndFitsThePane)
+{
+    Form5& w = contents();
+    const QFontMetrics text(w.Label9->font().toQFont()), title(w.Label7->font().toQFont());
+    const int textWidth = px(w.Label9->width()) - 2, textHeight = px(w.Label9->height());
+    for (const auto& [procedure, page] : content::topicCatalogue().pages) {
+        SCOPED_TRACE(procedure.toStdString());
+        act([&] { EXPECT_TRUE(encyclopedia::runTopic(procedure)); });
+        EXPECT_EQ(caption("Form5.Label7"), page.page.title);
+        std::vector<const content::PageText*> texts{&page.page};
+        if (page.alternative)
+            texts.push_back(&*page.alternative);
+        for (const content::PageText* t : texts) {
+            const QRect r =
+                text.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, t->paragraphs.join('\n'));
+            EXPECT_LE(r.height(), textHeight) << qPrintable(t->title);
+            EXPECT_LE(title.horizontalAdvance(t->title), px(w.Label7->width())) << qPrintable(t->title);
+        }
+    }
+}
+
+TEST_F(ContentsTest, ThePagesStandWhollyInsideTheWindowUnderItsMenuBar)
+{
+    Form5& w = showForm<Form5>();
+    QApplication::sendPostedEvents();
+    const int client = w.client()->height();
+    for (const char* name : {"Text1", "Frame9"}) {
+        Control* c = ctl(QStringLiteral("Form5.") + name);
+        EXPECT_LE(px(c->top() + c->height()), client) << name;
+    }
+}
