@@ -4,13 +4,7 @@ namespace vt::archive {
 
 void Euro1::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Convertitore Lire/Euro");
-    d.width = 5000, d.height = 4000;
-    d.startUpPosition = 2;
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    setPlainDesign(QStringLiteral("Convertitore Lire/Euro"), 5000, 4000);
 }
 
 } // namespace vt::archive

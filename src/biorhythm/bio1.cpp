@@ -5,15 +5,8 @@ namespace vt::biorhythm {
 
 void Bio1::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Bioritmi  Vitalora");
-    d.width = 12000, d.height = 9000;
-    d.startUpPosition = 2;
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    setPlainDesign(QStringLiteral("Bioritmi  Vitalora"), 12000, 9000);
 }
-
 
 void Bio1::onLoad() { screen().setMousePointer(0); }
 

@@ -4,13 +4,7 @@ namespace vt::books {
 
 void Platone::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Platone");
-    d.width = 12000, d.height = 8925;
-    d.startUpPosition = 2;
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    setPlainDesign(QStringLiteral("Platone"), 12000, 8925);
 }
 
 } // namespace vt::books

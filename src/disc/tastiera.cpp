@@ -4,13 +4,7 @@ namespace vt::disc {
 
 void Tastiera::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Tastiera");
-    d.width = 12000, d.height = 1950;
-    d.startUpPosition = 2;
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    setPlainDesign(QStringLiteral("Tastiera"), 12000, 1950);
 }
 
 } // namespace vt::disc

@@ -5,15 +5,8 @@ namespace vt::newspaper {
 
 void News1::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral(" Giornale");
-    d.width = 12000, d.height = 9000;
-    d.startUpPosition = 2;
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    setPlainDesign(QStringLiteral(" Giornale"), 12000, 9000);
 }
-
 
 void News1::onLoad() { screen().setMousePointer(0); }
 

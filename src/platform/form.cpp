@@ -111,6 +111,17 @@ Form::Form(const QString& name) : name_(name) {}
 
 Form::~Form() { destroyWindow(); }
 
+void Form::setPlainDesign(const QString& caption, int width, int height)
+{
+    FormDesign d;
+    d.caption = caption;
+    d.width = width, d.height = height;
+    d.startUpPosition = 2;
+    d.backColor = 0xFFFFFF;
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+}
+
 void Form::setDesign(const FormDesign& d)
 {
     design_ = d;

@@ -150,6 +150,9 @@ protected:
     virtual void onDblClick() {}
 
     void setDesign(const FormDesign& d);
+    // A window whose design is still plain: its caption and outer size,
+    // centred on the screen, white, with the work's icon.
+    void setPlainDesign(const QString& caption, int width, int height);
 
     // Control factories: the control is registered under its name, made in
     // `container` (the window's client area when null).
