@@ -4,6 +4,9 @@
 #include "platform/content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <cmath>
 
 namespace vt::ui {
 
@@ -32,6 +35,7 @@ void SectionWindow::beforeBuild()
     toolbarStrip = nullptr;
     maxims.clear();
     articleRows.clear();
+    readingPlaces.clear();
     mnuVelo = mnuStop = mnuAnimazioni = mnuMassime = nullptr;
     prismTimer = hoverTimer = focusTimer = fitWatch = fitWatchFit = sizeGuard = editionWait = exitDelay =
         exitDelayEnd = nullptr;
@@ -196,12 +200,24 @@ void SectionWindow::fitWatchTick(bool offer, bool fit)
         afterFitRestore();
         setTop(int(roundHalfEven(screen().height() * traits_.topFactor / 2 - height() / 2.45)));
         setLeft(int(roundHalfEven(screen().width() / 2.0 - width() / 2.0)));
+        lieOnThePanel();
         afterFitPlacement();
         setHeight(traits_.fitHeight);
         setWidth(traits_.fitWidth);
         sizeGuard->setEnabled(true);
         (fitWatchFit ? fitWatchFit : fitWatch)->setEnabled(false);
     }
+}
+
+void SectionWindow::lieOnThePanel()
+{
+    // A window opened over the control panel covers it from its corner, so no edge of the panel shows beside it.
+    const QString panel = QStringLiteral("Form2");
+    if (name() == panel || !isLoadedNamed(panel))
+        return;
+    Form& p = windowNamed(panel);
+    if (p.visible() && p.windowState() == 0)
+        move(p.left(), p.top());
 }
 
 void SectionWindow::sizeGuardTick()
@@ -252,7 +268,7 @@ void SectionWindow::showHelpPage(const QString& title, const QString& text, Cont
     messageTitle()->setCaption(title);
     messageFrame()->setVisible(true);
     if (furtherReading)
-        furtherReading->setVisible(true);
+        showReading(furtherReading);
     if (Image* link = linkImage()) {
         link->setTooltip(linkTooltip);
         link->setVisible(true);
@@ -261,6 +277,53 @@ void SectionWindow::showHelpPage(const QString& title, const QString& text, Cont
         Trap ignored;
         ignored([this] { okButton->giveFocus(); });
     }
+}
+
+void SectionWindow::showReading(Control* button)
+{
+    button->setVisible(true);
+    auto it = readingPlaces.find(button);
+    if (it == readingPlaces.end())
+        return;
+    Label* label = it->second.text;
+    QString t = label->caption();
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace('\r', '\n');
+    int end = -1;
+    for (const QString& w : it->second.words)
+        if (const int at = t.indexOf(w); at >= 0) {
+            end = at + int(w.size());
+            break;
+        }
+    if (end <= 0)
+        return; // the text does not name the subject: the design's place stays
+    // The label's own wrapping: its font, its width inside a one-pixel margin, lines a leading apart.
+    t.replace('\n', QChar::LineSeparator);
+    const QFont font = label->font().toQFont();
+    QTextLayout layout(t, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, px(label->width()) - 2));
+        y += leading;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(end - 1);
+    if (!line.isValid())
+        return;
+    // Just after the line's last word, on the line's middle; never past the frame's edge.
+    QWidget* area = button->parentWidget();
+    int left = label->left() + twips(1 + int(std::ceil(line.naturalTextWidth())) + 4);
+    if (area)
+        left = std::min(left, twips(area->width()) - button->width() - twips(2));
+    const int top = label->top() + twips(1 + int(std::lround(line.y() + line.height() / 2))) - button->height() / 2;
+    button->move(left, top, button->width(), button->height());
 }
 
 void SectionWindow::NextHelpTopic()
