@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/road.h"
 #include "windows.h"
 #include <QApplication>
 
@@ -8,10 +9,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("vitalora"));
     QApplication::setOrganizationName(QStringLiteral("vitalora"));
     // No display name: the window system would append it to every title.
-    // Closing the last window is no way out: the program ends only when asked.
+    // The run ends when its last window is unloaded, not when Qt closes its last window.
     QApplication::setQuitOnLastWindowClosed(false);
     vt::app::installRealServices();
     vt::registerAllWindows();
     vt::app::start();
-    return QApplication::exec();
+    vt::app::followRoad(qEnvironmentVariable("VITALORA_ROAD"));
+    const int code = QApplication::exec();
+    // The windows and their databases go while the application still lives.
+    vt::app::finish();
+    return code;
 }

@@ -1,13 +1,19 @@
 // The control panel: the name dialogue, the reload step, the deferred leave,
-// the split screen, the welcome questionnaire, the help-cycle draw and the
-// window-icon animation.
+// the split screen, the welcome questionnaire, the help-cycle draw, the
+// window-icon animation, the fit against a window manager's late reports and
+// what the fitted panel shows.
 #include "app/openers.h"
+#include "ink.h"
 #include "kit.h"
 #include "panel/form2.h"
 #include "platform/data.h"
+#include "platform/real_services.h"
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMainWindow>
 
 using namespace vt;
 using namespace vt::test;
@@ -25,6 +31,13 @@ protected:
     {
         act(app::OpenMainWindow);
         return Forms::instance<Form2>();
+    }
+    // A further-reading button stands just after the end of a line of the page, over none of its text.
+    void expectAtALineEnd(const QString& button)
+    {
+        const Ink ink = inkAround(*ctl("Form2." + button), *as<Label>("Form2.Label28"));
+        EXPECT_EQ(ink.under, 0) << button.toStdString() << " stands on the text";
+        EXPECT_GT(ink.beside, 0) << button.toStdString() << " stands away from the text";
     }
     // The heading up without a name, so that the welcome and main-point icons show.
     Form2& openWithHeading()
@@ -170,6 +183,67 @@ TEST_F(ControlPanelTest, FitToANormalWindowAndItsGuard)
     EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
 }
 
+// A window manager reports a window's state and size late. What it reports of
+// a state or size the program has since changed is no user's act; what the
+// user does after that is.
+TEST_F(ControlPanelTest, LateReportsOfTheWindowManagerNeitherAskNorShrinkThePanel)
+{
+    setScreen(19200, 15360);
+    setWindowSystemEvents(true);
+    Form2& p = open(); // maximised, as the start command opens it
+    advance(20);       // fitted
+    QCoreApplication::processEvents();
+    QMainWindow* w = p.window();
+    const QSize fitted = w->size();
+    auto lateReports = [w] {
+        w->setWindowState(Qt::WindowMaximized); // the state it was opened in
+        w->resize(786, 520);                    // the size it had before that
+        QCoreApplication::processEvents();
+    };
+    auto expectFitted = [&] {
+        EXPECT_EQ(p.windowState(), 0);
+        EXPECT_EQ(std::make_pair(p.width(), p.height()), std::make_pair(12100, 9320));
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_EQ(w->size(), fitted);
+    };
+    lateReports();
+    advance(100);
+    expectNoBoxes();
+    expectFitted();
+
+    advance(1000);
+    answer(Yes);
+    act([w] { w->setWindowState(Qt::WindowMaximized); }); // the user maximises it
+    advance(20);
+    EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
+    lateReports();
+    advance(100);
+    expectFitted();
+    EXPECT_EQ(boxes().size(), 1u);
+    setWindowSystemEvents(false);
+}
+
+// Fitted on a large screen, the panel shows all it holds: the name dialogue's
+// captions whole on their line, the banner under the prompt without words of
+// its own, every icon down to the bottom row inside the real window.
+TEST_F(ControlPanelTest, WhatThePanelShowsFitsItsPlace)
+{
+    setScreen(19200, 15360);
+    Form2& p = open();
+    advance(20);
+    QCoreApplication::processEvents();
+    for (Label* l : {p.Label56, p.Label57}) {
+        const QFontMetrics fm(l->font().toQFont());
+        EXPECT_LE(fm.horizontalAdvance(l->caption()), l->geometry().width() - 2) << l->caption().toStdString();
+    }
+    QFile banner(p.Image40->picture());
+    ASSERT_TRUE(banner.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(banner.readAll().contains("<text")) << "a picture under a caption carries no words";
+    for (Control* c : std::initializer_list<Control*>{p.Image14, p.Image15, p.Image22, p.Image23, p.Image28,
+                                                      p.Image29, p.Label36})
+        EXPECT_LE(c->geometry().bottom(), p.client()->height() - 1) << c->name().toStdString();
+}
+
 TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
 {
     // A panel whose data file cannot be read: its load fails.
@@ -273,6 +347,8 @@ TEST_F(ControlPanelTest, InterestAnswersByNameAndWhatTheirOkLeadsTo)
         EXPECT_EQ(caption("Form2.Label27"), c.title);
         EXPECT_EQ(caption("Form2.Label29"), c.status);
         EXPECT_EQ(visible("Form2.Command5"), c.reply != No);
+        if (c.reply != No)
+            expectAtALineEnd("Command5");
         EXPECT_EQ(as<Image>("Form2.Image44")->tooltip(), "Vedi anche n°1157 -> Aromi dei cibi e sensazione di pienezza");
         EXPECT_TRUE(visible("Form2.Frame3"));
         EXPECT_TRUE(visible("Form2.Picture4"));
@@ -410,6 +486,8 @@ TEST_F(ControlPanelTest, HelpPagesWithTheirButtonAndArticleLink)
         EXPECT_EQ(caption("Form2.Label27"), c.title);
         for (const char* b : {"Command3", "Command4", "Command10", "Command12"})
             EXPECT_EQ(visible(QString("Form2.") + b), QString(b) == c.button) << b;
+        if (*c.button)
+            expectAtALineEnd(c.button);
         EXPECT_EQ(visible("Form2.Image44"), !c.tooltip.isEmpty());
         EXPECT_EQ(p.Image44->tooltip(), c.tooltip.isEmpty() ? before : c.tooltip);
         if (c.tooltip.isEmpty())

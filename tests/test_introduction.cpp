@@ -1,11 +1,15 @@
 // The introduction: its help pages and browse icon, the newspaper link by
 // page title, the three questions and the ideal-number dialogue, the OK
 // rules along the way to the body section, and its own menu items.
+#include "ink.h"
 #include "kit.h"
 #include "app/openers.h"
 #include "panel/form3.h"
 #include "panel/ideal_number.h"
 #include "platform/values.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 
@@ -35,6 +39,13 @@ protected:
     QString page() { return caption("Form3.Label16"); }
     QString title() { return caption("Form3.Label15"); }
     bool chosen(const QString& option) { return as<OptionButton>("Form3." + option)->value(); }
+    // A further-reading button stands just after the end of a line of its text, over none of it.
+    void expectAtALineEnd(const QString& button, const QString& text = "Label16")
+    {
+        const Ink ink = inkAround(*ctl("Form3." + button), *as<Label>("Form3." + text));
+        EXPECT_EQ(ink.under, 0) << button.toStdString() << " stands on the text";
+        EXPECT_GT(ink.beside, 0) << button.toStdString() << " stands away from the text";
+    }
 
     // The start image, then the first question answered by a double click.
     void firstAnswer(const QString& option)
@@ -113,8 +124,40 @@ TEST_F(IntroductionTest, HelpPagesWriteTheirTitleTextLinkAndFurtherReading)
         // Only this page's button: the previous page's went with the reset.
         for (const char* b : further)
             EXPECT_EQ(visible(QString("Form3.") + b), QString(b) == p.more) << b;
+        if (*p.more)
+            expectAtALineEnd(p.more);
     }
     EXPECT_TRUE(page().endsWith("(Herbert Marcuse)."));
+}
+
+// Opened from the fitted panel, the introduction lies on it from its corner,
+// shows its whole message frame, a wordless banner under its heading and, at
+// its main point, the signature on one line of the toolbar.
+TEST_F(IntroductionTest, OverTheFittedPanelItLiesOnItAndShowsWhatItHolds)
+{
+    act([] { unloadNamed("Form3"); });
+    setScreen(19200, 15360);
+    act(app::OpenMainWindow);
+    advance(20);
+    click("Form2.Image27");
+    advance(20);
+    QCoreApplication::processEvents();
+    Form& panel = win("Form2");
+    Form& intro = win("Form3");
+    EXPECT_EQ(std::make_pair(intro.left(), intro.top()), std::make_pair(panel.left(), panel.top()));
+    EXPECT_EQ(intro.width(), panel.width());
+    EXPECT_LE(ctl("Form3.Frame4")->geometry().bottom(), intro.client()->height() - 1);
+
+    QFile banner(as<Image>("Form3.Image22")->picture());
+    ASSERT_TRUE(banner.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(banner.readAll().contains("<text")) << "a picture under a caption carries no words";
+
+    shortcut("Form3", "Ctrl+B");
+    Label* signature = as<Label>("Form3.Label14");
+    EXPECT_EQ(signature->caption(), "Corpo, mente, anima");
+    EXPECT_LE(QFontMetrics(signature->font().toQFont()).horizontalAdvance(signature->caption()),
+              signature->geometry().width() - 2);
+    EXPECT_NE(signature->foreColor(), 0xFFFFFFu) << "dark on the light top of the toolbar strip";
 }
 
 TEST_F(IntroductionTest, BrowseIconOpensThePageItsCounterNames)
@@ -218,8 +261,10 @@ TEST_F(IntroductionTest, FirstQuestionOpensTheDialogueOrGoesStraightToTheThirdQu
         EXPECT_EQ(visible("Form3.Frame4"), dialogue);
         EXPECT_EQ(visible("Form3.Picture5"), !dialogue);
         EXPECT_EQ(as<Image>("Form3.Image43")->left(), 5000);
-        for (const char* b : {"Form3.Command5", "Form3.Command13", "Form3.Command14"})
-            EXPECT_TRUE(visible(b));
+        for (const char* b : {"Command5", "Command13", "Command14"}) {
+            EXPECT_TRUE(visible(QString("Form3.") + b));
+            expectAtALineEnd(b, "Label2");
+        }
         if (dialogue) {
             EXPECT_EQ(title(), "Indica un numero perfetto");
             EXPECT_EQ(caption("Form3.Label17"), c.prompt);
@@ -328,6 +373,7 @@ TEST_F(IntroductionTest, UsualPathToTheBodySection)
     EXPECT_TRUE(page().startsWith("Benvenuto in Vitalora." + CRLF + CRLF + "Se vuoi avere maggiori informazioni"));
     EXPECT_TRUE(page().endsWith("la Pazienza è tutto.\" (Rilke)."));
     EXPECT_TRUE(visible("Form3.Command15"));
+    expectAtALineEnd("Command15");
     EXPECT_TRUE(visible("Form3.Label1"));
     EXPECT_FALSE(visible("Form3.Picture4"));
     click("Form3.Command7");
@@ -340,7 +386,7 @@ TEST_F(IntroductionTest, UsualPathToTheBodySection)
     EXPECT_TRUE(page().startsWith("Bene!" + CRLF));
     EXPECT_TRUE(page().endsWith(CRLF + "(Per chiudere la finestra e tornare al programma, basterà fare doppio click "
                                        "sul testo)."));
-    EXPECT_EQ(as<CommandButton>("Form3.Command4")->top(), 2430);
+    expectAtALineEnd("Command4");
     EXPECT_TRUE(visible("Form3.Label20"));
     EXPECT_FALSE(as<Control>("Form3.Picture4")->enabled());
     click("Form3.Command7");
@@ -388,7 +434,7 @@ TEST_F(IntroductionTest, SecondQuestionPocoAndNo)
     shortcut("Form3", "Ctrl+B");
     dblClick("Form3.Option6");
     EXPECT_EQ(title(), "Benessere");
-    EXPECT_EQ(as<CommandButton>("Form3.Command4")->top(), 1930);
+    expectAtALineEnd("Command4");
     EXPECT_TRUE(visible("Form3.Label20"));
 
     for (int reply : {No, Yes}) {

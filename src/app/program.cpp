@@ -12,4 +12,11 @@ void start()
     f.show();
 }
 
+void finish()
+{
+    Forms::destroyAll();
+    install(Services{});
+    installScheduler(nullptr);
+}
+
 } // namespace vt::app

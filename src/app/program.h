@@ -9,4 +9,8 @@ void installRealServices();
 // Loads and shows the start window, the only window created at start.
 void start();
 
+// After the event loop has ended, while the application still lives: every
+// window with its data sources, then the services and the timers.
+void finish();
+
 } // namespace vt::app

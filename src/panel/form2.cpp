@@ -124,10 +124,13 @@ void Form2::buildNameDialogue()
     Label4 = make<Label>("Label4", 2520, 1420, 6015, 540);
     Label4->setBackColor(Grey);
     Label4->setBorderStyle(1);
-    Label56 = make<Label>("Label56", 2640, 1580, 615, 255);
+    // Wide enough for their captions in the faces of this system; right-aligned, each keeps to its box.
+    Label56 = make<Label>("Label56", 2550, 1580, 675, 255);
     Label56->setCaption(QStringLiteral("Nome:"));
-    Label57 = make<Label>("Label57", 5340, 1580, 855, 255);
+    Label56->setAlignment(1);
+    Label57 = make<Label>("Label57", 5160, 1580, 1035, 255);
     Label57->setCaption(QStringLiteral("Cognome:"));
+    Label57->setAlignment(1);
     for (Label* l : {Label56, Label57}) {
         l->setBackStyle(0);
         l->setFontBold(true);
@@ -220,9 +223,9 @@ void Form2::buildMessageFrame()
     Command9 = button("Command9", QStringLiteral("?"), 6240, 3600, 375, 255);
     for (CommandButton* b : {Command1, Command2, Command6, Command8, Command9})
         b->setVisible(false);
-    // The further-reading buttons: a picture, no caption.
+    // The further-reading buttons: a picture as large as the button, no caption.
     auto reading = [&](const QString& name, int l, int t, const QString& tip) {
-        CommandButton* b = button(name, {}, l, t, 255, 200);
+        CommandButton* b = button(name, {}, l, t, 330, 225);
         b->setStyle(1);
         b->setPicture(Pictures + "reading.svg");
         b->setTooltip(tip);
@@ -235,6 +238,13 @@ void Form2::buildMessageFrame()
     Command5 = reading("Command5", 5000, 4100, QStringLiteral("Verità"));
     Command12 = reading("Command12", 1800, 2920, QStringLiteral("Benessere globale"));
     Command10 = reading("Command10", 2280, 5060, QStringLiteral("Lancia il Vangelo di S.Giovanni"));
+    readingPlaces = {
+        {Command3, {Label28, {QStringLiteral("non chiede nulla in cambio.")}}},
+        {Command4, {Label28, {QStringLiteral("il parere di uno specialista).")}}},
+        {Command5, {Label28, {QStringLiteral("verità.")}}},
+        {Command12, {Label28, {QStringLiteral("della mente e dell'anima.")}}},
+        {Command10, {Label28, {QStringLiteral("(Giovanni 3,6-3,8).")}}},
+    };
     Picture1 = make<PictureBox>("Picture1", 960, 3600, 4335, 1335, Frame3);
     Picture7 = make<PictureBox>("Picture7", 960, 3600, 4335, 1335, Frame3);
     Picture1->setPicture(Pictures + "user.svg");
@@ -1162,7 +1172,7 @@ void Form2::interestAnswer()
     const QString name = text(s.UserName);
     Label29->setCaption(answer == 0 ? goodStatus(name) : answer == 1 ? badStatus(name) : Unconvinced);
     if (answer != 1)
-        Command5->setVisible(true);
+        showReading(Command5);
     Picture3->setVisible(false);
     Picture4->setVisible(true);
     Frame3->setVisible(true);

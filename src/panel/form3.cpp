@@ -32,6 +32,8 @@ const QString FirstQuestion = QStringLiteral("Conosci un numero ideale?");
 const QString PrismTitle = QStringLiteral("Prisma del benessere");
 const QString OneBlank = QStringLiteral("Introduzione ");
 const QString TwoBlanks = QStringLiteral("Introduzione  ");
+// The further-reading buttons, as large as their picture.
+constexpr int ReadingWidth = 330, ReadingHeight = 225;
 
 const content::Intro& intro() { return content::intro(); }
 
@@ -122,11 +124,12 @@ void Form3::buildToolbar()
     Image8 = tool("Image8", 10200, Pictures + "info.svg", "Informazioni sul programma");
     Image9 = tool("Image9", 11265, Pictures + "avanti.svg", "Avanti");
 
-    Label14 = make<Label>(QStringLiteral("Label14"), 4800, 100, 2295, 375);
+    // Wide enough for the signature that takes the caption's place, on the same centre.
+    Label14 = make<Label>(QStringLiteral("Label14"), 4400, 100, 3100, 375);
     Label14->setCaption(QStringLiteral("Inizio"));
     Label14->setBackStyle(0);
     Label14->setAlignment(2);
-    Label14->setForeColor(White);
+    Label14->setForeColor(DeepBlue);
     Label14->setFont({QStringLiteral("Verdana"), 9.75, true});
     Label14->setMousePointer(99, Pointer);
 
@@ -321,7 +324,7 @@ void Form3::buildMessageFrame()
         {&Command18, "Command18", 4680, 5550, encyclopedia::TopicSFrancesco},
     };
     for (const Link& l : links) {
-        CommandButton* b = button(l.name, "", l.left, l.top, 255, 200, false);
+        CommandButton* b = button(l.name, "", l.left, l.top, ReadingWidth, ReadingHeight, false);
         b->setStyle(1);
         b->setPicture(Pictures + "approfondisci.svg");
         auto topic = l.topic;
@@ -331,6 +334,18 @@ void Form3::buildMessageFrame()
         };
         *l.button = b;
     }
+
+    readingPlaces = {
+        {Command2, {Label16, {QStringLiteral("fiducia nel metodo")}}},
+        {Command3, {Label16, {QStringLiteral("della vita e dell'ambiente.")}}},
+        {Command4, {Label16, {QStringLiteral("verso il benessere."), QStringLiteral("medicina psicosomatica.")}}},
+        {Command5, {Label2, {QStringLiteral("di Aristotele")}}},
+        {Command12, {Label16, {QStringLiteral("dalla società in cui l'uomo vive.")}}},
+        {Command13, {Label2, {QStringLiteral("di Zenone")}}},
+        {Command14, {Label2, {QStringLiteral("di Leonardo!")}}},
+        {Command15, {Label16, {QStringLiteral("da una corretta respirazione.")}}},
+        {Command18, {Label16, {QStringLiteral("(S. Francesco).")}}},
+    };
 
     Command7->onClick = [this] { MessageOk(); };
     Command6->onClick = [this] { numberOk(); };
@@ -620,7 +635,7 @@ void Form3::firstQuestion()
     Image43->setLeft(5000);
     Label2->setCaption(text(intro().numberHint));
     for (CommandButton* b : {Command5, Command13, Command14})
-        b->setVisible(true);
+        showReading(b);
 
     if (answer == 0) {
         Picture3->setVisible(false);
@@ -752,13 +767,13 @@ void Form3::thirdQuestion()
         Label15->setCaption(TwoBlanks);
         AppendPatienceQuote();
         ShowThreeComponents();
-        Command15->setVisible(true);
+        showReading(Command15);
     } else {
         ShowThreeComponents();
         Label16->setCaption(text(intro().thirdPoco) + lb + lb);
         Label15->setCaption(TwoBlanks);
         AppendPatienceQuote();
-        Command15->setVisible(true);
+        showReading(Command15);
     }
     Frame4->setVisible(true);
     Picture4->setVisible(false);
@@ -811,8 +826,8 @@ void Form3::secondQuestion()
     AppendMaximsHint();
     Label15->setCaption(title);
     ShowContinueHint();
-    Command4->setTop(answer == 0 ? 2430 : 1930);
-    Command4->setVisible(true);
+    Command4->setTop(answer == 0 ? 2430 : 1930); // where the text does not name its subject
+    showReading(Command4);
     Picture5->setVisible(false);
 }
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -504,6 +505,56 @@ std::optional<QFont> Label::oneLineFont(const QString& line) const
     // A line cut by hand for the design's face: a hair closer together.
     f.setLetterSpacing(QFont::AbsoluteSpacing, -(w - room) / t.size() - 0.01);
     return f;
+}
+
+QString Label::drawnText() const
+{
+    QString t = caption_;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace('\r', '\n');
+    return t;
+}
+
+std::optional<QRectF> Label::lineOf(int pos) const
+{
+    const QRect area = textArea();
+    const QFont base = font().toQFont();
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    const int flags = Qt::AlignTop | Qt::AlignLeft;
+    double y = area.top();
+    int offset = 0;
+    // The same walk as paintEvent's: a line that fits stays whole, a longer one wraps.
+    for (const QString& line : drawnText().split('\n')) {
+        const int local = pos - offset;
+        if (local >= 0 && local < line.size()) {
+            if (const std::optional<QFont> one = oneLineFont(line))
+                return QRectF(area.left(), y, QFontMetricsF(*one).horizontalAdvance(trimmedRight(line)), lineHeight);
+            QTextLayout layout(line, base);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            double ly = 0;
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(area.width());
+                l.setPosition(QPointF(0, ly));
+                ly += l.height();
+            }
+            layout.endLayout();
+            const QTextLine l = layout.lineForTextPosition(local);
+            if (!l.isValid())
+                return std::nullopt;
+            return QRectF(area.left(), y + l.y(), l.naturalTextWidth(), l.height());
+        }
+        if (oneLineFont(line))
+            y += lineHeight;
+        else
+            y += std::max(lineHeight,
+                          fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6), flags | Qt::TextWordWrap, line).height());
+        offset += int(line.size()) + 1;
+    }
+    return std::nullopt;
 }
 
 void Label::paintEvent(QPaintEvent*)

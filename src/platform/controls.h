@@ -185,6 +185,12 @@ public:
     // own, or a little tighter for a line a hair too wide for it; none when
     // the line is longer and wraps.
     std::optional<QFont> oneLineFont(const QString& line) const;
+    // The caption as drawn, lines broken at LF only (CR LF and CR read as LF).
+    QString drawnText() const;
+    // The line that character `pos` of drawnText() stands on as the label
+    // draws it, as wide as its text, in pixels of the label (left-aligned
+    // captions). None past the text.
+    std::optional<QRectF> lineOf(int pos) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

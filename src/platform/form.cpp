@@ -73,8 +73,13 @@ void FormWindow::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && windowEventsOn && !form_->applying_) {
         int s = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        if (s != form_->state_)
-            dispatch([this, s] { form_->userSetWindowState(s); });
+        if (s != form_->state_) {
+            // A window manager's late report of a state the program has since changed is no user's act.
+            if (form_->settling())
+                form_->reassert(false);
+            else
+                dispatch([this, s] { form_->userSetWindowState(s); });
+        }
     }
     if (e->type() == QEvent::ActivationChange && windowEventsOn) {
         if (isActiveWindow())
@@ -92,8 +97,12 @@ void FormWindow::resizeEvent(QResizeEvent* e)
     // The user dragged the border: the outer size follows the real window.
     const QRect fg = frameGeometry();
     const int w = twips(fg.width()), h = twips(fg.height());
-    if (w != form_->width_ || h != form_->height_)
-        dispatch([this, w, h] { form_->userResize(w, h); });
+    if (w != form_->width_ || h != form_->height_) {
+        if (form_->settling())
+            form_->reassert(true);
+        else
+            dispatch([this, w, h] { form_->userResize(w, h); });
+    }
 }
 
 void FormWindow::moveEvent(QMoveEvent* e)
@@ -439,6 +448,15 @@ QWidget* Form::client()
     return window_->client();
 }
 
+bool Form::settling() const { return scheduler().nowMs() - programSetAt_ < SettleMs; }
+
+void Form::reassert(bool geometryOnly)
+{
+    const std::int64_t since = programSetAt_; // answering an echo is no new request
+    geometryOnly ? applyGeometry() : applyState();
+    programSetAt_ = since;
+}
+
 void Form::applyGeometry()
 {
     if (!window_)
@@ -446,12 +464,13 @@ void Form::applyGeometry()
     const bool was = applying_;
     applying_ = true;
     const QSize extra = frameExtra();
-    // The menu bar lies inside the Qt window, above the client area: the
-    // window's own geometry leaves out only the border and the caption.
-    const int menu = menus_.empty() ? 0 : 20 * TwipsPerPixel;
+    const int menu = menus_.empty() ? 0 : 20 * TwipsPerPixel; // inside the real window, beneath the caption
     if (state_ == 0) {
-        window_->setGeometry(px(left_), px(top_) + px(extra.height() - menu - 8 * TwipsPerPixel),
-                             std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height() + menu)));
+        const QRect r(px(left_), px(top_) + px(extra.height() - menu - 8 * TwipsPerPixel),
+                      std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height() + menu)));
+        if (r != window_->geometry())
+            programSetAt_ = scheduler().nowMs();
+        window_->setGeometry(r);
     }
     applying_ = was;
 }
@@ -463,6 +482,10 @@ void Form::applyState()
     const bool was = applying_;
     applying_ = true;
     if (visible_) {
+        const Qt::WindowStates target = state_ == 2 ? Qt::WindowMaximized : state_ == 1 ? Qt::WindowMinimized
+                                                                                         : Qt::WindowNoState;
+        if (window_->isHidden() || window_->windowState() != target)
+            programSetAt_ = scheduler().nowMs();
         if (state_ == 2)
             window_->showMaximized();
         else if (state_ == 1)

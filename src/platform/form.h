@@ -190,6 +190,12 @@ private:
     void destroyWindow();
     void resized();
     QSize frameExtra() const;
+    // For a short while after the program set the window's state or size,
+    // the window manager's reports are echoes of older requests.
+    static constexpr std::int64_t SettleMs = 500;
+    bool settling() const;
+    void reassert(bool geometryOnly); // the window back to what the program set
+    std::int64_t programSetAt_ = -SettleMs;
 
     QString name_;
     bool loaded_ = false;

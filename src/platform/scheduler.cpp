@@ -30,7 +30,7 @@ void Scheduler::arm(Timer* t)
     disarm(t);
     if (t->interval_ <= 0)
         return;
-    entries_.push_back({t, nowMs() + t->interval_, t->seq_});
+    entries_.push_back({t, eventTime() + t->interval_, t->seq_});
     scheduleChanged();
 }
 
@@ -64,7 +64,7 @@ void Scheduler::fire(Entry* e)
 {
     Timer* t = e->timer;
     beforeFire(e->due);
-    e->due = nowMs() + t->interval_; // rescheduled first: the handler may disable or restart it
+    e->due = eventTime() + t->interval_; // rescheduled first: the handler may disable or restart it
     firing_ = true;
     if (t->onTimer)
         dispatch(t->onTimer);
@@ -75,7 +75,8 @@ void Scheduler::pump()
 {
     if (firing_ || modalDepth_ > 0 || handlerDepth() > 0 || programHasEnded())
         return;
-    const auto now = nowMs();
+    eventBoundary(); // the ticks of this pump are one event
+    const auto now = eventTime();
     // Each timer due now ticks once; a timer rescheduled by its tick is due later.
     while (Entry* e = nextDue(now)) {
         fire(e);
@@ -89,6 +90,7 @@ void Scheduler::modalEnd()
 {
     if (modalDepth_ > 0)
         --modalDepth_;
+    eventBoundary(); // time went on while the box was open
     scheduleChanged();
 }
 
@@ -101,7 +103,8 @@ void Scheduler::clear()
 
 // --- real ---
 
-RealScheduler::RealScheduler() : wake_(new QTimer(this)), elapsed_(new QElapsedTimer)
+RealScheduler::RealScheduler(std::function<std::int64_t()> clock)
+    : wake_(new QTimer(this)), elapsed_(new QElapsedTimer), clock_(std::move(clock))
 {
     elapsed_->start();
     wake_->setSingleShot(true);
@@ -111,7 +114,17 @@ RealScheduler::RealScheduler() : wake_(new QTimer(this)), elapsed_(new QElapsedT
 
 RealScheduler::~RealScheduler() { delete elapsed_; }
 
-std::int64_t RealScheduler::nowMs() const { return elapsed_->elapsed(); }
+std::int64_t RealScheduler::nowMs() const { return clock_ ? clock_() : elapsed_->elapsed(); }
+
+std::int64_t RealScheduler::eventTime()
+{
+    if (eventTime_ < 0) {
+        eventTime_ = nowMs();
+        // Dropped once the running event has returned to the event loop.
+        QMetaObject::invokeMethod(this, [this] { eventTime_ = -1; }, Qt::QueuedConnection);
+    }
+    return eventTime_;
+}
 
 void RealScheduler::scheduleChanged()
 {

@@ -6,7 +6,10 @@
 //  - while a modal dialog is open nothing ticks; a timer that fell due
 //    meanwhile ticks once after the dialog has closed;
 //  - due ticks run in time order, ties in the order the timers were created,
-//    each handler to completion.
+//    each handler to completion;
+//  - timers enabled in one handler count their interval from the same moment,
+//    the moment that event began, so with equal intervals they fall due
+//    together in the real clock as in the manual one.
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -49,6 +52,9 @@ protected:
     void fire(Entry* e);
     virtual void scheduleChanged() {}
     virtual void beforeFire(std::int64_t /*due*/) {}
+    // The moment the running event began: what intervals count from.
+    virtual std::int64_t eventTime() { return nowMs(); }
+    virtual void eventBoundary() {}
 
     std::vector<Entry> entries_;
     int modalDepth_ = 0;
@@ -58,19 +64,24 @@ protected:
 Scheduler& scheduler();
 void installScheduler(std::unique_ptr<Scheduler> s);
 
-// The real scheduler: a single Qt timer wakes the event loop at the next due time.
+// The real scheduler: a single Qt timer wakes the event loop at the next due
+// time. Its clock is the monotonic time since it was made, or the one given.
 class RealScheduler : public QObject, public Scheduler {
 public:
-    RealScheduler();
+    explicit RealScheduler(std::function<std::int64_t()> clock = {});
     ~RealScheduler() override;
     std::int64_t nowMs() const override;
 
 protected:
     void scheduleChanged() override;
+    std::int64_t eventTime() override;
+    void eventBoundary() override { eventTime_ = -1; }
 
 private:
     QTimer* wake_;
     QElapsedTimer* elapsed_;
+    std::function<std::int64_t()> clock_;
+    std::int64_t eventTime_ = -1; // taken at the first need in an event, dropped when the event returns
 };
 
 // The test double: time moves only by advance().

@@ -7,6 +7,9 @@
 #include "maxims_content.h"
 #include "platform/trap.h"
 #include "platform/values.h"
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <cmath>
 
 namespace vt::ui {
 
@@ -55,6 +58,7 @@ void SectionWindow::beforeBuild()
     toolbarStrip = nullptr;
     maxims.clear();
     articleRows.clear();
+    readingPlaces.clear();
     mnuVelo = mnuStop = mnuAnimazioni = mnuMassime = nullptr;
     prismTimer = hoverTimer = focusTimer = fitWatch = fitWatchFit = sizeGuard = editionWait = exitDelay =
         exitDelayEnd = nullptr;
@@ -243,12 +247,24 @@ void SectionWindow::fitWatchTick(bool offer, bool fit)
         const Placement p = fitPlacement(screen().width(), screen().height(), width(), height(), traits_.topFactor);
         setTop(p.top);
         setLeft(p.left);
+        lieOnThePanel();
         afterFitPlacement();
         setHeight(traits_.fitHeight);
         setWidth(traits_.fitWidth);
         sizeGuard->setEnabled(true);
         (fitWatchFit ? fitWatchFit : fitWatch)->setEnabled(false);
     }
+}
+
+void SectionWindow::lieOnThePanel()
+{
+    // A window opened over the control panel covers it from its corner, so no edge of the panel shows beside it.
+    const QString panel = QStringLiteral("Form2");
+    if (name() == panel || !isLoadedNamed(panel))
+        return;
+    Form& p = windowNamed(panel);
+    if (p.visible() && p.windowState() == 0)
+        move(p.left(), p.top());
 }
 
 void SectionWindow::sizeGuardTick()
@@ -299,7 +315,7 @@ void SectionWindow::showHelpPage(const QString& title, const QString& text, Cont
     messageTitle()->setCaption(title);
     messageFrame()->setVisible(true);
     if (furtherReading)
-        furtherReading->setVisible(true);
+        showReading(furtherReading);
     if (Image* link = linkImage()) {
         link->setTooltip(linkTooltip);
         link->setVisible(true);
@@ -308,6 +324,34 @@ void SectionWindow::showHelpPage(const QString& title, const QString& text, Cont
         Trap ignored;
         ignored([this] { okButton->giveFocus(); });
     }
+}
+
+void SectionWindow::showReading(Control* button)
+{
+    button->setVisible(true);
+    auto it = readingPlaces.find(button);
+    if (it == readingPlaces.end())
+        return;
+    Label* label = it->second.text;
+    const QString t = label->drawnText();
+    int end = -1;
+    for (const QString& w : it->second.words)
+        if (const int at = t.indexOf(w); at >= 0) {
+            end = at + int(w.size());
+            break;
+        }
+    if (end <= 0)
+        return; // the text does not name the subject: the design's place stays
+    const std::optional<QRectF> line = label->lineOf(end - 1);
+    if (!line)
+        return;
+    // Just after the line's last word, on the line's middle; never past the frame's edge.
+    QWidget* area = button->parentWidget();
+    int left = label->left() + twips(int(std::ceil(line->right())) + 4);
+    if (area)
+        left = std::min(left, twips(area->width()) - button->width() - twips(2));
+    const int top = label->top() + twips(int(std::lround(line->center().y()))) - button->height() / 2;
+    button->move(left, top, button->width(), button->height());
 }
 
 void SectionWindow::NextHelpTopic()

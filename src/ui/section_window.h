@@ -132,6 +132,16 @@ protected:
     int articleQuestionCode = 36;
     std::vector<ArticleRow> articleRows;
     bool articleLinkResetsTooltip = false;
+    // Further-reading buttons stand at the end of the text line that names
+    // their subject: the label that holds the text, and the words to look for
+    // (the first that the text holds counts).
+    struct ReadingPlace {
+        Label* text;
+        QStringList words;
+    };
+    std::map<Control*, ReadingPlace> readingPlaces;
+    // Shows the button at its line's end (where its words are in the text).
+    void showReading(Control* button);
     // The controls ResetMessageFrame hides, in order, and the OK button it shows.
     std::vector<Control*> resetHides;
     CommandButton* okButton = nullptr;
@@ -174,6 +184,7 @@ private:
     void prismTick();
     void fitWatchTick(bool offer, bool fit);
     void sizeGuardTick();
+    void lieOnThePanel();
     void editionWaitTick();
 
     const SectionTraits& traits_;

@@ -1,0 +1,36 @@
+#pragma once
+// What stands on a text label where a small control lies over it: the
+// label's text pixels (ink) under the control, and beside it on the left, on
+// the control's middle row. Both are in the same container.
+#include "platform/controls.h"
+#include <QImage>
+
+namespace vt::test {
+
+struct Ink {
+    int under = 0;  // text pixels beneath the control
+    int beside = 0; // text pixels up to 40 px left of it, on its middle row
+};
+
+inline Ink inkAround(const Control& c, Label& text)
+{
+    const QImage img = text.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect over = c.geometry().translated(-text.geometry().topLeft());
+    auto isInk = [&](int x, int y) {
+        if (!img.rect().contains(x, y))
+            return false;
+        const QColor p = img.pixelColor(x, y);
+        return p.alpha() > 128 && p.lightness() < 140;
+    };
+    Ink ink;
+    for (int y = over.top(); y <= over.bottom(); ++y)
+        for (int x = over.left(); x <= over.right(); ++x)
+            ink.under += isInk(x, y);
+    const int mid = over.center().y();
+    for (int y = mid - 2; y <= mid + 2; ++y)
+        for (int x = over.left() - 40; x < over.left(); ++x)
+            ink.beside += isInk(x, y);
+    return ink;
+}
+
+} // namespace vt::test

@@ -1,0 +1,82 @@
+// The built program itself, run headless as a child process along a scripted
+// road (VITALORA_ROAD): every way out of the control panel ends the run with
+// exit code 0, and the panel's first opening asks nothing, on a large and on
+// a smaller screen. The child gets a home and data folders of its own.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChildRun {
+    int exitCode = -1;
+    bool crashed = false, finished = false;
+    QString errors;
+};
+
+ChildRun runProgram(const QString& road, int screenWidth, int screenHeight)
+{
+    QTemporaryDir home;
+    const QString h = home.path();
+    for (const char* d : {"data", "config", "cache", "runtime"})
+        QDir(h).mkpath(d);
+    QFile::setPermissions(h + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile screen(h + "/screen.json");
+    screen.open(QIODevice::WriteOnly);
+    screen.write(QStringLiteral("{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                                "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                     .arg(screenWidth)
+                     .arg(screenHeight)
+                     .toUtf8());
+    screen.close();
+
+    QProcessEnvironment env;
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    env.insert("HOME", h);
+    env.insert("XDG_DATA_HOME", h + "/data");
+    env.insert("XDG_CONFIG_HOME", h + "/config");
+    env.insert("XDG_CACHE_HOME", h + "/cache");
+    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName());
+    env.insert("VITALORA_ROAD", road);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(h);
+    p.start(QStringLiteral(VITALORA_PROGRAM), {});
+    ChildRun r;
+    r.finished = p.waitForStarted(10000) && p.waitForFinished(30000);
+    if (!r.finished)
+        p.kill(), p.waitForFinished(5000);
+    r.crashed = p.exitStatus() == QProcess::CrashExit;
+    r.exitCode = p.exitCode();
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+TEST(ProgramRun, EveryWayOutOfTheControlPanelEndsTheRunCleanly)
+{
+    const QString toPanel = QStringLiteral("click Form1.Image22; ");
+    const struct {
+        const char* way;
+        QString road;
+    } ways[] = {
+        {"close box", toPanel + "close Form2"},
+        {"C&hiudi", toPanel + "pick Form2.mnuChiudi"},
+        {"&Esci", toPanel + "pick Form2.mnuExit"},
+        {"C&hiudi after a section and its close box", toPanel + "click Form2.Image16; close Form4; pick Form2.mnuChiudi"},
+    };
+    // A screen taller than the fit's limit when maximised, and one that is not.
+    const std::pair<int, int> screens[] = {{1280, 1024}, {800, 600}};
+    for (const auto& [w, h] : screens)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(QStringLiteral("%1 on %2x%3").arg(way.way).arg(w).arg(h).toStdString());
+            const ChildRun r = runProgram(way.road, w, h);
+            ASSERT_TRUE(r.finished) << "the program did not end:\n" << r.errors.toStdString();
+            EXPECT_FALSE(r.crashed) << r.errors.toStdString();
+            EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString(); // 3: a box was open, or a step missed its target
+        }
+}
