@@ -4,6 +4,8 @@
 #include "kit.h"
 #include "app/app_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "biorhythm/moon.h"
+#include "biorhythm/saints.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
@@ -24,8 +26,10 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"biorhythm.json", [] { content::biorhythm(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
+        {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"panel.json", [] { content::panel(); }},
+        {"saints.json", [] { content::saintCalendar(); }},
         {"start.json", [] { content::start(); }},
         {"topics.json", [] { content::topicCatalogue(); }},
         {"version.json", [] { content::version(); }},
