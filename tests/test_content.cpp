@@ -5,6 +5,8 @@
 #include "app/app_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/contents_texts.h"
+#include "biorhythm/moon.h"
+#include "biorhythm/saints.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
@@ -27,8 +29,10 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"contents.json", [] { content::contentsTexts(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
+        {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"panel.json", [] { content::panel(); }},
+        {"saints.json", [] { content::saintCalendar(); }},
         {"start.json", [] { content::start(); }},
         {"version.json", [] { content::version(); }},
     };
