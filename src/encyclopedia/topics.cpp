@@ -1,6 +1,7 @@
 #include "topics.h"
 #include "form5.h"
 #include "topic_catalogue.h"
+#include "platform/services.h"
 #include "platform/values.h"
 #include <functional>
 #include <map>
@@ -21,6 +22,12 @@ const std::map<QString, Procedure>& ownProcedures()
          [](const content::TopicPage& p) {
              const bool grid = form<Form5>().checked<Image>(QStringLiteral("Image4")).visible();
              writePage(grid && p.alternative ? *p.alternative : p.page);
+         }},
+        // This page leaves the screen's pointer at its default shape, whatever the caller had set.
+        {QStringLiteral("TopicRicordi"),
+         [](const content::TopicPage& p) {
+             writePage(p.page);
+             screen().setMousePointer(0);
          }},
     };
     return procedures;
