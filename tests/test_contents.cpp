@@ -128,11 +128,6 @@ const Titled laterPages[] = {
         {"TopicSFrancesco", "S. Francesco", "        (1181-1226)"},
         {"TopicBenessereGlobale", "Benessere globale", ""},
         {"TopicRespirazione", "Respirazione", ""},
-        {"TopicValoriPositivi", "Valori positivi", ""},
-        {"TopicVerita", "Verità", ""},
-        {"TopicFiduciaEMetodo", "Fiducia e metodo", ""},
-        {"TopicArmoniaEBellezza", "Armonia e bellezza", ""},
-        {"TopicPolitica", "Politica", ""},
 };
 
 struct PageShape {
