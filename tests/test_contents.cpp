@@ -126,11 +126,6 @@ const Titled laterPages[] = {
         {"TopicZenone", "Zenone", "        (336-264 a.C.)"},
         {"TopicLeonardoDaVinci", "Leonardo da Vinci", "            (1452-1519)"},
         {"TopicSFrancesco", "S. Francesco", "        (1181-1226)"},
-        {"TopicValoriPositivi", "Valori positivi", ""},
-        {"TopicVerita", "Verità", ""},
-        {"TopicFiduciaEMetodo", "Fiducia e metodo", ""},
-        {"TopicArmoniaEBellezza", "Armonia e bellezza", ""},
-        {"TopicPolitica", "Politica", ""},
 };
 
 struct PageShape {

@@ -16,6 +16,12 @@ using Procedure = std::function<void(const content::TopicPage&)>;
 const std::map<QString, Procedure>& ownProcedures()
 {
     static const std::map<QString, Procedure> procedures = {
+        // Its callers may have set the hourglass; the page gives the pointer back.
+        {QStringLiteral("TopicPassivita"),
+         [](const content::TopicPage& p) {
+             writePage(p.page);
+             screen().setMousePointer(0);
+         }},
         // The archive icon's page: the grid icon's text while the icons page
         // shows the grid picture, the card file's otherwise.
         {QStringLiteral("TopicIconaDatabase"),
