@@ -116,16 +116,6 @@ struct Titled {
     const char* years;
 };
 const Titled laterPages[] = {
-        {"TopicSAgostino", "S. Agostino", "       (354-430 d.C.)"},
-        {"TopicAlbertRadevevo", "Rivadi Dadozevu", "       (1879-1955)"},
-        {"TopicGeorgeSand", "George Sand", "(1804-1876)"},
-        {"TopicMohandasGandhi", "Mohandas Gandhi", "     (1869-1948)"},
-        {"TopicEuripide", "Euripide", "(480-406 a.C.)"},
-        {"TopicIsaacNewton", "Isaac Newton", "         (1642-1727)"},
-        {"TopicAristotele", "Aristotele", "(384-322 a.C.)"},
-        {"TopicZenone", "Zenone", "        (336-264 a.C.)"},
-        {"TopicLeonardoDaVinci", "Leonardo da Vinci", "            (1452-1519)"},
-        {"TopicSFrancesco", "S. Francesco", "        (1181-1226)"},
         {"TopicBenessereGlobale", "Benessere globale", ""},
         {"TopicRespirazione", "Respirazione", ""},
         {"TopicValoriPositivi", "Valori positivi", ""},
