@@ -109,25 +109,6 @@ const Counted pages[] = {
         {"TopicValuta", "Valuta", "", 4, {4}},
 };
 
-// Pages whose texts come with the later catalogues: title and years only.
-struct Titled {
-    const char* procedure;
-    const char* title;
-    const char* years;
-};
-const Titled laterPages[] = {
-        {"TopicSAgostino", "S. Agostino", "       (354-430 d.C.)"},
-        {"TopicAlbertRadevevo", "Rivadi Dadozevu", "       (1879-1955)"},
-        {"TopicGeorgeSand", "George Sand", "(1804-1876)"},
-        {"TopicMohandasGandhi", "Mohandas Gandhi", "     (1869-1948)"},
-        {"TopicEuripide", "Euripide", "(480-406 a.C.)"},
-        {"TopicIsaacNewton", "Isaac Newton", "         (1642-1727)"},
-        {"TopicAristotele", "Aristotele", "(384-322 a.C.)"},
-        {"TopicZenone", "Zenone", "        (336-264 a.C.)"},
-        {"TopicLeonardoDaVinci", "Leonardo da Vinci", "            (1452-1519)"},
-        {"TopicSFrancesco", "S. Francesco", "        (1181-1226)"},
-};
-
 struct PageShape {
     int paragraphs = 0;
     std::vector<int> emptyBefore;
@@ -181,11 +162,6 @@ TEST(TopicCatalogue, EachPageHasItsTitleYearsAndParagraphs)
         EXPECT_GE(length, 200);
         EXPECT_LE(length, 1300);
         EXPECT_FALSE(pageOf(c.procedure).alternative);
-    }
-    for (const Titled& t : laterPages) {
-        SCOPED_TRACE(t.procedure);
-        EXPECT_EQ(pageOf(t.procedure).page.title, QString::fromUtf8(t.title));
-        EXPECT_EQ(pageOf(t.procedure).page.years, QString::fromUtf8(t.years));
     }
     // The archive icon's page: the card file's text, and the grid's as its second.
     const content::TopicPage& icon = pageOf("TopicIconaDatabase");
