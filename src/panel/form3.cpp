@@ -102,15 +102,9 @@ void Form3::build()
 
 void Form3::buildToolbar()
 {
-    auto picture = [this](const QString& name, int l, int t, int w, int h, const QString& file) {
-        Image* i = make<Image>(name, l, t, w, h);
-        i->setStretch(true);
-        i->setPicture(file);
-        return i;
-    };
-    Image23 = picture(QStringLiteral("Image23"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Image23 = makePicture(QStringLiteral("Image23"), 0, 0, 12000, 555, StartPictures + "strip.svg");
     auto tool = [&](const char* name, int left, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), left, 90, 390, 390, file);
+        Image* i = makePicture(QString::fromLatin1(name), left, 90, 390, 390, file);
         i->setTooltip(QString::fromUtf8(tip));
         toolbarIcons.push_back(i);
         return i;
@@ -133,20 +127,20 @@ void Form3::buildToolbar()
     Label14->setFont({QStringLiteral("Verdana"), 9.75, true});
     Label14->setMousePointer(99, Pointer);
 
-    Image1 = picture(QStringLiteral("Image1"), 2535, 720, 495, 495, Pictures + "icone.svg");
+    Image1 = makePicture(QStringLiteral("Image1"), 2535, 720, 495, 495, Pictures + "icone.svg");
     Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
     Image1->setMousePointer(99, Pointer);
     Label6 = make<Label>(QStringLiteral("Label6"), 2520, 735, 495, 495);
     Label6->setBackColor(White);
     Label6->setVisible(false);
     for (int i = 0; i < AnimationFrames; ++i) {
-        Image* f = picture(QStringLiteral("Image%1").arg(AnimationOrder[i]), 2520, 735, 495, 495,
+        Image* f = makePicture(QStringLiteral("Image%1").arg(AnimationOrder[i]), 2520, 735, 495, 495,
                            Pictures + QStringLiteral("giro%1.svg").arg(i % AnimationPictures + 1, 2, 10, QLatin1Char('0')));
         f->setVisible(false);
         PictureFrames.push_back(f);
     }
     for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 8640, 600, 705, 705,
+        Image* e = makePicture(QStringLiteral("Image%1").arg(n), 8640, 600, 705, 705,
                            StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
         e->setVisible(n == 50);
         Prism[size_t(n - 50)] = e;
@@ -190,16 +184,12 @@ void Form3::buildPage()
 {
     Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 2025, 1320, 7995, 6580);
     Picture2->setBorderStyle(0);
-    Image12 = make<Image>(QStringLiteral("Image12"), 0, 0, 7995, 6580, Picture2);
-    Image12->setStretch(true);
-    Image12->setPicture(Pictures + "apertura.svg");
+    Image12 = makePicture(QStringLiteral("Image12"), 0, 0, 7995, 6580, Pictures + "apertura.svg", Picture2);
     Image12->setTooltip(QStringLiteral("Immagine.."));
     Picture2->onDblClick = [this] { pictureQuestion(); };
     Image12->onDblClick = [this] { pictureQuestion(); };
 
-    Image22 = make<Image>(QStringLiteral("Image22"), 3280, 620, 5205, 630);
-    Image22->setStretch(true);
-    Image22->setPicture(Pictures + "banner.svg");
+    Image22 = makePicture(QStringLiteral("Image22"), 3280, 620, 5205, 630, Pictures + "banner.svg");
     Label5 = make<Label>(QStringLiteral("Label5"), 3960, 760, 3855, 350);
     Label5->setCaption(QStringLiteral("Tervaldo"));
     Label5->setAlignment(2);
@@ -230,13 +220,9 @@ void Form3::buildPage()
     Label20->setFont({QStringLiteral("Verdana"), 9, false});
     Label20->setVisible(false);
 
-    Image44 = make<Image>(QStringLiteral("Image44"), 10320, 7320, 1305, 390);
-    Image44->setStretch(true);
-    Image44->setPicture(Pictures + "inizia.svg");
+    Image44 = makePicture(QStringLiteral("Image44"), 10320, 7320, 1305, 390, Pictures + "inizia.svg");
     Image44->setMousePointer(99, Pointer);
-    Image45 = make<Image>(QStringLiteral("Image45"), 10320, 7320, 1305, 390);
-    Image45->setStretch(true);
-    Image45->setPicture(StartPictures + "continua.svg");
+    Image45 = makePicture(QStringLiteral("Image45"), 10320, 7320, 1305, 390, StartPictures + "continua.svg");
     Image45->setMousePointer(99, Pointer);
     Image45->setVisible(false);
     Image44->onClick = [this] { startImage(); };
@@ -257,13 +243,9 @@ void Form3::buildMessageFrame()
     Label15->setForeColor(DeepBlue);
     Label15->setFont({QStringLiteral("Verdana"), 12, true});
     Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 7920, 720, 0xDCA86F, Frame4);
-    Image13 = make<Image>(QStringLiteral("Image13"), 6840, 225, 465, 450, Frame4);
-    Image13->setStretch(true);
-    Image13->setPicture(Pictures + "sfoglia.svg");
+    Image13 = makePicture(QStringLiteral("Image13"), 6840, 225, 465, 450, Pictures + "sfoglia.svg", Frame4);
     Image13->setMousePointer(99, Pointer);
-    Image43 = make<Image>(QStringLiteral("Image43"), 3840, 310, 300, 255, Frame4);
-    Image43->setStretch(true);
-    Image43->setPicture(StartPictures + "newspaper.svg");
+    Image43 = makePicture(QStringLiteral("Image43"), 3840, 310, 300, 255, StartPictures + "newspaper.svg", Frame4);
     Image43->setMousePointer(99, Pointer);
     Image43->setVisible(false);
     Label16 = make<Label>(QStringLiteral("Label16"), 360, 960, 7095, 4815, Frame4);
@@ -367,9 +349,7 @@ void Form3::buildQuestions()
         PictureBox* p = make<PictureBox>(QString::fromLatin1(name), left, top, 5175, 975);
         p->setBorderStyle(0);
         p->setVisible(false);
-        Image* picture = make<Image>(QString::fromLatin1(image), 0, 0, 5100, 885, p);
-        picture->setStretch(true);
-        picture->setPicture(Pictures + "domanda.svg");
+        Image* picture = makePicture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "domanda.svg", p);
         const auto* o = options.begin();
         struct Place {
             OptionButton** slot;

@@ -599,6 +599,15 @@ bool Form::takesShortcut(const QKeyEvent& key) const
     return false;
 }
 
+Image* Form::makePicture(const QString& name, int left, int top, int width, int height, const QString& picture,
+                         Container* in)
+{
+    Image* i = make<Image>(name, left, top, width, height, in);
+    i->setStretch(true);
+    i->setPicture(picture);
+    return i;
+}
+
 Line* Form::makeLine(const QString& name, int x1, int y1, int x2, int y2, quint32 color, Container* in)
 {
     auto* l = new Line(this, in ? in->area() : client(), name, -1);

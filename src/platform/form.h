@@ -174,6 +174,9 @@ protected:
         registerControl(name + "(" + QString::number(index) + ")", c);
         return c;
     }
+    // An image that stretches `picture` over its whole area.
+    Image* makePicture(const QString& name, int left, int top, int width, int height, const QString& picture,
+                       Container* in = nullptr);
     Line* makeLine(const QString& name, int x1, int y1, int x2, int y2, quint32 color = 0, Container* in = nullptr);
     Timer* makeTimer(const QString& name, int interval, bool enabled);
     MenuItem* makeMenu(const QString& name, const QString& caption, MenuItem* parent = nullptr,

@@ -306,6 +306,10 @@ public:
         QDir().mkpath(d);
         return d;
     }
+    bool fileExists(const QString& path) override { return QFileInfo(path).isFile(); }
+    bool removeFile(const QString& path) override { return QFile::remove(path) || !QFileInfo::exists(path); }
+    bool copyFile(const QString& from, const QString& to) override { return QFile::copy(from, to); }
+    bool renameFile(const QString& from, const QString& to) override { return QFile::rename(from, to); }
 
 private:
     QString program_, current_;

@@ -101,6 +101,11 @@ public:
     virtual void setCurrentDrive(const QString& drive) = 0;   // "" changes nothing
     virtual QString programFolder() = 0;
     virtual QString dataFolder() = 0; // where the databases live
+    // File work by full path; each says whether it succeeded.
+    virtual bool fileExists(const QString& path) = 0;
+    virtual bool removeFile(const QString& path) = 0;                   // true when the file is gone
+    virtual bool copyFile(const QString& from, const QString& to) = 0;  // `to` must not exist
+    virtual bool renameFile(const QString& from, const QString& to) = 0; // `to` must not exist
     // A file name against the current folder ("Note\\Do.wav" works too).
     QString resolve(const QString& name);
 };

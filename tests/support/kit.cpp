@@ -165,6 +165,14 @@ void TempFiles::setCurrentFolder(const QString& f)
     current_ = p;
 }
 
+bool TempFiles::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+bool TempFiles::removeFile(const QString& path) { return QFile::remove(path) || !QFileInfo::exists(path); }
+
+bool TempFiles::copyFile(const QString& from, const QString& to) { return !failCopies && QFile::copy(from, to); }
+
+bool TempFiles::renameFile(const QString& from, const QString& to) { return QFile::rename(from, to); }
+
 void TempFiles::addProgramFile(const QString& name, const QByteArray& data)
 {
     const QString path = program_.path() + "/" + QString(name).replace('\\', '/');

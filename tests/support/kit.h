@@ -115,7 +115,12 @@ public:
     void setCurrentDrive(const QString& d) override { drivesSet.push_back(d); }
     QString programFolder() override { return program_.path(); }
     QString dataFolder() override { return data_.path(); }
+    bool fileExists(const QString& path) override;
+    bool removeFile(const QString& path) override;
+    bool copyFile(const QString& from, const QString& to) override;
+    bool renameFile(const QString& from, const QString& to) override;
     std::vector<QString> drivesSet;
+    bool failCopies = false; // every copy fails, as on a full disk
     // Writes a file into the program folder (relative name).
     void addProgramFile(const QString& name, const QByteArray& data);
 

@@ -1,0 +1,762 @@
+#include "panel/form2/shared.h"
+#include "panel/card_archive.h"
+
+namespace vt::panel {
+
+// --- user archive ---
+
+namespace {
+
+const QString ArchiveTitle = QStringLiteral("Archivio dati");
+
+// The card grid's header titles, column by column.
+const QStringList& gridTitles()
+{
+    static const QStringList titles = {
+        QStringLiteral("N°"),          QStringLiteral("Nome"),          QStringLiteral("Cognome"),
+        QStringLiteral("Corpo"),       QStringLiteral("Mente"),         QStringLiteral("Anima"),
+        QStringLiteral("Riposo"),      QStringLiteral("Aggiornamento"), QStringLiteral("Sesso"),
+        QStringLiteral("Altezza"),     QStringLiteral("Corporatura"),   QStringLiteral("Peso"),
+        QStringLiteral("Ideale"),      QStringLiteral("B.m.i."),        QStringLiteral("Vegetariano"),
+        QStringLiteral("Allenamento"), QStringLiteral("Sedute"),        QStringLiteral("Cardiofit."),
+        QStringLiteral("Puls. Max"),   QStringLiteral("Data di nascita"), QStringLiteral("Stress"),
+        QStringLiteral("Mem. sec."),   QStringLiteral("Crescita")};
+    return titles;
+}
+
+// The run's variable of each card column but the number.
+std::vector<std::pair<QString, Variant SharedState::*>> cardVariables()
+{
+    return {{"Nome utente", &SharedState::UserName},   {"Cognome", &SharedState::Surname},
+            {"Corpo", &SharedState::BodyShare},        {"Mente", &SharedState::MindShare},
+            {"Anima", &SharedState::SoulShare},        {"Riposo", &SharedState::RestShare},
+            {"Sesso", &SharedState::Sex},              {"Altezza", &SharedState::Height},
+            {"Corporatura", &SharedState::Build},      {"Peso", &SharedState::Weight},
+            {"Peso ideale", &SharedState::IdealWeight}, {"Bmi", &SharedState::BmiShown},
+            {"Vegetariano", &SharedState::Vegetarian}, {"Allenamento", &SharedState::Training},
+            {"Sedute", &SharedState::Sessions},        {"Cardiofitness", &SharedState::TrainingPulse},
+            {"Pulsazioni", &SharedState::MaxPulse},    {"Nascita", &SharedState::BirthDate},
+            {"Stress", &SharedState::StressScore},     {"Memoria", &SharedState::MemoryScore},
+            {"Crescita", &SharedState::GrowthScore}};
+}
+
+QString nameOrMark(const QString& t) { return t.isEmpty() || t == " " ? QStringLiteral("?") : t; }
+
+QString picturePrefix(const Variant& number) { return QStringLiteral("Foto%1.").arg(number.toText()); }
+
+// The stored picture of a card, empty when it has none.
+QString storedPicture(const Variant& number)
+{
+    const QDir folder(files().dataFolder());
+    const QStringList found = folder.entryList({picturePrefix(number) + "*"}, QDir::Files);
+    return found.isEmpty() ? QString() : folder.filePath(found.first());
+}
+
+} // namespace
+
+void Form2::buildArchive()
+{
+    Data1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
+    CardGrid = make<data::CardGrid>("CardGrid", 0, 525, 12000, 7340);
+    CardGrid->setCols(int(gridTitles().size()));
+    CardGrid->setVisible(false);
+    CardDataGrid = make<data::DataGrid>("CardDataGrid", 0, 525, 12000, 7340);
+    CardDataGrid->bind(Data1.get());
+    CardDataGrid->setVisible(false);
+    CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
+    Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
+    Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
+    Picture5->setVisible(false);
+    Label41 = make<Label>("Label41", 10680, 6600, 375, 285);
+    Label41->setVisible(false);
+    Label55 = make<Label>("Label55", 10680, 6960, 375, 285);
+    Label55->setVisible(false);
+}
+
+void Form2::loadArchive()
+{
+    SavePromptShown = Variant();
+    cardOfThisLoad_ = false;
+    Data1->setRecordSource(QStringLiteral("Utente"));
+    Data1->refresh();
+    standOnCard(state().CardNumber);
+    showCurrentCard();
+}
+
+void Form2::standOnCard(const Variant& number)
+{
+    if (number.isEmpty() || !Data1->isOpen())
+        return;
+    Data1->find(QStringLiteral("Numero"), number);
+}
+
+void Form2::showCurrentCard()
+{
+    if (Data1->eof() || Data1->bof())
+        return;
+    Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
+    Label41->setCaption(Data1->field(QStringLiteral("Altezza")).toText());
+    const QString picture = storedPicture(Data1->field(QStringLiteral("Numero")));
+    Label55->setCaption(picture.isEmpty() ? QString() : QStringLiteral("Foto"));
+    if (!picture.isEmpty())
+        Image13->setPicture(picture);
+}
+
+void Form2::storeCard()
+{
+    SharedState& s = state();
+    Trap quiet;
+    quiet([&] {
+        if (!Data1->isOpen())
+            Data1->refresh();
+        QVariantMap values{{QStringLiteral("Nome utente"), nameOrMark(Text1->text())},
+                           {QStringLiteral("Cognome"), nameOrMark(Text2->text())},
+                           {QStringLiteral("Data"), Variant(clock().today()).toText()}};
+        if (cardOfThisLoad_ && Data1->find(QStringLiteral("Numero"), Text3->text())) {
+            Data1->update(values);
+        } else {
+            std::vector<qint64> numbers;
+            for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
+                numbers.push_back(Data1->field(QStringLiteral("Numero")).toLong());
+            values.insert(QStringLiteral("Numero"), nextCardNumber(numbers));
+            values.insert(QStringLiteral("Settaggio"), QStringLiteral("505050"));
+            Data1->addNew(values);
+            cardOfThisLoad_ = true;
+        }
+        showCurrentCard();
+        s.CardNumber = Text3->text();
+        s.CardNumberText = Text3->text();
+    });
+}
+
+void Form2::GriAdodc()
+{
+    // The refresh stands on the first record; the current card stays current.
+    const Variant mark = Data1->bookmark();
+    Data1->refresh();
+    Data1->setBookmark(mark);
+    CardDataGrid->reload();
+}
+
+void Form2::reloadPanel()
+{
+    unload();
+    show();
+}
+
+void Form2::archiveFailure()
+{
+    Label15->setVisible(true);
+    Label15->setCaption(QStringLiteral("Errore nell'archivio dati"));
+    msgBox(QStringLiteral("Errore, non riesco a fare operazioni con l'archivio Dati per problemi con il file "
+                          "Dati.mdb; se hai salvato una copia di riserva del file, prova a caricarla con "
+                          "l'apposita funzione nel menu Opzioni (oppure esci e rilancia il programma "
+                          "eventualmente riavviando il computer, se ancora non dovesse funzionare prova ad "
+                          "utilizzare la funzione Ripara Database nell'Help)."),
+           48, ArchiveTitle);
+}
+
+void Form2::putAwayGrids()
+{
+    CardGrid->setVisible(false);
+    CardDataGrid->setVisible(false);
+    Image45->setVisible(false);
+    Label11->setVisible(false);
+    Image62->setVisible(false);
+    for (MenuItem* m : {mnuGriglia, mnuGriglia1, mnuGriglia2, MnuCorreggi})
+        m->setChecked(false);
+}
+
+void Form2::GridCommand()
+{
+    SharedState& s = state();
+    Trap skip;
+    skip([&] {
+        if (Label9->visible() && !CardDataGrid->visible())
+            Picture2->setVisible(true);
+    });
+    if (s.GridDirty == "Si") {
+        NewCommand();
+        return;
+    }
+    if (mnuGriglia1->checked() && mnuGriglia2->checked()) {
+        Label25->setCaption(QStringLiteral("Inizio"));
+        putAwayGrids();
+        Label15->setVisible(!Label9->visible());
+        Image13->setVisible(true);
+        Picture2->setVisible(true);
+        return;
+    }
+    if (s.PanelReloadMark == "S") {
+        skip([&] { reloadPanel(); });
+        s.PanelReloadMark = "";
+    }
+    s.CardNumberText = Text3->text();
+    skip([&] {
+        if (CardDataGrid->visible()) {
+            CardDataGrid->setHeight(2340);
+            CardDataGrid->setTop(5520);
+            GriAdodc();
+            CardGrid->move(CardGrid->left(), 525, CardGrid->width(), 5000);
+        } else {
+            CardGrid->move(CardGrid->left(), 525, CardGrid->width(), 7340);
+        }
+    });
+    skip([&] {
+        if (Frame3->visible())
+            okCommand();
+    });
+    if (mnuGriglia->checked()) {
+        NewCommand();
+        for (MenuItem* m : {mnuGriglia1, mnuGriglia2, mnuGriglia})
+            m->setChecked(false);
+        for (Control* c : std::initializer_list<Control*>{CardGrid, Image45, Label11, Image62})
+            c->setVisible(false);
+        Label25->setCaption(Label10->visible() ? QStringLiteral("Rilassamento") : QStringLiteral("Inizio"));
+        return;
+    }
+    skip([&] {
+        if (Label15->caption() == SearchPrompt || Label15->caption() == CorrectPrompt)
+            return;
+        if ((Text1->visible() && !Text1->text().isEmpty()) || (Text2->visible() && !Text2->text().isEmpty())) {
+            if (!Label55->caption().contains(QLatin1Char('F')))
+                Image13->setPicture({});
+            CommitName();
+        }
+    });
+    skip([&] {
+        if (!Text1->visible())
+            return;
+        Label15->setVisible(false);
+        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+        Label9->setVisible(true);
+        hideNameBoxes();
+        Label10->setVisible(false);
+        Label4->setVisible(false);
+        Image2->setVisible(true);
+    });
+    screen().setMousePointer(11);
+    if (s.PanelReloadMark == "S") {
+        skip([&] { reloadPanel(); });
+        s.PanelReloadMark = "";
+    }
+    mnuGriglia->setChecked(true);
+    mnuGriglia1->setChecked(true);
+    for (Label* l : {Label12, Label13, Label14})
+        l->setVisible(false);
+    Image45->setVisible(true);
+    Label11->setVisible(true);
+    Label11->setLeft(100);
+    Picture2->setVisible(false);
+    Label25->setCaption(QStringLiteral("Archivio Dati"));
+    CardGrid->setVisible(true);
+    CardGrid->giveFocus();
+    Image62->setVisible(true);
+    CardGrid->setBackColor(0xE0FFFF);
+    const QStringList& titles = gridTitles();
+    for (int c = 0; c < int(titles.size()); ++c)
+        skip([&] {
+            CardGrid->setCol(c);
+            CardGrid->setRow(0);
+            CardGrid->setFixedAlignment(c, 2);
+            CardGrid->setText(titles[c]);
+        });
+    skip([&] {
+        CardGrid->setRows(2);
+        CardGrid->setRow(1);
+        const QStringList& columns = data::userCardColumns();
+        for (int c = 0; c < int(columns.size()); ++c) {
+            CardGrid->setCol(c);
+            CardGrid->setText(Data1->field(columns[c]).toText());
+        }
+        // The card shown stays current: the mark brings it back after the move.
+        s.UserGridBookmark = Data1->bookmark();
+        Data1->moveNext();
+    });
+    skip([&] {
+        const double number = s.CardNumberText.toNumber();
+        Label11->setLeft(Label11->left() + (number < 100 ? 3800 : int(number / 200)));
+    });
+    if (CardGrid->rows() < 33)
+        CardGrid->setRows(33);
+    skip([&] { Data1->setBookmark(s.UserGridBookmark); });
+    Timer9->setEnabled(true);
+    screen().setMousePointer(0);
+}
+
+void Form2::CorrectOnGrid()
+{
+    SharedState& s = state();
+    Trap onArchive([this] { archiveFailure(); });
+    if (CardDataGrid->visible()) {
+        NewCommand();
+        if (s.GridDirty == "Si")
+            return; // the save question was cancelled: the edits stay on the grid
+        CardDataGrid->setVisible(false);
+        if (Label9->visible()) {
+            hideNameBoxes();
+            Label9->setCaption(PlainHeading);
+            Label9->setVisible(true);
+            Label4->setVisible(false);
+            Image2->setVisible(true);
+        }
+        if (Frame3->visible())
+            okCommand();
+        mnuGriglia1->setChecked(false);
+        mnuGriglia2->setChecked(false);
+        return;
+    }
+    screen().setMousePointer(11);
+    // A question of the welcome questionnaire gives way to the grid.
+    if (Picture3->visible() || Picture4->visible()) {
+        NewCommand();
+        Picture2->setVisible(false);
+    }
+    if (s.PanelReloadMark == "S" || s.PanelReloadMark == "N") {
+        onArchive([&] { reloadPanel(); });
+        s.PanelReloadMark = "";
+    }
+    Label15->setVisible(false);
+    Image62->setVisible(true);
+    CardDataGrid->setVisible(true);
+    mnuGriglia2->setChecked(true);
+    MnuCorreggi->setChecked(true);
+    Picture2->setVisible(false);
+    Image45->setVisible(true);
+    Label11->setVisible(true);
+    Label11->setLeft(600);
+    onArchive([&] { GriAdodc(); });
+    if (CardGrid->visible()) {
+        CardDataGrid->move(CardDataGrid->left(), 5520, CardDataGrid->width(), 2340);
+        Picture2->setVisible(false);
+        onArchive([&] { GriAdodc(); });
+        CardGrid->move(CardGrid->left(), 525, CardGrid->width(), 5000);
+    } else {
+        CardDataGrid->move(CardDataGrid->left(), 525, CardDataGrid->width(), 7340);
+    }
+    Label11->setLeft(12000);
+    Timer9->setEnabled(true);
+    screen().setMousePointer(0);
+}
+
+void Form2::NewCommand()
+{
+    SharedState& s = state();
+    Frame3->setVisible(false);
+    Image1->setVisible(false);
+    Picture5->setVisible(false);
+    Label68->setCaption(QStringLiteral("?"));
+    Label68->setForeColor(0xC0FFFF);
+    Label68->setBackColor(0x808080);
+    Label68->setTooltip(QStringLiteral("Informazioni sull'archivio"));
+    if (s.GridDirty != "Si") {
+        Picture2->setVisible(true);
+        // The home state shows no grid.
+        putAwayGrids();
+        Label29->setCaption({});
+        RestorePanel();
+        return;
+    }
+    const QString lb = lineBreak();
+    QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?") + lb + lb;
+    if (SavePromptShown != true) {
+        SavePromptShown = true;
+        question += QStringLiteral("(Premendo Si, l'archivio sarà temporaneamente chiuso e riconfigurato, "
+                                   "l'operazione richiederà qualche secondo; si prega di attendere).");
+    } else {
+        question += QStringLiteral("(N.B. Per rendere effettive le modifiche del primo record spostare il puntatore "
+                                   "del mouse sul secondo o terzo.. Premendo Si l'archivio sarà temporaneamente "
+                                   "chiuso e riconfigurato, l'operazione richiederà qualche secondo, si prega di "
+                                   "attendere).");
+    }
+    const int answer = msgBox(question, 35, QStringLiteral("Griglia Archivio"));
+    if (answer == Yes) {
+        Trap onArchive([this] { archiveFailure(); });
+        onArchive([&] { CardDataGrid->confirm(); });
+        Data1->setRecordSource(QStringLiteral("Close"));
+        reloadPanel();
+        Label25->setCaption(QStringLiteral("Inizio"));
+        CardDataGrid->setVisible(false);
+        for (MenuItem* m : {MnuCorreggi, mnuGriglia1, mnuGriglia2})
+            m->setChecked(false);
+        if (Label9->visible()) {
+            Picture2->setVisible(true);
+            Label15->setVisible(false);
+        } else {
+            Label15->setVisible(true);
+        }
+        Image13->setVisible(true);
+        CardGrid->setVisible(false);
+        for (Control* c : std::initializer_list<Control*>{Image45, Label11, Image62})
+            c->setVisible(false);
+        mnuGriglia->setChecked(false);
+        s.GridDirty = "";
+    } else if (answer == No) {
+        CardDataGrid->discard();
+        Label25->setCaption(QStringLiteral("Inizio"));
+        putAwayGrids();
+        Picture2->setVisible(true);
+        Image13->setVisible(true);
+        s.GridDirty = "";
+    }
+}
+
+void Form2::archiveInformation()
+{
+    SharedState& s = state();
+    ResetMessageFrame();
+    const QString lb = lineBreak();
+    if (Label68->caption() == "?") {
+        Label28->setCaption(
+            QStringLiteral("Le schede di ogni utente saranno archiviate e numerate in ordine sequenziale, per "
+                           "visualizzare i dati dell'archivio bisognerà utilizzare la Griglia nel menu Opzioni "
+                           "(oppure premere F12), poi per andare su una scheda specifica basterà premere Ctrl+F12 "
+                           "(Vai alla scheda) e digitare il relativo numero, o utilizzare la funzione di ricerca "
+                           "del nome o cognome.") +
+            lb +
+            QStringLiteral("Per inserire una nuova scheda bisognerà utilizzare Nuovo nel menu File (Ctrl+N o la "
+                           "relativa icona con il foglio) fino a quando sarà visualizzato il quadro di immissione.") +
+            lb +
+            QStringLiteral("Digitando il nome e il cognome negli appositi spazi e premendo Invio, sarà creata una "
+                           "nuova scheda utente nell'archivio Dati, che memorizza tutti i dati immessi e i "
+                           "risultati emersi durante lo svolgimento dell'applicazione.") +
+            lb +
+            QStringLiteral("E' anche possibile correggere il nome, il cognome ed i relativi dati personali con "
+                           "l'apposito comando nel menu Opzioni o F9, che richiamerà la griglia attiva su cui "
+                           "apportare le modifiche (per eliminare una scheda, basterà agire dalla tabella del "
+                           "paragrafo Anima potenziamento)."));
+        Label27->setCaption(ArchiveTitle);
+        Frame3->setVisible(true);
+        return;
+    }
+    s.UserName = Text1->text();
+    s.Surname = Text2->text();
+    Image2->setVisible(true);
+    Picture2->setVisible(true);
+    if (Label15->caption() != SearchPrompt) {
+        CommitName();
+        Label9->setVisible(true);
+        Label9->setWidth(4815);
+        return;
+    }
+    Label57->setVisible(false);
+    Text2->setVisible(false);
+    findCard(Text1->text());
+    // The search step: Label1 holds the name found, empty when none was.
+    Picture2->setVisible(true);
+    if (Label1->caption().isEmpty()) {
+        msgBox(QStringLiteral("Non è stato individuato il nome richiesto nell'archivio."), 48,
+               QStringLiteral("Dati personali"));
+        Label57->setVisible(true);
+        Text2->setVisible(true);
+        return;
+    }
+    s.CardNumberText = Text3->text();
+    s.CardNumber = Text3->text();
+    for (Control* c : std::initializer_list<Control*>{Text1, Text2, Label56, Label57, Label68, Label4})
+        c->setVisible(false);
+    Label9->setVisible(true);
+    Image2->setVisible(true);
+    Label15->setVisible(false);
+    const QString found = Text1->text();
+    Label9->setCaption(found == " " || found.isEmpty() || found == "?" ? PlainHeading : "Per  " + found);
+}
+
+void Form2::PictureQuestion()
+{
+    ResetMessageFrame();
+    if (Image1->visible())
+        Image5->fire(Image5->onClick);
+    if (Text1->visible())
+        CommitName();
+    const QString lb = lineBreak();
+    Label27->setCaption(QStringLiteral("Apri"));
+    Label28->setCaption(
+        lb +
+        QStringLiteral("Questa funzione permette di visualizzare l'immagine dell'utente, tramite una scansione o foto "
+                       "digitalizzata in formato bmp, gif o jpg (poi basterà premere Salva, nel menu File, perché "
+                       "sia memorizzata nell'Archivio Dati).") +
+        lb + lb + QStringLiteral("Vuoi caricare il file di una foto o un'immagine ?"));
+    Picture2->setVisible(false);
+    Frame3->setVisible(true);
+    Command2->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Command6, Command8, Command9, Picture1})
+        c->setVisible(true);
+}
+
+void Form2::ArchiveLoadQuestion()
+{
+    NewCommand();
+    ResetMessageFrame();
+    const QString lb = lineBreak();
+    Label27->setCaption(QStringLiteral("Carica l'archivio dati"));
+    Label28->setCaption(lb + lb + QStringLiteral("Vuoi sostituire l'archivio con una copia salvata in precedenza?") +
+                        lb + lb + QStringLiteral("(Prima di procedere con questa operazione") + lb +
+                        QStringLiteral("assicurati di disporre di una copia di sicurezza") + lb +
+                        QStringLiteral("dell'archivio; perché, il file sarà sostituito ed") + lb +
+                        QStringLiteral("in pratica cancellato)."));
+    Command7->setVisible(false);
+    Command2->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Command1, Command8, Command9, Picture7, Frame3})
+        c->setVisible(true);
+}
+
+void Form2::ArchiveSaveQuestion()
+{
+    NewCommand();
+    ResetMessageFrame();
+    const QString lb = lineBreak();
+    Label27->setCaption(QStringLiteral("Salva l'archivio dati"));
+    Label28->setCaption(lb + lb + QStringLiteral("Vuoi fare una copia di sicurezza dell'archivio ?") + lb + lb +
+                        QStringLiteral("Ad esempio su disco; il file se è già presente sarà aggiornato, poi il "
+                                       "database ripartirà. Bisognerà prestare attenzione, utilizzando questo "
+                                       "comando; perché aggiornando un file esistente sarà sostituito ed in pratica "
+                                       "cancellato."));
+    Command1->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Command2, Command8, Command9, Picture7, Frame3})
+        c->setVisible(true);
+}
+
+namespace {
+
+CardArchive userArchive() { return {data::databasePath(QStringLiteral("Dati")), files().dataFolder()}; }
+
+} // namespace
+
+QString Form2::archiveCopyName(const QString& title)
+{
+    const QString name =
+        inputBox(QStringLiteral("Digita il nome del file della copia dell'archivio (nella cartella dei dati)."), title)
+            .trimmed();
+    if (name.isEmpty())
+        return {};
+    const QString path = userArchive().copyPath(name);
+    if (path.isEmpty())
+        msgBox(QStringLiteral("Il nome non è valido: digita solo il nome di un file, senza cartelle."), 48, title);
+    return path;
+}
+
+void Form2::archiveSaveYes()
+{
+    const QString title = QStringLiteral("Salva l'archivio dati");
+    const QString target = archiveCopyName(title);
+    if (target.isEmpty())
+        return;
+    Data1->close();
+    const bool copied = userArchive().saveCopy(target);
+    Trap onArchive([this] { archiveFailure(); });
+    onArchive([&] {
+        Data1->refresh();
+        standOnCard(Text3->text());
+    });
+    if (!copied)
+        msgBox(QStringLiteral("Non è stato possibile salvare la copia dell'archivio."), 48, title);
+    noCommand();
+}
+
+void Form2::archiveLoadYes()
+{
+    const QString title = QStringLiteral("Carica l'archivio dati");
+    const QString source = archiveCopyName(title);
+    if (source.isEmpty())
+        return;
+    if (!files().fileExists(source)) {
+        msgBox(QStringLiteral("Il file indicato non si trova nella cartella dei dati."), 48, title);
+        return;
+    }
+    Data1->close();
+    const CardArchive::Restore r = userArchive().restore(source, [this] {
+        Trap unreadable;
+        if (unreadable([&] { Data1->refresh(); }))
+            return true;
+        Data1->close();
+        return false;
+    });
+    if (r != CardArchive::Restore::Restored)
+        msgBox(QStringLiteral("Il file indicato non è una copia valida dell'archivio."), 48, title);
+    Trap onArchive([this] { archiveFailure(); });
+    onArchive([&] {
+        Data1->refresh();
+        standOnCard(state().CardNumber);
+        showCurrentCard();
+    });
+    noCommand();
+}
+
+void Form2::pictureYes()
+{
+    const QString title = QStringLiteral("Apri");
+    const QString file =
+        inputBox(QStringLiteral("Digita il percorso del file della foto o dell'immagine (bmp, gif o jpg)."), title)
+            .trimmed();
+    if (file.isEmpty())
+        return;
+    const QString kind = QFileInfo(file).suffix().toLower();
+    if (!QFileInfo(file).isFile() || !QStringList{"bmp", "gif", "jpg", "jpeg"}.contains(kind)) {
+        msgBox(QStringLiteral("Il file indicato non è un'immagine bmp, gif o jpg."), 48, title);
+        return;
+    }
+    Image13->setPicture(file);
+    pendingPicture_ = file;
+    noCommand();
+}
+
+void Form2::saveCard()
+{
+    SharedState& s = state();
+    const QString title = QStringLiteral("Salva");
+    Trap onArchive([this] { archiveFailure(); });
+    const bool saved = onArchive([&] {
+        if (!Data1->isOpen())
+            Data1->refresh();
+        if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
+            msgBox(QStringLiteral("Non c'è una scheda corrente: digita prima il nome e il cognome."), 64, title);
+            return;
+        }
+        Data1->update({{QStringLiteral("Data"), Variant(clock().today()).toText()}});
+        if (!pendingPicture_.isEmpty()) {
+            const Variant number = Data1->field(QStringLiteral("Numero"));
+            for (QString old = storedPicture(number); !old.isEmpty(); old = storedPicture(number))
+                QFile::remove(old);
+            const QString target = QDir(files().dataFolder())
+                                       .filePath(picturePrefix(number) + QFileInfo(pendingPicture_).suffix().toLower());
+            if (!QFile::copy(pendingPicture_, target))
+                throw Failure("picture not stored");
+            pendingPicture_.clear();
+        }
+        showCurrentCard();
+        s.CardNumber = Text3->text();
+        msgBox(QStringLiteral("La scheda è stata salvata nell'archivio dati."), 64, title);
+    });
+    Q_UNUSED(saved);
+}
+
+void Form2::printCard()
+{
+    const QString title = QStringLiteral("Stampa");
+    Trap onArchive([this] { archiveFailure(); });
+    onArchive([&] {
+        if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
+            msgBox(QStringLiteral("Non c'è una scheda corrente da stampare."), 64, title);
+            return;
+        }
+        QStringList lines{QStringLiteral("Scheda dell'utente")};
+        const QStringList& columns = data::userCardColumns();
+        for (int c = 0; c < int(columns.size()); ++c)
+            lines << gridTitles()[c] + ": " + Data1->field(columns[c]).toText();
+        if (!printer().printText(lines.join('\n'), QFont(QStringLiteral("Arial"), 11)))
+            msgBox(QStringLiteral("Non è stato possibile stampare la scheda."), 48, title);
+    });
+}
+
+void Form2::deleteCard()
+{
+    SharedState& s = state();
+    Trap onArchive([this] { archiveFailure(); });
+    onArchive([&] {
+        if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
+            msgBox(QStringLiteral("Non c'è una scheda corrente da eliminare."), 64, ArchiveTitle);
+            return;
+        }
+        const Variant number = Data1->field(QStringLiteral("Numero"));
+        if (msgBox(QStringLiteral("Vuoi eliminare la scheda n° ") + number.toText() +
+                       QStringLiteral(" dall'archivio?"),
+                   292, ArchiveTitle) != Yes)
+            return;
+        Data1->deleteCurrent();
+        for (QString old = storedPicture(number); !old.isEmpty(); old = storedPicture(number))
+            QFile::remove(old);
+        cardOfThisLoad_ = false;
+        if (Data1->eof())
+            Data1->moveFirst();
+        Text3->setText(QStringLiteral("Text3"));
+        Label41->setCaption({});
+        Label55->setCaption({});
+        showCurrentCard();
+        s.CardNumber = Text3->text();
+        s.CardNumberText = Text3->text();
+        if (CardDataGrid->visible())
+            CardDataGrid->reload();
+    });
+}
+
+void Form2::GoToCard()
+{
+    SharedState& s = state();
+    Frame3->setVisible(false);
+    const QString typed = inputBox(QStringLiteral("Digita il numero della scheda dei dati dell'utente, che desideri "
+                                                  "siano visualizzati nelle tabelle del programma."),
+                                   QStringLiteral("Vai al numero"))
+                              .trimmed();
+    if (typed.isEmpty())
+        return;
+    Trap failed([] {
+        msgBox(QStringLiteral("Si è verificato un errore, durante l'esecuzione del comando."), 48, ArchiveTitle);
+    });
+    failed([&] {
+        bool number = false;
+        const int n = typed.toInt(&number);
+        if (!number || !Data1->find(QStringLiteral("Numero"), n))
+            throw Failure("no such card");
+        takeCurrentCard();
+    });
+}
+
+void Form2::takeCurrentCard()
+{
+    SharedState& s = state();
+    showCurrentCard();
+    s.CardNumber = Text3->text();
+    s.CardNumberText = Text3->text();
+    for (const auto& [column, variable] : cardVariables())
+        s.*variable = Data1->field(column).toText();
+    Label1->setCaption(text(s.UserName));
+    Label5->setCaption(text(s.Surname));
+    // The card chosen is the one the next name change updates.
+    cardOfThisLoad_ = true;
+    if (Label9->visible())
+        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+}
+
+void Form2::searchCommand()
+{
+    Frame3->setVisible(false);
+    Label9->setVisible(false);
+    Label15->setCaption(SearchPrompt);
+    Label15->setVisible(true);
+    Label4->setVisible(true);
+    Text1->setText({});
+    for (Control* c : std::initializer_list<Control*>{Text1, Label56, Label68})
+        c->setVisible(true);
+    // The search takes one text: the surname box waits for a failed search.
+    Text2->setVisible(false);
+    Label57->setVisible(false);
+    continueFace();
+    Text1->giveFocus();
+}
+
+void Form2::findCard(const QString& typed)
+{
+    Label1->setCaption({});
+    if (typed.isEmpty())
+        return;
+    Trap notFound;
+    notFound([&] {
+        data::RecordSource lookup(Data1->database());
+        lookup.setRecordSource(QStringLiteral("SELECT \"Numero\" FROM \"Utente\" WHERE \"Nome utente\" = ? OR "
+                                              "\"Cognome\" = ? ORDER BY \"Numero\""),
+                               {typed, typed});
+        lookup.refresh();
+        if (lookup.eof())
+            return;
+        if (!Data1->isOpen())
+            Data1->refresh();
+        if (!Data1->find(QStringLiteral("Numero"), lookup.field(QStringLiteral("Numero"))))
+            return;
+        takeCurrentCard();
+        // The heading greets the card found, whether its name or its surname was typed.
+        Text1->setText(text(state().UserName));
+    });
+}
+
+} // namespace vt::panel
