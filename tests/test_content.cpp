@@ -12,6 +12,8 @@
 #include "panel/panel_content.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
+#include "sections/body_content.h"
+#include "sections/diet_sheets.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -26,7 +28,9 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
+        {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
+        {"diet_sheets.json", [] { content::dietSheets(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},

@@ -44,7 +44,20 @@ bool runTopic(const QString& procedure);
     X(TopicRespirazione)                                                                                               \
     X(TopicApriImmagini)                                                                                               \
     X(TopicApriArchivi)                                                                                                \
-    X(TopicSalvaCopia)
+    X(TopicSalvaCopia)                                                                                                 \
+    X(TopicValoriNutritivi)                                                                                            \
+    X(TopicVitamineEMinerali)                                                                                          \
+    X(TopicMineraliEVitamine)                                                                                          \
+    X(TopicClimaEAlimentazione)                                                                                        \
+    X(TopicInfartoEdIctus)                                                                                             \
+    X(TopicVegetarianiCelebri)                                                                                         \
+    X(TopicAlimentiSalubri)                                                                                            \
+    X(TopicAlimentiInsalubri)                                                                                          \
+    X(TopicCervelloEDieta)                                                                                             \
+    X(TopicDietaDimagrante)                                                                                            \
+    X(TopicTipoDiDieta)                                                                                                \
+    X(TopicMarieHenriStendhal)                                                                                         \
+    X(TopicBenedettoCroce)
 
 #define VITALORA_DECLARE_TOPIC(name) void name();
 VITALORA_CALLED_TOPICS(VITALORA_DECLARE_TOPIC)

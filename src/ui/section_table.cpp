@@ -52,6 +52,7 @@ std::map<QString, SectionTraits> makeTable()
     body.helpIcon = "Image13";
     body.prismTimer = "Timer1", body.prismFrames = prism, body.prismCounter = &SharedState::PrismFrameBody;
     body.hoverTimer = "Timer2";
+    body.focusTimer = "Timer3";
     body.fitWatch = "Timer18", body.sizeGuard = "Timer17", body.editionWait = "Timer19";
     body.exitDelay = "Timer20", body.exitDelayEnd = "Timer16";
     body.maximLabels = {"Label6", "Label7"};

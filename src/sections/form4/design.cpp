@@ -1,0 +1,523 @@
+// The body window's design: toolbar and title area, side maxims and result
+// labels, the start panel and the question panels, the data table and the
+// message frame; the toolbar's clicks and the window's own procedures.
+#include "sections/form4.h"
+#include "form4_parts.h"
+#include "app/openers.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "sections/body_content.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form4;
+
+QString Form4::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form4::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form4::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+Image* Form4::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+CommandButton* Form4::furtherReading(const QString& name, int l, int t, Container* in)
+{
+    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Hand);
+    return b;
+}
+
+void Form4::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Corpo");
+    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
+    d.backColor = Background;
+    d.picture = Pictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Where windowed controls overlap, the one made first lies on top: the
+    // message frame lies over every view.
+    buildMessageFrame();
+    buildToolbar();
+    buildResults();
+    buildQuestions();
+    buildTable();
+    buildMenus();
+
+    okButton = Command7;
+    toolbarStrip = Image15;
+    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
+    maxims = {{Label6, encyclopedia::TopicMarieHenriStendhal}, {Label7, encyclopedia::TopicBenedettoCroce}};
+    articleRows = content::body().articles;
+    buildFrame({Frame9, Label20, Label21, Image16, Image13, {Prism.begin(), Prism.end()}, {Label6, Label7}});
+}
+
+void Form4::loadContent()
+{
+    Trap skip; // as the load's other late steps, a failing one is passed over
+    skip([this] { Label2->setCaption(joined(content::body().question1)); });
+}
+
+void Form4::buildToolbar()
+{
+    Image15 = picture(QStringLiteral("Image15"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
+    Line18 = makeLine(QStringLiteral("Line18"), 0, 510, 11970, 510, 0xC0C0C0);
+    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
+
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image5 = tool("Image5", 1200, 90, 330, 300, Pictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
+    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
+    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+
+    Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
+    Label10->setCaption(QStringLiteral("Corpo"));
+    Label10->setBackStyle(0);
+    Label10->setAlignment(2);
+    Label10->setForeColor(0xDF1F6A);
+    Label10->setFont(bold(12));
+    Label10->setTooltip(QStringLiteral("Comandi del programma"));
+    Label10->setMousePointer(99, Pointer);
+
+    Image1 = picture(QStringLiteral("Image1"), 2640, 680, 450, 555, IntroPictures + "icone.svg");
+    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
+    Image1->setMousePointer(10);
+    Image14 = picture(QStringLiteral("Image14"), 3280, 620, 5490, 630, Pictures + "banner.svg");
+    Image14->setTooltip(QStringLiteral("Sfoglia"));
+
+    Label1 = make<Label>(QStringLiteral("Label1"), 3360, 660, 5295, 615);
+    Label1->setCaption(QStringLiteral("Alimentazione ed esercizio fisico"));
+    Label1->setAlignment(2);
+    Label1->setBackColor(0xC0FFFF);
+    Label1->setForeColor(TitleBlue);
+    Label1->setFont(bold(13.5));
+    Label1->setVisible(false);
+
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = picture(QStringLiteral("Image%1").arg(n), 9000, 600, 705, 705,
+                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setVisible(n == 50);
+        Prism[size_t(n - 50)] = e;
+    }
+    Prism[2]->setTooltip(QStringLiteral("Fast"));
+
+    Image3->onClick = [this] { ResetDataTable(); };
+    Image5->onClick = [this] { RenewDataTable(); };
+    Image7->onClick = [this] { go(app::OpenAgenda); };
+    Image4->onClick = [this] { mnuContenuti->click(); };
+    Label10->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
+    };
+    Image12->onClick = [this] { go(app::OpenDiscTexts); };
+    Image6->onClick = [this] { musicIcon(); };
+    Image8->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicBenessereDefinizione();
+    };
+    Image9->onClick = [this] { go(app::OpenFitness); };
+    Image1->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(8)->setVisible(true);
+    };
+}
+
+void Form4::buildResults()
+{
+    auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip, quint32 back) {
+        Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        m->setFont(bold(9.75));
+        m->setForeColor(DarkRed);
+        m->setBackColor(back);
+        m->setBackStyle(back == White ? 1 : 0);
+        m->setTooltip(QString::fromUtf8(tip));
+        m->setMousePointer(99, Pointer);
+        return m;
+    };
+    Label6 = maxim("Label6", 135, 640, 1815, 7180, "Notizie su Stendhal", Background);
+    Label7 = maxim("Label7", 10420, 640, 1455, 7180, "Notizie su Croce", White);
+
+    auto text = [this](const char* name, int l, int t, int w, int h, double size, quint32 color) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(size));
+        x->setForeColor(color);
+        x->setBackStyle(0);
+        x->setVisible(false);
+        return x;
+    };
+    Label2 = text("Label2", 2280, 1440, 7815, 1935, 9.75, DarkGrey);
+    Label5 = text("Label5", 2280, 4605, 7815, 2175, 9.75, DarkGrey);
+    Label8 = text("Label8", 2520, 1440, 6720, 4215, 12, SysColor::WindowText);
+    Label3 = text("Label3", 8880, 6240, 615, 375, 12, TitleBlue);
+    Label4 = text("Label4", 2400, 6240, 6375, 375, 12, SysColor::WindowText);
+    Label4->setBackStyle(1);
+    Label4->setBackColor(0xE0FFFF);
+    Label4->setTooltip(QStringLiteral("Elimina la nota"));
+    Label4->setMousePointer(10);
+    Label9 = text("Label9", 2400, 6840, 5895, 975, 12, SysColor::WindowText);
+    Label9->setTooltip(QStringLiteral("Elimina la nota"));
+    Label9->setMousePointer(10);
+
+    Image2 = picture(QStringLiteral("Image2"), 8760, 7320, 1305, 390, StartPictures + "continua.svg");
+    Image2->setMousePointer(99, Pointer);
+    Image2->setVisible(false);
+
+    // Holders of the calculation's values, never shown.
+    auto holder = [this](const char* name, int left) {
+        Label* h = make<Label>(QString::fromLatin1(name), left, 120, 495, 375);
+        h->setVisible(false);
+        return h;
+    };
+    Label13 = holder("Label13", 7080);
+    Label14 = holder("Label14", 7680);
+    Label15 = holder("Label15", 8280);
+    Label16 = holder("Label16", 8880);
+    Label25 = holder("Label25", 9480);
+    Label24 = holder("Label24", 6480);
+
+    Label4->onClick = [this] {
+        Label3->setVisible(false);
+        Label4->setVisible(false);
+    };
+    Label9->onClick = [this] { Label9->setVisible(false); };
+    Label8->onClick = [this] {
+        Label3->setVisible(true);
+        Label4->setVisible(true);
+        Label9->setVisible(true);
+    };
+    Image2->onClick = [this] { Image9->onClick(); };
+}
+
+void Form4::buildQuestions()
+{
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 2040, 1320, 8260, 6540);
+    Picture2->setBorderStyle(0);
+    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8205, 6445, Pictures + "natura.svg", Picture2);
+    Image11->setTooltip(QStringLiteral("Immagine.."));
+    Image10 = picture(QStringLiteral("Image10"), 720, 5760, 1215, 420, Pictures + "tabella.svg", Picture2);
+    Image10->setMousePointer(99, Pointer);
+    Image17 = picture(QStringLiteral("Image17"), 6240, 5760, 1305, 390, StartPictures + "continua.svg", Picture2);
+    Image17->setMousePointer(99, Pointer);
+    Picture2->onDblClick = [this] { mnuApri->click(); };
+    Image11->onDblClick = [this] { mnuApri->click(); };
+    Image17->onClick = [this] { showFirstQuestion(); };
+    Image10->onClick = [this] { RenewDataTable(); };
+
+    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
+                        std::array<const char*, 3> names, void (Form4::*answer)()) {
+        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3460, top, 5175, 975);
+        p->setBorderStyle(0);
+        p->setVisible(false);
+        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
+        const char* captions[] = {"Si", "No", "Poco"};
+        const int lefts[] = {360, 1560, 2640}, widths[] = {1095, 1095, 1095};
+        for (int i = 0; i < 3; ++i) {
+            OptionButton* o =
+                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
+            o->setCaption(QString::fromLatin1(captions[i]));
+            o->setFont(bold(9.75));
+            o->setBackColor(White);
+            o->onDblClick = [this, answer] { (this->*answer)(); };
+            *options[size_t(i)] = o;
+        }
+        p->onClick = [this, answer] { (this->*answer)(); };
+        drawing->onClick = [this, answer] { (this->*answer)(); };
+        return std::make_pair(p, drawing);
+    };
+    std::tie(Picture3, Image18) = panel("Picture3", 3520, "Image18", {&Option9, &Option10, &Option11},
+                                        {"Option9", "Option10", "Option11"}, &Form4::firstAnswer);
+    std::tie(Picture4, Image19) = panel("Picture4", 6880, "Image19", {&Option12, &Option13, &Option14},
+                                        {"Option12", "Option13", "Option14"}, &Form4::secondAnswer);
+}
+
+void Form4::buildTable()
+{
+    Frame1 = make<Frame>(QStringLiteral("Frame1"), 2040, 1440, 8175, 6375);
+    Frame1->setCaption(QStringLiteral("Dati personali"));
+    Frame1->setFont(bold(9.75));
+    Frame1->setBackColor(TableBack);
+    Frame1->setVisible(false);
+
+    auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) {
+        Frame* f = make<Frame>(QString::fromLatin1(name), l, t, w, h, Frame1);
+        f->setCaption(QString::fromUtf8(caption));
+        f->setFont(bold(8.25));
+        f->setBackColor(TableBack);
+        return f;
+    };
+    auto option = [this](Frame* in, const char* name, const char* caption, int top) {
+        OptionButton* o = make<OptionButton>(QString::fromLatin1(name), 240, top, 2055, 315, in);
+        o->setCaption(QString::fromUtf8(caption));
+        o->setFont(bold(9.75));
+        o->setBackColor(TableBack);
+        return o;
+    };
+    Frame2 = frame("Frame2", "Età (anni)", 240, 420, 2535, 2055);
+    Option1 = option(Frame2, "Option1", "Da 14 a 15", 360);
+    Option15 = option(Frame2, "Option15", "Da 16 a 17", 780);
+    Option2 = option(Frame2, "Option2", "Da 18 a 40", 1200);
+    Option3 = option(Frame2, "Option3", "Da 41 a 90>", 1620);
+    Frame4 = frame("Frame4", "Sesso", 2940, 420, 2295, 2055);
+    Option4 = option(Frame4, "Option4", "Maschio", 600);
+    Option5 = option(Frame4, "Option5", "Femmina", 1200);
+    Frame5 = frame("Frame5", "Corporatura", 5400, 420, 2535, 2055);
+    Option6 = option(Frame5, "Option6", "Piccola", 480);
+    Option7 = option(Frame5, "Option7", "Media", 960);
+    Option8 = option(Frame5, "Option8", "Robusta", 1440);
+
+    auto measure = [this, &frame](const char* frameName, const char* caption, int left, const char* boxName,
+                                  const char* barName, int min, int max, TextBox** box, HScrollBar** bar) {
+        Frame* f = frame(frameName, caption, left, 2640, 3735, 1095);
+        *box = make<TextBox>(QString::fromLatin1(boxName), 240, 420, 975, 420, f);
+        (*box)->setFont(bold(12));
+        (*box)->setAlignment(2);
+        *bar = make<HScrollBar>(QString::fromLatin1(barName), 1440, 480, 2055, 300, f);
+        (*bar)->setRange(min, max);
+        (*bar)->setValue(min);
+        (*bar)->setSmallChange(1);
+        (*bar)->setLargeChange(1);
+        return f;
+    };
+    Frame6 = measure("Frame6", "Peso Kg", 240, "Text1", "HScroll1", 40, 120, &Text1, &HScroll1);
+    Frame7 = measure("Frame7", "Statura cm", 4200, "Text2", "HScroll2", 140, 220, &Text2, &HScroll2);
+    followed1_ = HScroll1->value();
+    followed2_ = HScroll2->value();
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 20, false);
+    Text1->onKeyPress = [this](int& ascii) { digitKey(ascii); };
+    Text2->onKeyPress = [this](int& ascii) { digitKey(ascii); };
+    HScroll1->onChange = HScroll1->onScroll = [this] { followBar(HScroll1, Text1, followed1_); };
+    HScroll2->onChange = HScroll2->onScroll = [this] { followBar(HScroll2, Text2, followed2_); };
+    HScroll1->onGotFocus = [this] { Timer4->setEnabled(true); };
+    HScroll2->onGotFocus = [this] { Timer5->setEnabled(true); };
+    Timer4->onTimer = [this] {
+        if (HScroll1->value() != followed1_)
+            followBar(HScroll1, Text1, followed1_);
+    };
+    Timer5->onTimer = [this] {
+        if (HScroll2->value() != followed2_)
+            followBar(HScroll2, Text2, followed2_);
+    };
+
+    Frame3 = frame("Frame3", "Dieta", 240, 3960, 2535, 1095);
+    Check1 = make<CheckBox>(QStringLiteral("Check1"), 240, 480, 1575, 375, Frame3);
+    Check1->setCaption(QStringLiteral("Vegetariana"));
+    Check1->setFont(bold(9.75));
+    Check1->setBackColor(TableBack);
+    Check1->setValue(1);
+    Command13 = furtherReading(QStringLiteral("Command13"), 1980, 560, Frame3);
+    Command13->setTooltip(QStringLiteral("Considerazioni sull'alimentazione"));
+
+    Frame10 = frame("Frame10", "(Gruppo sanguigno)", 2940, 3960, 3135, 1095);
+    auto group = [this](const char* name, const char* caption, int left) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), left, 420, 615, 435, Frame10);
+        b->setCaption(QString::fromLatin1(caption));
+        b->setFont(bold(9.75));
+        b->setTooltip(QStringLiteral("Informazioni e selezione"));
+        return b;
+    };
+    Command4 = group("Command4", "0", 240);
+    Command5 = group("Command5", "A", 945);
+    Command6 = group("Command6", "B", 1650);
+    Command11 = group("Command11", "AB", 2355);
+
+    Frame8 = frame("Frame8", "Info", 6240, 3960, 1695, 1095);
+    Command1 = make<CommandButton>(QStringLiteral("Command1"), 480, 420, 735, 435, Frame8);
+    Command1->setCaption(QStringLiteral("?"));
+    Command1->setFont(bold(9.75));
+    Command1->setTooltip(QStringLiteral("Informazioni sulla tabella"));
+
+    Command2 = make<CommandButton>(QStringLiteral("Command2"), 6240, 5400, 1695, 615, Frame1);
+    Command2->setCaption(QStringLiteral("OK"));
+    Command2->setFont(bold(12));
+
+    Command2->onClick = [this] { tableOk(); };
+    Command1->onClick = [this] {
+        information(QStringLiteral("Informazioni sulla tabella"), content::body().tableInfo, Command20,
+                    QStringLiteral("Vedi anche n°673 -> L'equilibrato ciclo dell'azoto"), 5000);
+    };
+    Command4->onClick = [this] { bloodGroup(QStringLiteral("0"), QStringLiteral("   (g.sang.0)"), 3620, 3880); };
+    Command5->onClick = [this] { bloodGroup(QStringLiteral("A"), QStringLiteral("   (g.sang.A)"), 3680, 3400); };
+    Command6->onClick = [this] { bloodGroup(QStringLiteral("B"), QStringLiteral("   (g.sang.B)"), 5560, 3660); };
+    Command11->onClick = [this] { bloodGroup(QStringLiteral("AB"), QStringLiteral("  (g.sang.AB)"), 2000, 3880); };
+    Command13->onClick = [this] {
+        information(QStringLiteral("Considerazioni sull'alimentazione"), content::body().dietThoughts, Command16,
+                    QStringLiteral("Vedi anche n°188 -> La carne non può essere un alimento salutista"), 6000);
+    };
+}
+
+void Form4::buildMessageFrame()
+{
+    Frame9 = make<Frame>(QStringLiteral("Frame9"), 2040, 1320, 8250, 6495);
+    Frame9->setBackColor(White);
+    Frame9->setVisible(false);
+    Label19 = make<Label>(QStringLiteral("Label19"), 120, 120, 8055, 6375, Frame9);
+    Label19->setBackColor(0xE0FFFF);
+    Label20 = make<Label>(QStringLiteral("Label20"), 480, 240, 5175, 375, Frame9);
+    Label20->setBackColor(0xE0FFFF);
+    Label20->setForeColor(TitleBlue);
+    Label20->setFont(bold(13.5));
+    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8160, 720, 0x808080, Frame9);
+    Label21 = make<Label>(QStringLiteral("Label21"), 360, 980, 7575, 5175, Frame9);
+    Label21->setBackColor(0xE0FFFF);
+    Label21->setForeColor(DarkGrey);
+    Label21->setFont(bold(9.75));
+    Label21->onDblClick = [this] { messageOk(); };
+    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame9);
+    Image13->setTooltip(QStringLiteral("Sfoglia"));
+    Image13->setMousePointer(99, Pointer);
+    Image16 = picture(QStringLiteral("Image16"), 3760, 310, 300, 255, StartPictures + "newspaper.svg", Frame9);
+    Image16->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image16->setMousePointer(99, Pointer);
+    Image16->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame9);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setFont(bold(8.25));
+        b->setVisible(shown);
+        return b;
+    };
+    Command8 = button("Command8", "&Si", 6480, 5640, 855, 375, false); // over the OK while shown
+    Command7 = button("Command7", "&OK", 6480, 5640, 855, 375, true);
+    Command9 = button("Command9", "&No", 1080, 5640, 855, 375, false);
+    Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1080, 3360, 4335, 1335, Frame9);
+    Picture1->setBorderStyle(0);
+    Picture1->setPicture(Pictures + "fotocamera.svg");
+    Picture1->setVisible(false);
+
+    struct Link {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        bool closingTour;
+        void (*topic)();
+    };
+    const Link links[] = {
+        {&Command12, "Command12", 3160, 1970, "Minerali e vitamine", true, encyclopedia::TopicMineraliEVitamine},
+        {&Command14, "Command14", 4560, 1490, "Clima e stagioni", true, encyclopedia::TopicClimaEAlimentazione},
+        {&Command15, "Command15", 5340, 2440, "Infarto ed ictus", true, encyclopedia::TopicInfartoEdIctus},
+        {&Command16, "Command16", 4680, 5560, "Vegetariani famosi", true, encyclopedia::TopicVegetarianiCelebri},
+        {&Command17, "Command17", 5540, 5320, "Cibi sani", true, encyclopedia::TopicAlimentiSalubri},
+        {&Command18, "Command18", 4560, 1960, "Alimenti insalubri", true, encyclopedia::TopicAlimentiInsalubri},
+        {&Command19, "Command19", 6400, 2910, "Cervello e dieta", true, encyclopedia::TopicCervelloEDieta},
+        {&Command20, "Command20", 3840, 2440, "Tipo di dieta", true, encyclopedia::TopicDietaDimagrante},
+        {&Command21, "Command21", 2000, 3900, "Valutazioni dietetiche", true, encyclopedia::TopicTipoDiDieta},
+    };
+    Command3 = furtherReading(QStringLiteral("Command3"), 4060, 5560, Frame9);
+    Command3->setTooltip(QStringLiteral("Dati ulteriori"));
+    Command3->setVisible(false);
+    for (const Link& l : links) {
+        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, Frame9);
+        b->setTooltip(QString::fromUtf8(l.tip));
+        b->setVisible(false);
+        auto topic = l.topic;
+        b->onClick = [topic] {
+            app::OpenContentsClosingTour();
+            topic();
+        };
+        *l.button = b;
+    }
+    Command22 = furtherReading(QStringLiteral("Command22"), 5280, 5320, Frame9);
+    Command22->setTooltip(QStringLiteral("Componenti chimiche alimentari"));
+    Command22->setVisible(false);
+
+    Command3->onClick = [this] {
+        // The further data of the page on screen.
+        const bool vitamins = Label20->caption() == QLatin1String("Vitamine e minerali");
+        app::OpenContents();
+        if (vitamins)
+            encyclopedia::TopicVitamineEMinerali();
+        else
+            encyclopedia::TopicValoriNutritivi();
+    };
+    Command22->onClick = [this] { componentsBox(); };
+    Command7->onClick = [this] { messageOk(); };
+    Command8->onClick = [this] { replaceStartPicture(); };
+    Command9->onClick = [this] { mnuNew->click(); };
+    Command10->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicApriImmagini();
+    };
+}
+
+// --- the window's procedures ---
+
+void Form4::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form4::CloseSection()
+{
+    state().AdviceShown = false;
+    SectionWindow::CloseSection();
+}
+
+void Form4::ResetMessageFrame()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command3, Command8, Command9,
+                                                      Command12, Command14, Command10, Image2, Command15, Command16,
+                                                      Command17, Command18, Command19, Command20, Command21, Command22})
+        c->setVisible(false);
+    Image16->setLeft(3760);
+    Image16->setVisible(false);
+    Picture1->setVisible(false);
+}
+
+void Form4::messageOk()
+{
+    if (!Frame1->visible() && !Label2->visible() && !Label5->visible() && !Label8->visible()) {
+        mnuNew->click();
+        return;
+    }
+    if (Label8->visible())
+        Image2->setVisible(true);
+    if (Label2->visible()) {
+        Picture4->setVisible(false);
+        Picture3->setVisible(true);
+    }
+    if (Label5->visible())
+        Picture4->setVisible(true);
+    if (Option10->value() || Option13->value()) {
+        Picture1->setVisible(false);
+        Picture2->setVisible(false);
+        Option13->setValue(false);
+        Option10->setValue(false);
+        app::AskExit();
+        messageOk(); // no "No" is chosen any more: this run only closes the frame
+        return;
+    }
+    Frame9->setVisible(false);
+}
+
+} // namespace vt::sections
