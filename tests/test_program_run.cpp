@@ -77,6 +77,6 @@ TEST(ProgramRun, EveryWayOutOfTheControlPanelEndsTheRunCleanly)
             const ChildRun r = runProgram(way.road, w, h);
             ASSERT_TRUE(r.finished) << "the program did not end:\n" << r.errors.toStdString();
             EXPECT_FALSE(r.crashed) << r.errors.toStdString();
-            EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString(); // 3: a box was open, or a step missed its target
+            EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString(); // 3: a step missed its target
         }
 }

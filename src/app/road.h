@@ -6,9 +6,10 @@
 //   click Window.Control    a click on the control
 //   pick Window.menuItem    the menu item picked
 //   close Window            the window's close box
-// A step that finds a message box open, or its window not loaded or its
-// control missing, ends the program at once with exit code 3 and says why on
-// the error output. Without the variable the program runs as ever.
+// The steps tick on the program's own timers, so none is taken while a
+// message box is open. A step that finds its window not loaded or its control
+// missing ends the program at once with exit code 3 and says why on the error
+// output. Without the variable the program runs as ever.
 #include <QString>
 
 namespace vt::app {
