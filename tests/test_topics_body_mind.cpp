@@ -4,6 +4,7 @@
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
+#include "topic_checks.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -98,41 +99,6 @@ const Counted pages[] = {
         {"TopicDepressioneEdAnsia", "Depressione ed ansia", 4, {}},
 };
 
-struct PageShape {
-    int paragraphs = 0;
-    std::vector<int> emptyBefore;
-    bool operator==(const PageShape&) const = default;
-};
-PageShape shapeOf(const QStringList& text)
-{
-    PageShape s;
-    int pending = 0;
-    for (const QString& p : text) {
-        if (p.isEmpty()) {
-            ++pending;
-            continue;
-        }
-        ++s.paragraphs;
-        for (; pending; --pending)
-            s.emptyBefore.push_back(s.paragraphs);
-    }
-    return s;
-}
-std::ostream& operator<<(std::ostream& o, const PageShape& s)
-{
-    o << s.paragraphs << " paragraphs, empty before";
-    for (int n : s.emptyBefore)
-        o << ' ' << n;
-    return o;
-}
-
-const content::TopicPage& pageOf(const char* procedure)
-{
-    const content::TopicPage* p = content::topicCatalogue().find(QString::fromLatin1(procedure));
-    if (!p)
-        throw Failure(std::string("no page ") + procedure);
-    return *p;
-}
 QStringList textOf(const char* procedure) { return pageOf(procedure).page.paragraphs; }
 
 } // namespace

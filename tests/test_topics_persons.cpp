@@ -5,6 +5,7 @@
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
+#include "topic_checks.h"
 #include <QRegularExpression>
 
 using namespace vt;
@@ -72,13 +73,6 @@ const Person persons[] = {
         {"TopicVoltaire", "Voltaire", "(1694-1778)", 3},
 };
 
-const content::TopicPage& pageOf(const char* procedure)
-{
-    const content::TopicPage* p = content::topicCatalogue().find(QString::fromLatin1(procedure));
-    if (!p)
-        throw Failure(std::string("no page ") + procedure);
-    return *p;
-}
 
 QString textOf(const char* procedure) { return pageOf(procedure).page.paragraphs.join(QStringLiteral("\r\n")); }
 
