@@ -3,6 +3,7 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
@@ -31,6 +32,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"euro.json", [] { content::euro(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},
