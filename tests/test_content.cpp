@@ -10,6 +10,7 @@
 #include "biorhythm/saints.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
+#include "newspaper/categories.h"
 #include "panel/panel_content.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
@@ -37,6 +38,9 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
+        {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_categories.json", [] { newspaper::categories(); }},
+        {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"start.json", [] { content::start(); }},
