@@ -16,6 +16,7 @@
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/training_cards.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -44,6 +45,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"start.json", [] { content::start(); }},
+        {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},
     };
     QStringList loaded;
