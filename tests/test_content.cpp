@@ -11,6 +11,8 @@
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "newspaper/categories.h"
+#include "newspaper/news_content.h"
+#include "newspaper/title_lists.h"
 #include "panel/panel_content.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
@@ -40,6 +42,8 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_help.json", [] { content::newsHelp(); }},
+        {"news_lists.json", [] { newspaper::titleListFacts(); }},
         {"news_categories.json", [] { newspaper::categories(); }},
         {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},

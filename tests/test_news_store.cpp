@@ -3,6 +3,10 @@
 // category table and the rule of the built-in title lists.
 #include "newspaper/article_store.h"
 #include "newspaper/categories.h"
+#include "newspaper/title_lists.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace vt::newspaper;
@@ -132,4 +136,74 @@ TEST(NewsCategories, BuiltInTitleListsFollowTheRule)
     EXPECT_EQ(page.size(), 12); // 3642 to 3653, whatever their code
     EXPECT_EQ(page.front(), "3653  Estetica platonica e pitagorica");
     EXPECT_FALSE(page.contains("13  Vecchia notizia"));
+}
+
+namespace {
+
+// A lists file that keeps every stated fact: each list its count of lines,
+// first, last and start numbers and quoted lines, every number a record.
+QJsonObject goodLists()
+{
+    QJsonObject top;
+    for (const TitleListFacts& f : titleListFacts()) {
+        QJsonArray lines;
+        for (int i = 1; i <= f.lines; ++i) {
+            QString number = QString::number(3300 - i); // 2802 and up: every number has a record
+            if (i == 1)
+                number = f.first;
+            else if (i == f.lines)
+                number = f.last;
+            else if (i == f.startLine)
+                number = f.start;
+            QString line = number + "  Titolo dell'articolo";
+            for (const auto& [at, text] : f.quoted)
+                if (at == i)
+                    line = text;
+            lines.append(line);
+        }
+        top.insert(f.procedure, lines);
+    }
+    return top;
+}
+
+QByteArray bytes(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
+
+} // namespace
+
+TEST(NewsTitleLists, AGoodFileIsTakenAndABrokenOneRefusedWithItsRule)
+{
+    const ArticleCollection& a = ArticleCollection::builtIn();
+    const auto good = readTitleLists(bytes(goodLists()), titleListFacts(), a);
+    ASSERT_TRUE(std::holds_alternative<TitleLists>(good)) << qPrintable(std::get<QString>(good));
+    EXPECT_EQ(std::get<TitleLists>(good).at("Categnat").size(), 498);
+    EXPECT_EQ(std::get<TitleLists>(good).at("Categnat").back(), "12  Pericolo effetto serra");
+
+    auto change = [](const char* list, int line, const QString& text) {
+        QJsonObject o = goodLists();
+        QJsonArray l = o.value(list).toArray();
+        if (line < 0)
+            l.removeLast();
+        else
+            l[line] = text;
+        o.insert(list, l);
+        return bytes(o);
+    };
+    const std::pair<QByteArray, const char*> broken[] = {
+        {"{ not json", "JSON"},
+        {change("Categal", -1, ""), "339 righe invece di 340"},
+        {change("Categmen", 3, "0042  Titolo dell'articolo"), "forma"},
+        {change("Categmen", 3, "42 Titolo dell'articolo"), "forma"},
+        {change("Categmen", 3, "666  Un articolo che non c'è"), "666, che non esiste"},
+        {change("CateSel", 14, "3343  Un altro titolo qualsiasi"), "Analisi musicale platonica"},
+        {change("Categsal", 21, "3000  Titolo dell'articolo"), "non è l'articolo 3295"},
+        {change("Categtec", 0, "3000  Titolo dell'articolo"), "dall'articolo 3520"},
+    };
+    for (const auto& [file, rule] : broken) {
+        const auto r = readTitleLists(file, titleListFacts(), a);
+        ASSERT_TRUE(std::holds_alternative<QString>(r)) << rule;
+        EXPECT_TRUE(std::get<QString>(r).contains(QString::fromUtf8(rule))) << qPrintable(std::get<QString>(r));
+    }
+    QJsonObject extra = goodLists();
+    extra.insert("Categaltro", QJsonArray());
+    EXPECT_TRUE(std::holds_alternative<QString>(readTitleLists(bytes(extra), titleListFacts(), a)));
 }

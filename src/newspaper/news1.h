@@ -6,6 +6,7 @@
 // link, the category display and the small timers of notices and prism.
 #include "platform/form.h"
 #include <array>
+#include <map>
 
 namespace vt::newspaper {
 
@@ -28,6 +29,25 @@ public:
     void ShowArticleCategory();
     void StoreCategoryCode();
     void RestartNoticeTimer();
+    // The command panel and the reset of the reading view.
+    void OpenCommandPanel();
+    void CloseCommandPanel();
+    void LeaveGridView();
+    void RestartNewspaper();
+    // Help page 2 to 8 in the command panel; the version window with the newspaper's about text.
+    void ShowHelpPage(int page);
+    void ShowVersionPage();
+    // "Vai al numero": asks for a number, checks it and opens it.
+    void GoToNumber();
+    // The category panel, and its OK.
+    void OpenCategoryPanel();
+    void SelectCategory();
+    // The title list of a list procedure ("Categal" ...): its lines and its count.
+    void FillTitleList(const QString& procedure);
+    // Ends a shown selection or search display.
+    void EndSelection();
+    void OpenSortPanel();
+    MenuItem* menuItem(const QString& name) const;
 
     // The stepping commands.
     void previousArticle();
@@ -52,6 +72,8 @@ public:
         bool CategoryListFilled = false;
         // The article shown before the date label followed its link.
         QString BeforeLink;
+        // "Vai al numero" asks for the start of the listing.
+        QString ListFromNumber;
     };
     Variables v;
 
@@ -127,6 +149,13 @@ private:
     void buildGridPanel();
     void buildStrips();
     void buildTimers();
+    void buildMenus();
+    void wireCommands();
+    void overlayHelp();
+    void fieldListKey(int& ascii);
+    void categoryListKey(int& ascii);
+    void titleRowBack(bool listShown);
+    std::map<QString, MenuItem*> menus_;
     void storeTick(int store);
     void startUp();
     void dateLabel();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace vt {
@@ -108,6 +109,9 @@ public:
     virtual bool renameFile(const QString& from, const QString& to) = 0; // `to` must not exist
     // A file name against the current folder ("Note\\Do.wav" works too).
     QString resolve(const QString& name);
+    // The bytes of a file by full path, at most `limit` of them; none when it
+    // is missing, unreadable or larger.
+    std::optional<QByteArray> readFile(const QString& path, qint64 limit = 64 * 1024 * 1024);
 };
 
 class Screen {

@@ -46,6 +46,8 @@ void News1::build()
     buildNavigation();
     buildToolbar();
     buildTimers();
+    buildMenus();
+    wireCommands();
 }
 
 void News1::buildFields()
@@ -96,10 +98,6 @@ void News1::buildListAndStatus()
     Text4 = make<TextBox>(QStringLiteral("Text4"), 10800, 8600, 615, 285);
     Text4->setBorderStyle(0);
     Text4->setTabIndex(0);
-    Text4->onKeyPress = [this](int& ascii) {
-        if (ascii != Key::Return)
-            v.KeyEntryStarted = QStringLiteral("True");
-    };
     Text5 = make<TextBox>(QStringLiteral("Text5"), 0, 480, 12000, 7365, nullptr, true);
     Text5->setScrollBars(2);
     Text5->setText(QStringLiteral("Text5"));
@@ -197,11 +195,15 @@ void News1::buildCommandPanel()
     Label25->setForeColor(PanelInk);
     Label25->setFont(bold(9.75));
     Command14 = button("Command14", 6600, 5400, 855, 375, "&OK", true);
-    Command14->onClick = [this] { Frame4->setVisible(false); };
+    Command14->onClick = [this] {
+        if (Frame1->visible())
+            Frame1->setVisible(false);
+        else
+            Frame4->setVisible(false);
+    };
     Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
     Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
     Command16 = button("Command16", 4080, 5400, 1095, 375, "C&hiudi", false);
-    Command16->onClick = [this] { Frame4->setVisible(false); };
     Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
     Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
     Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
