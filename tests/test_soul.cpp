@@ -330,6 +330,11 @@ TEST_F(SoulTest, TheTableAnswersWithScoreCodeAdviceAndChant)
     const QStringList eight = caption("Form9.Label6").split(CRLF);
     EXPECT_EQ(eight.mid(2, 3), (QStringList{"Immagina sempre  prati,  fiori, profumi,  musica,",
                                             "sole; poi rilassati e ripeti lentamente:", ""}));
+    // The note hides with a click and comes back with a click on the advice or the chant.
+    click("Form9.Label10");
+    EXPECT_FALSE(visible("Form9.Label10"));
+    click("Form9.Label7");
+    EXPECT_TRUE(visible("Form9.Label10"));
     // The answer and the code outlive the window; its labels start empty again.
     reopen();
     EXPECT_EQ(caption("Form9.Label11"), "");
@@ -495,6 +500,16 @@ TEST_F(SoulTest, TheExerciseStepsOnTheClockAndEndsAfterAMinute)
     EXPECT_TRUE(visible("Form9.Label6"));
     EXPECT_EQ(caption("Form9.Label1"), "Valutazione (orientativa):  8");
     EXPECT_EQ(S().GrowthScore, 8);
+
+    // The step and the colour pause outlive the window: the next run goes on from there.
+    click("Form9.Command16");
+    click("Form9.Label4");
+    const int last = w().exerciseStep();
+    reopen();
+    EXPECT_TRUE(w().coloursPaused());
+    shortcut("Form9", "F11");
+    advance(400);
+    EXPECT_EQ(w().exerciseStep(), last % 8 + 1);
 }
 
 TEST_F(SoulTest, AMessageHoldsTheExerciseAndRemovesItsEnd)
