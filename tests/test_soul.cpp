@@ -809,3 +809,24 @@ TEST_F(SoulTest, TheMaximsItemAndTheMenusThatLeave)
     EXPECT_EQ(S().CardTableState, "Sc");
     expectNoBoxes();
 }
+
+TEST_F(SoulTest, TheHandBrokenTextsStandWholeInTheirLabels)
+{
+    // The second question, every advice and every chant, line by line in the labels that show them.
+    auto fits = [](const Label* l, const QStringList& lines) {
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.isEmpty() || l->oneLineFont(line)) << qPrintable(l->name() + ": " + line);
+    };
+    const content::Soul& texts = content::soul();
+    fits(as<Label>("Form9.Label3"), texts.question2);
+    for (int row = 0; row < int(texts.advice.size()); ++row) {
+        const QStringList lines = texts.adviceLines(row);
+        EXPECT_EQ(lines.size(), 10) << "row " << row;
+        fits(as<Label>("Form9.Label6"), lines);
+    }
+    for (const QStringList* chant : {&texts.chantDefault, &texts.chantFrame7, &texts.chantFrame8}) {
+        EXPECT_EQ(chant->size(), 7);
+        fits(as<Label>("Form9.Label7"), *chant);
+    }
+    fits(as<Label>("Form9.Label7"), texts.guidance);
+}
