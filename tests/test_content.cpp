@@ -19,6 +19,7 @@
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "sections/training_cards.h"
+#include "sections/soul_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -48,6 +49,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
+        {"soul.json", [] { content::soul(); }},
         {"start.json", [] { content::start(); }},
         {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},
