@@ -36,7 +36,11 @@ void Form8::guardBox(CheckBox* box)
     msgBox(QStringLiteral("In questo caso, devi selezionare le opzioni Si o Poco."), 64, QStringLiteral("Memoria"));
     guarding_ = true;
     Option2->setValue(false);
+    // Unticked from its own click: without a second click, as the guard would ignore it anyway.
+    std::function<void()> own = std::move(box->onClick);
+    box->onClick = nullptr;
     box->setValue(0);
+    box->onClick = std::move(own);
     guarding_ = false;
 }
 
