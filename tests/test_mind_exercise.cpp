@@ -700,7 +700,7 @@ TEST_F(MindExerciseTest, TheFirstQuestionnairesPagesAndTheirContinuations)
     EXPECT_TRUE(page().endsWith("a voi armata non mostrar pur l'arco.\"" + CRLF + "(Francesco Petrarca)."));
     EXPECT_FALSE(visible("Form8.Line16"));
     EXPECT_TRUE(visible("Form8.Command19"));
-    EXPECT_EQ(topOf("Form8.Command15"), 3510);
+    EXPECT_TRUE(visible("Form8.Command15"));
 }
 
 TEST_F(MindExerciseTest, TheSecondQuestionnaireLeadsToTheBoard)

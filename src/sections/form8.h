@@ -119,7 +119,8 @@ private:
     void AddEveningPoem();
     void AddInfinitoPoem();
     void AddPlatoPassage();
-    void marks(std::array<std::pair<int, int>, 3> xs);
+    void marks(const QStringList& reading, std::array<QString, 3> words, std::array<std::pair<int, int>, 3> xs);
+    void placeReadings(); // the further-reading buttons shown, at the end of the line that names them
     void continuation(bool second);
 
     // Help pages and the picture question.

@@ -86,6 +86,26 @@ void Form8::build()
               {Label5, [] { topic("TopicMichelangelo"); }},
               {Label11, [] { topic("TopicVoltaire"); }}};
     articleRows = content::mindExercise().articles;
+    auto at = [this](std::initializer_list<const char*> words) {
+        QStringList w;
+        for (const char* x : words)
+            w << QString::fromUtf8(x);
+        return ReadingPlace{Label20, w};
+    };
+    readingPlaces = {
+        {Command2, at({"calcoli)"})},
+        {Command3, at({"forte sensazione emotiva"})},
+        {Command4, at({"livelli di difficoltà"})},
+        {Command5, at({"(Pirandello)"})},
+        {Command6, at({"esercizi come quello"})},
+        {Command14, at({"imparare ad imparare"})},
+        {Command15, at({"(Platone)."})},
+        {Command16, at({"visualizzazione"})},
+        {Command17, at({"(Dante Alighieri)."})},
+        {Command18, at({"associazioni,", "(collegamenti"})},
+        {Command19, at({"(Francesco Petrarca)."})},
+        {Command20, at({"(Leopardi - La sera del dì di festa).", "(Leopardi - L'Infinito)"})},
+    };
     buildFrame({Frame12, Label19, Label20, Image19, Image13, {Prism.begin(), Prism.end()}, {Label4, Label5, Label11, Label1}});
 }
 
@@ -334,10 +354,10 @@ void Form8::buildBoard()
         b->setMousePointer(99, Pointer);
         return b;
     };
-    Image21 = button("Image21", 3840, 3600, "via.svg");
-    Image23 = button("Image23", 3840, 3600, "stop.svg");
+    Image21 = button("Image21", 3660, 3600, "via.svg");
+    Image23 = button("Image23", 3660, 3600, "stop.svg");
     Image23->setVisible(false);
-    Image24 = button("Image24", 3840, 3600, "controlla.svg");
+    Image24 = button("Image24", 3660, 3600, "controlla.svg");
     Image24->setVisible(false);
     Image20 = button("Image20", 4200, 5280, "riprova.svg");
     Image20->setVisible(false);

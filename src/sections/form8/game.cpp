@@ -287,6 +287,7 @@ void Form8::stop()
     Image23->setVisible(false);
     Image24->setVisible(true);
     Command18->setVisible(true);
+    placeReadings();
 }
 
 void Form8::recall()
@@ -464,6 +465,7 @@ void Form8::informationPage()
     Image19->setTooltip(QStringLiteral("Vedi anche n°178 -> Mente sempre pronta a tutte le età"));
     Image19->setVisible(true);
     Image19->setLeft(5200);
+    placeReadings();
     focusOn(Command10);
 }
 

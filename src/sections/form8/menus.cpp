@@ -129,6 +129,7 @@ void Form8::helpPage(const QString& item)
         Image19->setTooltip(page.link);
         Image19->setVisible(true);
         Image19->setLeft(4160);
+        placeReadings();
         focusOn(Command10);
         return;
     }

@@ -3,6 +3,8 @@
 #include "sections/form8.h"
 #include "form8_parts.h"
 #include "sections/mind_exercise_content.h"
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace vt::sections {
 
@@ -57,36 +59,74 @@ void Form8::guardNo()
 
 // --- the readings ---
 
-void Form8::marks(std::array<std::pair<int, int>, 3> xs)
+void Form8::marks(const QStringList& reading, std::array<QString, 3> words, std::array<std::pair<int, int>, 3> xs)
 {
+    // Each mark underlines its key word on one of the reading's first three
+    // lines, wherever the text label's font puts it; the design's places
+    // stand where a word cannot be found.
+    const QString drawn = Label20->drawnText();
+    const int start = drawn.lastIndexOf(QString(reading.value(0)));
+    auto under = [&](Line* line, int row, const QString& word, std::pair<int, int> fallback) {
+        line->setPoints(fallback.first, line->y1(), fallback.second, line->y2());
+        if (start < 0 || row >= reading.size())
+            return;
+        int at = start;
+        for (int r = 0; r < row; ++r)
+            at += int(reading[r].size()) + 1;
+        const QString text = reading[row];
+        const int col = text.indexOf(word);
+        const std::optional<QRectF> box = Label20->lineOf(at);
+        const std::optional<QFont> font = Label20->oneLineFont(text);
+        if (col < 0 || !box || !font)
+            return;
+        const QFontMetricsF fm(*font);
+        const double x1 = box->left() + fm.horizontalAdvance(text.left(col));
+        const double x2 = x1 + fm.horizontalAdvance(word);
+        const int y = Label20->top() + twips(int(std::lround(box->bottom())));
+        line->setPoints(Label20->left() + twips(int(std::lround(x1))), y, Label20->left() + twips(int(std::lround(x2))), y);
+    };
     Line* lines[] = {Line16, Line17, Line18};
-    for (size_t i = 0; i < 3; ++i)
-        lines[i]->setPoints(xs[i].first, lines[i]->y1(), xs[i].second, lines[i]->y2());
+    for (int i = 0; i < 3; ++i)
+        under(lines[i], i, words[size_t(i)], xs[size_t(i)]);
+    under(Line19, 1, QStringLiteral("[es. chiave]"), {6080, 6720});
     for (Line* l : {Line16, Line17, Line18, Line19})
         l->setVisible(true);
+}
+
+void Form8::placeReadings()
+{
+    for (CommandButton* b : {Command2, Command3, Command4, Command5, Command6, Command14, Command15, Command16,
+                             Command17, Command18, Command19, Command20})
+        if (b->visible())
+            showReading(b);
 }
 
 void Form8::Eracl()
 {
     // After one line break and one empty line.
     Label20->setCaption(Label20->caption() + lineBreak() + lineBreak());
-    append(content::mindExercise().readings.heraclitus);
-    marks({{{720, 1380}, {1740, 2220}, {1840, 2760}}});
+    const QStringList& lines = content::mindExercise().readings.heraclitus;
+    append(lines);
+    marks(lines, {QStringLiteral("tempo"), QStringLiteral("dadi"), QStringLiteral("fanciullo")},
+          {{{720, 1380}, {1740, 2220}, {1840, 2760}}});
 }
 
 void Form8::AddEveningPoem()
 {
     // After one line break: its callers end their text with an empty line.
     Label20->setCaption(Label20->caption() + lineBreak());
-    append(content::mindExercise().readings.eveningPoem);
-    marks({{{3100, 2600}, {2080, 2480}, {1340, 1760}}});
+    const QStringList& lines = content::mindExercise().readings.eveningPoem;
+    append(lines);
+    marks(lines, {QStringLiteral("notte"), QStringLiteral("tetti"), QStringLiteral("luna")},
+          {{{3100, 2600}, {2080, 2480}, {1340, 1760}}});
 }
 
 void Form8::AddInfinitoPoem()
 {
     const content::MindExercise::Readings& r = content::mindExercise().readings;
     Label20->setCaption(Label20->caption() + r.infinitoRemark + lineBreak() + lineBreak() + joined(r.infinito));
-    marks({{{3720, 4200}, {1440, 2040}, {2800, 3520}}});
+    marks(r.infinito, {QStringLiteral("colle"), QStringLiteral("siepe"), QStringLiteral("guardo")},
+          {{{3720, 4200}, {1440, 2040}, {2800, 3520}}});
 }
 
 void Form8::AddPlatoPassage()
@@ -156,6 +196,7 @@ void Form8::confirmByHeart()
     Image19->setVisible(true);
     for (Control* c : std::initializer_list<Control*>{Frame12, Label19, Label20})
         c->setVisible(true);
+    placeReadings();
 }
 
 void Form8::ShowMemoryAdvice()
@@ -187,6 +228,7 @@ void Form8::confirmRecall()
     Image19->setVisible(true);
     Command14->setVisible(true);
     Frame12->setVisible(true);
+    placeReadings();
     focusOn(Command10);
 }
 
@@ -213,6 +255,7 @@ void Form8::continuation(bool second)
         AddPlatoPassage();
     }
     Label19->setCaption(Continued);
+    placeReadings();
 }
 
 void Form8::messageOk()
