@@ -592,6 +592,41 @@ TEST_F(MindExerciseTest, TheLevelMovesOneStepAtATimeAndStaysDuringAGame)
     EXPECT_EQ(item(5), "..........");
 }
 
+TEST_F(MindExerciseTest, ALevelChangeAfterAGameLeavesItsScoreAlone)
+{
+    playToStop(2, Entries, 1, 12000);
+    toRecall();
+    answerAll();
+    click("Form8.Image24");
+    EXPECT_EQ(caption("Form8.Label9"), "Bene!  Premi Riprova se vuoi migliorarti, Continua per proseguire");
+    // The change is allowed here; the hints replace the items, so the review that would check against them goes.
+    click("Form8.Image30");
+    EXPECT_EQ(caption("Form8.Label44"), "Liv. 3");
+    EXPECT_EQ(item(1), "3 parole");
+    EXPECT_FALSE(visible("Form8.Label22"));
+    EXPECT_EQ(S().MemoryScore, 12);
+    EXPECT_EQ(caption("Form8.Label23"), "Tempo impiegato 12 Secondi");
+}
+
+TEST_F(MindExerciseTest, TheBoardResetDuringTheGlimpseOpensNoBoxes)
+{
+    playToStop(2, Entries, 1, 4000);
+    click("Form8.Command10"); // the glimpse starts
+    EXPECT_EQ(screen_->mousePointer(), 11);
+    EXPECT_TRUE(shortcut("Form8", "Ctrl+B"));
+    advance(2000);
+    for (int c = 0; c < 10; ++c)
+        EXPECT_FALSE(visible(box(c)));
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    EXPECT_EQ(caption("Form8.Label23"), "Esercizio memoria");
+    // The next game starts clean.
+    script(Entries, 2);
+    click("Form8.Image21");
+    for (int c = 0; c < 10; ++c)
+        EXPECT_FALSE(visible(box(c)));
+    EXPECT_TRUE(visible("Form8.Image23"));
+}
+
 TEST_F(MindExerciseTest, TheFirstQuestionnaireRefusesIncompleteAnswers)
 {
     click("Form8.Image2");

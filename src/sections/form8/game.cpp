@@ -141,6 +141,8 @@ void Form8::changeLevel(int step)
         Label44->setCaption(memory::levelCaption(to));
         writeHints(memory::hints(to, false));
         Timer3->setInterval(to == 3 ? 100 : 300);
+        // The hints stand where the last game's items stood: "^" would check the answers against them.
+        Label22->setVisible(false);
     }
     cellsHome();
     if (level() == 3)
