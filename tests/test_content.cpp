@@ -20,6 +20,7 @@
 #include "sections/diet_sheets.h"
 #include "sections/training_cards.h"
 #include "sections/soul_content.h"
+#include "sections/mind_exercise_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -40,6 +41,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"euro.json", [] { content::euro(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
+        {"mind_exercise.json", [] { content::mindExercise(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
