@@ -14,6 +14,7 @@
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/mind_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -33,6 +34,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
+        {"mind.json", [] { content::mind(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"panel.json", [] { content::panel(); }},

@@ -1,0 +1,2 @@
+// The mind window.
+#include "kit.h"
