@@ -4,6 +4,7 @@
 // pages and the browse icon, the newspaper link by the exact title, the menus
 // and option items.
 #include "kit.h"
+#include "ink.h"
 #include "app/openers.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "sections/form7.h"
@@ -36,6 +37,13 @@ protected:
     QString title() { return caption("Form7.Label17"); }
     QString tooltip(const char* control) { return ctl(QString("Form7.") + control)->tooltip(); }
     bool ticked(const QString& option) { return as<OptionButton>("Form7." + option)->value(); }
+    // A further-reading button stands just after the end of a line of the frame's text, over none of it.
+    void expectAtALineEnd(const QString& button)
+    {
+        const Ink ink = inkAround(*ctl("Form7." + button), *as<Label>("Form7.Label18"));
+        EXPECT_EQ(ink.under, 0) << button.toStdString() << " stands on the text";
+        EXPECT_GT(ink.beside, 0) << button.toStdString() << " stands away from the text";
+    }
     // The items ticked in the table, as their letters.
     QString tickedLetters()
     {
@@ -128,12 +136,11 @@ TEST_F(MindTest, TheFirstQuestionsAnswers)
     struct Case {
         const char* option;
         const char* opens;
-        bool exercise;
-        int readingLeft; // 0: no further-reading button
+        bool exercise; // and the further reading on memory
     } const cases[] = {
-        {"Option2", "Un buon metodo per rilassarsi, prima di effettuare degli esercizi specifici", true, 4800},
-        {"Option3", " ", false, 0},
-        {"Option4", "Prova a ritornare con la fantasia al tempo in cui eri bambino...", true, 6860},
+        {"Option2", "Un buon metodo per rilassarsi, prima di effettuare degli esercizi specifici", true},
+        {"Option3", " ", false},
+        {"Option4", "Prova a ritornare con la fantasia al tempo in cui eri bambino...", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -149,9 +156,9 @@ TEST_F(MindTest, TheFirstQuestionsAnswers)
         EXPECT_TRUE(page().startsWith(c.opens)) << qPrintable(page());
         EXPECT_EQ(visible("Form7.Label3"), c.exercise);
         EXPECT_EQ(visible("Form7.Image18"), c.exercise);
-        EXPECT_EQ(visible("Form7.Command6"), c.readingLeft != 0);
-        if (c.readingLeft)
-            EXPECT_EQ(ctl("Form7.Command6")->left(), c.readingLeft);
+        EXPECT_EQ(visible("Form7.Command6"), c.exercise);
+        if (c.exercise)
+            expectAtALineEnd("Command6");
         // OK closes the frame and brings the panel that answers what is on view.
         click("Form7.Command7");
         EXPECT_FALSE(visible("Form7.Frame12"));
@@ -238,6 +245,7 @@ TEST_F(MindTest, TheSecondQuestionsAnswers)
         EXPECT_EQ(tickedLetters(), "") << "first visit: the table is empty";
         EXPECT_FALSE(visible("Form7.Label2") || visible("Form7.Label3") || visible("Form7.Picture4"));
         EXPECT_TRUE(visible("Form7.Command5"));
+        expectAtALineEnd("Command5");
         EXPECT_TRUE(visible("Form7.Image18"));
         EXPECT_EQ(tooltip("Image18"), "Vedi anche n°893 -> Invecchiamento da stress");
         EXPECT_EQ(caption("Form7.Label1"), "Tabella stress");
@@ -476,6 +484,7 @@ TEST_F(MindTest, TheTableInformation)
 {
     click("Form7.Image10");
     for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         click("Form7.Command1");
         EXPECT_EQ(title(), "Informazioni sulla tabella");
         const QStringList paragraphs = page().split(CRLF);
@@ -494,6 +503,7 @@ TEST_F(MindTest, TheTableInformation)
                               "Command10"})
             EXPECT_FALSE(visible(QString("Form7.") + b)) << b;
         EXPECT_TRUE(visible("Form7.Command11"));
+        expectAtALineEnd("Command11");
     }
     click("Form7.Command11");
     EXPECT_EQ(caption("Form5.Label7"), "Stress individuale");
@@ -556,6 +566,8 @@ TEST_F(MindTest, TheHelpPagesOfTheKeysF3ToF9)
         EXPECT_EQ(ctl("Form7.Image18")->left(), 4280);
         for (const char* b : buttons)
             EXPECT_EQ(visible(QString("Form7.") + b), QString(b) == p.further) << b;
+        if (*p.further)
+            expectAtALineEnd(p.further);
         EXPECT_EQ(focused("Form7"), "Form7.Command7");
     }
     shortcut("Form7", "F4");

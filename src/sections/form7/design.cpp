@@ -85,6 +85,15 @@ void Form7::build()
               {Label10, [] { form7::page("TopicStaelHolstein"); }},
               {Label5, [] { form7::page("TopicLeonardoDaVinci"); }}};
     articleRows = content::mind().articles;
+    // Each further-reading button stands at the end of the line that closes its subject.
+    readingPlaces = {
+        {Command11, {Label18, {QStringLiteral("hanno lo stesso punteggio.")}}},
+        {Command4, {Label18, {QStringLiteral("una notte di sonno profondo).")}}},
+        {Command12, {Label18, {QStringLiteral("(es. i lobi parietali con il gioco).")}}},
+        {Command2, {Label18, {QStringLiteral("di utilità universale.")}}},
+        {Command5, {Label18, {QStringLiteral("per abbassare l'ormone dello stress.")}}},
+        {Command6, {Label18, {QStringLiteral("i suoni e gli odori."), QStringLiteral("sulla tua infanzia.")}}},
+    };
     buildFrame({Frame12, Label17, Label18, Image18, Image13, {Prism.begin(), Prism.end()},
                 {Label4, Label5, Label10, Label11}});
 }
@@ -130,6 +139,7 @@ void Form7::buildToolbar()
     Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
     Image1->setMousePointer(10);
 
+    Image15 = picture(QStringLiteral("Image15"), 3120, 620, 5490, 630, Pictures + "banner.svg");
     // The heading lies on the banner.
     Label1 = make<Label>(QStringLiteral("Label1"), 3120, 615, 5415, 615);
     Label1->setCaption(QStringLiteral("Rilassamento della mente"));
@@ -138,7 +148,6 @@ void Form7::buildToolbar()
     Label1->setForeColor(TitleBlue);
     Label1->setFont(bold(13.5));
     Label1->setVisible(false);
-    Image15 = picture(QStringLiteral("Image15"), 3120, 620, 5490, 630, Pictures + "banner.svg");
 
     for (int n = 50; n <= 59; ++n) {
         Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
@@ -278,13 +287,33 @@ void Form7::buildMessageFrame()
     Frame12->setBackColor(White);
     Frame12->setVisible(false);
 
+    // Labels paint in the order they are made: the backdrop first.
+    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8295, 6375, Frame12);
+    Label36->setBackColor(LightYellow);
+    Label17 = make<Label>(QStringLiteral("Label17"), 480, 240, 4815, 495, Frame12);
+    Label17->setBackColor(LightYellow);
+    Label17->setForeColor(TitleBlue);
+    Label17->setFont(bold(13.5));
+    Label18 = make<Label>(QStringLiteral("Label18"), 360, 1080, 7695, 5175, Frame12);
+    Label18->setBackColor(LightYellow);
+    Label18->setForeColor(DarkGrey);
+    Label18->setFont(bold(9.75));
+    Label18->setWordWrap(true);
+    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
+    Image13->setTooltip(QStringLiteral("Sfoglia"));
+    Image13->setMousePointer(99, Pointer);
+    Image18 = picture(QStringLiteral("Image18"), 4280, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
+    Image18->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image18->setMousePointer(99, Pointer);
+    Image18->setVisible(false);
+
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h) {
         CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
         b->setCaption(QString::fromUtf8(caption));
         b->setFont(bold(8.25));
         return b;
     };
-    // Made before the text, the buttons lie over it; "&Si" lies over "&OK" while shown.
+    // "&Si" lies over "&OK" while shown.
     Command8 = button("Command8", "&Si", 6720, 5520, 855, 375);
     Command8->setVisible(false);
     Command7 = button("Command7", "&OK", 6720, 5520, 855, 375);
@@ -322,24 +351,6 @@ void Form7::buildMessageFrame()
         *l.button = b;
     }
 
-    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
-    Image13->setTooltip(QStringLiteral("Sfoglia"));
-    Image13->setMousePointer(99, Pointer);
-    Image18 = picture(QStringLiteral("Image18"), 4280, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
-    Image18->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image18->setMousePointer(99, Pointer);
-    Image18->setVisible(false);
-    Label17 = make<Label>(QStringLiteral("Label17"), 480, 240, 4815, 495, Frame12);
-    Label17->setBackColor(LightYellow);
-    Label17->setForeColor(TitleBlue);
-    Label17->setFont(bold(13.5));
-    Label18 = make<Label>(QStringLiteral("Label18"), 360, 1080, 7695, 5175, Frame12);
-    Label18->setBackColor(LightYellow);
-    Label18->setForeColor(DarkGrey);
-    Label18->setFont(bold(9.75));
-    Label18->setWordWrap(true);
-    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8295, 6375, Frame12);
-    Label36->setBackColor(LightYellow);
 
     Command7->onClick = [this] { messageOk(); };
     Label18->onDblClick = [this] { messageOk(); };

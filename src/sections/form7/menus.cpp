@@ -119,13 +119,13 @@ void Form7::helpPage(const QString& item)
         ResetMessageFrame();
         Label18->setCaption(joined(page.lines));
         Label17->setCaption(page.title);
-        if (item == QLatin1String("mnuStress"))
-            Command4->setVisible(true);
-        if (item == QLatin1String("mnuCervello"))
-            Command12->setVisible(true);
-        if (item == QLatin1String("mnuGenio"))
-            Command2->setVisible(true);
         Frame12->setVisible(true);
+        if (item == QLatin1String("mnuStress"))
+            showReading(Command4);
+        if (item == QLatin1String("mnuCervello"))
+            showReading(Command12);
+        if (item == QLatin1String("mnuGenio"))
+            showReading(Command2);
         Image18->setTooltip(page.link);
         Image18->setLeft(4280);
         Image18->setVisible(true);

@@ -25,9 +25,9 @@ void Form7::buildTable()
         return f;
     };
     // Left column: Frame6, Frame5, Frame8; right column: Frame7, Frame4 and the information.
-    Frame6 = group("Frame6", 240, 360, 3900, 1740);
-    Frame5 = group("Frame5", 240, 2220, 3900, 1260);
-    Frame8 = group("Frame8", 240, 3600, 3900, 1620);
+    Frame6 = group("Frame6", 240, 360, 3900, 1920);
+    Frame5 = group("Frame5", 240, 2400, 3900, 1260);
+    Frame8 = group("Frame8", 240, 3780, 3900, 1620);
     Frame7 = group("Frame7", 4320, 360, 3855, 1980);
     Frame4 = group("Frame4", 4320, 2460, 3855, 1620);
     std::map<QString, Frame*> frames = {{"Frame6", Frame6}, {"Frame5", Frame5}, {"Frame8", Frame8},
@@ -216,7 +216,7 @@ void Form7::ResetMindPage()
 void Form7::AddStressLimitAdvice()
 {
     Label18->setCaption(Label18->caption() + lineBreak() + joined(content::mind().stressLimit));
-    Command5->setVisible(true);
+    showReading(Command5);
 }
 
 void Form7::printTable()

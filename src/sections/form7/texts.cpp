@@ -40,9 +40,9 @@ void Form7::firstAnswer()
         Label18->setCaption(joined(m.answers1.poco + m.answers1.si.mid(0, 2)));
         Command6->setLeft(6860);
     }
-    Command6->setVisible(true);
     ShowRelaxationExercise();
     Label18->setCaption(Label18->caption() + lineBreak() + joined(m.closing1));
+    showReading(Command6);
     Image18->setTooltip(QStringLiteral("Vedi anche n°1292 -> Obesità causata da problematiche domestiche"));
     Image18->setVisible(true);
 }
@@ -67,6 +67,7 @@ void Form7::secondAnswer()
         Label18->setCaption(joined(m.answers2.no));
     } else {
         ShowStressTable();
+        Frame12->setVisible(true); // over the table; shown first, so that the further reading finds its line
         Label18->setCaption(joined(answer == 0 ? m.answers2.si : m.answers2.poco));
         AddStressLimitAdvice();
     }
@@ -85,11 +86,11 @@ void Form7::tableInformation()
                         QStringLiteral("i dati immessi, sarà sufficiente cliccare due volte sull'icona con la freccia "
                                        "obliqua o Ctrl+B."));
     Label17->setCaption(QStringLiteral("Informazioni sulla tabella"));
-    Command11->setVisible(true);
+    Frame12->setVisible(true); // shown first: the button finds its line as the frame lays it out
+    showReading(Command11);
     Image18->setTooltip(QStringLiteral("Vedi anche n°90 -> Centenari a migliaia"));
     Image18->setLeft(5200);
     Image18->setVisible(true);
-    Frame12->setVisible(true);
     focusOn(Command7);
 }
 
