@@ -679,6 +679,14 @@ TEST_F(MindTest, TheApriPageAndOkOverNothing)
     click("Form7.Command7");
     EXPECT_TRUE(visible("Form7.Picture2") && visible("Form7.Image2"));
     EXPECT_FALSE(visible("Form7.Frame12") || visible("Form7.Command8"));
+    // "Si" loads a picture the user names, and the opening view comes back with it.
+    files_->addProgramFile("foto.bmp", bitmapFile(Qt::green));
+    pick("Form7.mnuApri");
+    answerInput("foto.bmp");
+    click("Form7.Command8");
+    EXPECT_TRUE(visible("Form7.Picture2"));
+    EXPECT_FALSE(visible("Form7.Frame12"));
+    EXPECT_FALSE(as<Image>("Form7.Image11")->picture().endsWith("mente.svg"));
 }
 
 TEST_F(MindTest, TheToolbarAndTheMaximsOpenTheirPages)
