@@ -18,6 +18,7 @@
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/mind_content.h"
 #include "sections/training_cards.h"
 #include "sections/soul_content.h"
 #include "sections/mind_exercise_content.h"
@@ -42,6 +43,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},
+        {"mind.json", [] { content::mind(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
         {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
