@@ -4,6 +4,7 @@
 #include "kit.h"
 #include "biorhythm/bio1.h"
 #include "platform/values.h"
+#include <QDate>
 #include <algorithm>
 
 using namespace vt;
@@ -602,6 +603,193 @@ TEST_F(BiorhythmWindowTest, TheMenusStandAsDesigned)
     EXPECT_EQ(as<Label>("Bio1.Label126")->left(), 9460);
     EXPECT_FALSE(visible("Bio1.Label124")) << "column 38";
     EXPECT_EQ(as<Label>("Bio1.Label60")->left(), 120 + 240 * 19);
+}
+
+// The exploration date set as the date commands set it.
+class StripWindowTest : public BiorhythmWindowTest {
+protected:
+    void setDate(const QDate& d)
+    {
+        bio().Label37->setCaption(d.toString("dd/MM/yyyy"));
+        bio().ExploreDay = d.toString("dd");
+        bio().ExploreMonth = d.toString("MM");
+        bio().ExploreYear = d.toString("yyyy");
+        bio().Text2->setText(bio().ExploreMonth);
+        bio().Text3->setText(bio().ExploreYear);
+    }
+    void stripFor(const QDate& d)
+    {
+        act([&] {
+            setDate(d);
+            bio().fillStrip();
+        });
+    }
+    Label* dayAt(int offset) { return bio().StripDay[std::size_t(offset + 19)]; }
+    Label* letterAt(int offset) { return bio().StripLetter[std::size_t(offset + 19)]; }
+};
+
+TEST_F(StripWindowTest, EveryCellShowsTheDayAtItsDistanceWithItsWeekdayLetter)
+{
+    openWith("");
+    act([this] { bio().Timer5->setEnabled(false); });
+    const char* letters = "LMMGVSD";
+    std::vector<std::pair<QDate, QDate>> spans{{QDate(2003, 1, 1), QDate(2006, 12, 31)},
+                                               {QDate(2024, 2, 1), QDate(2024, 2, 29)}};
+    for (const auto& [from, to] : spans)
+        for (QDate d = from; d <= to; d = d.addDays(1)) {
+            stripFor(d);
+            for (int k = -19; k <= 32; ++k) {
+                const QDate c = d.addDays(k);
+                ASSERT_EQ(dayAt(k)->caption(), QString::number(c.day())) << qPrintable(d.toString()) << " " << k;
+                ASSERT_EQ(letterAt(k)->caption(), QString(QChar(letters[c.dayOfWeek() - 1])))
+                    << qPrintable(d.toString()) << " " << k;
+            }
+        }
+}
+
+TEST_F(StripWindowTest, TheRefreshMarksSundaysAndHolidaysInTheSchemeAndFinishes)
+{
+    openWith("05/03/1960");
+    stripFor(QDate(2005, 8, 15));
+    EXPECT_EQ(bio().Label60->foreColor(), 0xDFu) << "the centre's holiday";
+    EXPECT_EQ(letterAt(-1)->foreColor(), 0xFFu) << "14 August 2005, a Sunday";
+    EXPECT_EQ(letterAt(1)->foreColor(), SysColor::WindowText);
+    EXPECT_EQ(dayAt(-1)->foreColor(), SysColor::WindowText) << "no day label is coloured";
+
+    act([this] { bio().setBackColor(0x300000); });
+    stripFor(QDate(2005, 8, 16));
+    EXPECT_EQ(letterAt(1)->foreColor(), 0xFFFFFFu) << "white on the dark scheme";
+    EXPECT_EQ(letterAt(-2)->foreColor(), 0xFFu);
+    EXPECT_EQ(bio().Label60->foreColor(), 0xFFFFFFu);
+
+    // A Sunday: the note after whatever the box holds, once days are lived.
+    act([this] {
+        bio().Text10->setText("S. Beniamino");
+        bio().Label95->setCaption("23000");
+        setDate(QDate(2024, 3, 31));
+        bio().Timer4->setEnabled(true);
+    });
+    advance(50);
+    EXPECT_EQ(text("Bio1.Text10"),
+              "S. Beniamino\r\n[La domenica è consigliabile dedicare un po' di tempo alla meditazione].");
+    EXPECT_EQ(bio().Label60->foreColor(), 0xDFu);
+    EXPECT_FALSE(timer("Bio1.Timer4")->enabled());
+    EXPECT_TRUE(timer("Bio1.Timer3")->enabled()) << "the finish enables the curve timers";
+
+    act([this] {
+        bio().Text10->setText("S. Beniamino");
+        bio().SaintSearch = "No";
+        bio().fillStrip();
+    });
+    EXPECT_EQ(text("Bio1.Text10"), "S. Beniamino\r\nRicerca..  attendere");
+}
+
+TEST_F(StripWindowTest, FromOneToNineteenJanuaryTheStripIsCountedAndDoesNotFinish)
+{
+    openWith("05/03/1960");
+    advance(300);
+    act([this] {
+        setDate(QDate(2005, 1, 10));
+        bio().Timer4->setEnabled(true);
+    });
+    advance(50);
+    EXPECT_EQ(dayAt(-4)->caption(), "6");
+    EXPECT_EQ(letterAt(-4)->foreColor(), 0xFFu);
+    EXPECT_EQ(dayAt(-9)->caption(), "1");
+    EXPECT_EQ(letterAt(-9)->foreColor(), 0xFFu);
+    EXPECT_EQ(dayAt(-10)->caption(), "31");
+    EXPECT_FALSE(timer("Bio1.Timer4")->enabled());
+    EXPECT_FALSE(timer("Bio1.Timer3")->enabled()) << "no curve timers on this path";
+    EXPECT_EQ(screen_->mousePointer(), 0);
+}
+
+TEST_F(StripWindowTest, TheHolidayTickMarksFromTheCommentAndTheTableAndSettlesTheCard)
+{
+    openWith("05/03/1960");
+    advance(300);
+    auto tick = [this](const QDate& d, const QString& comment) {
+        act([&] {
+            setDate(d);
+            bio().fillStrip();
+            bio().Text10->setText(comment);
+            bio().Timer6->setEnabled(true);
+        });
+        advance(200);
+    };
+    tick(QDate(2005, 3, 30), "S. Amedeo");
+    EXPECT_EQ(bio().StripLetter[17]->foreColor(), 0xFFu) << "cell 18, Easter Monday 2005";
+    EXPECT_EQ(caption("Bio1.Label78"), "mercoledì 30, marzo, 2005");
+    EXPECT_EQ(caption("Bio1.Label91"), "05/03/1960");
+    tick(QDate(2004, 12, 31), "S. Silvestro");
+    EXPECT_EQ(bio().StripLetter[20]->foreColor(), 0xFFu);
+    EXPECT_EQ(bio().StripLetter[25]->foreColor(), 0xFFu);
+    tick(QDate(2010, 3, 1), "Lunedì dell'Angelo");
+    EXPECT_EQ(bio().Label60->foreColor(), 0xFFu);
+    tick(QDate(2010, 3, 2), "Pasqua di Risurrezione");
+    EXPECT_EQ(bio().Label61->foreColor(), 0xFFu);
+    for (const QString comment : {"lunedì", "S. Pasquale fr."}) {
+        tick(QDate(2010, 3, 3), comment);
+        EXPECT_EQ(bio().Label60->foreColor(), SysColor::WindowText) << qPrintable(comment);
+        EXPECT_EQ(bio().Label61->foreColor(), SysColor::WindowText) << qPrintable(comment);
+    }
+    EXPECT_TRUE(as<Image>("Bio1.Image21")->enabled());
+
+    // A pending date step: marks, but the card panel stays.
+    act([this] {
+        bio().PendingStepMark = "G";
+        bio().Label78->setCaption("kept");
+    });
+    tick(QDate(2003, 5, 10), "S. Antonino");
+    EXPECT_EQ(bio().StripLetter[0]->foreColor(), 0xFFu) << "21 April 2003";
+    EXPECT_EQ(caption("Bio1.Label78"), "kept");
+    EXPECT_TRUE(bio().PendingStepMark.isEmpty());
+
+    // Today puts the today marks back.
+    act([this] {
+        bio().Label37->setForeColor(0x80);
+        bio().Image15->setVisible(true);
+        bio().Image14->setVisible(false);
+    });
+    tick(QDate(2026, 12, 16), "");
+    EXPECT_EQ(bio().Label37->foreColor(), 0x800000u);
+    EXPECT_EQ(bio().Label37->tooltip(), "Cambia la data odierna");
+    EXPECT_TRUE(visible("Bio1.Image14"));
+    EXPECT_FALSE(visible("Bio1.Image15"));
+}
+
+TEST_F(StripWindowTest, TheCaptionTellsAPersonalPhaseSetting)
+{
+    openWith("05/03/1960");
+    advance(300);
+    auto tick = [this] {
+        act([this] { bio().Timer6->setEnabled(true); });
+        advance(200);
+    };
+    act([this] {
+        bio().Label110->setCaption("");
+        bio().PhysicalShift = 3;
+    });
+    tick();
+    EXPECT_EQ(bio().PhysicalShift, 0) << "no setting, no shift";
+    EXPECT_EQ(caption("Bio1"), "Bioritmi  Vitalora");
+
+    act([this] {
+        bio().Label110->setCaption("535050");
+        bio().PhysicalShift = 3;
+        bio().Label79->setCaption(QString(34, 'x'));
+    });
+    tick();
+    EXPECT_EQ(caption("Bio1"), "Bioritmi  Vitalora (personalizzato)");
+    EXPECT_EQ(caption("Bio1.Label79"), QString(34, 'x'));
+    EXPECT_EQ(as<Label>("Bio1.Label79")->left(), 250);
+    act([this] { bio().Label79->setCaption(QString(33, 'x')); });
+    tick();
+    EXPECT_EQ(caption("Bio1"), "Bioritmi  Vitalora (personalizzato)") << "not twice";
+    EXPECT_EQ(caption("Bio1.Label79"), "0");
+    EXPECT_EQ(as<Label>("Bio1.Label79")->width(), 3160);
+    act([this] { bio().PhysicalShift = 0; });
+    tick();
+    EXPECT_EQ(caption("Bio1"), "Bioritmi  Vitalora");
 }
 
 } // namespace

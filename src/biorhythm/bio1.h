@@ -5,6 +5,7 @@
 // the exploration and birth dates, a side panel and the menus.
 #include "biorhythm_model.h"
 #include "moon.h"
+#include "strip_model.h"
 #include "platform/form.h"
 #include <array>
 
@@ -36,9 +37,11 @@ public:
     void reduceOrRestore(); // Image11.DblClick
     void offerMainWindow(); // Image14.Click
     void printChart();      // mnuPrint.Click
-    // The calendar strip's closing steps (Timer4) and the holiday tick's (Timer6).
-    void stripDone();
-    void holidaysDone();
+    // The calendar strip for the exploration date, at once (Timer4 does it
+    // after a change, then its closing steps); the holiday tick (Timer6).
+    Strip fillStrip();
+    void stripRefresh();
+    void holidayTick();
     void enableDateArrows(bool on);
 
     // Chart surface and its marks.
@@ -107,6 +110,7 @@ public:
     QString PendingStepMark, SaveInProgress, DayNoteA, DayNoteB;
     QString DateHelpA, DateHelpB, DateHelpC;
     MoonMemory Moon;
+    int ExploreMonthNumber = 0;
     // Once the card-number box has had a key, the main window is not offered.
     bool LaunchedFromMain = false;
 

@@ -102,10 +102,13 @@ void Bio1::buildChart()
     };
     for (int k = 1; k <= 52; ++k) {
         const int left = k == 40 ? 9460 : 120 + 240 * (k - 1);
-        Label* day = plain(make<Label>(dayName(k), left, 2970, 255, 255), {}, Black);
-        Label* letter = plain(make<Label>(letterName(k), 120 + 240 * (k - 1), 2630, 255, 255), {}, Black);
-        day->setFont(sans(7.5, false));
-        letter->setFont(sans(7.5, false));
+        Label* day = plain(make<Label>(dayName(k), left, 2970, 255, 255), {}, k == 20 ? Black : SysColor::WindowText);
+        const int letterTop = k == 43 ? 2620 : k == 51 || k == 52 ? 2625 : 2630;
+        Label* letter = plain(make<Label>(letterName(k), 120 + 240 * (k - 1), letterTop, 255, 255), {},
+                              SysColor::WindowText);
+        // The exploration date's cell in the window's bold font, the others regular.
+        day->setFont(sans(8.25, k == 20));
+        letter->setFont(sans(8.25, k == 20));
         day->setWordWrap(false);
         letter->setWordWrap(false);
         const bool hidden = k == 38 || k == 39 || k >= 50;
@@ -120,6 +123,10 @@ void Bio1::buildChart()
 
 void Bio1::buildBelowChart()
 {
+    // Beneath the arrows and the legends.
+    Image9 = withPicture(make<Image>("Image9", 9000, 390, 495, 5865), "highlight.svg", QStringLiteral("Evidenzia"));
+    Image7 = withPicture(make<Image>("Image7", 8985, 405, 495, 4980), "highlight.svg", QStringLiteral("Evidenzia"));
+    Image7->setVisible(false);
     auto legend = [this](const char* name, int l, const QString& caption, quint32 colour) {
         Label* x = plain(make<Label>(name, l, 5940, 1440, 255), caption, colour, 0);
         x->setMousePointer(99, Hand);
@@ -176,9 +183,6 @@ void Bio1::buildBelowChart()
     Image28 = withPicture(make<Image>("Image28", 0, 0, 1600, 375, Picture1), "agebutton.svg");
     Label95->raise();
 
-    Image9 = withPicture(make<Image>("Image9", 9000, 390, 495, 5865), "highlight.svg", QStringLiteral("Evidenzia"));
-    Image7 = withPicture(make<Image>("Image7", 8985, 405, 495, 4980), "highlight.svg", QStringLiteral("Evidenzia"));
-    Image7->setVisible(false);
     Image10 = withPicture(make<Image>("Image10", 10, -50, 90, 5700), "edge.svg");
     Image19 = withPicture(make<Image>("Image19", 9720, 5640, 330, 300), "chart3d.svg",
                       QStringLiteral("Grafico a tre dimensioni"));

@@ -150,9 +150,9 @@ void Bio1::wire()
     Timer1->onTimer = [this] { drawEmotional(); };
     Timer2->onTimer = [this] { drawIntellectual(); };
     Timer3->onTimer = [this] { drawPhysical(); };
-    Timer4->onTimer = [this] { stripDone(); };
+    Timer4->onTimer = [this] { stripRefresh(); };
     Timer5->onTimer = [this] { startTick(); };
-    Timer6->onTimer = [this] { holidaysDone(); };
+    Timer6->onTimer = [this] { holidayTick(); };
     Timer7->onTimer = [this] { dateEcho(); };
     Timer9->onTimer = [this] { sizeGuard(); };
 

@@ -1,6 +1,6 @@
 // The window-level commands of the biorhythm window: reduce and restore,
 // the offer of the main application, the size guard, the side panel's date
-// echo, printing, and the closing steps of the strip and holiday timers.
+// echo and printing.
 #include "biorhythm/bio1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
@@ -12,23 +12,6 @@ namespace vt::biorhythm {
 
 using app::state;
 using namespace bio1;
-
-void Bio1::stripDone()
-{
-    screen().setMousePointer(0);
-    if (mnuVista->checked() && windowState() == 0)
-        for (Timer* t : {Timer1, Timer2, Timer3})
-            t->setEnabled(true);
-    enableDateArrows(true);
-    Timer4->setEnabled(false);
-}
-
-void Bio1::holidaysDone()
-{
-    screen().setMousePointer(0);
-    enableDateArrows(true);
-    Timer6->setEnabled(false);
-}
 
 void Bio1::reduceOrRestore()
 {
