@@ -423,6 +423,9 @@ TEST_F(BiorhythmWindowTest, TheExactAgeBoxAndTheHighlightStrip)
     EXPECT_FALSE(arcs(Red)[0].persistent) << "drawn over the controls";
     click("Bio1.Image9");
     EXPECT_TRUE(bio().canvas().autoRedraw());
+    EXPECT_FALSE(as<Image>("Bio1.Image21")->enabled()) << "the recompute holds the arrows";
+    advance(50);
+    EXPECT_TRUE(as<Image>("Bio1.Image21")->enabled()) << "until the strip is fresh";
     click("Bio1.Image9");
     pick("Bio1.mnuNuovo");
     EXPECT_TRUE(bio().canvas().autoRedraw()) << "any other recompute switches it back on";

@@ -45,6 +45,10 @@ void Bio1::stripRefresh()
     const Strip s = fillStrip();
     Timer4->setEnabled(false);
     screen().setMousePointer(0);
+    // The strip is fresh, so the arrows may step from it again; a recompute
+    // without a date change (the highlight, the overall view) would otherwise
+    // leave them off until the next holiday tick.
+    enableDateArrows(true);
     if (s.finished && mnuVista->checked() && windowState() == 0)
         for (Timer* t : {Timer1, Timer2, Timer3})
             t->setEnabled(true);
