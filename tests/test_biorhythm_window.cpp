@@ -2,6 +2,7 @@
 // way back from a broken date, the waves in the draw log, the legends and
 // cycle items, the highlight strip, the new chart and the window commands.
 #include "kit.h"
+#include "monkey.h"
 #include "biorhythm/bio1.h"
 #include "platform/values.h"
 #include <QDate>
@@ -793,6 +794,25 @@ TEST_F(StripWindowTest, TheCaptionTellsAPersonalPhaseSetting)
     act([this] { bio().PhysicalShift = 0; });
     tick();
     EXPECT_EQ(caption("Bio1"), "Bioritmi  Vitalora");
+}
+
+class BiorhythmMonkeyTest : public MonkeyTest {};
+
+// A user at random over the window alone, with its start-up and waves in play.
+TEST_F(BiorhythmMonkeyTest, TheWindowSurvivesAUserAtRandom)
+{
+    for (std::uint32_t seed : {20261216u, 19600305u, 4u}) {
+        Run run;
+        run.seed = seed;
+        run.events = eventsFromEnvironment(3000);
+        run.windows = {QStringLiteral("Bio1")};
+        run.start = [this] {
+            S().BirthDate = random_->next() < 0.5 ? QStringLiteral("05/03/1960") : QString();
+            form<Bio1>().show();
+        };
+        const Outcome o = monkey(run);
+        EXPECT_FALSE(o.failed) << qPrintable(o.report);
+    }
 }
 
 } // namespace

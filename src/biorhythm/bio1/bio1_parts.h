@@ -1,6 +1,8 @@
 #pragma once
 // What the biorhythm window's files share: its pictures, colours and fonts.
 #include "platform/form.h"
+#include "platform/values.h"
+#include <algorithm>
 
 namespace vt::biorhythm::bio1 {
 
@@ -17,6 +19,10 @@ inline constexpr quint32 IntellectualColour = 0xFF6633; // RGB(51, 102, 255)
 inline constexpr quint32 FourthColour = 0xE1FF64;       // RGB(100, 255, 225)
 
 inline FontSpec sans(double size, bool bold = true) { return {QStringLiteral("MS Sans Serif"), size, bold}; }
+
+// The leading number of a text as a whole number, held within reach of any
+// date part (a typed year of twenty digits reads as a large year, not as garbage).
+inline int whole(const QString& s) { return int(std::clamp(val(s), -1e9, 1e9)); }
 
 inline const QString Today = QStringLiteral("Cambia la data odierna");
 

@@ -177,11 +177,10 @@ void Bio1::buildBelowChart()
     Picture1->setBackColor(0xCCCECE);
     Picture1->setTooltip(QStringLiteral("Età completa"));
     Picture1->setMousePointer(99, Hand);
+    Image28 = withPicture(make<Image>("Image28", 0, 0, 1600, 375, Picture1), "agebutton.svg");
     Label95 = plain(make<Label>("Label95", 780, 100, 720, 200, Picture1), QStringLiteral("0"), Navy);
     Label95->setFont(sans(8.25));
     Label95->setTooltip(QStringLiteral("Età completa"));
-    Image28 = withPicture(make<Image>("Image28", 0, 0, 1600, 375, Picture1), "agebutton.svg");
-    Label95->raise();
 
     Image10 = withPicture(make<Image>("Image10", 10, -50, 90, 5700), "edge.svg");
     Image19 = withPicture(make<Image>("Image19", 9720, 5640, 330, 300), "chart3d.svg",

@@ -28,8 +28,8 @@ void Bio1::enableDateArrows(bool on)
 
 void Bio1::ShowMoonPhaseAndSaint()
 {
-    const MoonAndSaint r = biorhythm::ShowMoonPhaseAndSaint(Label37->caption(), FastMode, int(val(MoonYear)),
-                                                            int(val(ExploreYear)), Moon);
+    const MoonAndSaint r = biorhythm::ShowMoonPhaseAndSaint(Label37->caption(), FastMode, whole(MoonYear),
+                                                            whole(ExploreYear), Moon);
     MoonYear = QString::number(r.moon.luna.moonYear);
     if (r.moon.luna.hidePicture2)
         Picture2->setVisible(false);
@@ -48,7 +48,7 @@ void Bio1::ComputeBiorhythms()
     PersistenceChosen.clear();
     MoonYear = Text3->text();
     Birth = ReadBirthDate(Text5->text(), Label90->caption());
-    if (!makeDate(int(val(ExploreYear)), int(val(ExploreMonth)), int(val(ExploreDay)))) {
+    if (!makeDate(whole(ExploreYear), whole(ExploreMonth), whole(ExploreDay))) {
         recomputeFailed();
         return;
     }
@@ -62,9 +62,9 @@ void Bio1::ComputeBiorhythms()
     in.label90 = Label90->caption();
     in.label37 = Label37->caption();
     in.text3 = Text3->text();
-    in.exploreDay = int(val(ExploreDay));
-    in.exploreMonth = int(val(ExploreMonth));
-    in.exploreYear = int(val(ExploreYear));
+    in.exploreDay = whole(ExploreDay);
+    in.exploreMonth = whole(ExploreMonth);
+    in.exploreYear = whole(ExploreYear);
     in.physicalShift = PhysicalShift;
     in.intellectualShift = IntellectualShift;
     in.emotionalShift = EmotionalShift;
@@ -121,7 +121,7 @@ void Bio1::recomputeFailed()
     Text2->setText(ExploreMonth);
     Timer4->setEnabled(true);
     // Label37 always holds a real date; should it not, the run ends here instead of asking again.
-    if (makeDate(int(val(ExploreYear)), int(val(ExploreMonth)), int(val(ExploreDay))))
+    if (makeDate(whole(ExploreYear), whole(ExploreMonth), whole(ExploreDay)))
         ComputeBiorhythms();
 }
 

@@ -122,9 +122,9 @@ void Bio1::startTick()
         Text5->setText(formatDate(*date));
         const QString setting = Label110->caption();
         if (!setting.isEmpty()) {
-            PhysicalShift = int(val(vt::left(setting, 2))) - 50;
-            IntellectualShift = int(val(mid(setting, 3, 2))) - 50;
-            EmotionalShift = int(val(right(setting, 2))) - 50;
+            PhysicalShift = whole(vt::left(setting, 2)) - 50;
+            IntellectualShift = whole(mid(setting, 3, 2)) - 50;
+            EmotionalShift = whole(right(setting, 2)) - 50;
             PhysicalSetting = 50 + PhysicalShift;
             IntellectualSetting = 50 + IntellectualShift;
             EmotionalSetting = 50 + EmotionalShift;
@@ -140,7 +140,7 @@ void Bio1::startTick()
 void Bio1::exactAge()
 {
     const BirthParts birth = ReadBirthDate(Text5->text(), Label90->caption());
-    const AgeMessage m = exactAgeMessage(birth, int(val(ExploreDay)), int(val(ExploreMonth)), int(val(ExploreYear)),
+    const AgeMessage m = exactAgeMessage(birth, whole(ExploreDay), whole(ExploreMonth), whole(ExploreYear),
                                          Label37->caption(), Label90->caption());
     msgBox(m.text, m.code, m.title);
 }

@@ -12,11 +12,11 @@ using namespace bio1;
 
 Strip Bio1::fillStrip()
 {
-    ExploreMonthNumber = int(val(mid(Label37->caption(), 4, 2)));
+    ExploreMonthNumber = whole(mid(Label37->caption(), 4, 2));
     const quint32 plainLetter = backColor() == Dark ? White : SysColor::WindowText;
     for (Label* l : StripLetter)
         l->setForeColor(plainLetter);
-    std::optional<Date> date = makeDate(int(val(ExploreYear)), int(val(ExploreMonth)), int(val(ExploreDay)));
+    std::optional<Date> date = makeDate(whole(ExploreYear), whole(ExploreMonth), whole(ExploreDay));
     if (!date)
         date = parseDate(Label37->caption());
     if (!date)
