@@ -557,6 +557,14 @@ TEST_F(BiorhythmWindowTest, TheMainApplicationIsOfferedUnlessTheCardNumberBoxWas
     EXPECT_EQ(lastBox().text, "Vuoi visualizzare l'applicazione sul Vitalora, Vitalora ?\r\n");
     EXPECT_FALSE(loaded("Form2"));
 
+    failLoad("Form2");
+    answer(Yes);
+    answer(OK);
+    click("Bio1.Image14");
+    EXPECT_EQ(lastBox().text, "Si verificato un errore durante il lancio del file relativo all'applicazione Vitalora.");
+    EXPECT_EQ(lastBox().title, "Bioritmi");
+    EXPECT_TRUE(loaded("Bio1")) << "the window stays behind";
+
     act([this] { bio().LaunchedFromMain = true; });
     answer(OK);
     click("Bio1.Image14");
