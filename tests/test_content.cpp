@@ -14,6 +14,7 @@
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/fitness_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -31,6 +32,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"fitness.json", [] { content::fitness(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},
