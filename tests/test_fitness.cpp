@@ -648,10 +648,13 @@ TEST_F(FitnessTest, TheMenusLeaveTheSectionOrKeepIt)
         reopen();
         S().CardTableState = "Si";
         S().LowLedgerLines = 3;
+        S().PanelReloadMark = "N";
         pick(QString("Form6.") + c.item);
         EXPECT_FALSE(loaded("Form6"));
         EXPECT_TRUE(loaded(c.opens));
         EXPECT_EQ(S().CardTableState, "Sc");
+        if (QString(c.opens) != "Form2")
+            EXPECT_EQ(S().PanelReloadMark, "N"); // leaving this section clears nothing else
         EXPECT_EQ(S().LowLedgerLines, QString(c.item) == "mnuIntro" ? Variant() : Variant(3));
         act([] { Forms::unloadAll(); });
     }

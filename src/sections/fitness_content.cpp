@@ -10,8 +10,6 @@ const Fitness& fitness()
         Fitness r;
         r.levelQuestion = f["levelQuestion"].lines();
         r.weightQuestion = f["weightQuestion"].lines();
-        for (const char* label : {"Label5", "Label6", "Label28"})
-            r.maxims[QString::fromLatin1(label)] = f["maxims"][QString::fromLatin1(label)].lines();
         for (const char* level : {"a", "b", "c"}) {
             const QStringList lines = f["samples"][QString::fromLatin1(level)].lines();
             if (lines.size() != 12)

@@ -10,9 +10,8 @@
 namespace vt::content {
 
 struct Fitness {
-    // The level question, the weight-training question and the side maxims by label.
+    // The level question and the weight-training question.
     QStringList levelQuestion, weightQuestion;
-    std::map<QString, QStringList> maxims;
     // The sample programme by level ("a", "b", "c") and the lines after it.
     std::map<QString, QStringList> samples;
     QStringList sampleClosing;

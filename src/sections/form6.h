@@ -15,6 +15,8 @@ class Form6 : public ui::SectionWindow {
 public:
     Form6() : SectionWindow(QStringLiteral("Form6")) {}
 
+    // Leaves the section: the card-table mark, the hourglass, unload; no other shared value changes.
+    void CloseSection();
     // Views of the window.
     void ShowFitnessHome();
     void RestoreTrainingTable();

@@ -110,11 +110,6 @@ void Form6::loadContent()
     Trap skip;
     const content::Fitness& f = content::fitness();
     skip([&] { Label2->setCaption(joined(f.levelQuestion)); });
-    // The maxims of this window are the section's own texts.
-    skip([&] {
-        for (Label* l : {Label5, Label6, Label28})
-            l->setCaption(joined(f.maxims.at(l->name())));
-    });
 }
 
 void Form6::buildToolbar()
@@ -348,6 +343,15 @@ void Form6::buildStart()
 }
 
 // --- the window's procedures ---
+
+void Form6::CloseSection()
+{
+    app::SharedState& s = state();
+    if (s.CardTableState == "Si")
+        s.CardTableState = "Sc";
+    screen().setMousePointer(11);
+    unload();
+}
 
 void Form6::go(void (*opener)())
 {
