@@ -907,3 +907,35 @@ TEST_F(FitnessTest, TheArticleLinkPicksTheArticleByTheExactTitle)
         EXPECT_TRUE(p.link.startsWith("Vedi anche n°" + QString::number(articleOf.at(p.title)) + " -> "))
             << qPrintable(p.title);
 }
+
+TEST_F(FitnessTest, PrintingTheCardNeedsACardAndNamesTheUser)
+{
+    answer(OK);
+    pick("Form6.MnuPrint");
+    EXPECT_EQ(lastBox().title, "Stampa");
+    EXPECT_TRUE(printer_->printed.empty());
+    S().UserName = "Anna";
+    compute(Typical);
+    pick("Form6.MnuPrint");
+    ASSERT_EQ(printer_->printed.size(), 1u);
+    const QString printed = printer_->printed.front();
+    EXPECT_TRUE(printed.startsWith("Fitness - scheda di allenamento di Anna\n"));
+    for (const char* part : {"Pulsazioni in allenamento: 90", "Massimo circa 134 battiti cardiaci al minuto",
+                             "Tabella di immissione dati", "Per settimana: 3 volte", "Attrezzi: Manubri, Bilancere",
+                             "Data di nascita: 12/05/1980"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part;
+}
+
+TEST_F(FitnessTest, TheFramesFirstAnswerButtonShownByTheTourLeadsHome)
+{
+    // The tour shows the frame with its own step before any page reset the button.
+    click("Form6.Image78");
+    act([this] {
+        w().Label34->setCaption("Passo");
+        w().Frame12->setVisible(true);
+    });
+    EXPECT_EQ(caption("Form6.Command8"), "&Si");
+    click("Form6.Command8");
+    EXPECT_FALSE(visible("Form6.Frame12") || visible("Form6.Frame3"));
+    EXPECT_TRUE(visible("Form6.Picture2") && visible("Form6.Image77") && visible("Form6.Image78"));
+}
