@@ -661,7 +661,11 @@ TEST_F(FitnessTest, TheMenusLeaveTheSectionOrKeepIt)
     reopen();
     pick("Form6.mnuCont");
     EXPECT_TRUE(loaded("Form5") && loaded("Form6"));
-    pick("Form6.mnuExit");
+    answer(No);
+    pick("Form6.MnuF1");
+    EXPECT_EQ(lastBox().title, "Sito Internet");
+    dialogs_->shown.clear();
+    pick("Form6.mnuExit"); // at once, without a question
     EXPECT_TRUE(ended());
     expectNoBoxes();
 }
@@ -739,6 +743,14 @@ TEST_F(FitnessTest, TheLoadFollowsTheDisplayOptions)
         EXPECT_TRUE(timer(QString("Form6.") + t)->enabled()) << t;
     pick("Form6.mnuNew");
     EXPECT_FALSE(timer("Form6.Timer4")->enabled());
+    // Femmina with the animations off: the men's timers stop, the women's stay still on one picture each.
+    click("Form6.Image78");
+    click("Form6.Option5");
+    for (const char* t : {"Timer18", "Timer19", "Timer20", "Timer23"})
+        EXPECT_FALSE(timer(QString("Form6.") + t)->enabled()) << t;
+    for (const char* shown : {"Image35", "Image37", "Image39", "Image41", "Image43", "Image45", "Image47", "Image49",
+                              "Image51", "Image52", "Image58", "Image61"})
+        EXPECT_TRUE(visible(QString("Form6.") + shown)) << shown;
 }
 
 TEST_F(FitnessTest, TheExercisePicturesAlternate)
