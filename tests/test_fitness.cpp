@@ -4,6 +4,7 @@
 // the wizard, the exercise animations, the menus and help pages, and the
 // newspaper link by the exact title of its messages.
 #include "kit.h"
+#include "ink.h"
 #include "app/openers.h"
 #include "sections/fitness_content.h"
 #include "sections/form6.h"
@@ -950,4 +951,42 @@ TEST_F(FitnessTest, TheFramesFirstAnswerButtonShownByTheTourLeadsHome)
     click("Form6.Command8");
     EXPECT_FALSE(visible("Form6.Frame12") || visible("Form6.Frame3"));
     EXPECT_TRUE(visible("Form6.Picture2") && visible("Form6.Image77") && visible("Form6.Image78"));
+}
+
+TEST_F(FitnessTest, EachFurtherReadingButtonStandsAtTheEndOfItsLine)
+{
+    struct Case {
+        std::function<void()> open;
+        const char* button;
+    };
+    const Case cases[] = {
+        {[this] { shortcut("Form6", "F3"); }, "Command13"},
+        {[this] { shortcut("Form6", "F6"); }, "Command4"},
+        {[this] { shortcut("Form6", "F8"); }, "Command2"},
+        {[this] { shortcut("Form6", "F9"); }, "Command5"},
+        {[this] {
+             click("Form6.Image78");
+             click("Form6.Command1");
+         },
+         "Command11"},
+        {[this] {
+             click("Form6.Image77");
+             dblClick("Form6.Option1");
+         },
+         "Command6"},
+        {[this] {
+             click("Form6.Command8");
+             dblClick("Form6.Option6");
+         },
+         "Command12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        c.open();
+        Control* b = ctl(QString("Form6.") + c.button);
+        ASSERT_TRUE(visible(QString("Form6.") + c.button));
+        const Ink ink = inkAround(*b, *as<Label>("Form6.Label35"));
+        EXPECT_EQ(ink.under, 0);
+        EXPECT_GT(ink.beside, 0);
+    }
 }

@@ -80,6 +80,15 @@ void Form6::build()
               {Label6, encyclopedia::TopicGiuseppeParini},
               {Label28, encyclopedia::TopicAristotele}};
     articleRows = content::fitness().articles;
+    // Each further-reading button stands at the end of the line that leads to its subject.
+    const std::pair<CommandButton*, const char*> places[] = {
+        {Command13, "previene dolori ed infortuni."}, {Command4, "pagina dell'enciclopedia."},
+        {Command2, "all'aria aperta]."},              {Command5, "affaticano di più l'organismo."},
+        {Command6, "(con l'addome)."},                {Command12, "in caso di difficoltà."},
+        {Command11, "giorni più favorevoli."},
+    };
+    for (const auto& [button, words] : places)
+        readingPlaces[button] = {Label35, {QString::fromUtf8(words)}};
     buildFrame({Frame12, Label34, Label35, Image68, Image33, {Prism.begin(), Prism.end()}, {Label5, Label6, Label28}});
 
     // The prism's timer also mirrors the pulse scroll bar once it had the focus.
@@ -268,7 +277,7 @@ void Form6::buildMessageFrame()
     Label34->setForeColor(TitleBlue);
     Label34->setFont(bold(13.5));
     Line1 = makeLine(QStringLiteral("Line1"), 120, 720, 7950, 720, 0x808080, Frame12);
-    Label35 = make<Label>(QStringLiteral("Label35"), 360, 900, 7455, 4815, Frame12);
+    Label35 = make<Label>(QStringLiteral("Label35"), 360, 900, 7200, 4815, Frame12);
     Label35->setBackColor(FrameBack);
     Label35->setForeColor(DarkGrey);
     Label35->setFont(bold(8.25));

@@ -132,9 +132,9 @@ void Form6::helpPage(const QString& item)
         ResetMessageFrame();
         Label35->setCaption(joined(page.lines));
         Label34->setCaption(page.title);
-        if (auto it = reading.find(item); it != reading.end())
-            it->second->setVisible(true);
         Frame12->setVisible(true);
+        if (auto it = reading.find(item); it != reading.end())
+            showReading(it->second);
         Image68->setTooltip(page.link);
         Image68->setLeft(page.linkLeft);
         Image68->setVisible(true);

@@ -69,7 +69,7 @@ void Form6::levelAnswer()
     const QString level = QString(QChar('a' + answer));
     Label35->setCaption(joined(QStringList{QStringLiteral("Esempio:")} + f.samples.at(level)));
     AskWeightTraining();
-    Command6->setVisible(true);
+    showReading(Command6);
     for (Control* c : std::initializer_list<Control*>{Option1, Option2, Option3, Picture3})
         c->setEnabled(false);
     Label35->setCaption(Label35->caption() + lineBreak() + lineBreak() + joined(f.sampleClosing));
@@ -114,8 +114,8 @@ void Form6::trainingAnswer()
     Label34->setCaption(TrainingTitle);
     Image68->setTooltip(QStringLiteral("Vedi anche n°919 -> Allenamento fisico a tutte le età"));
     Image68->setVisible(true);
-    Command12->setVisible(true);
     Frame12->setVisible(true);
+    showReading(Command12);
     focusOn(Command8);
 }
 

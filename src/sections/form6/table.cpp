@@ -144,8 +144,8 @@ void Form6::buildTable()
         ResetMessageFrame();
         Label35->setCaption(joined(content::fitness().tableInfo));
         Label34->setCaption(QStringLiteral("Informazioni sulla tabella"));
-        Command11->setVisible(true);
         Frame12->setVisible(true);
+        showReading(Command11);
         Image68->setVisible(true);
         Image68->setTooltip(QStringLiteral("Vedi anche n°805 -> Individui obesi spesso anche affamati"));
         Image68->setLeft(5000);
