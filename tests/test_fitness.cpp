@@ -990,3 +990,14 @@ TEST_F(FitnessTest, EachFurtherReadingButtonStandsAtTheEndOfItsLine)
         EXPECT_GT(ink.beside, 0);
     }
 }
+
+TEST_F(FitnessTest, TheSexIsAskedForOnceTheOpeningViewHasClearedIt)
+{
+    pick("Form6.mnuNew"); // clears both sex options
+    click("Form6.Image78");
+    click("Form6.Option7");
+    answer(OK);
+    click("Form6.Command3");
+    EXPECT_EQ(lastBox().text, "Hai dimenticato di specificare il sesso.");
+    EXPECT_EQ(S().AbortAction, "Esci");
+}
