@@ -3,18 +3,21 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
+#include "newspaper/categories.h"
 #include "panel/panel_content.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "sections/fitness_content.h"
+#include "sections/training_cards.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -32,14 +35,19 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
+        {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_categories.json", [] { newspaper::categories(); }},
+        {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"start.json", [] { content::start(); }},
+        {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},
     };
     QStringList loaded;

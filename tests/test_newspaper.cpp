@@ -1,0 +1,348 @@
+// The newspaper reader: its load, the delayed start-up with and without a
+// linked article, the stepping commands with their notices, the related
+// article and the date label, the title list, the count box, the category
+// display, the store ticks and the small timers of captions and prism.
+#include "app/shared_state.h"
+#include "kit.h"
+#include "newspaper/news1.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::newspaper::News1;
+
+namespace {
+
+const QString FrontPage = QString(24, ' ') + "Prima pagina";
+
+class NewspaperTest : public VitaloraTest {
+protected:
+    News1& n() { return Forms::instance<News1>(); }
+    News1& open()
+    {
+        News1& w = showForm<News1>();
+        return w;
+    }
+    // Opened and started: the newest article shown.
+    News1& started()
+    {
+        open();
+        advance(1400);
+        return n();
+    }
+    QString number() { return text("News1.Text9"); }
+    void go(const QString& label, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            click("News1." + label);
+            advance(30);
+        }
+    }
+    void show(const QString& number)
+    {
+        act([&] {
+            n().LoadArticle(number);
+            n().Timer7->setEnabled(true); // as the commands that load do
+        });
+        advance(100);
+    }
+};
+
+} // namespace
+
+TEST_F(NewspaperTest, LoadLeavesTheDesignStateAndLooksNothingUp)
+{
+    open();
+    EXPECT_EQ(caption("News1"), " Giornale");
+    EXPECT_EQ(n().width(), 12100);
+    EXPECT_EQ(n().height(), 9220);
+    EXPECT_EQ(S().LineBreak.toText(), "\r\n");
+    ASSERT_EQ(n().List1->listCount(), 1);
+    EXPECT_EQ(n().List1->list(0), FrontPage);
+    EXPECT_EQ(n().Combo1->listCount(), 7);
+    EXPECT_EQ(n().Combo2->listCount(), 17);
+    EXPECT_EQ(n().Combo2->list(16), "Varie e naturali");
+    EXPECT_EQ(text("News1.Text12"), "300");
+    EXPECT_EQ(text("News1.Combo2"), "Prima pagina");
+    EXPECT_EQ(number(), "");
+    EXPECT_TRUE(visible("News1.Image27"));
+    EXPECT_EQ(caption("News1.Label21"), "1");
+    EXPECT_EQ(caption("News1.Label13"), "16/12/2026");
+    EXPECT_EQ(n().v.NewsSearchField, "Numero");
+    EXPECT_EQ(n().v.NewsHelpPage, 3);
+    EXPECT_EQ(focused("News1"), "News1.Text4");
+}
+
+TEST_F(NewspaperTest, StartUpShowsTheNewestArticleAfterTheWait)
+{
+    open();
+    advance(299);
+    EXPECT_FALSE(visible("News1.Label40"));
+    advance(1);
+    EXPECT_TRUE(visible("News1.Label40"));
+    EXPECT_EQ(caption("News1.Label40"), "Attendere");
+    advance(500);
+    EXPECT_EQ(number(), "3653");
+    EXPECT_TRUE(visible("News1.Label40"));
+    advance(499);
+    EXPECT_TRUE(visible("News1.Label40"));
+    advance(1);
+    EXPECT_FALSE(visible("News1.Label40"));
+    EXPECT_EQ(focused("News1"), "News1.Text4");
+    EXPECT_EQ(n().List1->listCount(), 2); // the empty line the start-up adds
+    EXPECT_FALSE(visible("News1.List1"));
+}
+
+TEST_F(NewspaperTest, StartUpShowsTheLinkedArticleWithoutTheNewestFirst)
+{
+    open();
+    S().ArticleNumber = 2080;
+    std::vector<QString> seen;
+    advance(800);
+    EXPECT_EQ(number(), "2080");
+    advance(50);
+    EXPECT_EQ(text("News1.Text11"), "12/12/2012");
+    EXPECT_EQ(text("News1.Text7"), "1888");
+    EXPECT_EQ(as<CheckBox>("News1.Check2")->value(), 1);
+    EXPECT_EQ(text("News1.Combo2"), "Anima allenamento");
+    EXPECT_TRUE(visible("News1.Image20"));
+}
+
+TEST_F(NewspaperTest, AKeyTypedFirstKeepsTheStartUpFromRunning)
+{
+    open();
+    type("News1.Text4", "1");
+    advance(1500);
+    EXPECT_EQ(number(), "");
+    EXPECT_FALSE(visible("News1.Label40"));
+    // A new load starts over.
+    closeBox("News1");
+    open();
+    advance(1000);
+    EXPECT_EQ(number(), "3653");
+}
+
+TEST_F(NewspaperTest, SteppingAndTheLimitNotices)
+{
+    started();
+    go("Label18"); // next at the newest: counts
+    go("Label18");
+    EXPECT_FALSE(visible("News1.Label40"));
+    go("Label18");
+    EXPECT_TRUE(visible("News1.Label40"));
+    EXPECT_EQ(caption("News1.Label40"), "Ultimo articolo !");
+    EXPECT_EQ(as<Label>("News1.Label40")->foreColor(), 192u);
+    advance(1000);
+    EXPECT_FALSE(visible("News1.Label40"));
+    EXPECT_EQ(n().v.NewsLastDirection, "In");
+
+    const std::tuple<const char*, const char*, const char*> steps[] = {
+        {"2410", "Label9", "2400"}, {"2195", "Label19", "2205"}, {"3034", "Label12", "3033"},
+        {"3023", "Label19", "3033"}, {"5", "Label9", "1"}, {"40", "Label8", "1"},
+    };
+    for (const auto& [from, label, to] : steps) {
+        show(from);
+        go(label);
+        EXPECT_EQ(number(), to) << from << " " << label;
+    }
+    EXPECT_EQ(n().v.NewsLastDirection, "Av");
+
+    // At article 1 the third press below the range shows the notice.
+    show("1");
+    go("Label12", 2);
+    EXPECT_FALSE(visible("News1.Label40"));
+    go("Label12");
+    EXPECT_EQ(caption("News1.Label40"), "Primo articolo!");
+    EXPECT_EQ(number(), "1");
+    // First five times, newest five times.
+    advance(1000);
+    go("Label8", 4); // one already counted above
+    EXPECT_EQ(caption("News1.Label40"), "Primo articolo!");
+    advance(1000);
+    go("Label20", 3); // the start-up's own newest-article press counted one
+    EXPECT_NE(caption("News1.Label40"), "Ultimo articolo !");
+    go("Label20");
+    EXPECT_EQ(caption("News1.Label40"), "Ultimo articolo !");
+    advance(500);
+    EXPECT_FALSE(visible("News1.Label40"));
+}
+
+TEST_F(NewspaperTest, RepeatStripAndCountBox)
+{
+    started();
+    n().v.NewsLastDirection.clear();
+    click("News1.Image12");
+    advance(30);
+    EXPECT_EQ(number(), "3653");
+    show("100");
+    go("Label12");
+    click("News1.Image12");
+    advance(30);
+    EXPECT_EQ(number(), "98");
+
+    act([&] { n().Label21->setCaption("12"); });
+    QStringList seen;
+    for (int i = 0; i < 6; ++i) {
+        dblClick("News1.Image15");
+        seen << caption("News1.Label21");
+    }
+    EXPECT_EQ(seen, QStringList({"457", "603", "704", "436", "1", "457"}));
+}
+
+TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
+{
+    started();
+    answer(OK);
+    click("News1.Label26");
+    EXPECT_EQ(lastBox().text, "Nessun dato presente nel campo collegamento");
+    EXPECT_EQ(lastBox().title, "Info Collegamento");
+    act([&] { n().Text7->setText("12a"); });
+    answer(OK);
+    click("News1.Label26");
+    EXPECT_EQ(lastBox().title, "Archivio");
+
+    show("2080");
+    EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + "<");
+    EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 208u);
+    EXPECT_EQ(as<Label>("News1.Label14")->tooltip(), "Vedi anche n°1888");
+    advance(1000);
+    EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 8388608u);
+
+    click("News1.Label14"); // follows the link
+    advance(100);
+    EXPECT_EQ(number(), "1888");
+    EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + ">");
+    EXPECT_EQ(text("News1.Text7"), ""); // no article shows the link of the one before
+    click("News1.Label14"); // and back to the article shown before
+    advance(100);
+    EXPECT_EQ(number(), "2080");
+    EXPECT_EQ(text("News1.Text7"), "1888");
+
+    // The small layout's captions are shorter.
+    n().v.SmallLayout = "True";
+    show("2080");
+    EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(29, ' ') + "<");
+
+    show("1888");
+    answer(OK);
+    click("News1.Label14");
+    EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
+}
+
+TEST_F(NewspaperTest, TitleListDoubleClick)
+{
+    started();
+    act([&] {
+        n().List1->addItem("5  Palestra per la mente");
+        n().List1->addItem("2080  Un titolo");
+        n().List1->addItem("Senza numero");
+    });
+    auto pickLine = [&](int i) {
+        act([&] { n().List1->setListIndex(i); });
+        dblClick("News1.List1");
+        advance(100);
+    };
+    act([&] { n().List1->setVisible(true); });
+    pickLine(2);
+    EXPECT_EQ(number(), "5");
+    EXPECT_EQ(n().v.NewsSelection, "5  P");
+    pickLine(3);
+    EXPECT_EQ(number(), "2080");
+    EXPECT_EQ(n().v.NewsSelection, "2080");
+    pickLine(4);
+    EXPECT_EQ(number(), "2080");
+    pickLine(0);
+    EXPECT_EQ(caption("News1.Label40"), "Selezione");
+    EXPECT_EQ(caption("News1.Label21"), "");
+}
+
+TEST_F(NewspaperTest, CategoryDisplayBothWays)
+{
+    started();
+    const std::pair<const char*, const char*> shown[] = {{"", ""}, {"50", "Prima pagina"}, {"550", "Musica"}};
+    for (const auto& [code, name] : shown) {
+        act([&] {
+            n().Text12->setText(code);
+            n().Timer3->setEnabled(true);
+        });
+        advance(100);
+        EXPECT_EQ(text("News1.Combo2"), name) << code;
+        EXPECT_EQ(text("News1.Text12"), code) << code;
+    }
+    EXPECT_TRUE(visible("News1.Image38"));
+    // While the wait notice's caption stands, a text that is no code empties the name ...
+    act([&] {
+        n().Text12->setText("850");
+        n().Timer3->setEnabled(true);
+    });
+    advance(100);
+    EXPECT_EQ(text("News1.Combo2"), "");
+    // ... otherwise 850 leaves it alone.
+    act([&] {
+        n().Label40->setCaption("");
+        n().Combo2->setText("Musica");
+    });
+    advance(30);
+    act([&] {
+        n().Text12->setText("850");
+        n().Timer3->setEnabled(true);
+    });
+    advance(100);
+    EXPECT_EQ(text("News1.Combo2"), "Musica");
+
+    act([&] { n().Combo2->setText(""); });
+    type("News1.Combo2", "Musica");
+    advance(30);
+    EXPECT_EQ(text("News1.Text12"), "550");
+    act([&] { n().Combo2->setText("Selezione tervalda"); });
+    advance(30);
+    EXPECT_EQ(text("News1.Text12"), "550");
+    // Article 0 (which no command loads) empties the category.
+    act([&] {
+        n().Text9->setText("0");
+        n().store("Timer23")->setEnabled(true);
+    });
+    advance(100);
+    EXPECT_EQ(text("News1.Combo2"), "");
+    for (Image* i : n().categoryIcons())
+        EXPECT_FALSE(i->visible()) << qPrintable(i->name());
+}
+
+TEST_F(NewspaperTest, StoreTicksServeOnlyTheirOwnNumbers)
+{
+    started();
+    show("2080");
+    act([&] {
+        n().Text9->setText("1000");
+        n().store("Timer21")->setEnabled(true);
+    });
+    advance(20);
+    EXPECT_EQ(text("News1.Text11"), "12/12/2012"); // nothing written
+    EXPECT_FALSE(n().store("Timer21")->enabled());
+    act([&] { n().Arr(); });
+    advance(30);
+    EXPECT_EQ(text("News1.Text11"), ""); // the record of 1000 carries no date
+}
+
+TEST_F(NewspaperTest, PrismAndClock)
+{
+    open();
+    advance(80 * 10);
+    EXPECT_TRUE(visible("News1.Image59"));
+    EXPECT_FALSE(visible("News1.Image58"));
+    advance(80 * 9);
+    EXPECT_TRUE(visible("News1.Image50"));
+    EXPECT_TRUE(as<Image>("News1.Image4")->tooltip().startsWith("Info campo - 12:0"));
+}
+
+TEST_F(NewspaperTest, AReopenedWindowKeepsItsCountersAndStartsInItsNormalPlaces)
+{
+    started();
+    go("Label18", 2);
+    n().v.SmallLayout = "True";
+    closeBox("News1");
+    started();
+    EXPECT_EQ(n().v.SmallLayout, "");
+    EXPECT_EQ(n().List1->list(0), FrontPage);
+    go("Label18");
+    EXPECT_EQ(caption("News1.Label40"), "Ultimo articolo !");
+}
