@@ -19,6 +19,7 @@
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "sections/mind_content.h"
+#include "sections/fitness_content.h"
 #include "sections/training_cards.h"
 #include "sections/soul_content.h"
 #include "sections/mind_exercise_content.h"
@@ -40,6 +41,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"euro.json", [] { content::euro(); }},
+        {"fitness.json", [] { content::fitness(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},

@@ -29,6 +29,14 @@ bool runTopic(const QString& procedure);
     X(TopicEuripide)                                                                                                   \
     X(TopicIsaacNewton)                                                                                                \
     X(TopicAristotele)                                                                                                 \
+    X(TopicConfucio)                                                                                                   \
+    X(TopicGiuseppeParini)                                                                                             \
+    X(TopicAllenamentoGlobale)                                                                                         \
+    X(TopicAerobicoEdAnaerobico)                                                                                       \
+    X(TopicAnalisiPosturale)                                                                                           \
+    X(TopicSportEFilosofia)                                                                                            \
+    X(TopicAgonismo)                                                                                                   \
+    X(TopicRitmiEAllenamento)                                                                                          \
     X(TopicZenone)                                                                                                     \
     X(TopicLeonardoDaVinci)                                                                                            \
     X(TopicSFrancesco)                                                                                                 \
