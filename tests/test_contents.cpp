@@ -2,9 +2,12 @@
 // counts the work gives, the window's load (placement, shared variables,
 // guide texts, index), and pages written one over another.
 #include "app/openers.h"
+#include "app/shared_state.h"
+#include "encyclopedia/contents_search.h"
 #include "encyclopedia/contents_texts.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/placement.h"
+#include "encyclopedia/subject_table.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
@@ -15,6 +18,10 @@
 using namespace vt;
 using namespace vt::test;
 using vt::encyclopedia::Form5;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -509,4 +516,474 @@ TEST_F(ContentsTest, ThePagesStandWhollyInsideTheWindowUnderItsMenuBar)
         Control* c = ctl(QStringLiteral("Form5.") + name);
         EXPECT_LE(px(c->top() + c->height()), client) << name;
     }
+}
+
+namespace {
+
+// The index page, the topic pane and the data search, as the user reaches them.
+class ContentsIndexTest : public ContentsTest {
+protected:
+    void SetUp() override
+    {
+        ContentsTest::SetUp();
+        act(app::OpenContents);
+        act([] {
+            form<Form5>().Combo1->setVisible(true);
+            form<Form5>().List1->setVisible(true);
+        });
+    }
+    void pickEntry(const QString& entry)
+    {
+        auto* index = as<ComboBox>("Form5.Combo1");
+        int at = -1;
+        for (int i = 0; i < index->listCount() && at < 0; ++i)
+            if (index->list(i) == entry)
+                at = i;
+        ASSERT_GE(at, 0) << qPrintable(entry);
+        act([&] { index->userSelect(at); });
+        dblClick("Form5.Combo1");
+    }
+    void typeAndEnter(const QString& typed)
+    {
+        type("Form5.Combo1", typed);
+        key("Form5.Combo1", Key::Return);
+    }
+    void showPage(const char* procedure)
+    {
+        act([procedure] { encyclopedia::runTopic(QString::fromLatin1(procedure)); });
+    }
+    void pickRelated(const QString& line)
+    {
+        auto* list = as<ListBox>("Form5.List1");
+        act([list, line] {
+            list->addItem(line);
+            list->setListIndex(list->listCount() - 1);
+        });
+    }
+    QStringList related()
+    {
+        QStringList out;
+        auto* list = as<ListBox>("Form5.List1");
+        for (int i = 0; i < list->listCount(); ++i)
+            out << list->list(i);
+        return out;
+    }
+    // A search from the command label, with the term asked for.
+    void searchFrom(const char* procedure, const QString& term)
+    {
+        showPage(procedure);
+        act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+        answerInput(term);
+        click("Form5.Label2");
+    }
+    QString title() { return caption("Form5.Label7"); }
+};
+
+} // namespace
+
+TEST_F(ContentsIndexTest, ADoubleClickOnAnEntryShowsItsPage)
+{
+    const struct {
+        const char* entry;
+        const char* title;
+    } cases[] = {
+        {"Acqua", "Acqua"},
+        {"Kant", "Immanuel Kant"},
+        {"Zavividazar", "Sören Zavividazar"},
+        {"Icona benessere", "Icona Benessere"},
+        {"Canzoni", "Canzoni e musica"},
+        {"Musica", "Musica"},
+        {"Spiegazioni", "Spiegazioni"},
+        {"Uso della guida", "Uso della guida (contenuti)"},
+        {"Rorode da Varidoro", "S. Rorode da Varidoro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        pickEntry(QString::fromUtf8(c.entry));
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible("Form5.Frame9"));
+    }
+    // The furniture of the pane comes back at every double click.
+    act([] {
+        Form5& w = form<Form5>();
+        w.Image10->setVisible(false);
+        w.Image18->setVisible(true);
+        w.Image18->setLeft(4000);
+        w.Timer1->setEnabled(false);
+    });
+    pickEntry("Felicità");
+    EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
+    EXPECT_TRUE(as<Image>("Form5.Image10")->visible());
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2760);
+    EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+    EXPECT_TRUE(visible("Form5.Command24"));
+    // The double click hides no button: the next page still shows it.
+    pickEntry("Acqua");
+    EXPECT_TRUE(visible("Form5.Command24"));
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TheIndexOpensThePlatoBookAndKeepsThePage)
+{
+    pickEntry("Leopardi");
+    ASSERT_FALSE(caption("Form5.Label40").isEmpty());
+    pickEntry("Platone");
+    EXPECT_TRUE(loaded("Platone"));
+    EXPECT_TRUE(win("Platone").visible());
+    EXPECT_EQ(title(), "Giacomo Leopardi");
+    EXPECT_EQ(caption("Form5.Label40"), "") << "the years of the page before go";
+}
+
+TEST_F(ContentsIndexTest, BlankEntriesRunOneStepOnlyWithATerm)
+{
+    pickEntry("Acqua");
+    const QString page = caption("Form5.Label9");
+    pickEntry(" ");
+    pickEntry("");
+    EXPECT_EQ(caption("Form5.Label9"), page);
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(related(), QStringList{"Argomenti correlati:"});
+
+    // With a term set, the empty entry examines the page on screen once.
+    S().SearchTerm = "acqua";
+    pickEntry("");
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a acqua:", "Acqua"}));
+    EXPECT_TRUE(timer("Form5.Timer3")->enabled());
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TypingAndEnterOpenTheSubject)
+{
+    // The first Enter hands the typed text to the search; the second opens it.
+    typeAndEnter("Acqua");
+    EXPECT_EQ(S().SearchTerm, "Acqua");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    advance(10);
+    EXPECT_EQ(S().SearchCaseMode, "Si");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled()) << "no search runs: the tick only stops";
+    key("Form5.Combo1", Key::Return);
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TypedTextsTheIndexDoesNotShowAndLettersWithoutSubjects)
+{
+    const struct {
+        const char* typed;
+        const char* title;
+    } cases[] = {{"Depressione", "Depressione ed ansia"}, {"quit", "Esci"}, {"Fumo", "Ansia e vizi"},
+                 {"Musica", "Musica"}, {"Zavividazar", "Sören Zavividazar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        act([] {
+            Form5& w = form<Form5>();
+            w.frame(9)->setVisible(false);
+            w.Combo1->setText({});
+            app::state().SearchCaseMode = Variant();
+            app::state().RelatedIndex = 0;
+        });
+        typeAndEnter(QString::fromUtf8(c.typed));
+        advance(10);
+        key("Form5.Combo1", Key::Return);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+    }
+
+    // A letter no subject starts with gets a notice; another letter becomes the term.
+    act([] {
+        Form5& w = form<Form5>();
+        w.frame(9)->setVisible(false);
+        w.Combo1->setText({});
+        app::state().RelatedIndex = 0;
+        app::state().SearchCaseMode = Variant();
+    });
+    answer(OK);
+    typeAndEnter("q");
+    EXPECT_EQ(lastBox().text, "Non ho trovato l'argomento che comincia con la lettera digitata nella lista.");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "q");
+    act([] { form<Form5>().Combo1->setText({}); });
+    act([] { app::state().RelatedIndex = 0; });
+    typeAndEnter("k");
+    EXPECT_EQ(S().SearchTerm, "k");
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(ContentsIndexTest, ACaseThatDiffersOpensNothing)
+{
+    typeAndEnter("acqua");
+    advance(10);
+    key("Form5.Combo1", Key::Return);
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_EQ(S().RelatedIndex, 0);
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, ThePreviousArrowStopsAtTheFirstSubject)
+{
+    showPage("TopicAerobicoEdAnaerobico");
+    click("Form5.Image10");
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_EQ(S().SearchActive, "Si");
+    EXPECT_EQ(S().SearchFromArrows, "Si");
+
+    S().SearchActive = Variant();
+    act([] { form<Form5>().Timer4->setEnabled(false); });
+    answer(OK);
+    click("Form5.Image10");
+    EXPECT_EQ(lastBox().text, "Acqua è il primo termine della lista.");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Help");
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_TRUE(S().SearchActive.isEmpty());
+    EXPECT_FALSE(timer("Form5.Timer4")->enabled());
+}
+
+TEST_F(ContentsIndexTest, TheNextArrowStopsAtTheLastSubject)
+{
+    showPage("TopicVitaloraEMetodo");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Zenone");
+    act([] {
+        form<Form5>().Command24->setVisible(true);
+        form<Form5>().Timer3->setEnabled(true);
+    });
+    answer(OK);
+    click("Form5.Image11");
+    EXPECT_EQ(lastBox().text, "Zenone è l'ultimo termine della lista.");
+    EXPECT_EQ(lastBox().title, "Help");
+    EXPECT_EQ(title(), "Zenone");
+    EXPECT_TRUE(visible("Form5.Command24")) << "the last page changes nothing";
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+}
+
+TEST_F(ContentsIndexTest, TheArrowsWalkByTitlesAndPassThePlatoBook)
+{
+    const struct {
+        const char* procedure;
+        const char* arrow;
+        std::vector<const char*> titles;
+    } walks[] = {
+        {"TopicGiuseppeVerdi", "Image11", {"Verità"}},
+        {"TopicReneDescartes", "Image10", {"Canzoni e musica"}},
+        {"TopicPreghieraEdAnima", "Image10", {"Analisi posturale", "Positività", "Politica", "Zarovevo"}},
+        {"TopicZarovevo", "Image11", {"Politica", "Analisi posturale", "Positività", "Preghiera ed anima"}},
+        {"TopicIconaConLeNote", "Image11", {"Icona con le schede", "Immagini archivio"}},
+        {"TopicNuovoArchivi", "Image11", {"Nuovo (archivi)"}},
+        {"TopicNuovoArchivi", "Image10", {"Nuovo (archivi)"}},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE(testing::Message() << w.procedure << " " << w.arrow);
+        showPage(w.procedure);
+        for (const char* t : w.titles) {
+            click(QStringLiteral("Form5.") + w.arrow);
+            EXPECT_EQ(title(), QString::fromUtf8(t));
+        }
+    }
+    EXPECT_FALSE(loaded("Platone"));
+    // With the grid picture the archive icon's page has its other title, in the same place.
+    act(app::OpenContentsGridHint);
+    showPage("TopicIconaConLeNote");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Icona con la griglia");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Immagini archivio");
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TheArrowsEmptyTheYearsAndHideTheButtons)
+{
+    showPage("TopicEuripide");
+    act([] { form<Form5>().Command28->setVisible(true); });
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Fatalità e fortuna");
+    EXPECT_EQ(caption("Form5.Label40"), "");
+    EXPECT_FALSE(visible("Form5.Command28"));
+    EXPECT_TRUE(timer("Form5.Timer5")->enabled());
+    act([] { form<Form5>().frame(9)->setVisible(false); });
+    advance(20);
+    EXPECT_TRUE(visible("Form5.Frame9")) << "Timer5 shows the pane again";
+}
+
+TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
+{
+    showPage("TopicAcqua");
+    for (const char* line : {"Sören Zavividazar", "Icona con la griglia", "Felicità"}) {
+        pickRelated(QString::fromUtf8(line));
+        dblClick("Form5.List1");
+        EXPECT_EQ(title(), QString::fromUtf8(line) == "Icona con la griglia" ? "Icona con le schede"
+                                                                               : QString::fromUtf8(line));
+    }
+    EXPECT_TRUE(visible("Form5.Command24"));
+    pickRelated("Bisogni veri");
+    dblClick("Form5.List1");
+    EXPECT_EQ(title(), "Bisogni veri");
+    EXPECT_FALSE(visible("Form5.Command24")) << "the double click hides the button of the page before";
+
+    answer(OK);
+    act([] { form<Form5>().List1->setListIndex(0); });
+    dblClick("Form5.List1");
+    EXPECT_EQ(lastBox().text, "Fare doppio click sugli argomenti correlati nella lista per visualizzarli.");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    // Lines that are no title open nothing, without a word.
+    for (const char* line : {" ", "Icona benessere", "Nuovo (archivi)", "Argomenti correlati a altro:"}) {
+        pickRelated(QString::fromUtf8(line));
+        dblClick("Form5.List1");
+        EXPECT_EQ(title(), "Bisogni veri") << line;
+    }
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
+{
+    showPage("TopicEuripide");
+    S().SearchTerm = "mare";
+    answer(OK);
+    act([] { form<Form5>().List1->setListIndex(0); });
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(lastBox().text,
+              QString::fromUtf8("Euripide,  è il primo della lista - (argomento correlato a: \"mare\")."));
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    answer(OK);
+    pickRelated(" ");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(lastBox().text,
+              QString::fromUtf8("Euripide,  è l'ultimo della lista - (argomento correlato a: \"mare\")."));
+
+    // Enter opens a title without resetting the pane: the years stay.
+    pickRelated("Felicità");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
+    EXPECT_TRUE(visible("Form5.Command24"));
+    pickRelated("Canzoni e musica");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(title(), "Canzoni e musica");
+    EXPECT_TRUE(visible("Form5.Command24"));
+}
+
+TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
+{
+    S().ViewMode = "";
+    searchFrom("TopicVelocizza", "anima");
+    EXPECT_EQ(caption("Form5.Label2"), "Stop ricerca - Annulla");
+    EXPECT_EQ(S().ViewMode, "Ferma");
+    EXPECT_TRUE(visible("Form5.List1"));
+    EXPECT_EQ(as<Control>("Form5.Frame9")->height(), 4035);
+    advance(5000);
+
+    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
+    const QStringList expected =
+        encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+    ASSERT_FALSE(expected.isEmpty());
+    const QStringList listed = QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
+    EXPECT_EQ(related(), listed);
+    EXPECT_EQ(title(), "Zenone");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "");
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 3320);
+    EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
+    EXPECT_EQ(S().ViewMode, "") << "the search leaves the view mode as it found it";
+    EXPECT_FALSE(visible("Form5.Frame9")) << "Timer6 hides the pane after the end";
+    EXPECT_TRUE(S().SearchPass.isEmpty());
+    EXPECT_EQ(boxes().size(), 1u) << "the question alone";
+
+    // A listed title opens its page.
+    act([&] { form<Form5>().List1->setListIndex(2); });
+    dblClick("Form5.List1");
+    EXPECT_EQ(title(), expected.first());
+}
+
+TEST_F(ContentsIndexTest, ADataSearchThatFindsNothingSaysSo)
+{
+    S().ViewMode = "Vs";
+    searchFrom("TopicZarovevo", "qwzxq");
+    answer(OK);
+    advance(3000);
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"qwzxq\".");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a qwzxq:", " "}));
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Per cercare un argomento, basta digitare  le");
+    EXPECT_FALSE(loaded("Platone")) << "the walk passes over the Plato book";
+    EXPECT_EQ(S().ViewMode, "Vs");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+}
+
+TEST_F(ContentsIndexTest, AUserStopsADataSearch)
+{
+    searchFrom("TopicAcqua", "qwzxq");
+    advance(200);
+    ASSERT_TRUE(timer("Form5.Timer3")->enabled());
+    const QString reached = title();
+    EXPECT_NE(reached, "Acqua");
+    click("Form5.Label2");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "qwzxq");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a qwzxq:"}))
+        << "nothing found: no closing row";
+    EXPECT_EQ(S().ViewMode, "");
+    advance(1000);
+    EXPECT_EQ(title(), reached) << "the walk stays stopped";
+    EXPECT_EQ(boxes().size(), 1u) << "the question alone";
+
+    // Stopped after a find: the result text and a closing row; a click in the list stops it too.
+    act([] { form<Form5>().Combo1->setText({}); });
+    searchFrom("TopicAcqua", "acqua");
+    advance(30);
+    click("Form5.List1");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Durante la ricerca il dato: \"acqua\" è stato");
+    EXPECT_EQ(related().last(), " ");
+}
+
+TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
+{
+    showPage("TopicVitaloraEMetodo");
+    act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+    answerInput("ACQUA");
+    answer(OK);
+    click("Form5.Label2");
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(lastBox().text, "acqua");
+    EXPECT_EQ(lastBox().code, 0);
+    EXPECT_EQ(S().SearchTerm, "acqua");
+    EXPECT_EQ(related()[1], "Argomenti correlati a ACQUA:") << "the header keeps the term as typed";
+    answer(OK);
+    advance(100);
+    EXPECT_EQ(boxes().size(), 3u) << "the term is lowered once; then the not-found box";
+}
+
+TEST_F(ContentsIndexTest, ASearchOnAPageOutsideTheOrderEnds)
+{
+    searchFrom("TopicNuovoArchivi", "qwzxq");
+    answer(OK);
+    advance(100);
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"qwzxq\".");
+}
+
+TEST_F(ContentsIndexTest, TheOwnPagesReadAsTheWorkGivesThem)
+{
+    showPage("TopicEuripide");
+    showPage("TopicUsoDellaGuida");
+    const QString guide = caption("Form5.Label9");
+    EXPECT_EQ(guide.count("\r\n\r\n"), 1);
+    EXPECT_TRUE(guide.contains(QString::fromUtf8("consentirà di tornare all'Indice.")));
+    EXPECT_EQ(caption("Form5.Label40"), "(480-406 a.C.)") << "the own pages leave the years alone";
+    showPage("TopicCanzoniEMusica");
+    EXPECT_TRUE(caption("Form5.Label9").contains("curativa o religiosa"));
+    showPage("TopicLibro");
+    EXPECT_EQ(linesOf(caption("Form5.Label9")).size(), 5);
+    EXPECT_TRUE(caption("Form5.Label9").endsWith("(Premere Ctrl+L per lanciare l'ipertesto)."));
+    S().MusicState = "MP3";
+    act([] { form<Form5>().StopMusic(); });
+    EXPECT_EQ(S().MusicState, "stp");
 }

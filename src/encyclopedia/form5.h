@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include <QPointer>
 #include <array>
+#include <optional>
 
 namespace vt::encyclopedia {
 
@@ -100,9 +101,16 @@ public:
     // The index holds an empty entry, the subjects, three single blanks and eleven empty entries.
     static constexpr int IndexEntries = 297;
 
+    // Stops a stepping data search, empties the years and hides the continuation buttons.
+    void Ch();
+    // Marks the background music as stopped.
+    void StopMusic();
+
 protected:
     void build() override;
     void onLoad() override;
+    void onUnload(int& cancel) override;
+    void onMouseMove(int button, int shift, int x, int y) override;
 
 private:
     void buildIndexPage();
@@ -116,6 +124,39 @@ private:
     void buildTopicPane();
     void buildMenus();
     void placeWindow();
+    void wireIndex();
+    void wireSearch();
+
+    // The index, the arrows and the result list.
+    void indexDblClick();
+    void indexKeyPress(int key);
+    void previousSubject();
+    // The row it moved to; -1 when the page stayed.
+    int nextSubject();
+    void relatedClick();
+    void relatedDblClick();
+    void relatedKeyPress(int key);
+    // Runs a row's action, then shows the continuation button its page has.
+    void runRow(int row);
+    void openRow(int row);
+    void resetNewspaperIcon();
+    void showGuideUse();
+
+    // The data search.
+    void searchCommand();
+    void startSearch();
+    // Examines the page on screen, or the given text of the page just stepped to.
+    void searchStep(const QString* pageText = nullptr);
+    void searchTick();
+    void stopSearch();
+    void endSearch();
+    void searchLayout();
+    void fullLayout();
+    void restoreViewMode();
+    void setSearchUnderline(bool on);
+
+    // What ViewMode held before the running search changed it.
+    std::optional<Variant> viewModeBefore_;
 
     // The pieces every guide page repeats.
     Label* text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,

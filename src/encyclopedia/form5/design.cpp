@@ -79,6 +79,8 @@ void Form5::build()
     buildIconsPage();
     buildTopicPane();
     buildMenus();
+    wireIndex();
+    wireSearch();
 }
 
 namespace {
