@@ -103,8 +103,12 @@ public:
 
     // Stops a stepping data search, empties the years and hides the continuation buttons.
     void Ch();
+    // Called before some pages are written; does nothing.
+    void Chp() {}
     // Marks the background music as stopped.
     void StopMusic();
+    // Notes in Text1 that a term leads to a page outside the list.
+    void Mcolleg();
 
 protected:
     void build() override;
@@ -141,6 +145,36 @@ private:
     void openRow(int row);
     void resetNewspaperIcon();
     void showGuideUse();
+
+    // Guide pages, their entries and the topics page.
+    void wirePages();
+    void wireEntries();
+    void wireTopicsPage();
+    void indexCommand();
+    void ShowIndexPage();
+    void PreparePageEntry();
+    void closePane();
+    void continuation(CommandButton* clicked);
+    void showImagesPage();
+    void startText();
+
+    // Menus, the presentation command, the search hand-over and the repair prompt.
+    void wireMenus();
+    void searchPage();
+    void advancedSearch();
+    void subjectCommand(const char* procedure, bool relatedReset, bool lookup, int iconLeft = -1);
+    void presentation();
+    void install();
+    void englishEdition();
+    void writeMail();
+    void handOverTick();
+    void repairPrompt();
+    void hintClick();
+    void hintDblClick();
+
+    // The newspaper link of the page shown.
+    void newspaperLookup();
+    void followNewspaperLink();
 
     // The data search.
     void searchCommand();

@@ -58,6 +58,8 @@ void Form5::wireIndex()
         }
     };
     mnuGuida->onClick = [this] { showGuideUse(); };
+    wirePages();
+    wireMenus();
 }
 
 void Form5::onMouseMove(int, int, int, int) { setSearchUnderline(false); }
@@ -80,16 +82,6 @@ void Form5::Ch()
 }
 
 void Form5::StopMusic() { app::state().MusicState = "stp"; }
-
-void Form5::showGuideUse()
-{
-    for (int n = 2; n <= 8; ++n)
-        frame(n)->setVisible(false);
-    frame(1)->setVisible(true);
-    Combo1->setVisible(true);
-    runTopic(QStringLiteral("TopicUsoDellaGuida"));
-    Image18->setVisible(false);
-}
 
 void Form5::resetNewspaperIcon()
 {
