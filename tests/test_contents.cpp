@@ -1,8 +1,10 @@
 // The contents window and its topic pages: the pages as data against the
 // counts the work gives, the window's load (placement, shared variables,
 // guide texts, index), and pages written one over another.
+#include "app/form1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
+#include "encyclopedia/article_links.h"
 #include "encyclopedia/contents_search.h"
 #include "encyclopedia/contents_texts.h"
 #include "encyclopedia/form5.h"
@@ -11,6 +13,10 @@
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
+#include "platform/data.h"
+#include "sections/form4.h"
+#include "tour/mdiform1.h"
+#include <QFile>
 #include "topic_checks.h"
 #include <QApplication>
 #include <QFontMetrics>
@@ -986,4 +992,476 @@ TEST_F(ContentsIndexTest, TheOwnPagesReadAsTheWorkGivesThem)
     S().MusicState = "MP3";
     act([] { form<Form5>().StopMusic(); });
     EXPECT_EQ(S().MusicState, "stp");
+}
+
+namespace {
+
+// The guide pages, the menus and the newspaper link, from a freshly opened window.
+class ContentsGuideTest : public ContentsIndexTest {
+protected:
+    void SetUp() override
+    {
+        ContentsTest::SetUp();
+        act(app::OpenContents);
+    }
+    int visibleFrame()
+    {
+        for (int n = 9; n >= 1; --n)
+            if (visible(QStringLiteral("Form5.Frame%1").arg(n)))
+                return n;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(ContentsGuideTest, TheBackAndNextButtonsWalkTheRingOfGuidePages)
+{
+    click("Form5.Command22");
+    EXPECT_EQ(visibleFrame(), 7);
+    EXPECT_FALSE(visible("Form5.Text1"));
+    EXPECT_FALSE(visible("Form5.Label2"));
+    EXPECT_FALSE(visible("Form5.Frame1"));
+    // Next from each page of the ring, and back again.
+    const struct {
+        const char* next;
+        int to;
+    } ring[] = {{"Command6", 8}, {"Command3", 2}, {"Command19", 3}, {"Command16", 4},
+                {"Command13", 5}, {"Command10", 6}, {"Command9", 7}};
+    for (const auto& r : ring) {
+        click(QStringLiteral("Form5.") + r.next);
+        EXPECT_EQ(visibleFrame(), r.to) << r.next;
+    }
+    for (int to : {6, 5, 4, 3, 2, 8, 7}) {
+        const char* back = visibleFrame() == 7   ? "Command4"
+                           : visibleFrame() == 6 ? "Command7"
+                           : visibleFrame() == 5 ? "Command12"
+                           : visibleFrame() == 4 ? "Command15"
+                           : visibleFrame() == 3 ? "Command18"
+                           : visibleFrame() == 2 ? "Command21"
+                                                 : "Command1";
+        click(QStringLiteral("Form5.") + back);
+        EXPECT_EQ(visibleFrame(), to) << back;
+    }
+    click("Form5.Command5");
+    EXPECT_EQ(visibleFrame(), 1);
+    EXPECT_TRUE(visible("Form5.Text1"));
+    EXPECT_TRUE(visible("Form5.Label2"));
+    click("Form5.Command23");
+    EXPECT_EQ(visibleFrame(), 6);
+}
+
+TEST_F(ContentsGuideTest, TheIndexCommandBringsBackThePlainIndexPage)
+{
+    pick("Form5.mnuCerca");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(as<CommandButton>("Form5.Command25")->caption(), "Indice");
+    EXPECT_EQ(caption("Form5.Label134"), "Cerca");
+    EXPECT_TRUE(visible("Form5.Combo1"));
+    EXPECT_EQ(linesOf(text("Form5.Text1")).size(), 9);
+    // Command25 runs the index command while the list shows, whatever its caption.
+    click("Form5.Command25");
+    EXPECT_FALSE(visible("Form5.Combo1"));
+    EXPECT_EQ(caption("Form5.Label2"), "Vitalora");
+    EXPECT_EQ(as<CommandButton>("Form5.Command25")->caption(), "Cerca");
+    EXPECT_EQ(caption("Form5.Label134"), "Indice");
+    EXPECT_EQ(linesOf(text("Form5.Text1")).size(), 28);
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 4500);
+    click("Form5.Command25");
+    EXPECT_TRUE(visible("Form5.Combo1")) << "with the list hidden it is the search command";
+}
+
+TEST_F(ContentsGuideTest, TheContinuationButtonsLeadRoundAndToTheBody)
+{
+    act([] { form<Form5>().Combo1->setVisible(true); });
+    pickEntry("Benessere durevole");
+    ASSERT_TRUE(visible("Form5.Command28"));
+    const struct {
+        const char* button;
+        const char* title;
+        const char* next;
+        int iconLeft;
+    } circle[] = {{"Command28", "Felicità", "Command24", 2800},
+                  {"Command24", "Umorismo e felicità", "Command29", 3600},
+                  {"Command29", "Benessere durevole", "Command28", 3600}};
+    for (const auto& c : circle) {
+        click(QStringLiteral("Form5.") + c.button);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_FALSE(visible(QStringLiteral("Form5.") + c.button) && QString(c.button) != c.next);
+        EXPECT_TRUE(visible(QStringLiteral("Form5.") + c.next));
+        EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft);
+    }
+    pickEntry("Valori nutritivi");
+    S().MusicState = "MP3";
+    click("Form5.Command28");
+    EXPECT_TRUE(loaded("Form4"));
+    EXPECT_EQ(S().MusicState, "stp");
+    EXPECT_EQ(title(), "Valori nutritivi") << "the contents window keeps its page";
+}
+
+TEST_F(ContentsGuideTest, AGuideEntryOpensItsPageOverItsOwnPage)
+{
+    const struct {
+        const char* open;   // the index-page entry that shows the guide page
+        int page;
+        const char* entry;  // an entry or its picture
+        const char* title;
+    } cases[] = {
+        {"Label5", 2, "Label15", "Fitness e corpo (paragrafo)"},
+        {"Label6", 3, "Label138", "Velocizza"},
+        {"Label8", 4, "Label37", "Pulsanti di spostamento"},
+        {"Label53", 5, "Label54", "Nuovo (archivi)"},
+        {"Label168", 8, "Image5", "Icona con la freccia obliqua"},
+        {"Label168", 8, "Image12", "Icona con il disco"},
+        {"Label168", 8, "Label157", "Icona con le schede"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        act(app::OpenContents);
+        act([] { form<Form5>().Image18->setVisible(true); });
+        click(QStringLiteral("Form5.") + c.open);
+        EXPECT_EQ(visibleFrame(), c.page);
+        click(QStringLiteral("Form5.") + c.entry);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible(QStringLiteral("Form5.Frame%1").arg(c.page)));
+        EXPECT_TRUE(visible("Form5.Frame1"));
+        EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+        advance(400);
+        EXPECT_TRUE(as<Label>("Form5.Label9")->enabled()) << "Timer1 readies the page";
+    }
+    // "Gestione archivi" lays its page over the index page; the others hide it.
+    act(app::OpenContents);
+    click("Form5.Label53");
+    EXPECT_TRUE(visible("Form5.Text1"));
+    // With the grid picture the card-file entry explains the grid.
+    act(app::OpenContentsGridHint);
+    click("Form5.Label168");
+    click("Form5.Image4");
+    EXPECT_EQ(title(), "Icona con la griglia");
+    // "Testi del disco:" leaves the page for the index page and the songs' page.
+    click("Form5.Command2");
+    click("Form5.Label5");
+    click("Form5.Label130");
+    EXPECT_EQ(title(), "Canzoni e musica");
+    EXPECT_FALSE(visible("Form5.Frame2"));
+}
+
+TEST_F(ContentsGuideTest, TheTopicsPageShowsItsSubjectsAndPlacesTheIcon)
+{
+    click("Form5.Label136");
+    const struct {
+        const char* label;
+        const char* title;
+        int iconLeft; // -1: as before
+    } cases[] = {{"Label117", "Memorizzazione", 3200}, {"Label79", "Canzoni e musica", 3400},
+                 {"Label93", "Gestione dati", -1},     {"Label100", "Libro", 2680},
+                 {"Label91", "Aggiungi", 2760}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        act([] {
+            form<Form5>().Image18->setLeft(1234);
+            form<Form5>().Timer4->setEnabled(false);
+        });
+        click(QStringLiteral("Form5.") + c.label);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft < 0 ? 1234 : c.iconLeft);
+        EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+        EXPECT_TRUE(visible("Form5.Frame6")) << "the topics page stays under the pane";
+    }
+    click("Form5.Label124");
+    EXPECT_TRUE(visible("Form5.Command29"));
+    act([] { form<Form5>().frame(9)->setVisible(false); });
+    click("Form5.Label96");
+    EXPECT_EQ(title(), "Apri (Immagini)");
+    EXPECT_TRUE(visible("Form5.Command27"));
+    EXPECT_FALSE(visible("Form5.Command29"));
+    EXPECT_FALSE(visible("Form5.Frame6"));
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+}
+
+TEST_F(ContentsGuideTest, TheTopicPaneClosesAndTheWindowWithIt)
+{
+    click("Form5.Label136");
+    click("Form5.Label74");
+    click("Form5.Image14");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_TRUE(visible("Form5.Frame6")) << "the page it was opened from is in front again";
+    click("Form5.Label74");
+    advance(400);
+    dblClick("Form5.Label9");
+    EXPECT_FALSE(loaded("Form5"));
+}
+
+TEST(ArticleLinks, TheTableAsTheWorkGivesIt)
+{
+    const content::ArticleLinks& links = content::articleLinks();
+    ASSERT_EQ(links.byTitle.size(), 186u);
+    int guarded = 0, opensAnother = 0;
+    for (const auto& [title, l] : links.byTitle) {
+        guarded += l.guarded;
+        opensAnother += l.click != l.article;
+        EXPECT_TRUE(l.tooltip.startsWith(QStringLiteral("Vedi anche n°%1").arg(l.article))) << qPrintable(title);
+        // Every title but the presentation's is the title of a page the window writes.
+        EXPECT_GE(encyclopedia::subjectTable().findByTitle(title), 0) << qPrintable(title);
+    }
+    EXPECT_EQ(guarded, 102);
+    EXPECT_EQ(opensAnother, 8);
+    EXPECT_EQ(links.find("Destino")->tooltip, "Vedi anche n°593-> Un modello diverso di Universo");
+    EXPECT_EQ(links.find("Acqua")->tooltip, "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
+    EXPECT_EQ(links.find("Musicoterapia")->click, 62);
+    EXPECT_EQ(*links.find("Gruppo sanguigno tipo AB")->left, 4280);
+    ASSERT_NE(links.find(QString::fromUtf8("Santità e vitalora")), nullptr) << "read as the page's own title";
+    for (const char* miss : {"acqua", "Acqua ", "Santità e Vitalora", "Nuovo (archivi)"})
+        EXPECT_EQ(links.find(QString::fromUtf8(miss)), nullptr) << miss;
+}
+
+TEST_F(ContentsGuideTest, TheNewspaperIconFollowsThePageAndOpensItsArticle)
+{
+    act([] { form<Form5>().Combo1->setVisible(true); });
+    pickEntry("Acqua");
+    advance(50);
+    EXPECT_TRUE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2760);
+    EXPECT_EQ(as<Image>("Form5.Image18")->tooltip(), "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
+    EXPECT_FALSE(timer("Form5.Timer4")->enabled());
+
+    answer(No);
+    click("Form5.Image18");
+    EXPECT_FALSE(loaded("News1"));
+    answer(Yes);
+    click("Form5.Image18");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
+    EXPECT_TRUE(loaded("News1") && win("News1").visible());
+    EXPECT_EQ(S().ArticleNumber, 509);
+    EXPECT_TRUE(programs_->keys.empty());
+
+    // A guarded link places the icon once until a title without a link is looked up.
+    pickEntry("Aerobico ed anaerobico");
+    advance(50);
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 4060);
+    EXPECT_EQ(S().ArticleIconDone, "Si");
+    click("Form5.Image10");
+    advance(50);
+    EXPECT_EQ(title(), "Acqua");
+    click("Form5.Image11");
+    advance(100);
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible()) << "the flag holds the guarded icon back";
+    EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+
+    // A page without a link hides the icon; Enter in the list keeps it where it was.
+    pickEntry("Esci");
+    advance(50);
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(S().ArticleIconDone, "");
+
+    // After "Stampa" the number is typed into the companion newspaper too.
+    pickEntry("Musicoterapia");
+    advance(50);
+    pick("Form5.mnuPrint");
+    answer(Yes);
+    click("Form5.Image18");
+    EXPECT_EQ(S().ArticleNumber, 62);
+    EXPECT_EQ(programs_->keys, (std::vector<QString>{"(62){Enter}"}));
+}
+
+TEST_F(ContentsGuideTest, TheHelpMenuShowsTheWindowsOwnPages)
+{
+    const struct {
+        const char* item;
+        const char* title;
+        bool lookup;
+    } cases[] = {{"mnuDefin", "Benessere (definizione)", false}, {"mnuPremessa", "Premessa", true},
+                 {"mnuSpiegaz", "Spiegazioni", true},            {"mnuMusica", "Canzoni e musica", true},
+                 {"mnuLibro", "Libro", true},                   {"mnuGuida", "Uso della guida (contenuti)", false},
+                 {"mnuImmagini", "Apri (Immagini)", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        act([] { form<Form5>().Timer4->setEnabled(false); });
+        pick(QStringLiteral("Form5.") + c.item);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible("Form5.Combo1"));
+        EXPECT_EQ(timer("Form5.Timer4")->enabled(), c.lookup);
+    }
+    EXPECT_TRUE(visible("Form5.Command27"));
+    pick("Form5.mnuLibro");
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2680);
+
+    answer(No);
+    pick("Form5.mnuCalzatura");
+    EXPECT_EQ(title(), "La Calzatura");
+    EXPECT_EQ(lastBox().title, "Libro");
+    EXPECT_FALSE(loaded("Calz"));
+
+    pick("Form5.mnuVersa");
+    EXPECT_EQ(title(), "Presentazione");
+    EXPECT_TRUE(loaded("Ver") && win("Ver").visible());
+    EXPECT_TRUE(as<Image>("Ver.Image1")->visible());
+    EXPECT_FALSE(as<Image>("Ver.Image5")->visible());
+}
+
+TEST_F(ContentsGuideTest, TheFileAndProgramMenusAct)
+{
+    pick("Form5.mnuPrint");
+    EXPECT_EQ(S().SendArticleKeys, "True");
+    pick("Form5.mnuRipara");
+    EXPECT_TRUE(loaded("News1") && win("News1").visible());
+    EXPECT_TRUE(loaded("Form5"));
+
+    answer(No);
+    pick("Form5.MnuInglese");
+    EXPECT_EQ(lastBox().title, "English version");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    answer(No);
+    pick("Form5.mnuDisinstalla");
+    EXPECT_EQ(title(), "Installazione");
+    EXPECT_FALSE(ended());
+
+    answer(No);
+    pick("Form5.mnuMail");
+    EXPECT_EQ(title(), "Web Internet");
+    EXPECT_TRUE(lastBox().text.contains("all'indirizzo  info@vitalora.it  per stabilire"));
+    EXPECT_TRUE(browser_->navigated.empty());
+    settings_->values["mail/contact"] = "scrivi@esempio.it";
+    answer(Yes);
+    pick("Form5.mnuMail");
+    ASSERT_EQ(browser_->navigated.size(), 1u);
+    EXPECT_EQ(browser_->navigated[0].first, "mailto:scrivi@esempio.it");
+
+    pick("Form5.mnuCanc");
+    EXPECT_FALSE(loaded("Form5"));
+    act(app::OpenContents);
+    pick("Form5.mnuEsci");
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(ContentsGuideTest, InstallingAndTheEnglishEditionEndTheProgram)
+{
+    programs_->available.insert("Setup.exe");
+    answer(Yes);
+    pick("Form5.mnuDisinstalla");
+    EXPECT_EQ(programs_->started.size(), 1u);
+    EXPECT_TRUE(ended());
+
+    endWorld();
+    startWorld();
+    act(app::OpenContents);
+    answer(Yes);
+    answer(OK);
+    pick("Form5.MnuInglese");
+    EXPECT_EQ(lastBox().text, "Has taken place an error during the loading of the file TrellinEng.exe.");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(ContentsGuideTest, ThePresentationCommandStartsTheTourOrParksItsBar)
+{
+    S().SpeedUp = "Vz";
+    answer(No);
+    pick("Form5.mnuPresen");
+    EXPECT_EQ(lastBox().title, "Presentazione");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_TRUE(lastBox().text.contains("N.B. Con la funzione Velocizza attivata"));
+    EXPECT_EQ(title(), "Presentazione");
+    EXPECT_FALSE(as<Image>("Form5.Image10")->visible());
+    EXPECT_TRUE(menu("Form5.mnuPresen")->checked());
+    EXPECT_TRUE(S().TourParked == true);
+    EXPECT_TRUE(loaded("MDIForm1") && win("MDIForm1").visible());
+
+    // With the bar parked the question offers to close it.
+    answer(No);
+    pick("Form5.mnuPresen");
+    EXPECT_EQ(lastBox().title, "Presentation");
+    EXPECT_FALSE(lastBox().text.contains("N.B."));
+    EXPECT_FALSE(menu("Form5.mnuPresen")->checked());
+    EXPECT_FALSE(loaded("MDIForm1"));
+    EXPECT_TRUE(S().TourParked == false);
+
+    // Cancel changes nothing but the page.
+    answer(Cancel);
+    pick("Form5.mnuPresen");
+    EXPECT_TRUE(loaded("Form5"));
+
+    // Yes closes the sections and the contents window and starts the tour from its first step.
+    act([] { form<sections::Form4>().show(); });
+    answer(Yes);
+    pick("Form5.mnuPresen");
+    EXPECT_FALSE(loaded("Form5"));
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_TRUE(loaded("Form1") && win("Form1").visible());
+    EXPECT_EQ(S().TourChapter, 0);
+    EXPECT_TRUE(Forms::instance<tour::MDIForm1>().Timer3->enabled());
+}
+
+TEST_F(ContentsGuideTest, TheMenusDataSearchIsHandedOverByTheTimers)
+{
+    S().SearchTerm = "vecchio";
+    answerInput("");
+    pick("Form5.mnuAvanzata");
+    EXPECT_EQ(S().SearchStartPending, "True");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    advance(1400);
+    EXPECT_EQ(lastBox().title, "Ricerca dati");
+    EXPECT_TRUE(lastBox().input);
+    EXPECT_TRUE(S().SearchStartPending.toText().isEmpty());
+    EXPECT_FALSE(timer("Form5.Timer2")->enabled());
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 4500) << "an empty answer: the layout without the list";
+}
+
+TEST_F(ContentsGuideTest, TheRepairPromptRepairsTheNamedArchive)
+{
+    // Timer2 ticking with no search pending asks for an archive.
+    const auto prompt = [this](const QString& name, bool notice = true) {
+        // The start window, maximised by every prompt, has its own say when maximised again.
+        act([] { unloadForm<app::Form1>(); });
+        answerInput(name);
+        if (notice)
+            answer(OK);
+        act([] { form<Form5>().Timer2->setEnabled(true); });
+        advance(1000);
+    };
+    prompt("", false);
+    EXPECT_FALSE(loaded("Form2")) << "an empty answer touches nothing";
+    EXPECT_FALSE(timer("Form5.Timer2")->enabled());
+
+    prompt("libri");
+    EXPECT_EQ(lastBox().text, "Il comando è stato eseguito, prova a verificare se l'archivio è stato riparato.");
+    EXPECT_EQ(lastBox().title, "Ripara Database");
+    EXPECT_TRUE(loaded("Form1") && win("Form1").visible());
+    EXPECT_EQ(win("Form1").windowState(), 2);
+    EXPECT_EQ(caption("Form2.Label9"), "Pannello di controllo");
+    EXPECT_FALSE(visible("Form2.Text1"));
+
+    for (const char* wrong : {" dati", "Archivio", "../Dati"}) {
+        prompt(wrong);
+        EXPECT_EQ(lastBox().code, 16) << wrong;
+        EXPECT_EQ(lastBox().title, "Ripara database");
+    }
+    // A file that is no database cannot be repaired, and the box says so.
+    {
+        QFile broken(data::databasePath("Video"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+    }
+    prompt("Video");
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore durante l'esecuzione del comando.");
+}
+
+TEST_F(ContentsGuideTest, TheHintBoxStopsASearchAndSwitchesPages)
+{
+    act([] {
+        form<Form5>().Combo1->setVisible(true);
+        form<Form5>().List1->setVisible(true);
+    });
+    searchFrom("TopicAcqua", "qwzxq");
+    advance(100);
+    ASSERT_TRUE(timer("Form5.Timer3")->enabled());
+    click("Form5.Text1");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    // Double click: the index page while the label reads anything but the product name, else the search page.
+    dblClick("Form5.Text1");
+    EXPECT_EQ(caption("Form5.Label2"), "Vitalora");
+    dblClick("Form5.Text1");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
 }

@@ -189,6 +189,8 @@ private:
     void restoreViewMode();
     void setSearchUnderline(bool on);
 
+    // While the guide page is being shown, the search label does not show it again.
+    bool showingGuide_ = false;
     // What ViewMode held before the running search changed it.
     std::optional<Variant> viewModeBefore_;
 

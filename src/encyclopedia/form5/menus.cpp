@@ -103,6 +103,13 @@ void Form5::wireMenus()
 
 void Form5::showGuideUse()
 {
+    // Stopping a search on the way runs the search label, which on the index
+    // page would ask for this page again.
+    showingGuide_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{showingGuide_};
     ShowIndexPage();
     Combo1->setVisible(true);
     run("TopicUsoDellaGuida");

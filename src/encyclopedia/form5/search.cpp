@@ -103,7 +103,8 @@ void Form5::searchCommand()
         s.SearchActive = Variant();
         const QString caption = Label2->caption();
         if (caption == QLatin1String("Vitalora")) {
-            mnuGuida->click();
+            if (!showingGuide_)
+                mnuGuida->click();
             return;
         }
         if (caption == StopCaption) {
