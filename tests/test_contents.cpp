@@ -885,7 +885,8 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
     const QStringList expected =
         encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
     ASSERT_FALSE(expected.isEmpty());
-    const QStringList listed = QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
+    const QStringList listed =
+        QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
     EXPECT_EQ(related(), listed);
     EXPECT_EQ(title(), "Zenone");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());

@@ -159,7 +159,8 @@ void Form5::searchPage()
                           QStringLiteral("fra tutti gli argomenti cliccare su Ricerca dati."),
                           QStringLiteral("In alternativa  si possono  utilizzare  le"),
                           QStringLiteral("frecce  di scorrimento  per individuare il"),
-                          QStringLiteral("dato che interessa e poi fare un doppio"), QStringLiteral("click su di esso.")}));
+                          QStringLiteral("dato che interessa e poi fare un doppio"),
+                          QStringLiteral("click su di esso.")}));
     frame(1)->setBackColor(LightYellow);
     Label2->setForeColor(SearchBlue);
     Label2->setBackColor(PaleGreen);

@@ -133,7 +133,8 @@ void Form5::Mcolleg()
 {
     Text1->setForeColor(0x000080);
     Text1->setText(QStringList{QStringLiteral("Questo termine ha un collegamento fuori lista."),
-                               QStringLiteral("Basterà premere Invio per visualizzarne"), QStringLiteral("il contenuto.")}
+                               QStringLiteral("Basterà premere Invio per visualizzarne"),
+                               QStringLiteral("il contenuto.")}
                        .join(CRLF));
     app::state().RelatedIndex = 0;
 }
@@ -141,7 +142,9 @@ void Form5::Mcolleg()
 void Form5::continuation(CommandButton* clicked)
 {
     const QString title = Label7->caption();
-    if (clicked == Command28 && (title == QLatin1String("Valori nutritivi") || title == QLatin1String("Vitamine e minerali"))) {
+    const bool nutrition =
+        title == QLatin1String("Valori nutritivi") || title == QLatin1String("Vitamine e minerali");
+    if (clicked == Command28 && nutrition) {
         Chp();
         screen().setMousePointer(11);
         StopMusic();
@@ -369,6 +372,8 @@ void Form5::wireTopicsPage()
         const auto found = subjectLabels.find(QString::fromLatin1(s.label));
         if (found == subjectLabels.end())
             continue;
+        found->second->setForeColor(0x008000);
+        found->second->setMousePointer(10);
         const char* procedure = s.procedure;
         const int left = s.iconLeft;
         const Extra extra = s.extra;
@@ -384,8 +389,11 @@ void Form5::wireTopicsPage()
                 Image18->setLeft(left);
         };
     }
-    if (const auto images = subjectLabels.find(QStringLiteral("Label96")); images != subjectLabels.end())
+    if (const auto images = subjectLabels.find(QStringLiteral("Label96")); images != subjectLabels.end()) {
+        images->second->setForeColor(0x008000);
+        images->second->setMousePointer(10);
         images->second->onClick = [this] { showImagesPage(); };
+    }
 }
 
 } // namespace vt::encyclopedia

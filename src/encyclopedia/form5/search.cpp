@@ -40,7 +40,8 @@ QString indexHelp()
                   QStringLiteral("fra tutti gli argomenti cliccare su Ricerca dati."),
                   QStringLiteral("In alternativa  si possono  utilizzare  le"),
                   QStringLiteral("frecce  di scorrimento  per individuare"),
-                  QStringLiteral("l'argomento che interessa e poi fare un"), QStringLiteral("doppio click su di esso.")});
+                  QStringLiteral("l'argomento che interessa e poi fare un"),
+                  QStringLiteral("doppio click su di esso.")});
 }
 
 void emptySearchFlags()
