@@ -1329,6 +1329,13 @@ TEST_F(ContentsGuideTest, TheFileAndProgramMenusAct)
     ASSERT_EQ(browser_->navigated.size(), 1u);
     EXPECT_EQ(browser_->navigated[0].first, "mailto:scrivi@esempio.it");
 
+    // The web site: its page first, then the site's own question.
+    answer(Yes);
+    pick("Form5.mnuWeb");
+    EXPECT_EQ(title(), "Web Internet");
+    EXPECT_EQ(lastBox().title, "Sito Internet");
+    EXPECT_FALSE(as<Image>("Form5.Image11")->visible());
+
     pick("Form5.mnuCanc");
     EXPECT_FALSE(loaded("Form5"));
     act(app::OpenContents);
