@@ -20,6 +20,8 @@ constexpr quint32 LightCyan = 0xFFFFC0;    // 192, 255, 255
 
 void run(const char* procedure) { runTopic(QString::fromLatin1(procedure)); }
 
+const QString Hand = QStringLiteral(":/pictures/start/pointer.svg"); // the work's pointing hand
+
 } // namespace
 
 void Form5::startText() { Text1->setText(content::contentsTexts().livingWell.join(CRLF) + CRLF); }
@@ -275,9 +277,16 @@ void Form5::wireEntries()
             run(procedure);
         };
         entry->setForeColor(0x008000);
-        if (e.picture)
+        entry->setMousePointer(99, Hand);
+        if (e.picture) {
             (this->*e.picture)->onClick = [entry] { entry->onClick(); };
+            (this->*e.picture)->setMousePointer(99, Hand);
+        }
     }
+    for (Control* c : std::initializer_list<Control*>{Image4, Image12, Image2, Image18, Command24, Command27,
+                                                      Command28, Command29, Label4, Label168, Label5, Label6,
+                                                      Label8, Label53, Label136})
+        c->setMousePointer(99, Hand);
     Image4->onClick = [this] { Label157->onClick(); };
     Label130->onClick = [this] { mnuMusica->click(); };
     Label7->onClick = [this] { indexCommand(); };
