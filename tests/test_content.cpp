@@ -5,6 +5,7 @@
 #include "app/app_content.h"
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "encyclopedia/article_links.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
@@ -36,6 +37,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
+        {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},

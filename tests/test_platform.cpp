@@ -5,6 +5,8 @@
 #include "platform/trap.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
@@ -246,6 +248,31 @@ TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)
 {
     dblClick("Probe.Label1");
     EXPECT_EQ(log(), (std::vector<QString>{"Label1.Click", "Label1.DblClick"}));
+}
+
+TEST_F(PlatformTest, APlainClickInATextBoxIsItsClick)
+{
+    Probe& p = showForm<Probe>();
+    p.Text1->onClick = [&p] { p.log << "Text1.Click"; };
+    p.Text1->onDblClick = [&p] { p.log << "Text1.DblClick"; };
+    QWidget* inner = p.Text1->findChild<QLineEdit*>();
+    ASSERT_NE(inner, nullptr);
+    const QPoint at = inner->rect().center();
+    QTest::mouseClick(inner, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log(), (std::vector<QString>{"Text1.Click"}));
+    // A double click is one click, then the double click: the second release is no click.
+    log().clear();
+    QTest::mousePress(inner, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(inner, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log(), (std::vector<QString>{"Text1.Click", "Text1.DblClick"}));
+    // Nor is a right click, nor a click on a disabled box.
+    log().clear();
+    QTest::mouseClick(inner, Qt::RightButton, {}, at);
+    act([&p] { p.Text1->setEnabled(false); });
+    QTest::mouseClick(inner, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(PlatformTest, DisabledControlsGetNoMouseEvents)

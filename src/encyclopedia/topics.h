@@ -13,8 +13,9 @@ struct PageText;
 namespace vt::encyclopedia {
 
 // Writes a page. The years label always takes the page's years, empty on a
-// page without them, so that no person's years stay under another page.
-void writePage(const content::PageText& page);
+// page without them, so that no person's years stay under another page;
+// the contents window's own pages leave it alone (`years` false).
+void writePage(const content::PageText& page, bool years = true);
 
 // Runs the procedure of that name ("TopicCalorie"), its own effects
 // included; false when no page has the name.
