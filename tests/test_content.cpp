@@ -5,6 +5,7 @@
 #include "app/app_content.h"
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "books/book_content.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
@@ -33,6 +34,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"euro.json", [] { content::euro(); }},
+        {"footwear_book.json", [] { content::footwearBook(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"moon.json", [] { content::moonCalendar(); }},
