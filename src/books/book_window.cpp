@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "app/ver.h"
 #include "encyclopedia/topics.h"
+#include "newspaper/news1.h"
 #include "platform/trap.h"
 #include <QRegularExpression>
 #include <cmath>
@@ -105,6 +106,13 @@ void BookWindow::finishBuild(std::vector<Image*> prism)
         Timer19->setEnabled(false);
     };
     Timer11->onTimer = [this] { prismTick(); };
+    Timer3->onTimer = [this] { searchStep(); };
+    Timer4->onTimer = [this] { searchCheck(); };
+    Timer5->onTimer = [this] {
+        Timer3->setEnabled(true);
+        Timer5->setEnabled(false);
+    };
+    Image5->onClick = [this] { returnToLinkedPage(); };
     Picture1->onMouseMove = [this](int, int, int, int) { hoverReset(); };
     for (const BookTraits::Chapter& c : traits_.chapters) {
         auto* l = dynamic_cast<Label*>(item(c.label));
@@ -115,6 +123,11 @@ void BookWindow::finishBuild(std::vector<Image*> prism)
         l->onClick = [this, target] { JumpToPage(target); };
         l->onMouseMove = [l, highlight](int, int, int, int) { l->setBackColor(highlight); };
     }
+    for (const BookTraits::Keyword& kw : traits_.keywords)
+        if (auto* l = dynamic_cast<Label*>(item(kw.label))) {
+            const int target = kw.target;
+            l->onClick = [this, l, target] { followKeyword(l, target); };
+        }
 }
 
 void BookWindow::onLoad()
@@ -331,8 +344,8 @@ void BookWindow::refreshTick()
     SharedState& s = state();
     if (s.KeywordJumped == "True")
         s.KeywordJumped = QString();
-    else if (Control* back = item(QStringLiteral("Image5")))
-        back->setVisible(false);
+    else
+        Image5->setVisible(false);
     const QString title = Label2->caption();
     for (const BookTraits::Keyword& kw : traits_.keywords)
         if (!kw.titles.contains(title))
@@ -460,6 +473,195 @@ void BookWindow::goToPage()
         return;
     }
     JumpToPage(digits.toInt() + 2);
+}
+
+// --- keywords and the return ---
+
+void BookWindow::rememberPage()
+{
+    SharedState& s = state();
+    s.PageTail = Label6->caption().right(4);
+    s.ReturnPage = s.PageTail.toText().left(2);
+}
+
+void BookWindow::followKeyword(Label* keyword, int target)
+{
+    rememberPage();
+    JumpToPage(target);
+    keyword->setVisible(false);
+    Image5->setVisible(true);
+    state().KeywordJumped = "True";
+}
+
+void BookWindow::returnToLinkedPage()
+{
+    Image5->setVisible(false);
+    ShowRememberedPage();
+}
+
+void BookWindow::ShowRememberedPage()
+{
+    ResetButtonsForward();
+    MarkButtonsBack();
+    ClearPageItems();
+    Picture2->setVisible(true);
+    Image22->setVisible(true);
+    const QString page = state().ReturnPage.toText();
+    static const QRegularExpression whole(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (page == traits_.coverHeader.right(4).left(2)) {
+        closeOrCover();
+        button(1)->setVisible(true);
+    } else if (page == book().pages.front().header.right(4).left(2)) {
+        showPage(2);
+    } else if (whole.match(page).hasMatch() && page.trimmed().toInt() >= 1 &&
+               page.trimmed().toInt() <= traits_.lastButton - 2) {
+        showPage(page.trimmed().toInt() + 2);
+    } else if (page == book().pages.back().header.right(4).left(2)) {
+        // The back cover is still on display: its buttons come back.
+        button(traits_.lastButton - 1)->setVisible(false);
+        button(traits_.lastButton)->setVisible(true);
+        button(traits_.closeButton)->setVisible(true);
+    }
+}
+
+// --- the term search ---
+
+QString BookWindow::quotedTerm() const { return '"' + state().SearchTerm.toText() + '"'; }
+
+bool BookWindow::onBackCover() const { return Label2->caption() == book().pages.back().title; }
+
+bool BookWindow::checkPage()
+{
+    SharedState& s = state();
+    const QString term = s.SearchTerm.toText();
+    s.SearchHitPage = int(Label2->caption().indexOf(term)) + 1;
+    s.SearchHit = int(Label3->caption().indexOf(term)) + 1;
+    s.SearchHitCapital = int(Label5->caption().indexOf(term)) + 1;
+    return s.SearchHitPage != 0 || s.SearchHit != 0 || s.SearchHitCapital != 0;
+}
+
+void BookWindow::startSearch()
+{
+    SharedState& s = state();
+    // A new search replaces one that is running.
+    Timer3->setEnabled(false);
+    Timer4->setEnabled(false);
+    Timer5->setEnabled(false);
+    s.BookSearchRunning = QString();
+    rememberPage();
+    const QString lb = lineBreak();
+    const QString term = inputBox(traits_.searchPrompt + lb + lb + QStringLiteral("(La ricerca richiederà qualche secondo..)."),
+                                  QStringLiteral("Ricerca di un termine"), QString());
+    s.SearchTerm = term;
+    if (term.isEmpty())
+        return;
+    if (checkPage()) {
+        const QString question = QStringLiteral("Termine ") + quotedTerm() +
+                                 QStringLiteral(" trovato in questa pagina.  Vuoi continuare con la ricerca ?");
+        if (msgBox(question, 36, QStringLiteral("Ricerca")) != Yes) {
+            Timer4->setEnabled(false);
+            return;
+        }
+        Timer5->setEnabled(true);
+        Timer4->setEnabled(false);
+        s.BookSearchRunning = "True";
+    }
+    JumpToPage(2);
+    Timer3->setEnabled(true);
+}
+
+void BookWindow::searchStep()
+{
+    const int page = pageOfTitle(Label2->caption());
+    if (page >= 0 && page <= traits_.lastButton - 3)
+        showPage(page + 3);
+    else if (page < 0 && Label6->caption() == traits_.coverHeader)
+        showPage(2);
+    Timer4->setEnabled(true);
+    Timer3->setEnabled(false);
+}
+
+void BookWindow::searchCheck()
+{
+    SharedState& s = state();
+    if (checkPage()) {
+        const QString question = QStringLiteral("Termine ") + quotedTerm() +
+                                 QStringLiteral(" trovato in questa pagina.  Vuoi continuare con la ricerca ?");
+        const int answer = msgBox(question, 36, QStringLiteral("Ricerca"));
+        if (answer != Yes) {
+            Timer4->setEnabled(false);
+            s.BookSearchRunning = QString(); // the search ends here
+            return;
+        }
+        s.BookSearchRunning = "True";
+        if (onBackCover()) {
+            searchEnd();
+            return;
+        }
+        Timer5->setEnabled(true);
+        Timer4->setEnabled(false);
+        return;
+    }
+    if (!onBackCover()) {
+        Timer3->setEnabled(true);
+        Timer4->setEnabled(false);
+        return;
+    }
+    searchEnd();
+}
+
+void BookWindow::searchEnd()
+{
+    SharedState& s = state();
+    ShowRememberedPage();
+    if (s.BookSearchRunning == "True")
+        msgBox(QStringLiteral("Altri termini ") + quotedTerm() + traits_.noMoreFound, 64, QStringLiteral("Ricerca"));
+    else
+        msgBox(QStringLiteral("Termine ") + quotedTerm() + traits_.notFound, 48, QStringLiteral("Ricerca"));
+    Timer5->setEnabled(false);
+    s.BookSearchRunning = QString();
+    Timer4->setEnabled(false);
+}
+
+// --- the newspaper article ---
+
+void BookWindow::articleLink()
+{
+    SharedState& s = state();
+    Trap trap([] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare il file dell'applicazione NuvreloDemo."), 16,
+               QStringLiteral("Collegamento"));
+    });
+    QString prompt;
+    trap([&] {
+        const QString lb = lineBreak();
+        prompt = QStringLiteral("Vuoi attivare il collegamento ad articoli del giornale tervaldo su Internet ?   ") + lb +
+                 QStringLiteral("                   * L'operazione richiederà qualche secondo..") + lb + lb +
+                 QStringLiteral("   (Premere No per lanciare il collegamento al giornale non in linea).") + lb + lb;
+    });
+    int answer = 0;
+    trap([&] { answer = msgBox(prompt, 35, QStringLiteral("Collegamento ad Internet")); });
+    const QString title = Label2->caption();
+    if (answer == No) {
+        using newspaper::News1;
+        trap([] { screen().setMousePointer(11); });
+        trap([] { unloadForm<News1>(); });
+        trap([] { form<News1>(); });
+        trap([] { form<News1>().show(); });
+        for (const BookTraits::Article& a : traits_.articles)
+            trap([&] {
+                if (a.title == title)
+                    s.ArticleNumber = a.number;
+            });
+    } else if (answer == Yes) {
+        for (const BookTraits::Article& a : traits_.articles)
+            trap([&] {
+                if (a.title == title)
+                    browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp?Numero=") +
+                                                            QString::number(a.number)),
+                                       true);
+            });
+    }
 }
 
 } // namespace vt::books

@@ -48,6 +48,16 @@ struct BookTraits {
     // The exit question.
     QString exitTitle;
     QStringList exitLines;
+    // Article links: the page titles, tested in order, and their articles.
+    struct Article {
+        QString title;
+        int number = 0;
+    };
+    std::vector<Article> articles;
+    // Term search: the prompt's first line and the end messages' closing words.
+    QString searchPrompt = QStringLiteral("Digita il termine da cercare nel libro:");
+    QString notFound = QStringLiteral(" non trovato nel libro.");
+    QString noMoreFound = QStringLiteral(" non trovati nel libro.");
 };
 
 class BookWindow : public Form {
@@ -77,6 +87,14 @@ public:
     void contentsPage();
     void goToPage();
     void hoverReset();
+    // Keywords and the return.
+    void followKeyword(Label* keyword, int target);
+    void returnToLinkedPage();
+    void ShowRememberedPage();
+    // The term search.
+    void startSearch();
+    // The newspaper article of the page shown.
+    void articleLink();
 
     // A page's number by its exact title; -1 for none.
     int pageOfTitle(const QString& title) const;
@@ -86,6 +104,8 @@ public:
     Image* Image22 = nullptr;
     Label *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer11 = nullptr, *Timer19 = nullptr;
+    Timer *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr;
+    Image* Image5 = nullptr; // the return icon
 
 protected:
     void beforeBuild() override;
@@ -108,6 +128,13 @@ private:
     void toBack(CommandButton* b);
     void refreshTick();
     void prismTick();
+    void rememberPage();
+    bool checkPage();
+    QString quotedTerm() const;
+    bool onBackCover() const;
+    void searchStep();
+    void searchCheck();
+    void searchEnd();
     QString lineBreak() const;
 
     const BookTraits& traits_;

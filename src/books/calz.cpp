@@ -113,6 +113,12 @@ BookTraits makeTraits()
     t.exitLines = {QStringLiteral("Vuoi uscire dal programma ?"), QString(),
                    QStringLiteral("(Premere No se si desidera solo chiudere il libro)."),
                    QStringLiteral("N.B. Utilizzare il comando OK per ritornare alla lettura del libro.")};
+    t.articles = {{"Prefazione", 1183},
+                  {"I lucidi", 526},
+                  {"Malattie del piede", 1605},
+                  {"Notizie utili", 791},
+                  {" Scarpe ed artisti ", 680},
+                  {"Calzature da gara", 1162}};
     return t;
 }
 
@@ -150,6 +156,9 @@ void Calz::build()
     Timer2 = makeTimer(QStringLiteral("Timer2"), 100, false);
     Timer19 = makeTimer(QStringLiteral("Timer19"), 20, true);
     Timer11 = makeTimer(QStringLiteral("Timer11"), 100, true);
+    Timer3 = makeTimer(QStringLiteral("Timer3"), 20, false);
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 10, false);
 
     std::vector<Image*> prism;
     for (int n = 50; n <= 59; ++n) {
@@ -181,6 +190,8 @@ void Calz::build()
     Label32->onClick = [this] { contentsPage(); };
     Image8->onClick = [] { app::ShowWebSite(); };
     Image7->onClick = [this] { goToPage(); };
+    Image4->onClick = [this] { startSearch(); };
+    Image81->onClick = [this] { articleLink(); };
     Label6->onClick = [this] { goToPage(); };
     Label3->onDblClick = [this] { goToPage(); };
     Label5->onDblClick = [this] { goToPage(); };
@@ -312,6 +323,7 @@ void Calz::buildPageSurface()
     Image5->setTooltip(QStringLiteral("Torna alla pagina collegata"));
     Image5->setVisible(false);
     Image81 = makePicture(QStringLiteral("Image81"), 8520, 240, 300, 255, Pictures + "giornale.svg", Picture2);
+    Image81->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
     Image81->setVisible(false);
 
     buildButtons(7800, Picture2);

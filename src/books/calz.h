@@ -10,7 +10,7 @@ public:
     Calz();
 
     // Icons of the page surface.
-    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
+    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
           *Image6 = nullptr, *Image81 = nullptr;
     Line* Line9 = nullptr;
     Label *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
