@@ -44,6 +44,20 @@ const PagePicture PagePictures[] = {
     {"Image37", 1440, 1200, 9600, 6135, "modelli_sport.svg"},
     {"Image38", 1320, 5760, 9000, 1800, "bottega.svg"},    {"Image39", 1200, 5760, 9000, 1800, "fabbrica.svg"},
     {"Image40", 4800, 5880, 2655, 1800, "schizzo.svg"},
+    {"Image41", 2880, 1560, 6120, 5670, "stilisti_1.svg"},  {"Image42", 1320, 1320, 9240, 6165, "stilisti_2.svg"},
+    {"Image43", 1920, 1080, 8055, 6435, "stilisti_3.svg"},  {"Image44", 4120, 3640, 4200, 3900, "scivolo.svg"},
+    {"Image45", 1680, 1200, 9600, 6135, "modelli_moderni.svg"},
+    {"Image46", 1200, 1300, 9600, 6135, "modelli_estivi.svg"},
+    {"Image47", 1560, 2520, 9000, 5400, "ossa.svg"},        {"Image48", 1400, 3760, 9000, 3810, "misurazione.svg"},
+    {"Image49", 2520, 4200, 7050, 3300, "sportive.svg"},    {"Image60", 3720, 4720, 4740, 2745, "dorsay.svg"},
+    {"Image61", 2760, 3720, 7200, 3945, "derby.svg"},       {"Image62", 4720, 6300, 2400, 1425, "tacco.svg"},
+    {"Image63", 1320, 4800, 9600, 2850, "spettacolo.svg"},  {"Image64", 2280, 3880, 7800, 3990, "abiti.svg"},
+    {"Image65", 1700, 5760, 7710, 2265, "abiti_epoche.svg"}, {"Image66", 1440, 6405, 9300, 1620, "accessori.svg"},
+    {"Image67", 3840, 6615, 4500, 1380, "cappelli.svg"},    {"Image68", 2760, 1440, 6510, 5925, "tabelle.svg"},
+    {"Image69", 1680, 2640, 8745, 4800, "tabella_1.svg"},   {"Image70", 120, 1080, 10980, 6435, "tabella_2.svg"},
+    {"Image71", 120, 1200, 11040, 6015, "tabella_3.svg"},   {"Image72", 120, 3440, 11070, 3060, "tabella_4.svg"},
+    {"Image74", 120, 1800, 11250, 5085, "tabella_5.svg"},   {"Image75", 120, 1800, 11250, 5100, "tabella_6.svg"},
+    {"Image76", 435, 1440, 9780, 6270, "tabella_7.svg"},    {"Image79", 2640, 1680, 6960, 5970, "simboli_europei.svg"},
 };
 
 // Word labels: name, caption, design place, link.
@@ -56,11 +70,11 @@ struct WordLabel {
 const WordLabel WordLabels[] = {
     {"Label7", "sport", 1740, 2040, 495, 255, true},        {"Label20", "oxford", 100, 2280, 615, 255, true},
     {"Label21", "tomaia", 9750, 840, 705, 255, true},       {"Label23", "materiali", 6540, 4220, 735, 255, true},
-    {"Label28", "innovativi", 6870, 3980, 855, 255, true},  {"Label29", "misure", 5000, 2000, 615, 255, true},
-    {"Label30", "pelle", 5000, 2000, 495, 255, true},       {"Label33", "crema", 5000, 2000, 615, 255, true},
-    {"Label34", "calli", 5000, 2000, 495, 255, true},       {"Label35", "parametri", 5000, 2000, 855, 255, true},
-    {"Label36", "operazioni", 5000, 2000, 975, 255, true},  {"Label19", "calceus", 4430, 840, 800, 200, false},
-    {"Label38", "Neonato:", 5000, 2000, 975, 255, false},
+    {"Label28", "innovativi", 6870, 3980, 855, 255, true},  {"Label29", "misure", 2860, 1800, 600, 255, true},
+    {"Label30", "pelle", 480, 3240, 465, 255, true},        {"Label33", "crema", 4440, 2520, 555, 255, true},
+    {"Label34", "calli", 3300, 3000, 375, 255, true},       {"Label35", "parametri", 6870, 840, 825, 255, true},
+    {"Label36", "operazioni", 490, 1560, 915, 255, true},   {"Label19", "calceus", 4430, 840, 800, 200, false},
+    {"Label38", "Neonato:", 5400, 2300, 975, 255, false},
 };
 
 BookTraits makeTraits()
@@ -297,11 +311,16 @@ void Calz::buildPageSurface()
             l->setForeColor(0xFF6000);
             l->setBackStyle(0);
             l->setMousePointer(99, Hand);
-        } else {
+        } else if (l->name() == QLatin1String("Label19")) {
+            // Covers its word in the text, on white.
             l->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
             l->setForeColor(0x000000);
             l->setBackColor(0xFFFFFF);
             l->setBackStyle(1);
+        } else { // the size tables' caption
+            l->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+            l->setForeColor(0xC00000);
+            l->setBackStyle(0);
         }
     }
 
