@@ -8,6 +8,7 @@
 #include "books/book_content.h"
 #include "books/calz.h"
 #include "encyclopedia/form5.h"
+#include "newspaper/news1.h"
 #include "kit.h"
 #include <QImage>
 
@@ -40,6 +41,15 @@ protected:
         std::vector<int> out;
         for (int k = 1; k <= 79; ++k)
             if (visible(cmd(k)))
+                out.push_back(k);
+        return out;
+    }
+    // The same from Command3 on (a jump leaves Command1 and Command2 beneath the back button).
+    std::vector<int> pageButtons()
+    {
+        std::vector<int> out;
+        for (int k : shownButtons())
+            if (k >= 3)
                 out.push_back(k);
         return out;
     }
@@ -121,8 +131,7 @@ TEST_F(BookTest, WalkForwardToTheBackCoverAndBackToTheCover)
         EXPECT_EQ(focused("Calz"), cmd(forwardK));
         EXPECT_FALSE(visible("Calz.Image5"));
         EXPECT_FALSE(timer("Calz.Timer1")->enabled());
-        if (p <= 25) // the pages whose items stand in their records
-            EXPECT_EQ(shownItems(), recordItems(p));
+        EXPECT_EQ(shownItems(), recordItems(p));
     };
     for (int p = 0; p <= 76; ++p) {
         click(cmd(p + 2 == 2 ? 2 : p + 2));
@@ -512,4 +521,352 @@ TEST_F(BookTest, OpenersShowTheBookOnItsCover)
     EXPECT_TRUE(win("Calz").visible());
     EXPECT_EQ(screen_->mousePointer(), 0);
     EXPECT_EQ(caption("Calz.Label2"), "La Calzatura");
+}
+
+TEST_F(BookTest, SizeTableCaptionIsSetByEachTablePage)
+{
+    struct Row {
+        int page;
+        bool shown;
+        const char* caption;
+        int top;
+    };
+    goTo("66");
+    for (const Row& r : {Row{66, false, "", 0}, Row{67, true, "Neonato:", 2300}, Row{68, true, "Bambino:", 760},
+                         Row{69, true, "Donna:", 840}, Row{70, true, "Neonato:", 3000}, Row{71, true, "Bambino:", 1320},
+                         Row{72, true, "Donna:", 1320}, Row{73, false, "", 0}}) {
+        SCOPED_TRACE(r.page);
+        if (r.page > 66) {
+            click(cmd(r.page + 2));
+            advance(30);
+        }
+        EXPECT_EQ(visible("Calz.Label38"), r.shown);
+        if (r.shown) {
+            EXPECT_EQ(caption("Calz.Label38"), r.caption);
+            EXPECT_EQ(as<Control>("Calz.Label38")->top(), r.top);
+            EXPECT_EQ(as<Control>("Calz.Label38")->left(), 5400);
+        }
+    }
+    // Backwards the captions follow the page again.
+    click(cmd(74));
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label2"), "    Tabelle indicative    ");
+    EXPECT_EQ(caption("Calz.Label38"), "Donna:");
+    click(cmd(73));
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label38"), "Bambino:");
+    EXPECT_EQ(as<Control>("Calz.Label38")->top(), 1320);
+}
+
+TEST_F(BookTest, SharedKeywordLabelTakesEachPagesWord)
+{
+    goTo("53");
+    EXPECT_TRUE(visible("Calz.Label20"));
+    EXPECT_EQ(caption("Calz.Label20"), "derby");
+    const int derbyTop = as<Control>("Calz.Label20")->top();
+    goTo("12");
+    EXPECT_EQ(caption("Calz.Label20"), "oxford");
+    EXPECT_NE(as<Control>("Calz.Label20")->top(), derbyTop);
+}
+
+TEST_F(BookTest, KeywordsJumpAndTheReturnIconComesBack)
+{
+    struct Row {
+        int from;
+        const char* label;
+        const char* target;
+    };
+    for (const Row& r : {Row{10, "Label7", "Calzature per lo sport"}, Row{12, "Label20", "I modelli principali"},
+                         Row{53, "Label20", "I modelli principali"}, Row{12, "Label21", "Parte superiore"},
+                         Row{21, "Label23", "Le pelli"}, Row{24, "Label28", " Stilisti famosi "},
+                         Row{43, "Label30", "Le pelli"}, Row{45, "Label33", "I lucidi"},
+                         Row{55, "Label34", " Malattie del piede "}, Row{66, "Label36", "Definizioni frequenti"}}) {
+        SCOPED_TRACE(QString("%1 from %2").arg(r.label).arg(r.from).toStdString());
+        goTo(QString::number(r.from));
+        const QString fromTitle = caption("Calz.Label2");
+        click(QString("Calz.") + r.label);
+        advance(30);
+        EXPECT_EQ(caption("Calz.Label2"), QString::fromUtf8(r.target));
+        EXPECT_TRUE(visible("Calz.Image5"));
+        EXPECT_EQ(S().KeywordJumped.toText(), "");
+        click("Calz.Image5");
+        advance(30);
+        EXPECT_EQ(caption("Calz.Label2"), fromTitle);
+        EXPECT_FALSE(visible("Calz.Image5"));
+        EXPECT_EQ(pageButtons(), (std::vector<int>{r.from + 1, r.from + 3}));
+        EXPECT_TRUE(visible(QString("Calz.") + r.label));
+    }
+    // "parametri", then "misure": the second return leads to the page of the second jump.
+    goTo("37");
+    click("Calz.Label35");
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label2"), "Definizioni frequenti");
+    click("Calz.Label29");
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label2"), "Punti di misurazione");
+    click("Calz.Image5");
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label2"), "Definizioni frequenti");
+    // The icon lasts for one page only.
+    goTo("10");
+    click("Calz.Label7");
+    advance(30);
+    EXPECT_TRUE(visible("Calz.Image5"));
+    click(cmd(22));
+    advance(30);
+    EXPECT_FALSE(visible("Calz.Image5"));
+}
+
+TEST_F(BookTest, ChapterEntriesShowTheirPages)
+{
+    struct Row {
+        const char* label;
+        const char* title;
+    };
+    for (const Row& r : {Row{"Label8", "Autore"}, Row{"Label9", "Le prime calzature"}, Row{"Label10", "La scarpa"},
+                         Row{"Label11", "I modelli più diffusi"}, Row{"Label12", "I calzolai"},
+                         Row{"Label13", "Design ed arte"}, Row{"Label14", "Malattie del piede"},
+                         Row{"Label15", "Le ossa del piede"}, Row{"Label17", "I materiali"},
+                         Row{"Label16", "Acquisto delle calzature"}, Row{"Label22", "Calzature sportive"},
+                         Row{"Label18", "Aneddoti"}}) {
+        SCOPED_TRACE(r.label);
+        click("Calz.Label24");
+        EXPECT_FALSE(visible("Calz.Picture2"));
+        click(QString("Calz.") + r.label);
+        advance(30);
+        EXPECT_TRUE(visible("Calz.Picture2"));
+        EXPECT_EQ(caption("Calz.Label2"), QString::fromUtf8(r.title));
+    }
+    // Page 0 from the index: its back button leads to the cover.
+    click("Calz.Label24");
+    click("Calz.Label8");
+    advance(30);
+    EXPECT_EQ(caption(cmd(1)), Back);
+    EXPECT_TRUE(visible(cmd(1)));
+    EXPECT_EQ(focused("Calz"), cmd(3));
+}
+
+// --- the term search ---
+
+class SearchTest : public BookTest {
+protected:
+    const QString Question = "\" trovato in questa pagina.  Vuoi continuare con la ricerca ?";
+    // Types the term, with the answers of the boxes that follow.
+    void search(const QString& term, std::initializer_list<int> answers = {}, std::int64_t wait = 0)
+    {
+        answerInput(term);
+        for (int a : answers)
+            answer(a, wait);
+        click("Calz.Image4");
+    }
+    bool idle()
+    {
+        return !timer("Calz.Timer3")->enabled() && !timer("Calz.Timer4")->enabled() && !timer("Calz.Timer5")->enabled();
+    }
+};
+
+TEST_F(SearchTest, TermInNoPageComesBackToTheStartingPage)
+{
+    goTo("7");
+    dialogs_->shown.clear();
+    search("zzz", {OK});
+    EXPECT_EQ(boxes()[0].title, "Ricerca di un termine");
+    EXPECT_EQ(boxes()[0].text, "Digita il termine da cercare nel libro:\r\n\r\n(La ricerca richiederà qualche secondo..).");
+    EXPECT_EQ(S().ReturnPage.toText(), " 7");
+    // Each page takes a step and a check; the pages pass on screen.
+    advance(400);
+    EXPECT_NE(caption("Calz.Label2"), "Ritorno al naturale");
+    advance(4000);
+    EXPECT_EQ(caption("Calz.Label2"), "Ritorno al naturale");
+    EXPECT_EQ(pageButtons(), (std::vector<int>{8, 10}));
+    EXPECT_EQ(lastBox().text, "Termine \"zzz\" non trovato nel libro.");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(SearchTest, AHitAsksAndEitherStaysOrGoesOnToTheEnd)
+{
+    goTo("10");
+    search("predicatori", {No});
+    advance(5000);
+    EXPECT_EQ(caption("Calz.Label2"), "Utilità e moda");
+    EXPECT_EQ(lastBox().text, "Termine \"predicatori" + Question);
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_TRUE(idle());
+
+    goTo("10");
+    dialogs_->shown.clear();
+    search("predicatori", {Yes, OK});
+    advance(5000);
+    EXPECT_EQ(caption("Calz.Label2"), "Primi influssi dall'America");
+    EXPECT_EQ(lastBox().text, "Altri termini \"predicatori\" non trovati nel libro.");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(S().BookSearchRunning.toText(), "");
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(SearchTest, CaseCountsAndTheCoverIsCheckedOnlyAtTheStart)
+{
+    // "Calzatura" is the cover's own title.
+    search("Calzatura", {No});
+    advance(200);
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(caption("Calz.Label2"), "La Calzatura");
+    EXPECT_EQ(caption(cmd(1)), Close);
+
+    // "calzatura" is not in that title: the first stop is the first page whose texts hold it.
+    int first = -1;
+    for (const content::BookPage& p : book().pages)
+        if (first < 0 && p.number >= 1 &&
+            (p.title.contains("calzatura") || p.label3.join("\r\n").contains("calzatura") ||
+             p.label5.join("\r\n").contains("calzatura")))
+            first = p.number;
+    ASSERT_GT(first, 0);
+    search("calzatura", {No});
+    advance(3000);
+    EXPECT_EQ(caption("Calz.Label2"), book().pages[size_t(first)].title);
+    EXPECT_EQ(lastBox().text, "Termine \"calzatura" + Question);
+}
+
+TEST_F(SearchTest, StartedOnTheCoversTheSearchEndsThere)
+{
+    search("zzz", {OK});
+    EXPECT_EQ(S().ReturnPage.toText(), "© ");
+    advance(5000);
+    EXPECT_EQ(caption("Calz.Label2"), "La Calzatura");
+    EXPECT_EQ(caption("Calz.Label6"), "-  ©  -");
+    EXPECT_TRUE(visible(cmd(1)));
+    EXPECT_EQ(caption(cmd(1)), Close);
+    EXPECT_TRUE(visible(cmd(2)));
+    EXPECT_TRUE(visible("Calz.Image2"));
+
+    goTo("76");
+    search("zzz", {OK});
+    EXPECT_EQ(S().ReturnPage.toText(), "li");
+    advance(5000);
+    EXPECT_EQ(caption("Calz.Label2"), " La Calzatura ");
+    EXPECT_EQ(shownButtons(), (std::vector<int>{78, 79}));
+    EXPECT_EQ(caption(cmd(78)), Back);
+    EXPECT_EQ(as<Control>(cmd(78))->left(), 240);
+    EXPECT_EQ(caption(cmd(79)), Close);
+    EXPECT_FALSE(caption("Calz.Label3").isEmpty()); // its texts stayed
+    click(cmd(78));
+    advance(30);
+    EXPECT_EQ(shownButtons(), (std::vector<int>{77, 79}));
+}
+
+TEST_F(SearchTest, CancelStillRemembersThePage)
+{
+    goTo("10");
+    click("Calz.Label7");
+    advance(30);
+    ASSERT_TRUE(visible("Calz.Image5"));
+    dialogs_->shown.clear();
+    search("");
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(S().ReturnPage.toText(), "19");
+    // The return icon now shows the page on display.
+    click("Calz.Image5");
+    advance(30);
+    EXPECT_EQ(caption("Calz.Label2"), "Calzature per lo sport");
+}
+
+TEST_F(SearchTest, ASecondSearchReplacesTheRunningOne)
+{
+    goTo("5");
+    search("zzz");
+    advance(300);
+    search("predicatori", {No});
+    advance(8000);
+    // One search alone ran: it stopped once, on page 30, and nothing moved after the No.
+    EXPECT_EQ(caption("Calz.Label2"), "Utilità e moda");
+    EXPECT_EQ(lastBox().text, "Termine \"predicatori" + Question);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(SearchTest, TheBoxesHoldTheSearch)
+{
+    // While the question is open nothing steps.
+    goTo("29");
+    search("predicatori", {No}, 3000);
+    advance(6000);
+    EXPECT_EQ(caption("Calz.Label2"), "Utilità e moda");
+}
+
+// --- article links ---
+
+TEST_F(BookTest, ArticleLinkOpensTheNewspaperOrTheSite)
+{
+    const QString prompt =
+        "Vuoi attivare il collegamento ad articoli del giornale tervaldo su Internet ?   \r\n                   * "
+        "L'operazione richiederà qualche secondo..\r\n\r\n   (Premere No per lanciare il collegamento al giornale non in "
+        "linea).\r\n\r\n";
+    goTo("57");
+    ASSERT_TRUE(visible("Calz.Image81"));
+    EXPECT_EQ(as<Control>("Calz.Image81")->tooltip(), "Collegamento al giornale tervaldo");
+    answer(No);
+    click("Calz.Image81");
+    EXPECT_EQ(lastBox().text, prompt);
+    EXPECT_EQ(lastBox().title, "Collegamento ad Internet");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_TRUE(loaded("News1"));
+    EXPECT_TRUE(win("News1").visible());
+    EXPECT_EQ(S().ArticleNumber.toLong(), 680);
+    EXPECT_TRUE(browser_->navigated.empty());
+    // Again: the newspaper is closed and opened afresh.
+    const int loads = win("News1").loadCount();
+    answer(No);
+    click("Calz.Image81");
+    EXPECT_EQ(win("News1").loadCount(), loads + 1);
+
+    goTo("56");
+    EXPECT_FALSE(visible("Calz.Image81"));
+
+    unloadForm<newspaper::News1>();
+    goTo("1");
+    answer(Yes);
+    click("Calz.Image81");
+    ASSERT_EQ(browser_->navigated.size(), 1u);
+    EXPECT_EQ(browser_->navigated[0].first, app::SitePageAddress("/public/Numero.asp?Numero=1183"));
+    EXPECT_TRUE(browser_->navigated[0].second);
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(S().ArticleNumber.toLong(), 680);
+
+    answer(Cancel);
+    click("Calz.Image81");
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(browser_->navigated.size(), 1u);
+
+    struct Row {
+        int page, article;
+    };
+    for (const Row& r : {Row{42, 526}, Row{34, 1605}, Row{55, 791}, Row{48, 1162}}) {
+        goTo(QString::number(r.page));
+        answer(No);
+        click("Calz.Image81");
+        EXPECT_EQ(S().ArticleNumber.toLong(), r.article) << r.page;
+    }
+}
+
+TEST_F(BookTest, ArticleLinkReportsEachFailingStep)
+{
+    goTo("42");
+    failLoad("News1");
+    answer(No);
+    answer(OK);
+    click("Calz.Image81");
+    EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare il file dell'applicazione NuvreloDemo.");
+    EXPECT_EQ(lastBox().title, "Collegamento");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(S().ArticleNumber.toLong(), 526); // the steps after the failure still ran
+
+    browser_->fails = true;
+    answer(Yes);
+    answer(OK);
+    click("Calz.Image81");
+    EXPECT_EQ(lastBox().code, 16);
 }

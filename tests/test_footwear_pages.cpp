@@ -3,6 +3,7 @@
 // word labels lie over.
 #include "books/book_content.h"
 #include "kit.h"
+#include <QRegularExpression>
 
 using namespace vt;
 
@@ -18,7 +19,7 @@ QString shape(const QStringList& lines)
     for (const QString& l : lines)
         out += l.isEmpty()                                            ? 'e'
                : l == "   "                                         ? 'b'
-               : l.size() > 1 && l[0] == ' ' && l[1].isLower()      ? 'r'
+               : l[0].isLower() || (l.size() > 1 && l[0] == ' ' && l[1].isLower()) ? 'r'
                                                                     : 'P';
     return out;
 }
@@ -101,7 +102,21 @@ TEST(FootwearPages, BlocksHaveTheirPagesStructure)
         {"P", ""},           {"", ""},           {"", ""},          {"", ""},          {"", ""},
         {"PP", "P"},         {"PeP", "ePeP"},    {"PeP", "PeP"},    {"PePeP", "PeP"},  {"PPPeP", "rP"},
         {"PPePP", "PePeP"},
+        // Pages 26 to 51.
+        {"PePePeP", "rePePeP"}, {"", ""}, {"", ""}, {"", ""}, {"PePeP", "ePeP"},
+        {"PePeeeP", ""}, {"", ""}, {"", ""}, {"P", "reP"}, {"PPP", "rPP"},
+        {"P", ""}, {"PP", ""}, {"PePePeP", "ePePPeP"}, {"PePP", "ePePeP"}, {"PePeP", "rePP"},
+        {"PePeP", "PPeP"}, {"PeP", "PePeP"}, {"PeP", "PeP"}, {"PeP", "PePeP"}, {"PePeP", "PeP"},
+        {"PP", ""}, {"PeP", "PPP"}, {"PeP", "PeP"}, {"PePPeP", "PeP"}, {"PP", "PePe"},
+        {"PeP", "rePeP"},
+        // Pages 52 to 76.
+        {"PeP", "eeP"}, {"PePeP", ""}, {"PePeP", "PPeP"}, {"PPePeP", "PePeP"}, {"PePeP", "rePeP"},
+        {"PePeP", "P"}, {"PePeP", "PePeP"}, {"P", ""}, {"P", "r"}, {"P", "rP"},
+        {"P", "r"}, {"PePeP", "PePePeP"}, {"PePePP", "PePeP"}, {"", ""}, {"PePeP", "PePeP"},
+        {"P", ""}, {"", ""}, {"", ""}, {"PeP", ""}, {"", ""},
+        {"", ""}, {"P", ""}, {"P", "rePePPeP"}, {"P", ""}, {"ePePePePePeP", "PePePePePePeeee"},
     };
+    ASSERT_EQ(shapes.size(), 77u);
     for (int p = 0; p < int(shapes.size()); ++p) {
         const content::BookPage& r = book().pages[size_t(p)];
         EXPECT_EQ(shape(r.label3), shapes[size_t(p)].first) << "page " << p;
@@ -111,6 +126,26 @@ TEST(FootwearPages, BlocksHaveTheirPagesStructure)
     }
     // Page 0: the name, then the absent quotation and its source as empty entries.
     EXPECT_EQ(book().pages[0].label3[0], book().author);
+    // Run-ons open with a blank where the page has one.
+    for (int p : {1, 24, 35, 40, 56, 60, 61, 74})
+        EXPECT_TRUE(book().pages[size_t(p)].label5[0].startsWith(' ')) << p;
+    for (int p : {26, 34, 51, 62})
+        EXPECT_TRUE(book().pages[size_t(p)].label5[0][0].isLower()) << p;
+    // Exact lines.
+    EXPECT_EQ(book().pages[31].label3.last(), "  (Esempio di stivaletto con scivolo per le strade infangate XVII sec).");
+    EXPECT_EQ(book().pages[52].label5.last(), "          (Modello d'Orsay)");
+    EXPECT_TRUE(book().pages[75].label3[0].contains("11 aprile 1996"));
+    EXPECT_TRUE(book().pages[75].label3[0].contains("94/11/CE"));
+    // The back cover: twelve lines opening with four to ten blanks; the version line is absent.
+    int shortLines = 0;
+    for (const QString& l : book().pages[76].label3 + book().pages[76].label5)
+        if (!l.isEmpty()) {
+            ++shortLines;
+            const qsizetype blanks = l.indexOf(QRegularExpression("[^ ]"));
+            EXPECT_TRUE(blanks >= 4 && blanks <= 10) << l.toStdString();
+        }
+    EXPECT_EQ(shortLines, 12);
+    EXPECT_EQ(book().pages[76].label5.last(), "");
     // Headings of pages 5 and 10.
     EXPECT_EQ(book().pages[5].label4, "Prime finiture pregiate");
     EXPECT_EQ(book().pages[10].label4, "Eccessi della moda");
@@ -128,6 +163,10 @@ TEST(FootwearPages, WordsUnderTheWordLabels)
         {10, "Label7", "Label3", "sport"},       {12, "Label20", "Label3", "oxford"},
         {12, "Label21", "Label3", "tomaia"},     {12, "Label19", "Label3", "calceus"},
         {21, "Label23", "Label5", "materiali"},  {24, "Label28", "Label5", "innovativi"},
+        {37, "Label35", "Label3", "parametri"},  {38, "Label29", "Label3", "misure"},
+        {43, "Label30", "Label3", "pelle"},      {45, "Label33", "Label3", "crema"},
+        {53, "Label20", "Label3", "derby"},      {55, "Label34", "Label3", "calli"},
+        {66, "Label36", "Label3", "operazioni"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -138,6 +177,9 @@ TEST(FootwearPages, WordsUnderTheWordLabels)
         EXPECT_NE(std::find(p.over.begin(), p.over.end(), std::make_pair(QString(r.label), QString(r.block))),
                   p.over.end());
     }
+    // The keyword pages point their readers to the pages the keywords lead to.
+    for (auto [page, target] : {std::pair{37, 38}, {38, 37}, {43, 39}, {45, 42}, {53, 17}, {55, 35}, {66, 38}})
+        EXPECT_TRUE(book().pages[size_t(page)].label3.join(' ').contains(QString("(vedi pag. %1)").arg(target))) << page;
     // calceus stands on the first line of page 12, framed by three blanks.
     EXPECT_TRUE(book().pages[12].label3[0].contains("   calceus   "));
     // Page 12 sets the shared label's caption and place every time.
