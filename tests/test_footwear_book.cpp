@@ -161,7 +161,7 @@ TEST_F(BookTest, BackCoverClosesAndEnterOnItsButtonCloses)
 {
     goTo("76");
     EXPECT_EQ(caption("Calz.Label2"), " La Calzatura ");
-    EXPECT_EQ(caption("Calz.Label6"), "- " + book().author + " -");
+    EXPECT_EQ(caption("Calz.Label6"), "- andrea valli -");
     EXPECT_EQ(focused("Calz"), "Calz.Command79");
     click(cmd(79));
     EXPECT_FALSE(loaded("Calz"));

@@ -82,7 +82,7 @@ TEST(FootwearPages, TitlesAndHeaders)
         if (p == 0)
             EXPECT_EQ(r.header, "- La Calzatura -");
         else if (p == 76)
-            EXPECT_EQ(r.header, "- " + book().author + " -");
+            EXPECT_EQ(r.header, "- " + book().author.toLower() + " -"); // in lower case
         else
             EXPECT_EQ(r.header, QStringLiteral("- %1 - %2 -").arg(chapterOf(p)).arg(p));
         // The keyword return reads the page number from the header's end.

@@ -245,7 +245,6 @@ void Calz::buildIndexSurface()
 void Calz::buildPageSurface()
 {
     Image22 = makePicture(QStringLiteral("Image22"), 0, 0, 12000, 8320, Pictures + "sfondo.svg", Picture2);
-    Image6 = makePicture(QStringLiteral("Image6"), 3960, 240, 4020, 555, Pictures + "titolo.svg", Picture2);
     Line9 = makeLine(QStringLiteral("Line9"), 3960, 7320, 8280, 7320, 0xE0E0E0, Picture2);
     Image2 = makePicture(QStringLiteral("Image2"), 960, 3000, 10500, 3795, Pictures + "copertina.svg", Picture2);
     Image2->setTooltip(QStringLiteral("Informazioni"));
@@ -274,6 +273,8 @@ void Calz::buildPageSurface()
     Label2->setForeColor(0xC00000);
     Label2->setBackStyle(0);
     Label2->setAlignment(2);
+    // The cover's title picture lies over the title label.
+    Image6 = makePicture(QStringLiteral("Image6"), 3960, 240, 4020, 555, Pictures + "titolo.svg", Picture2);
     Label6 = make<Label>(QStringLiteral("Label6"), 5670, 7995, 600, 255, Picture2);
     Label6->setCaption(QStringLiteral("-  ©  -"));
     Label6->setForeColor(0x808080);
