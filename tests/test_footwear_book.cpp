@@ -695,6 +695,10 @@ TEST_F(SearchTest, AHitAsksAndEitherStaysOrGoesOnToTheEnd)
     EXPECT_EQ(lastBox().text, "Termine \"predicatori" + Question);
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_TRUE(idle());
+    // Where the term stands on the page: the first block only.
+    EXPECT_EQ(S().SearchHitPage.toLong(), 0);
+    EXPECT_EQ(S().SearchHit.toLong(), book().pages[30].label3.join("\r\n").indexOf("predicatori") + 1);
+    EXPECT_EQ(S().SearchHitCapital.toLong(), 0);
 
     goTo("10");
     dialogs_->shown.clear();

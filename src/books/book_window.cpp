@@ -534,10 +534,14 @@ bool BookWindow::checkPage()
 {
     SharedState& s = state();
     const QString term = s.SearchTerm.toText();
-    s.SearchHitPage = int(Label2->caption().indexOf(term)) + 1;
-    s.SearchHit = int(Label3->caption().indexOf(term)) + 1;
-    s.SearchHitCapital = int(Label5->caption().indexOf(term)) + 1;
-    return s.SearchHitPage != 0 || s.SearchHit != 0 || s.SearchHitCapital != 0;
+    bool hit = false;
+    for (const BookTraits::Searched& where : traits_.searched) {
+        auto* l = dynamic_cast<Label*>(item(where.label));
+        const int at = l ? int(l->caption().indexOf(term)) + 1 : 0;
+        s.*(where.hit) = at;
+        hit = hit || at != 0;
+    }
+    return hit;
 }
 
 void BookWindow::startSearch()

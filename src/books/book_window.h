@@ -5,6 +5,7 @@
 // and the other timers, the icons of both surfaces and go to page. A book
 // window makes its controls and hands its data to the design as BookTraits;
 // its pages come from its content file.
+#include "app/shared_state.h"
 #include "books/book_content.h"
 #include "platform/form.h"
 #include <map>
@@ -54,7 +55,15 @@ struct BookTraits {
         int number = 0;
     };
     std::vector<Article> articles;
-    // Term search: the prompt's first line and the end messages' closing words.
+    // Term search: the labels searched and where each hit's place is kept,
+    // the prompt's first line and the end messages' closing words.
+    struct Searched {
+        QString label;
+        Variant app::SharedState::*hit = nullptr;
+    };
+    std::vector<Searched> searched = {{QStringLiteral("Label2"), &app::SharedState::SearchHitPage},
+                                      {QStringLiteral("Label3"), &app::SharedState::SearchHit},
+                                      {QStringLiteral("Label5"), &app::SharedState::SearchHitCapital}};
     QString searchPrompt = QStringLiteral("Digita il termine da cercare nel libro:");
     QString notFound = QStringLiteral(" non trovato nel libro.");
     QString noMoreFound = QStringLiteral(" non trovati nel libro.");
