@@ -6,6 +6,7 @@
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/article_links.h"
+#include "books/book_content.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
@@ -44,6 +45,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
+        {"footwear_book.json", [] { content::footwearBook(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},

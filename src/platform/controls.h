@@ -194,6 +194,10 @@ public:
     // draws it, as wide as its text, in pixels of the label (left-aligned
     // captions). None past the text.
     std::optional<QRectF> lineOf(int pos) const;
+    // Where characters `pos` to `pos + length` of drawnText() stand as the
+    // label draws them, on the line of `pos`, in pixels of the label (any
+    // alignment). None past the text.
+    std::optional<QRectF> rangeOf(int pos, int length) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
