@@ -320,7 +320,7 @@ TEST_F(NewspaperTest, StoreTicksServeOnlyTheirOwnNumbers)
     EXPECT_FALSE(n().store("Timer21")->enabled());
     act([&] { n().Arr(); });
     advance(30);
-    EXPECT_EQ(text("News1.Text11"), ""); // the record of 1000 carries no date
+    EXPECT_EQ(text("News1.Text11"), "17/06/2009"); // the record of 1000 is written
 }
 
 TEST_F(NewspaperTest, PrismAndClock)
