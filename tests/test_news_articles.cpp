@@ -20,8 +20,8 @@ const ArticleCollection& A() { return ArticleCollection::builtIn(); }
 struct StoreFacts {
     const char* timer;
     int records;
-    std::map<QString, int> codes; // empty where the work gives only counts
-    int links;
+    std::optional<std::map<QString, int>> codes; // where every record's code is carried
+    std::optional<int> links;                    // where every link is carried
     std::vector<std::pair<const char*, const char*>> dates;    // number, date
     std::vector<std::pair<const char*, const char*>> titles;   // number, title
     std::vector<std::pair<const char*, const char*>> linkRows; // number, link
@@ -43,14 +43,13 @@ void checkStore(const StoreFacts& f)
             ++perCode[r.category];
         links += r.link.has_value();
     }
-    if (!f.codes.empty())
-        EXPECT_EQ(perCode, f.codes);
-    else
-        EXPECT_TRUE(perCode.empty());
-    EXPECT_EQ(links, f.links);
+    if (f.codes)
+        EXPECT_EQ(perCode, *f.codes);
+    if (f.links)
+        EXPECT_EQ(links, *f.links);
     const auto one = [&](const char* n) -> const ArticleRecord* {
         const auto found = A().lookup(s, QString::fromUtf8(n));
-        EXPECT_EQ(found.size(), 1u) << n;
+        EXPECT_EQ(found.size(), QLatin1String(n) == QLatin1String("2080") ? 2u : 1u) << n; // the number held twice
         return found.empty() ? nullptr : found.front();
     };
     for (const auto& [n, date] : f.dates)
@@ -69,7 +68,7 @@ void checkStore(const StoreFacts& f)
 TEST(NewsArticles, Articles0To299)
 {
     checkStore({"Timer23", 300,
-                {{"100", 18}, {"200", 6}, {"250", 12}, {"300", 10}, {"333", 24}, {"400", 35}, {"450", 13},
+                std::map<QString, int>{{"100", 18}, {"200", 6}, {"250", 12}, {"300", 10}, {"333", 24}, {"400", 35}, {"450", 13},
                  {"500", 26}, {"550", 8}, {"600", 23}, {"650", 14}, {"700", 32}, {"750", 28}, {"800", 26},
                  {"900", 8}, {"950", 16}},
                 0,
@@ -90,7 +89,7 @@ TEST(NewsArticles, Articles0To299)
 TEST(NewsArticles, Articles300To599)
 {
     checkStore({"Timer22", 300,
-                {{"50", 1},   {"100", 14}, {"200", 7},  {"250", 5},  {"300", 4},  {"333", 19},
+                std::map<QString, int>{{"50", 1},   {"100", 14}, {"200", 7},  {"250", 5},  {"300", 4},  {"333", 19},
                  {"400", 34}, {"450", 17}, {"500", 24}, {"550", 5},  {"600", 30}, {"650", 23},
                  {"700", 32}, {"750", 40}, {"800", 6},  {"900", 5},  {"950", 34}},
                 3,
@@ -108,7 +107,7 @@ TEST(NewsArticles, Articles300To599)
 TEST(NewsArticles, Articles600To899)
 {
     // Only counts are given for the categories here: nothing is carried per record.
-    checkStore({"Timer21", 299, {}, 6,
+    checkStore({"Timer21", 299, std::map<QString, int>{}, 6,
                 {{"600", "24/01/2008"}, {"899", "12/02/2009"}, {"665", "16/04/2008"}, {"667", "17/04/2008"}},
                 {{"600", "Antiossidanti anti Alzheimer"}, {"743", "Sonno vitale"}},
                 {{"741", "745"}, {"745", "748"}, {"748", "741"}, {"774", "1367"}, {"795", "521"}, {"893", "620"}}});
@@ -121,7 +120,7 @@ TEST(NewsArticles, Articles600To899)
 TEST(NewsArticles, Articles900To1200)
 {
     checkStore({"Timer20", 300,
-                {{"100", 33}, {"200", 4},  {"250", 30}, {"300", 7},  {"333", 1},  {"400", 29}, {"450", 22}, {"500", 30},
+                std::map<QString, int>{{"100", 33}, {"200", 4},  {"250", 30}, {"300", 7},  {"333", 1},  {"400", 29}, {"450", 22}, {"500", 30},
                  {"550", 10}, {"600", 34}, {"650", 29}, {"700", 9},  {"750", 18}, {"800", 2},  {"900", 7},  {"950", 35}},
                 6,
                 {{"900", "13/02/2009"}, {"913", "28/02/2009"}, {"914", "18/03/2009"}, {"915", "03/03/2009"},
@@ -137,7 +136,7 @@ TEST(NewsArticles, Articles900To1200)
 TEST(NewsArticles, Articles1201To1400)
 {
     checkStore({"Timer18", 200,
-                {{"100", 22}, {"200", 2}, {"250", 18}, {"300", 6},  {"400", 17}, {"450", 16}, {"500", 19}, {"550", 6},
+                std::map<QString, int>{{"100", 22}, {"200", 2}, {"250", 18}, {"300", 6},  {"400", 17}, {"450", 16}, {"500", 19}, {"550", 6},
                  {"600", 25}, {"650", 21}, {"700", 8}, {"750", 9},  {"800", 3},  {"900", 3},  {"950", 25}},
                 16,
                 {{"1201", "18/02/2010"}, {"1238", "01/04/2010"}, {"1239", "07/04/2010"}, {"1311", "01/07/2010"},
@@ -153,7 +152,7 @@ TEST(NewsArticles, Articles1201To1400)
 TEST(NewsArticles, Articles1401To1600)
 {
     checkStore({"Timer11", 200,
-                {{"100", 18}, {"200", 1},  {"250", 20}, {"300", 8}, {"400", 20}, {"450", 13}, {"500", 23},
+                std::map<QString, int>{{"100", 18}, {"200", 1},  {"250", 20}, {"300", 8}, {"400", 20}, {"450", 13}, {"500", 23},
                  {"550", 7},  {"600", 28}, {"650", 21}, {"700", 6}, {"750", 1},  {"800", 8},  {"950", 26}},
                 185,
                 {{"1401", "21/10/2010"}, {"1414", "05/11/2010"}, {"1415", "07/11/2010"}, {"1457", "24/12/2010"},
@@ -175,7 +174,7 @@ TEST(NewsArticles, Articles1401To1600)
 TEST(NewsArticles, Articles1601To1800)
 {
     checkStore({"Timer10", 199,
-                {{"100", 19}, {"200", 2},  {"250", 24}, {"300", 9}, {"400", 20}, {"450", 15}, {"500", 21},
+                std::map<QString, int>{{"100", 19}, {"200", 2},  {"250", 24}, {"300", 9}, {"400", 20}, {"450", 15}, {"500", 21},
                  {"550", 7},  {"600", 24}, {"650", 23}, {"700", 8}, {"800", 4},  {"950", 23}},
                 199,
                 {{"1601", "09/06/2011"}, {"1657", "13/08/2011"}, {"1658", "16/08/2011"}, {"1665", "24/08/2011"},
@@ -187,6 +186,132 @@ TEST(NewsArticles, Articles1601To1800)
                  {"1704", "1212"}, {"1601", "425"}}});
     EXPECT_EQ(A().find("1666"), nullptr);
     EXPECT_EQ(A().find("1601")->category, "450");
+}
+
+TEST(NewsArticles, Articles1801To2200)
+{
+    // Counts per code only: the reference rows and the named records carry theirs.
+    checkStore({"Timer8", 400, std::nullopt, std::nullopt,
+                {{"1801", "26/01/2012"}, {"1998", "11/09/2012"}, {"2000", "12/09/2012"}, {"2080", "12/12/2012"},
+                 {"2185", "15/04/2013"}, {"2186", "15/04/2013"}, {"2195", "26/04/2013"}, {"2196", "26/04/2013"},
+                 {"2197", "29/04/2013"}, {"2200", "03/05/2013"}},
+                {{"2200", "Riunione ambientalisti truccati per rappresentare api"},
+                 {"2158", "Un pontefice gesuita latinoamericano"},
+                 {"1889", "Effetti positivi della curcumina del curry per la salute "},
+                 {"2193", "Impegno globale per eradicare la malaria "}},
+                {{"2200", "1858"}, {"2158", "2132"}, {"1855", "39"}, {"1833", "1743"}, {"1942", "1743"},
+                 {"2197", "2194"}, {"2053", "2050"}, {"1900", "1160"}}});
+    EXPECT_EQ(A().find("2158")->category, "333");
+    EXPECT_EQ(A().find("1843")->category, "333");
+    EXPECT_EQ(A().find("2200")->category, "450");
+    EXPECT_EQ(A().find("1999"), nullptr);
+    // The two records of 2080: the extra one between 2089 and 2088 marks the link.
+    const auto& r = A().records(A().storeOfTimer("Timer8"));
+    const auto at = std::find_if(r.begin(), r.end(), [](const ArticleRecord& x) { return x.marksLink; });
+    ASSERT_NE(at, r.end());
+    EXPECT_EQ(at->number, "2080");
+    EXPECT_EQ((at - 1)->number, "2089");
+    EXPECT_EQ((at + 1)->number, "2088");
+    EXPECT_EQ(at->title, "Concetto ed idea platonica");
+}
+
+TEST(NewsArticles, Articles2201To2406)
+{
+    checkStore({"Timer26", 206,
+                std::map<QString, int>{{"100", 21}, {"200", 5},  {"250", 21}, {"300", 3},  {"400", 19},
+                                       {"450", 16}, {"500", 19}, {"550", 3},  {"600", 32}, {"650", 21},
+                                       {"700", 12}, {"750", 1},  {"800", 3},  {"950", 30}},
+                206,
+                {{"2201", "05/05/2013"}, {"2206", "10/05/2013"}, {"2222", "29/05/2013"}, {"2329", "01/10/2013"},
+                 {"2330", "01/10/2013"}, {"2331", "03/10/2013"}, {"2406", "01/01/2014"}},
+                {{"2384", "Pregevoli caratteristiche dell'alluminio "}},
+                {{"2406", "1900"}, {"2201", "516"}, {"2222", "2080"}, {"2206", "2112"}, {"2403", "2401"}}});
+    EXPECT_EQ(A().find("2406")->category, "300");
+    EXPECT_EQ(A().find("2201")->category, "750");
+}
+
+TEST(NewsArticles, Articles2407To2721)
+{
+    checkStore({"Timer27", 314, std::nullopt, 314,
+                {{"2407", "02/01/2014"}, {"2665", "28/10/2014"}, {"2667", "29/10/2014"}, {"2721", "01/01/2015"}},
+                {{"2720", "Un caso controllato di Ebola in Scozia"}},
+                {{"2721", "1160"}, {"2407", "613"}, {"2665", "2661"}, {"2667", "1633"}, {"2707", "2706"},
+                 {"2496", "2484"}, {"2711", "2484"}}});
+    EXPECT_EQ(A().find("2666"), nullptr);
+    EXPECT_EQ(A().find("2721")->category, "300");
+    EXPECT_EQ(A().find("2667")->category, "250");
+    std::map<QString, int> perCode;
+    for (const ArticleRecord& r : A().records(A().storeOfTimer("Timer27")))
+        ++perCode[r.category];
+    EXPECT_EQ(perCode["600"], 46);
+    EXPECT_EQ(perCode["950"], 45);
+    EXPECT_EQ(perCode["300"], 1);
+}
+
+TEST(NewsArticles, Articles2722To3033)
+{
+    checkStore({"Timer28", 312, std::nullopt, std::nullopt,
+                {{"2722", "02/01/2015"}, {"2803", "07/04/2015"}, {"2819", "26/04/2015"}, {"2959", "04/10/2015"},
+                 {"3033", "01/01/2016"}},
+                {{"3033", "Acustica numerica pitagorica"}, {"2847", "Gran caldo in India e alluvioni in America "},
+                 {"3000", "Scritto platonico con termini pitagorici"}},
+                {{"2847", "2847"}, {"2849", "2847"}, {"2850", "2847"}, {"2840", "2819"}, {"3027", "3026"},
+                 {"2920", "188"}, {"3033", "1567"}}});
+    EXPECT_EQ(A().find("3000")->category, "300");
+}
+
+TEST(NewsArticles, Articles3034To3343)
+{
+    checkStore({"Timer29", 310, std::nullopt, std::nullopt,
+                {{"3034", "02/01/2016"}, {"3123", "17/04/2016"}, {"3278", "16/10/2016"}, {"3343", "01/01/2017"}},
+                {{"3343", "Analisi musicale platonica "}, {"3257", "Modernità della filosofia platonico-pitagorica "},
+                 {"3303", "Record di caldo per il 2016 da surriscaldamento"},
+                 {"3055", "Correre in ambienti naturali o su tapis roulant"}},
+                {{"3343", "1704"}, {"3309", "8"}, {"3318", "3308"}, {"3284", "3262"}, {"3295", "3262"},
+                 {"3224", "3138"}, {"3034", "2484"}}});
+    // The start articles of the category selection carry their categories.
+    const std::pair<const char*, const char*> starts[] = {
+        {"3295", "100"}, {"3055", "200"}, {"3287", "250"}, {"3257", "300"}, {"3299", "400"},
+        {"3297", "450"}, {"3305", "500"}, {"3303", "600"}, {"3304", "650"}, {"3280", "700"},
+        {"3306", "750"}, {"3147", "800"}, {"3302", "950"}, {"3343", "550"}, {"3334", "50"},
+    };
+    for (const auto& [n, code] : starts)
+        EXPECT_EQ(A().find(n)->category, code) << n;
+}
+
+TEST(NewsArticles, Articles3344To3653)
+{
+    checkStore({"Timer30", 310, std::nullopt, std::nullopt,
+                {{"3344", "02/01/2017"}, {"3599", "26/10/2017"}, {"3652", "30/12/2017"}, {"3653", "01/01/2018"}},
+                {{"3653", "Estetica platonica e pitagorica"}, {"3599", "Bandire le armi nucleari"}},
+                {{"3653", "1573"}, {"3344", "586"}, {"3652", "2484"}, {"3455", "553"}}});
+    const ArticleRecord* newest = A().find("3653");
+    EXPECT_EQ(newest->category, "300");
+    EXPECT_EQ(A().find("3455")->category, "750");
+}
+
+TEST(NewsArticles, EveryDateRisesWithTheNumberWhereARuleGivesIt)
+{
+    // From 900 on every date is carried: strictly rising but for the stated
+    // exceptions (914, and the days shared by two numbers).
+    const ArticleCollection& a = A();
+    QDate last;
+    QString lastNumber;
+    int dated = 0;
+    for (int n = 900; n <= 3653; ++n) {
+        const ArticleRecord* r = a.find(QString::number(n));
+        if (!r || n == 914)
+            continue;
+        const QDate d = QDate::fromString(r->date, "dd/MM/yyyy");
+        ASSERT_TRUE(d.isValid()) << n;
+        ++dated;
+        const bool shared = n == 2186 || n == 2196 || n == 2330;
+        if (last.isValid())
+            EXPECT_TRUE(shared ? d == last : d > last) << n << " after " << lastNumber.toStdString();
+        last = d;
+        lastNumber = QString::number(n);
+    }
+    EXPECT_EQ(dated, 3653 - 900 + 1 - 4 - 1); // 999, 1666, 1999, 2666 have none; 914 stands out
 }
 
 TEST(NewsArticles, EveryLinkLeadsToARecordAndEveryDateIsReal)
@@ -242,7 +367,7 @@ QJsonArray goodFile()
     e700["Data"] = "05/05/2008";
     e700["Categoria"] = "950";
     a.append(e700);
-    a.append(entry("2080", "L'articolo tenuto due volte", textOf("Due volte", 900)));
+    a.append(entry("2080", "Concetto ed idea platonica", textOf("Due volte", 958)));
     QJsonObject e1700 = entry("1700", "Conseguenze sulla salute dell'effetto serra ",
                               textOf("Le temperature anomale registrate in alcune zone del globo con dati che", 950));
     e1700["Data"] = "03/10/2011";
@@ -286,7 +411,7 @@ TEST(NewsArticleFile, AGoodFileFillsTitlesAndTexts)
     const auto twice = m.lookup(m.storeOfTimer("Timer8"), "2080");
     ASSERT_EQ(twice.size(), 2u);
     for (const ArticleRecord* r : twice) {
-        EXPECT_EQ(r->title, "L'articolo tenuto due volte");
+        EXPECT_EQ(r->text.size(), 958);
         EXPECT_EQ(r->date, "12/12/2012");
     }
     EXPECT_TRUE(twice[0]->marksLink);
@@ -325,6 +450,20 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
     QJsonArray noText = goodFile();
     noText.append(QJsonObject{{"Numero", "701"}, {"Titolo", "Un titolo di prova"}});
 
+    QJsonArray later = goodFile();
+    {
+        QJsonObject o = entry("3400", "Un articolo di prova recente", textOf("Un testo", 950));
+        o["Collegamento"] = "3500";
+        later.append(o);
+    }
+    QJsonArray not2484 = goodFile();
+    {
+        QJsonObject o = entry("3401", "Un articolo di prova recente", textOf("Un testo", 950));
+        o["Categoria"] = "600";
+        o["Collegamento"] = "2400";
+        not2484.append(o);
+    }
+
     const std::pair<QByteArray, const char*> cases[] = {
         {"[{\"Numero\": \"1\",", "non è un JSON valido"},
         {"{\"Numero\": \"1\"}", "non è un elenco di articoli"},
@@ -358,6 +497,8 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
         {bytes(zero), "l'articolo 0 deve avere tutti i campi vuoti"},
         {bytes(sevenOf200), "hanno più di 6 articoli della categoria 200"},
         {bytes(sameDate), "gli articoli 701 e 700 hanno la stessa data 05/05/2008"},
+        {bytes(later), "il collegamento 3500 dell'articolo 3400 non indica un articolo precedente"},
+        {bytes(not2484), "l'articolo 3401 della categoria 600 deve avere il collegamento 2484"},
     };
     for (const auto& [file, rule] : cases) {
         const auto read = readArticles(file, A());

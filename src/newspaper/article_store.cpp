@@ -167,7 +167,6 @@ const ArticleCollection& ArticleCollection::builtIn()
         }
         const Value d = f["doubled"];
         Doubled doubled{d["number"].text(), d["before"].text()};
-        readRecords(Value::file(QStringLiteral("news_articles"))["records"], carried);
         return ArticleCollection(std::move(stores), carried, doubled);
     }();
     return collection;
