@@ -205,6 +205,10 @@ TEST(NewsArticles, Articles1801To2200)
     EXPECT_EQ(A().find("1843")->category, "333");
     EXPECT_EQ(A().find("2200")->category, "450");
     EXPECT_EQ(A().find("1999"), nullptr);
+    // The four newest keep their own codes, whichever title list names them.
+    const std::pair<const char*, const char*> newest[] = {{"2197", "500"}, {"2198", "600"}, {"2199", "750"}, {"2200", "450"}};
+    for (const auto& [n, code] : newest)
+        EXPECT_EQ(A().find(n)->category, code) << n;
     // The two records of 2080: the extra one between 2089 and 2088 marks the link.
     const auto& r = A().records(A().storeOfTimer("Timer8"));
     const auto at = std::find_if(r.begin(), r.end(), [](const ArticleRecord& x) { return x.marksLink; });
@@ -425,7 +429,7 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
 {
     QJsonArray sevenOf200;
     for (int n = 801; n <= 807; ++n) {
-        QJsonObject o = entry("0", "Un articolo di prova", textOf("Un testo", 800));
+        QJsonObject o = entry("0", "Un articolo di prova " + QString::number(n), textOf("Un testo " + QString::number(n), 800));
         o["Numero"] = QString::number(n);
         o["Categoria"] = "200";
         sevenOf200.append(o);
@@ -450,6 +454,10 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
     QJsonArray noText = goodFile();
     noText.append(QJsonObject{{"Numero", "701"}, {"Titolo", "Un titolo di prova"}});
 
+    QJsonArray sameTitle = goodFile();
+    sameTitle.append(entry("701", "Un articolo di prova", textOf("Un testo diverso", 800)));
+    QJsonArray sameText = goodFile();
+    sameText.append(entry("701", "Un altro articolo di prova", goodFile()[1].toObject()["Articolo"].toString()));
     QJsonArray later = goodFile();
     {
         QJsonObject o = entry("3400", "Un articolo di prova recente", textOf("Un testo", 950));
@@ -497,6 +505,9 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
         {bytes(zero), "l'articolo 0 deve avere tutti i campi vuoti"},
         {bytes(sevenOf200), "hanno più di 6 articoli della categoria 200"},
         {bytes(sameDate), "gli articoli 701 e 700 hanno la stessa data 05/05/2008"},
+        {bytes(with(1, "Titolo", "un articolo di prova")), "non comincia con una maiuscola"},
+        {bytes(sameTitle), "gli articoli 701 e 700 hanno lo stesso titolo"},
+        {bytes(sameText), "gli articoli 701 e 700 hanno lo stesso testo"},
         {bytes(later), "il collegamento 3500 dell'articolo 3400 non indica un articolo precedente"},
         {bytes(not2484), "l'articolo 3401 della categoria 600 deve avere il collegamento 2484"},
     };

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace vt::newspaper {
 
@@ -142,6 +143,8 @@ std::variant<ArticleCollection, QString> readArticles(const QByteArray& json, co
                                               std::pair{QStringLiteral("il testo"), &e.text}})
                 if (auto fault = lineFault(what, n, *value))
                     return *fault;
+            if (!e.title.isEmpty() && !e.title.front().isUpper() && e.title.front() != '"')
+                return QStringLiteral("il titolo dell'articolo %1 non comincia con una maiuscola").arg(n);
             if (e.title.endsWith(QLatin1String("  ")))
                 return QStringLiteral("il titolo dell'articolo %1 finisce con più di uno spazio").arg(n);
             if (e.title.size() < k.titleMin || e.title.size() > k.titleMax)
@@ -210,6 +213,26 @@ std::variant<ArticleCollection, QString> readArticles(const QByteArray& json, co
                     .arg(n, r.category, code->second);
             merged.insert(n, r);
         }
+    }
+
+    // No title and no text stands in two articles.
+    {
+        QHash<QString, QString> titles, texts;
+        for (int s = 0; s < int(builtIn.stores().size()); ++s)
+            for (const ArticleRecord& carried : builtIn.records(s)) {
+                if (carried.marksLink)
+                    continue;
+                const ArticleRecord& r = merged[carried.number];
+                for (auto [seen, value, what] : {std::tuple{&titles, &r.title, "lo stesso titolo"},
+                                                 std::tuple{&texts, &r.text, "lo stesso testo"}}) {
+                    if (value->isEmpty())
+                        continue;
+                    if (seen->contains(*value))
+                        return QStringLiteral("gli articoli %1 e %2 hanno %3")
+                            .arg(seen->value(*value), carried.number, QLatin1String(what));
+                    seen->insert(*value, carried.number);
+                }
+            }
     }
 
     // What holds over a whole store once it is filled.
