@@ -542,7 +542,8 @@ TEST_F(NewsArticleFileFound, TheSettingOrTheDataFolderGivesTheFile)
     const QString box = suppliedArticles().refusalMessage();
     EXPECT_TRUE(box.contains(inData)) << box.toStdString();
     EXPECT_TRUE(box.contains("l'articolo 1700 ha la data 04/10/2011 invece di 03/10/2011")) << box.toStdString();
-    EXPECT_FALSE(suppliedArticles().refusalShown);
+    EXPECT_EQ(takeArticleFileWarning().value_or(""), box);
+    EXPECT_FALSE(takeArticleFileWarning()); // once a run
 
     // The setting names a good file elsewhere: it fills the collection.
     const QString elsewhere = vt::files().dataFolder() + "/altrove.json";
@@ -554,6 +555,7 @@ TEST_F(NewsArticleFileFound, TheSettingOrTheDataFolderGivesTheFile)
     settings_->values["newspaper/articles"] = elsewhere;
     forgetSuppliedArticles();
     EXPECT_TRUE(suppliedArticles().refusal.isEmpty());
+    EXPECT_FALSE(takeArticleFileWarning());
     EXPECT_EQ(ArticleCollection::current().find("700")->title, "Un articolo di prova");
     forgetSuppliedArticles();
 }

@@ -312,6 +312,15 @@ SuppliedArticles& suppliedArticles()
     return *c;
 }
 
+std::optional<QString> takeArticleFileWarning()
+{
+    SuppliedArticles& s = suppliedArticles();
+    if (s.refusal.isEmpty() || s.refusalShown)
+        return std::nullopt;
+    s.refusalShown = true;
+    return s.refusalMessage();
+}
+
 void forgetSuppliedArticles() { cache().reset(); }
 
 } // namespace vt::newspaper

@@ -102,6 +102,9 @@ struct SuppliedArticles {
     QString refusalMessage() const;
 };
 SuppliedArticles& suppliedArticles();
+// The warning box's text the first time a refused file is asked about in a
+// run, and nothing after that or when the file was taken or absent.
+std::optional<QString> takeArticleFileWarning();
 // Tests: read the file again on next use.
 void forgetSuppliedArticles();
 
