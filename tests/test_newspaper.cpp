@@ -192,6 +192,7 @@ TEST_F(NewspaperTest, RepeatStripAndCountBox)
 TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
 {
     started();
+    show("1401"); // an article without a related article
     answer(OK);
     click("News1.Label26");
     EXPECT_EQ(lastBox().text, "Nessun dato presente nel campo collegamento");
@@ -201,29 +202,29 @@ TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
     click("News1.Label26");
     EXPECT_EQ(lastBox().title, "Archivio");
 
-    show("2080");
+    show("445");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + "<");
     EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 208u);
-    EXPECT_EQ(as<Label>("News1.Label14")->tooltip(), "Vedi anche n°1888");
+    EXPECT_EQ(as<Label>("News1.Label14")->tooltip(), "Vedi anche n°1313");
     advance(1000);
     EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 8388608u);
 
     click("News1.Label14"); // follows the link
     advance(100);
-    EXPECT_EQ(number(), "1888");
+    EXPECT_EQ(number(), "1313");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + ">");
     EXPECT_EQ(text("News1.Text7"), ""); // no article shows the link of the one before
     click("News1.Label14"); // and back to the article shown before
     advance(100);
-    EXPECT_EQ(number(), "2080");
-    EXPECT_EQ(text("News1.Text7"), "1888");
+    EXPECT_EQ(number(), "445");
+    EXPECT_EQ(text("News1.Text7"), "1313");
 
     // The small layout's captions are shorter.
     n().v.SmallLayout = "True";
     show("2080");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(29, ' ') + "<");
 
-    show("1888");
+    show("1313"); // no related article
     answer(OK);
     click("News1.Label14");
     EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
@@ -321,7 +322,7 @@ TEST_F(NewspaperTest, StoreTicksServeOnlyTheirOwnNumbers)
     EXPECT_FALSE(n().store("Timer21")->enabled());
     act([&] { n().Arr(); });
     advance(30);
-    EXPECT_EQ(text("News1.Text11"), ""); // the record of 1000 carries no date
+    EXPECT_EQ(text("News1.Text11"), "17/06/2009"); // the record of 1000 is written
 }
 
 TEST_F(NewspaperTest, PrismAndClock)

@@ -41,7 +41,7 @@ namespace {
 const ArticleCollection* testArticles = nullptr;
 }
 
-const ArticleCollection& News1::articles() { return testArticles ? *testArticles : ArticleCollection::builtIn(); }
+const ArticleCollection& News1::articles() { return testArticles ? *testArticles : ArticleCollection::current(); }
 
 void News1::useArticles(const ArticleCollection* collection) { testArticles = collection; }
 
@@ -130,6 +130,10 @@ void News1::CloseNewspaper()
 
 void News1::storeTick(int s)
 {
+    // A supplied article file that was refused is told once, when the first article is looked up.
+    if (!testArticles)
+        if (const auto warning = takeArticleFileWarning())
+            msgBox(*warning, 48, QStringLiteral("Archivio"));
     const ArticleCollection& collection = articles();
     HideCategoryIcons();
     for (const ArticleRecord* r : collection.lookup(s, Text9->text())) {
