@@ -14,6 +14,7 @@
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/soul_empowerment_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -37,6 +38,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"navigation.json", [] { content::navigation(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
+        {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
         {"start.json", [] { content::start(); }},
         {"version.json", [] { content::version(); }},
     };
