@@ -131,6 +131,9 @@ private:
     void buildGrid();
     void buildMenus();
     void buildTimers();
+    void buildArchive();
+    void buildReadings();
+    void buildLinks();
 
     Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
     CommandButton* furtherReading(const QString& name, int l, int t, const QString& tip);
@@ -140,12 +143,56 @@ private:
     void focusOn(Control* c);
     void explanationPage(const QString& title, const QStringList& text);
 
-    // The card on the card source into the bound fields.
+    // The card on the card source into the bound fields, and into the run's card.
     void openCardSource();
     void showBoundFields();
+    void takeCurrentCard();
     void prismAt(int left, int top);
     void doveTick();
     void doveLeaves();
+
+    // Results panel, finale, links.
+    void resultsPanelClick();
+    void replayFinale();
+    void biorhythmLink();
+
+    // Grids and archive.
+    bool gridShown() const;
+    void gridIcon();
+    void putAwayGrids();
+    void fillBaseGrid();
+    void gridCommand();
+    void correctionCommand();
+    void newCommand();
+    void selectCurrentCard();
+    void goToCard();
+    void fontItem(MenuItem* item);
+    void printPage();
+    void printArchive(int mode);
+    void printShownCard();
+    void searchCommand();
+    void clearOnlyCard();
+    void deleteCard();
+    void renewArchive();
+
+    // Questionnaire, essay, help pages.
+    void firstAnswer();
+    void secondAnswer();
+    void ShowSecondSoulQuestion();
+    void AppendSoulPracticeAdvice();
+    void essayPage2();
+    void essayPage3();
+    void essayPage4();
+    void essayBack();
+    void openEssay();
+    void closingPage();
+    void closeEssay();
+    void furtherReading13();
+    void helpPage(const QString& item);
+    void finaleItem();
+    void authorItem();
+    void pictureChange();
+    void replaceOpeningPicture();
 };
 
 } // namespace vt::sections

@@ -67,6 +67,9 @@ void Form10::build()
     buildFinale();
     buildMenus();
     buildTimers();
+    buildArchive();
+    buildReadings();
+    buildLinks();
 
     okButton = Command9;
     toolbarStrip = Image21;
@@ -473,32 +476,6 @@ void Form10::doveLeaves()
         Timer4->setEnabled(false);
         Image11->setVisible(false);
     }
-}
-
-// --- the card source ---
-
-void Form10::openCardSource()
-{
-    Data1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
-    GridSource = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
-    DataGrid->bind(GridSource.get());
-    DataGrid->onDirty = [] { state().GridDirty = "Si"; };
-    Data1->setRecordSource(QStringLiteral("Utente"));
-    Data1->refresh();
-    const Variant number = state().CardNumber;
-    if (!number.isEmpty())
-        Data1->find(QStringLiteral("Numero"), number);
-    showBoundFields();
-}
-
-void Form10::showBoundFields()
-{
-    if (!Data1 || !Data1->isOpen() || Data1->eof() || Data1->bof())
-        return;
-    Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
-    Text2->setText(Data1->field(QStringLiteral("Cognome")).toText());
-    Text4->setText(Data1->field(QStringLiteral("Nome utente")).toText());
-    Label22->setCaption(Data1->field(QStringLiteral("Sesso")).toText());
 }
 
 } // namespace vt::sections
