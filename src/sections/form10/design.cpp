@@ -129,13 +129,14 @@ void Form10::buildToolbar()
     Image1 = picture(QStringLiteral("Image1"), 2295, 735, 450, 555, IntroPictures + "icone.svg");
     Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
     Image1->setMousePointer(10);
+    Image17 = picture(QStringLiteral("Image17"), 3120, 620, 5490, 630, Pictures + "banner.svg");
+    // The subtitle lies over the title picture.
     Label24 = make<Label>(QStringLiteral("Label24"), 3720, 750, 4240, 345);
     Label24->setBackColor(PaleYellow);
     Label24->setForeColor(SubtitleBlue);
     Label24->setAlignment(2);
     Label24->setFont(bold(12));
     Label24->setVisible(false);
-    Image17 = picture(QStringLiteral("Image17"), 3120, 620, 5490, 630, Pictures + "banner.svg");
 
     auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
         Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
@@ -301,7 +302,7 @@ void Form10::buildFinale()
     Label20 = make<Label>(QStringLiteral("Label20"), 2760, 600, 6855, 975);
     Label20->setFont(bold(9.75));
     Label20->setForeColor(DarkRed);
-    Label20->setBackStyle(0);
+    Label20->setBackColor(Background); // over the title picture
     Label20->setMousePointer(99, Pointer);
     Label20->setTooltip(QStringLiteral("Notizie su S.Paolo"));
     Label20->setVisible(false);

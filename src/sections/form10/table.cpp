@@ -79,7 +79,7 @@ void Form10::buildTable()
     Label62 = make<Label>(QStringLiteral("Label62"), 370, 6160, 1215, 285, Picture4);
     Label62->setCaption(QStringLiteral("    Continua"));
     Label62->setForeColor(DarkRed);
-    Label62->setBackStyle(0);
+    Label62->setBackColor(LightYellow);
     Label62->setFont(bold(9.75));
     Label62->setMousePointer(99, Pointer);
     Label62->setVisible(false);
