@@ -91,6 +91,10 @@ TEST_F(SoulEmpowermentTest, OpensOnItsPictureWithTheExerciseTextAndQuotationsWri
     EXPECT_TRUE(menu("Form10.mnumax")->checked());
     EXPECT_TRUE(menu("Form10.mnuAnimazioni")->checked());
     EXPECT_FALSE(menu("Form10.mnuStop")->checked());
+    for (const char* m : {"mnuRinnova", "mnuElimina", "MnuCerca", "mnuCorreggi", "mnuSeleziona"})
+        EXPECT_TRUE(menu(QString("Form10.") + m)->enabled()) << m << ": the archive is open";
+    advance(500);
+    EXPECT_FALSE(timer("Form10.Timer5")->enabled()) << "the first focus runs once";
     expectNoBoxes();
 }
 
@@ -964,6 +968,7 @@ TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
     EXPECT_EQ(as<Label>("Form10.Label50")->left(), 12000);
     advance(500);
     EXPECT_EQ(as<Label>("Form10.Label50")->left(), 100);
+    EXPECT_EQ(cap("Label30"), "Archivio Dati") << "the table's repeat keeps the grid's title";
     EXPECT_FALSE(ended()) << "the exit delay's timer only slid the label";
     // F11 beside the base grid splits the screen.
     shortcut("Form10", "F11");

@@ -91,7 +91,7 @@ public:
     data::CardGrid* BaseGrid;
     data::DataGrid* DataGrid;
 
-    Timer *Timer4, *Timer6, *Timer8, *Timer2, *Timer21;
+    Timer *Timer5, *Timer4, *Timer6, *Timer8, *Timer2, *Timer21;
 
     MenuItem *mnuFile, *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuStgri, *mnuChiudi, *mnuExit;
     MenuItem *mnuVai, *mnuIni, *mnuIntro, *mnuCorpo, *mnuFit, *mnuMente, *mnuEse, *mnuAnima, *mnuTabella;

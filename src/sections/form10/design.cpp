@@ -367,6 +367,13 @@ void Form10::buildGrid()
 
 void Form10::buildTimers()
 {
+    // First focus, once after the load.
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 500, true);
+    Timer5->onTimer = [this] {
+        Trap ignored;
+        ignored([this] { setFocus(); });
+        Timer5->setEnabled(false);
+    };
     Timer4 = makeTimer(QStringLiteral("Timer4"), 100, false);
     Timer6 = makeTimer(QStringLiteral("Timer6"), 100, false);
     Timer8 = makeTimer(QStringLiteral("Timer8"), 300, false);

@@ -236,7 +236,8 @@ void Form10::ShowSynopticTable()
         Text3->setVisible(true);
     });
     skip([&] {
-        Label30->setCaption(QStringLiteral("Vista complessiva"));
+        // The repeat that follows the grid's opening leaves the grid's title.
+        Label30->setCaption(mnuGriglia->checked() ? QStringLiteral("Archivio Dati") : QStringLiteral("Vista complessiva"));
         Frame1->setVisible(false);
         Label24->setVisible(true);
         Picture5->setVisible(true);
