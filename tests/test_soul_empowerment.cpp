@@ -324,10 +324,37 @@ TEST_F(SoulEmpowermentTest, BackToTheOpeningView)
     EXPECT_EQ(S().MeditationStep, "");
     EXPECT_EQ(S().GridKind, "3");
 
-    // With the quotations switched off they stay hidden.
+    // With the quotations switched off they stay hidden; with the animations off the prism stands.
     pick("Form10.mnumax");
+    pick("Form10.mnuAnimazioni");
     act([this] { w().ResetToOpeningView(); });
     EXPECT_FALSE(shown("Label4"));
+    EXPECT_FALSE(timer("Form10.Timer1")->enabled());
+    EXPECT_TRUE(shown("Image55"));
+}
+
+TEST_F(SoulEmpowermentTest, ThePictureChangeMessage)
+{
+    pick("Form10.mnuApri");
+    EXPECT_EQ(cap("Label39"), "Apri");
+    EXPECT_TRUE(cap("Label40").endsWith("Vuoi cambiare l'immagine visualizzata all'inizio?"));
+    for (const char* c : {"Command10", "Command11", "Command12", "Picture1", "Frame5"})
+        EXPECT_TRUE(shown(c)) << c;
+    EXPECT_FALSE(shown("Picture2"));
+    EXPECT_EQ(as<Frame>("Form10.Frame5")->left(), 1680);
+    click("Form10.Command12");
+    EXPECT_EQ(caption("Form5.Label7"), "Apri (Immagini)");
+    // "No" renews the window instead of only closing the message.
+    click("Form10.Command11");
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_TRUE(shown("Picture2") && shown("Image19"));
+    // "Si" takes a picture file for the opening view.
+    files_->addProgramFile("Mia.bmp", bitmapFile());
+    pick("Form10.mnuApri");
+    answerInput("Mia.bmp");
+    click("Form10.Command10");
+    EXPECT_TRUE(as<Image>("Form10.Image13")->picture().endsWith("Mia.bmp"));
+    EXPECT_TRUE(shown("Picture2"));
 }
 
 TEST_F(SoulEmpowermentTest, ExplanationPagesOfTheTable)
@@ -970,6 +997,12 @@ TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
     EXPECT_EQ(as<Label>("Form10.Label50")->left(), 100);
     EXPECT_EQ(cap("Label30"), "Archivio Dati") << "the table's repeat keeps the grid's title";
     EXPECT_FALSE(ended()) << "the exit delay's timer only slid the label";
+    // The zoom icon steps the grids' type: large first, as medium is ticked at load.
+    click("Form10.Image35");
+    EXPECT_TRUE(menu("Form10.mnuCaratg")->checked());
+    EXPECT_FALSE(menu("Form10.mnuCaratm")->checked());
+    click("Form10.Image35");
+    EXPECT_TRUE(menu("Form10.mnuCaratp")->checked());
     // F11 beside the base grid splits the screen.
     shortcut("Form10", "F11");
     EXPECT_EQ(as<Control>("Form10.BaseGrid")->height(), 5000);

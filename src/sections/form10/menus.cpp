@@ -99,7 +99,7 @@ void Form10::buildMenus()
     MnuCerca = item("MnuCerca", "&Cerca un nome o cognome", mnuOpz);
     mnuCorreggi = item("mnuCorreggi", "Correggi i &dati sulla griglia", mnuOpz, "F11");
     mnuSeleziona = item("mnuSeleziona", "Sele&ziona la scheda corrente", mnuOpz);
-    KeepPanelPhoto = item("KeepPanelPhoto", "Mantieni la &foto del pannello", mnuOpz);
+    KeepPanelPhoto = item("KeepPanelPhoto", "Mantieni la fo&to del pannello", mnuOpz);
     KeepPanelPhoto->onClick = [this] { KeepPanelPhoto->setChecked(!KeepPanelPhoto->checked()); };
     item("mnuTo3", "-", mnuOpz);
     mnuGriglia = item("mnuGriglia", "&Griglia", mnuOpz, "F12");

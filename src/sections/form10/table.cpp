@@ -260,7 +260,8 @@ void Form10::ResetToOpeningView()
     s.MeditationStep = "";
     canvas().cls();
     prismAt(8760, 600);
-    mnuGriglia->setChecked(false);
+    for (MenuItem* m : {mnuGriglia, mnuGriglia1, mnuGriglia2, mnuCorreggi})
+        m->setChecked(false);
     for (Control* c : std::initializer_list<Control*>{Label24, Image45, Label50, Label1, Label9, Label14, Label16,
                                                       Label18, Image15, Picture5, Label28, Command22})
         c->setVisible(false);
