@@ -1037,6 +1037,17 @@ TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
     EXPECT_TRUE(shown("Picture3"));
     EXPECT_FALSE(shown("DataGrid") || menu("Form10.mnuGriglia2")->checked());
 
+    // The current card selected: the data grid shows that card only.
+    S().CardNumber = 2;
+    pick("Form10.mnuSeleziona");
+    EXPECT_TRUE(shown("DataGrid"));
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->rows(), 1);
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->cell(0, 1), "Giulia");
+    shortcut("Form10", "F11");
+    S().CardNumber = Variant();
+    pick("Form10.mnuSeleziona");
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->rows(), 3) << "with no card number the selection is passed over";
+
     // Without changes "Nuovo" goes back to the opening picture.
     shortcut("Form10", "Ctrl+N");
     EXPECT_TRUE(shown("Picture2"));

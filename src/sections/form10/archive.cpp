@@ -238,7 +238,10 @@ void Form10::correctionCommand()
     Image45->setVisible(true);
     Label50->setVisible(true);
     Image35->setVisible(true);
-    failed([this] { DataGrid->reload(); });
+    failed([this] {
+        DataGrid->setRowFilter({}, {});
+        DataGrid->reload();
+    });
     if (BaseGrid->visible()) {
         DataGrid->move(0, 5520, DataGrid->width(), 2340);
         BaseGrid->move(0, 525, BaseGrid->width(), 5000);
@@ -289,6 +292,9 @@ void Form10::selectCurrentCard()
         GridSource->refresh();
         if (BaseGrid->visible())
             fillBaseGrid();
+        // The data grid shows that card alone; its edits still go to the card table.
+        DataGrid->setRowFilter(QStringLiteral("Numero"), number);
+        DataGrid->reload();
     });
     screen().setMousePointer(0);
 }
