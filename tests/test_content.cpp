@@ -3,17 +3,27 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "encyclopedia/article_links.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
+#include "newspaper/categories.h"
+#include "newspaper/news_content.h"
+#include "newspaper/title_lists.h"
 #include "panel/panel_content.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
+#include "sections/mind_content.h"
+#include "sections/fitness_content.h"
+#include "sections/training_cards.h"
+#include "sections/soul_content.h"
+#include "sections/mind_exercise_content.h"
 #include "sections/soul_empowerment_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
@@ -28,18 +38,30 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
+        {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"euro.json", [] { content::euro(); }},
+        {"fitness.json", [] { content::fitness(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
+        {"mind_exercise.json", [] { content::mindExercise(); }},
+        {"mind.json", [] { content::mind(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
+        {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_help.json", [] { content::newsHelp(); }},
+        {"news_lists.json", [] { newspaper::titleListFacts(); }},
+        {"news_categories.json", [] { newspaper::categories(); }},
+        {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
+        {"soul.json", [] { content::soul(); }},
         {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
         {"start.json", [] { content::start(); }},
+        {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},
     };
     QStringList loaded;

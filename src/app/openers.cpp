@@ -1,5 +1,6 @@
 #include "openers.h"
 #include "form1.h"
+#include "archive/euro1.h"
 #include "archive/form11.h"
 #include "disc/form14.h"
 #include "disc/form15.h"
@@ -470,6 +471,29 @@ void OpenFootwearBook()
     trap([] { screen().setMousePointer(11); });
     trap([] { form<books::Calz>(); });
     trap([] { form<books::Calz>().show(); });
+}
+
+void OpenEuroConverter()
+{
+    Trap trap([] { msgBox(QStringLiteral("Non riesco a lanciare il file Zantrell."), 16, QStringLiteral("Errore")); });
+    trap([] { screen().setMousePointer(11); });
+    trap([] { form<archive::Euro1>(); });
+    trap([] { form<archive::Euro1>().show(); });
+    trap([] { screen().setMousePointer(0); });
+}
+
+void LaunchCalculator()
+{
+    Variant& started = state().statics.calculatorStarted;
+    if (!started.toText().isEmpty())
+        return;
+    screen().setMousePointer(11);
+    started = Variant("True"); // also after a failed start: it is tried once per run
+    Trap failed([] {
+        msgBox(QStringLiteral("Non riesco a lanciare la calcolatrice di Windows®."), 16, QStringLiteral("Errore"));
+    });
+    failed([] { programs().start(QStringLiteral("Calc.exe"), 1); });
+    screen().setMousePointer(0);
 }
 
 void ShowVersionWindow()

@@ -50,6 +50,11 @@ void OpenFootwearBook();
 // none set, the local copy of the site under the program folder's "Sito".
 QString SitePageAddress(const QString& path);
 
+// The lira and euro converter, shown as it was left; and the system
+// calculator, started once per run.
+void OpenEuroConverter();
+void LaunchCalculator();
+
 // Prepares and shows the version window.
 void ShowVersionWindow();
 

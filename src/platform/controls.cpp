@@ -411,6 +411,8 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         const DblClickRoute route = dblClickRoute();
         if (route == DblClickRoute::Own)
             return false;
+        if (clicksOnInner())
+            afterDblClick_ = true;
         dispatch([&] { fire(onDblClick); });
         if (route == DblClickRoute::FireOnly) {
             swallowRelease_ = true;
@@ -418,13 +420,23 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         }
         return false;
     }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         // The release that ends a double click is no click either.
         if (swallowRelease_) {
             swallowRelease_ = false;
             return true;
         }
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (clicksOnInner() && m->button() == Qt::LeftButton && !std::exchange(afterDblClick_, false) && enabled_ &&
+            static_cast<QWidget*>(o)->rect().contains(m->position().toPoint())) {
+            QPointer<Control> alive(this);
+            dispatch([&] {
+                if (alive)
+                    fire(onClick);
+            });
+        }
         return false;
+    }
     default:
         return false;
     }

@@ -140,6 +140,9 @@ protected:
     // double clicks (list items).
     enum class DblClickRoute { Fire, FireOnly, Own };
     virtual DblClickRoute dblClickRoute() const { return DblClickRoute::Fire; }
+    // Whether a click on the inner widget is the design's Click: the widget
+    // takes the press and release itself (a text box places its cursor).
+    virtual bool clicksOnInner() const { return false; }
     virtual void applyLook();
     QWidget* inner_ = nullptr; // the native widget of a windowed control
 
@@ -354,6 +357,9 @@ public:
     void setBorderStyle(int s) override;
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
+
+protected:
+    bool clicksOnInner() const override { return true; }
 
 private:
     void changed();

@@ -1,10 +1,22 @@
 #include "services.h"
 #include "scheduler.h"
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <vector>
 
 namespace vt {
+
+std::optional<QByteArray> FileSystem::readFile(const QString& path, qint64 limit)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > limit)
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 namespace {
 Services& installed()

@@ -3,12 +3,14 @@
 // implementation (real_services.cpp) and a recording double (tests/support).
 #include "variant.h"
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace vt {
@@ -90,6 +92,9 @@ public:
     // documents, named in a box, where there is none); with a file path, to
     // that PDF file. False when nothing could be printed: the caller says so.
     virtual bool printText(const QString& text, const QFont& font, const QString& pdfPath = {}) = 0;
+    // A picture of a window, fitted to one page of the default printer (or,
+    // where there is none, of a PDF file as above).
+    virtual bool printPicture(const QImage& page) = 0;
 };
 
 class FileSystem {
@@ -108,6 +113,9 @@ public:
     virtual bool renameFile(const QString& from, const QString& to) = 0; // `to` must not exist
     // A file name against the current folder ("Note\\Do.wav" works too).
     QString resolve(const QString& name);
+    // The bytes of a file by full path, at most `limit` of them; none when it
+    // is missing, unreadable or larger.
+    std::optional<QByteArray> readFile(const QString& path, qint64 limit = 64 * 1024 * 1024);
 };
 
 class Screen {

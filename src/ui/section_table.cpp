@@ -83,6 +83,7 @@ std::map<QString, SectionTraits> makeTable()
     mind.sizeGuard = "Timer17", mind.editionWait = "Timer19";
     mind.exitDelay = "Timer20", mind.exitDelayEnd = "Timer16";
     mind.maximLabels = {"Label4", "Label5", "Label10", "Label11"};
+    mind.focusTimer = "Timer3";
     add(mind);
 
     SectionTraits exercise;

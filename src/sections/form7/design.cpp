@@ -1,0 +1,411 @@
+// The mind window's design: the message frame, the toolbar and title area,
+// the side maxims, the three views of the work area with the question
+// panels, the result labels; the toolbar's clicks, the message frame's OK
+// and the window's own procedures.
+#include "sections/form7.h"
+#include "form7_parts.h"
+#include "app/openers.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "sections/mind_content.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form7;
+
+void form7::openTopic(const char* procedure, bool closingTour)
+{
+    if (closingTour)
+        app::OpenContentsClosingTour();
+    else
+        app::OpenContents();
+    page(procedure);
+}
+
+void form7::page(const char* procedure)
+{
+    if (!encyclopedia::runTopic(QString::fromLatin1(procedure)))
+        throw Failure(std::string("no page for ") + procedure);
+}
+
+QString Form7::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form7::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form7::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+Image* Form7::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+CommandButton* Form7::furtherReading(const QString& name, int l, int t, Container* in)
+{
+    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Pointer);
+    b->setVisible(false);
+    return b;
+}
+
+void Form7::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Mente");
+    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
+    d.backColor = Background;
+    d.picture = Pictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Where windowed controls overlap, the one made first lies on top: the
+    // message frame over every view, the table over the result labels.
+    buildMessageFrame();
+    buildTable();
+    buildToolbar();
+    buildViews();
+    buildMenus();
+
+    toolbarStrip = Image16;
+    toolbarIcons = {Image3, Image5, Image7, Image4, Image12, Image6, Image8, Image9};
+    // The design opens the contents window first, then the page.
+    maxims = {{Label11, [] { form7::page("TopicImmanuelKant"); }},
+              {Label4, [] { form7::page("TopicDanteAlighieri"); }},
+              {Label10, [] { form7::page("TopicStaelHolstein"); }},
+              {Label5, [] { form7::page("TopicLeonardoDaVinci"); }}};
+    articleRows = content::mind().articles;
+    // Each further-reading button stands at the end of the line that closes its subject.
+    readingPlaces = {
+        {Command11, {Label18, {QStringLiteral("hanno lo stesso punteggio.")}}},
+        {Command4, {Label18, {QStringLiteral("una notte di sonno profondo).")}}},
+        {Command12, {Label18, {QStringLiteral("(es. i lobi parietali con il gioco).")}}},
+        {Command2, {Label18, {QStringLiteral("di utilità universale.")}}},
+        {Command5, {Label18, {QStringLiteral("per abbassare l'ormone dello stress.")}}},
+        {Command6, {Label18, {QStringLiteral("i suoni e gli odori."), QStringLiteral("sulla tua infanzia.")}}},
+    };
+    buildFrame({Frame12, Label17, Label18, Image18, Image13, {Prism.begin(), Prism.end()},
+                {Label4, Label5, Label10, Label11}});
+}
+
+void Form7::loadContent()
+{
+    Trap skip; // as the load's other late steps, a failing one is passed over
+    skip([this] {
+        if (state().ViewMode == "")
+            mnuSfondo->setChecked(true);
+    });
+    skip([this] { Label2->setCaption(joined(content::mind().introduction)); });
+}
+
+void Form7::buildToolbar()
+{
+    Image16 = picture(QStringLiteral("Image16"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
+    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
+    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+
+    Label7 = make<Label>(QStringLiteral("Label7"), 5280, 100, 1335, 255);
+    Label7->setCaption(QStringLiteral("Mente"));
+    Label7->setBackStyle(0);
+    Label7->setAlignment(2);
+    Label7->setForeColor(0xDF1F6A);
+    Label7->setFont(bold(12));
+    Label7->setTooltip(QStringLiteral("Comandi del programma"));
+    Label7->setMousePointer(99, Pointer);
+
+    Image1 = picture(QStringLiteral("Image1"), 2340, 680, 525, 525, IntroPictures + "icone.svg");
+    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
+    Image1->setMousePointer(10);
+
+    Image15 = picture(QStringLiteral("Image15"), 3120, 620, 5490, 630, Pictures + "banner.svg");
+    // The heading lies on the banner.
+    Label1 = make<Label>(QStringLiteral("Label1"), 3120, 615, 5415, 615);
+    Label1->setCaption(QStringLiteral("Rilassamento della mente"));
+    Label1->setAlignment(2);
+    Label1->setBackColor(HeadingYellow);
+    Label1->setForeColor(TitleBlue);
+    Label1->setFont(bold(13.5));
+    Label1->setVisible(false);
+
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
+                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setVisible(n == 50);
+        Prism[size_t(n - 50)] = e;
+    }
+
+    auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
+        Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        m->setFont(bold(9.75));
+        m->setForeColor(DarkRed);
+        m->setBackStyle(0);
+        m->setWordWrap(true);
+        m->setTooltip(QString::fromUtf8(tip));
+        m->setMousePointer(99, Pointer);
+        return m;
+    };
+    Label4 = maxim("Label4", 120, 1320, 1335, 2775, "Notizie su Dante Alighieri");
+    Label10 = maxim("Label10", 120, 4320, 1335, 2775, "Notizie su G.Staël");
+    Label5 = maxim("Label5", 10140, 1320, 1695, 2535, "Notizie su Leonardo");
+    Label11 = maxim("Label11", 10140, 4080, 1695, 3015, "Notizie su Kant");
+
+    Image3->onClick = [this] { ResetMindPage(); };
+    Image5->onClick = [this] { ShowStressTable(); };
+    Image7->onClick = [this] { go(app::OpenAgenda); };
+    Image4->onClick = [this] { mnuContenuti->click(); };
+    Image12->onClick = [this] { go(app::OpenDiscTexts); };
+    Image6->onClick = [this] { musicIcon(); };
+    Image8->onClick = [] { form7::openTopic("TopicBenessereDefinizione"); };
+    Image9->onClick = [this] { go(app::OpenMindExercise); };
+    Label7->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
+    };
+    Image1->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(8)->setVisible(true);
+    };
+}
+
+void Form7::buildViews()
+{
+    // The opening picture.
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1560, 1320, 8480, 6560);
+    Picture2->setBorderStyle(0);
+    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8395, 6490, Pictures + "mente.svg", Picture2);
+    Image11->setTooltip(QStringLiteral("Immagine.."));
+    Picture2->onDblClick = [this] { mnuApri->click(); };
+    Image11->onDblClick = [this] { mnuApri->click(); };
+
+    // The two questions with their answer panels.
+    auto text = [this](const char* name, int l, int t, int w, int h) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(9.75));
+        x->setForeColor(DarkGrey);
+        x->setBackStyle(0);
+        x->setWordWrap(true);
+        x->setVisible(false);
+        return x;
+    };
+    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
+                        std::array<const char*, 3> names, void (Form7::*answer)()) {
+        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3120, top, 5175, 975);
+        p->setBorderStyle(0);
+        p->setVisible(false);
+        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, BodyPictures + "risposta.svg", p);
+        const char* captions[] = {"Si", "No", "Poco"};
+        const int lefts[] = {360, 1560, 2640};
+        for (int i = 0; i < 3; ++i) {
+            OptionButton* o = make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, 1095, 375, p);
+            o->setCaption(QString::fromLatin1(captions[i]));
+            o->setFont(bold(9.75));
+            o->setBackColor(White);
+            o->onDblClick = [this, answer] { (this->*answer)(); };
+            *options[size_t(i)] = o;
+        }
+        p->onClick = [this, answer] { (this->*answer)(); };
+        drawing->onClick = [this, answer] { (this->*answer)(); };
+        return std::make_pair(p, drawing);
+    };
+    Label2 = text("Label2", 1820, 1440, 8055, 1935);
+    std::tie(Picture3, Image19) = panel("Picture3", 3540, "Image19", {&Option2, &Option3, &Option4},
+                                        {"Option2", "Option3", "Option4"}, &Form7::firstAnswer);
+    Label3 = text("Label3", 1900, 4680, 7935, 1935);
+    std::tie(Picture4, Image20) = panel("Picture4", 6760, "Image20", {&Option5, &Option6, &Option26},
+                                        {"Option5", "Option6", "Option26"}, &Form7::secondAnswer);
+
+    // The result page.
+    auto result = [this](const char* name, int l, int t, int w, int h, double size) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(size));
+        x->setForeColor(SysColor::WindowText);
+        x->setBackStyle(0);
+        x->setVisible(false);
+        return x;
+    };
+    Label6 = result("Label6", 2400, 1440, 6855, 3975, 9.75);
+    Label8 = result("Label8", 2400, 5700, 5535, 1575, 9.75);
+    Label8->setForeColor(TitleBlue);
+    Label9 = result("Label9", 2040, 7440, 7695, 375, 9.75);
+    Label9->setCaption(QStringLiteral("Alimenti antistress sono: cioccolata, latte, miele, legumi, frutta e verdura."));
+    Label9->setBackStyle(1);
+    Label9->setBackColor(LightYellow);
+    Label9->setTooltip(QStringLiteral("Elimina la nota"));
+    Label9->setMousePointer(10);
+    Image14 = picture(QStringLiteral("Image14"), 8965, 5125, 480, 480, Pictures + "positivi.svg");
+    Image14->setTooltip(QStringLiteral("Sempre positivi"));
+    Image14->setMousePointer(99, Pointer);
+    Image14->setVisible(false);
+
+    // Holders of the score and of the ticked items' letters, never shown.
+    Label14 = make<Label>(QStringLiteral("Label14"), 4440, 240, 495, 255);
+    Label14->setVisible(false);
+    Label21 = make<Label>(QStringLiteral("Label21"), 6600, 240, 495, 255);
+    Label21->setVisible(false);
+
+    Image10 = picture(QStringLiteral("Image10"), 200, 7300, 1215, 420, BodyPictures + "tabella.svg");
+    Image10->setMousePointer(99, Pointer);
+    Image2 = picture(QStringLiteral("Image2"), 10320, 7300, 1305, 390, IntroPictures + "inizia.svg");
+    Image2->setMousePointer(99, Pointer);
+    Image17 = picture(QStringLiteral("Image17"), 10320, 7300, 1305, 390, StartPictures + "continua.svg");
+    Image17->setMousePointer(99, Pointer);
+    Image17->setVisible(false);
+
+    Image2->onClick = [this] { relaxationQuestion(); };
+    Image10->onClick = [this] { ShowStressTable(); };
+    Image17->onClick = [this] { Image9->onClick(); };
+    Image14->onClick = [this] { positiveCard(); };
+    Label6->onClick = Label8->onClick = [this] { Label9->setVisible(true); };
+    Label9->onClick = [this] { Label9->setVisible(false); };
+}
+
+void Form7::buildMessageFrame()
+{
+    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1530, 1320, 8490, 6495);
+    Frame12->setBackColor(White);
+    Frame12->setVisible(false);
+
+    // Labels paint in the order they are made: the backdrop first.
+    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8295, 6375, Frame12);
+    Label36->setBackColor(LightYellow);
+    Label17 = make<Label>(QStringLiteral("Label17"), 480, 240, 4815, 495, Frame12);
+    Label17->setBackColor(LightYellow);
+    Label17->setForeColor(TitleBlue);
+    Label17->setFont(bold(13.5));
+    Label18 = make<Label>(QStringLiteral("Label18"), 360, 1080, 7695, 5175, Frame12);
+    Label18->setBackColor(LightYellow);
+    Label18->setForeColor(DarkGrey);
+    Label18->setFont(bold(9.75));
+    Label18->setWordWrap(true);
+    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
+    Image13->setTooltip(QStringLiteral("Sfoglia"));
+    Image13->setMousePointer(99, Pointer);
+    Image18 = picture(QStringLiteral("Image18"), 4280, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
+    Image18->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image18->setMousePointer(99, Pointer);
+    Image18->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setFont(bold(8.25));
+        return b;
+    };
+    // "&Si" lies over "&OK" while shown.
+    Command8 = button("Command8", "&Si", 6720, 5520, 855, 375);
+    Command8->setVisible(false);
+    Command7 = button("Command7", "&OK", 6720, 5520, 855, 375);
+    Command9 = button("Command9", "&No", 960, 5520, 855, 375);
+    Command9->setVisible(false);
+    Command10 = button("Command10", "?", 7080, 3240, 375, 255);
+    Command10->setVisible(false);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 960, 3120, 4335, 1335, Frame12);
+    Picture1->setBorderStyle(0);
+    Picture1->setPicture(BodyPictures + "fotocamera.svg");
+    Picture1->setVisible(false);
+
+    struct Link {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        bool closingTour;
+        const char* topic;
+    };
+    const Link links[] = {
+        {&Command11, "Command11", 1790, 2310, "Stress individuale", true, "TopicStressIndividuale"},
+        {&Command12, "Command12", 3360, 1820, "Cervello e visualizzazione", false, "TopicCervello"},
+        {&Command2, "Command2", 4320, 3260, "Genio e genialità", true, "TopicGenio"},
+        {&Command4, "Command4", 3180, 2780, "Stress e stile di vita", true, "TopicStressEStileDiVita"},
+        {&Command5, "Command5", 2300, 4940, "Stress acuto", true, "TopicStressElevato"},
+        {&Command6, "Command6", 4800, 1580, "Memoria e rilassamento", true, "TopicMemoriaERilassamento"},
+    };
+    for (const Link& l : links) {
+        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, Frame12);
+        b->setTooltip(QString::fromUtf8(l.tip));
+        const char* topic = l.topic;
+        const bool closingTour = l.closingTour;
+        b->onClick = [topic, closingTour] { form7::openTopic(topic, closingTour); };
+        *l.button = b;
+    }
+
+
+    Command7->onClick = [this] { messageOk(); };
+    Label18->onDblClick = [this] { messageOk(); };
+    Command8->onClick = [this] { replaceStartPicture(); };
+    Command9->onClick = [this] {
+        Picture2->setVisible(true);
+        Frame12->setVisible(false);
+    };
+    Command10->onClick = [] { form7::openTopic("TopicApriImmagini"); };
+}
+
+// --- the window's procedures ---
+
+void Form7::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form7::CloseSection()
+{
+    state().AdviceShown = false;
+    SectionWindow::CloseSection();
+}
+
+void Form7::ResetMessageFrame()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command2, Command4, Command5,
+                                                      Command6, Command8, Command9, Command10, Command11, Command12,
+                                                      Image18})
+        c->setVisible(false);
+    Image18->setLeft(4280);
+    Picture1->setVisible(false);
+}
+
+void Form7::messageOk()
+{
+    if (!Frame3->visible() && !Label2->visible() && !Label3->visible() && !Label8->visible()) {
+        ResetMindPage();
+        return;
+    }
+    if (Label2->visible())
+        Picture3->setVisible(true);
+    if (Label3->visible())
+        Picture4->setVisible(true);
+    Frame12->setVisible(false);
+}
+
+void Form7::relaxationQuestion()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture2, Image2, Image10, Command8, Command9, Command10,
+                                                      Picture1, Frame12})
+        c->setVisible(false);
+    Label2->setVisible(true);
+    Picture3->setVisible(true);
+}
+
+} // namespace vt::sections

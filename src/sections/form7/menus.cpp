@@ -1,0 +1,166 @@
+// The mind window's menus, its help pages F3 to F9 and the offer to change
+// the opening picture.
+#include "sections/form7.h"
+#include "form7_parts.h"
+#include "app/openers.h"
+#include "sections/mind_content.h"
+#include "platform/pictures.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form7;
+
+void Form7::buildMenus()
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
+                       std::function<void()> action = {}) {
+        MenuItem* m = makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
+        if (action)
+            m->onClick = std::move(action);
+        return m;
+    };
+    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
+
+    MenuItem* file = item("mnuFile", "&File", nullptr);
+    mnuNew = item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { ResetMindPage(); });
+    item("mnuTf1", "-", file);
+    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureQuestion(); });
+    mnuSalva = item("mnuSalva", "&Salva", file);
+    item("mnuTf2", "-", file);
+    MnuPrint = item("MnuPrint", "Sta&mpa", file, "Ctrl+P", [this] { printTable(); });
+    item("mnuTf3", "-", file);
+    mnuChiudi = item("mnuChiudi", "C&hiudi", file, "Shift+Del", nav(app::OpenMainWindow));
+    item("mnuTf4", "-", file);
+    mnuExit = item("mnuExit", "&Esci", file, "Ctrl+Q", [this] { exitItem(); });
+
+    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
+    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
+    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
+    item("mnuTv1", "-", vai);
+    mnuCorpo = item("mnuCorpo", "&Corpo", vai, "Ctrl+R", nav(app::OpenBody));
+    mnuFit = item("mnuFit", "&Fitness", vai, "Ctrl+J", nav(app::OpenFitness));
+    item("mnuTv2", "-", vai);
+    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { GoToMainPoint(); });
+    mnuMente = item("mnuMente", "Mente E&sercizio", vai, "Ctrl+E", [this] { Image9->onClick(); });
+    item("mnuTv3", "-", vai);
+    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
+    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
+
+    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
+    mnuPlay = item("mnuPlay", "M&usica", options);
+    mnuRelax = item("mnuRelax", "Rela&x", mnuPlay, "Ctrl+H");
+    mnuOrient = item("mnuOrient", "Or&ient", mnuPlay, "Ctrl+K");
+    mnuVita = item("mnuVita", "&Tranquillità", mnuPlay, "Ctrl+W");
+    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
+    item("mnuTo1", "-", options);
+    mnuMax = item("mnuMax", "Mass&ime", options, "", [this] { maximsItem(); });
+    mnuMax->setChecked(true);
+    mnuMassime = mnuMax;
+    item("mnuTo2", "-", options);
+    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
+    mnuAnimazioni->setChecked(true);
+    item("mnuTo3", "-", options);
+    mnuSfondo = item("mnuSfondo", "S&fondo", options);
+    mnuSfondo->setChecked(true);
+    mnuSfondo->onClick = [this] {
+        mnuSfondo->setChecked(!mnuSfondo->checked());
+        setPicture(mnuSfondo->checked() ? Pictures + "sfondo.svg" : QString());
+    };
+
+    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
+    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
+    item("mnuTa1", "-", archive);
+    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
+    item("mnuTa2", "-", archive);
+    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
+    item("mnuTa3", "-", archive);
+    mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+Y", nav(app::OpenVideoArchive));
+
+    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
+    mnuCopertina = item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
+    item("mnuTd1", "-", disc);
+    mnuTesti = item("mnuTesti", "&Testi", disc, "Ctrl+T", nav(app::OpenDiscTexts));
+
+    MenuItem* help = item("mnuHelp", "&Help", nullptr);
+    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
+    item("mnuTh1", "-", help);
+    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
+    item("mnuTh2", "-", help);
+    struct Page {
+        MenuItem** item;
+        const char *name, *caption, *key;
+    };
+    const Page pages[] = {
+        {&mnuMentec, "mnuMentec", "&Mente", "F3"},
+        {&mnuStress, "mnuStress", "Str&ess", "F4"},
+        {&mnuCervello, "mnuCervello", "Cerve&llo", "F5"},
+        {&mnuGenio, "mnuGenio", "Geni&alità", "F6"},
+        {&mnuConcentra, "mnuConcentra", "Concent&razione", "F7"},
+        {&mnuPregiudizi, "mnuPregiudizi", "&Pregiudizi", "F8"},
+        {&mnuCapacita, "mnuCapacità", "&Creatività e capacità", "F9"},
+    };
+    int cycle = 3; // the browse icon's counter value that opens each page
+    for (const Page& p : pages) {
+        const QString name = QString::fromUtf8(p.name);
+        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
+        helpItems[cycle++] = *p.item;
+        if (cycle == 4)
+            item("mnuTh3", "-", help);
+    }
+}
+
+void Form7::helpPage(const QString& item)
+{
+    for (const content::Mind::HelpPage& page : content::mind().help) {
+        if (page.item != item)
+            continue;
+        ResetMessageFrame();
+        Label18->setCaption(joined(page.lines));
+        Label17->setCaption(page.title);
+        Frame12->setVisible(true);
+        if (item == QLatin1String("mnuStress"))
+            showReading(Command4);
+        if (item == QLatin1String("mnuCervello"))
+            showReading(Command12);
+        if (item == QLatin1String("mnuGenio"))
+            showReading(Command2);
+        Image18->setTooltip(page.link);
+        Image18->setLeft(4280);
+        Image18->setVisible(true);
+        focusOn(Command7);
+        return;
+    }
+}
+
+void Form7::pictureQuestion()
+{
+    ResetMessageFrame();
+    Label18->setCaption(joined(content::mind().apri));
+    Label17->setCaption(QStringLiteral("Apri"));
+    for (Control* c : std::initializer_list<Control*>{Command8, Command9, Command10, Picture1})
+        c->setVisible(true);
+    Frame12->setVisible(true);
+}
+
+void Form7::replaceStartPicture()
+{
+    const QString file =
+        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
+                                "visualizzare all'inizio del paragrafo:"),
+                 QStringLiteral("Apri"), QString());
+    if (file.isEmpty())
+        return;
+    QString loaded;
+    Trap notFound([&] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
+               QStringLiteral("Apri"));
+    });
+    if (!notFound([&] { loaded = loadPicture(file); }))
+        return;
+    Image11->setPicture(loaded);
+    ResetMindPage();
+}
+
+} // namespace vt::sections

@@ -1,0 +1,584 @@
+// The mind-exercise window's design: toolbar and title area, side maxims,
+// the start picture and the questionnaire panels, the memory board and the
+// message frame; the toolbar's clicks and the window's own procedures.
+#include "sections/form8.h"
+#include "form8_parts.h"
+#include "app/openers.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "sections/mind_exercise_content.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form8;
+
+namespace {
+
+// The contents pages this window opens by procedure name.
+void topic(const char* procedure)
+{
+    if (!encyclopedia::runTopic(QString::fromLatin1(procedure)))
+        throw Failure(std::string("no page for ") + procedure);
+}
+
+} // namespace
+
+QString Form8::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form8::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form8::append(const QStringList& lines) { Label20->setCaption(Label20->caption() + joined(lines)); }
+
+void Form8::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+int Form8::level() const { return memory::levelOf(Label44->caption()); }
+
+Image* Form8::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+CommandButton* Form8::furtherReading(const QString& name, int l, int t, const char* tip, Container* in)
+{
+    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Pointer);
+    b->setTooltip(QString::fromUtf8(tip));
+    b->setVisible(false);
+    return b;
+}
+
+void Form8::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Mente (esercizio)");
+    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
+    d.backColor = Background;
+    d.picture = BodyPictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Where windowed controls overlap, the one made first lies on top: the
+    // message frame lies over every view, the questionnaires over the start picture.
+    buildMessageFrame();
+    buildStart();
+    buildBoard();
+    buildToolbar();
+    buildMenus();
+
+    okButton = Command10;
+    linkImageLeft = 4160;
+    toolbarStrip = Image18;
+    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
+    maxims = {{Label4, [] { topic("TopicArthurSchopenhauer"); }},
+              {Label1, [] { topic("TopicSocrate"); }},
+              {Label5, [] { topic("TopicMichelangelo"); }},
+              {Label11, [] { topic("TopicVoltaire"); }}};
+    articleRows = content::mindExercise().articles;
+    auto at = [this](std::initializer_list<const char*> words) {
+        QStringList w;
+        for (const char* x : words)
+            w << QString::fromUtf8(x);
+        return ReadingPlace{Label20, w};
+    };
+    readingPlaces = {
+        {Command2, at({"calcoli)"})},
+        {Command3, at({"forte sensazione emotiva"})},
+        {Command4, at({"livelli di difficoltà"})},
+        {Command5, at({"(Pirandello)"})},
+        {Command6, at({"esercizi come quello"})},
+        {Command14, at({"imparare ad imparare"})},
+        {Command15, at({"(Platone)."})},
+        {Command16, at({"visualizzazione"})},
+        {Command17, at({"(Dante Alighieri)."})},
+        {Command18, at({"associazioni,", "(collegamenti"})},
+        {Command19, at({"(Francesco Petrarca)."})},
+        {Command20, at({"(Leopardi - La sera del dì di festa).", "(Leopardi - L'Infinito)"})},
+    };
+    buildFrame({Frame12, Label19, Label20, Image19, Image13, {Prism.begin(), Prism.end()}, {Label4, Label5, Label11, Label1}});
+}
+
+void Form8::loadContent()
+{
+    Trap skip; // as the load's other late steps, a failing one is passed over
+    skip([this] { Label2->setCaption(joined(content::mindExercise().byHeartQuestion)); });
+}
+
+void Form8::buildToolbar()
+{
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image18 = picture(QStringLiteral("Image18"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai all'esercizio");
+    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
+    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image9 = tool("Image9", 11265, 120, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
+    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
+    Line13 = makeLine(QStringLiteral("Line13"), 0, 510, 11970, 510, 0xC0C0C0);
+
+    Label10 = make<Label>(QStringLiteral("Label10"), 5040, 100, 1815, 255);
+    Label10->setCaption(QStringLiteral("Mente"));
+    Label10->setBackStyle(0);
+    Label10->setAlignment(2);
+    Label10->setForeColor(0xDF1F6A);
+    Label10->setFont(bold(12));
+    Label10->setTooltip(QStringLiteral("Comandi del programma"));
+    Label10->setMousePointer(99, Pointer);
+
+    Image17 = picture(QStringLiteral("Image17"), 3140, 620, 5490, 630, Pictures + "banner.svg");
+    Label23 = make<Label>(QStringLiteral("Label23"), 3840, 750, 4095, 340);
+    Label23->setCaption(QStringLiteral("Memoria"));
+    Label23->setAlignment(2);
+    Label23->setForeColor(StatusBlue);
+    Label23->setBackColor(StatusBack);
+    Label23->setFont(bold(12));
+    Label23->setVisible(false);
+
+    Image1 = picture(QStringLiteral("Image1"), 2400, 660, 480, 525, IntroPictures + "icone.svg");
+    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
+    Image1->setMousePointer(10);
+    Image14 = picture(QStringLiteral("Image14"), 2400, 645, 480, 480, Pictures + "segnale1.svg");
+    Image15 = picture(QStringLiteral("Image15"), 2400, 645, 480, 480, Pictures + "segnale2.svg");
+    for (Image* blink : {Image14, Image15}) {
+        blink->setTooltip(QStringLiteral("Ferma l'animazione"));
+        blink->setVisible(false);
+        blink->onClick = [this] { Timer11->setEnabled(false); };
+    }
+
+    auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
+        Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        m->setFont(bold(9.75));
+        m->setForeColor(Teal);
+        m->setBackStyle(0);
+        m->setTooltip(QString::fromUtf8(tip));
+        m->setMousePointer(99, Pointer);
+        return m;
+    };
+    Label4 = maxim("Label4", 120, 1320, 1455, 4640, "Notizie su Schopenhauer");
+    Label1 = maxim("Label1", 120, 6080, 1455, 1020, "Notizie su Socrate");
+    Label1->setWordWrap(true);
+    Label5 = maxim("Label5", 10120, 1320, 1695, 3180, "Notizie su Buonarroti");
+    Label5->setWordWrap(true);
+    Label11 = maxim("Label11", 10125, 4640, 1695, 2440, "Notizie su Voltaire");
+
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
+                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setVisible(n == 50);
+        Prism[size_t(n - 50)] = e;
+    }
+    Prism[2]->setTooltip(QStringLiteral("Fast"));
+
+    Image10 = picture(QStringLiteral("Image10"), 240, 7320, 1215, 420, BodyPictures + "tabella.svg");
+    Image10->setMousePointer(99, Pointer);
+    Image2 = picture(QStringLiteral("Image2"), 10320, 7320, 1305, 390, StartPictures + "continua.svg");
+    Image2->setMousePointer(99, Pointer);
+
+    // The card's Memoria field, never shown.
+    Label14 = make<Label>(QStringLiteral("Label14"), 1200, 720, 495, 375);
+    Label14->setVisible(false);
+
+    Image3->onClick = [this] { ShowExerciseStartPage(); };
+    Image5->onClick = [this] { showBoard(); };
+    Image7->onClick = [this] { go(app::OpenAgenda); };
+    Image4->onClick = [this] { mnuCont->click(); };
+    Image12->onClick = [this] { go(app::OpenDiscTexts); };
+    Image6->onClick = [this] { musicIcon(); };
+    Image8->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicBenessereDefinizione();
+    };
+    Image9->onClick = [this] { go(app::OpenSoul); };
+    Label10->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
+    };
+    Image1->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(8)->setVisible(true);
+    };
+    Image10->onClick = [this] {
+        state().SkipHints = false;
+        ResetMemoryTable();
+    };
+    Image2->onClick = [this] { showFirstQuestionnaire(); };
+}
+
+void Form8::buildStart()
+{
+    // The questionnaires lie over the start picture.
+    auto question = [this](const char* name, int l, int t, int w, int h) {
+        Label* q = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        q->setFont(bold(9.75));
+        q->setForeColor(DarkGrey);
+        q->setBackStyle(0);
+        q->setWordWrap(true);
+        q->setVisible(false);
+        return q;
+    };
+    Label2 = question("Label2", 1960, 1440, 8055, 1935);
+    Label3 = question("Label3", 1800, 4680, 8175, 1935);
+
+    auto option = [this](PictureBox* in, const char* name, const char* caption, int left, int top) {
+        OptionButton* o = make<OptionButton>(QString::fromLatin1(name), left, top, 735, 375, in);
+        o->setCaption(QString::fromLatin1(caption));
+        o->setFont(bold(9.75));
+        o->setBackColor(White);
+        return o;
+    };
+    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 3000, 3600, 5775, 975);
+    Picture3->setBorderStyle(0);
+    Picture3->setVisible(false);
+    Image25 = picture(QStringLiteral("Image25"), 0, 0, 5700, 885, BodyPictures + "risposta.svg", Picture3);
+    Option1 = option(Picture3, "Option1", "Si", 360, 240);
+    Check1 = make<CheckBox>(QStringLiteral("Check1"), 1120, 340, 495, 255, Picture3);
+    Check1->setCaption(QStringLiteral("a"));
+    Check2 = make<CheckBox>(QStringLiteral("Check2"), 1680, 380, 495, 255, Picture3);
+    Check2->setCaption(QStringLiteral("b"));
+    for (CheckBox* c : {Check1, Check2}) {
+        c->setFont(bold(9.75));
+        c->setBackColor(White);
+    }
+    Option3 = option(Picture3, "Option3", "Poco", 2280, 240);
+    Option3->setWidth(795);
+    Line3 = makeLine(QStringLiteral("Line3"), 3120, 0, 3120, 840, White, Picture3);
+    Line2 = makeLine(QStringLiteral("Line2"), 3200, 0, 3200, 840, White, Picture3);
+    Option2 = option(Picture3, "Option2", "No", 3240, 240);
+
+    Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 3360, 6840, 5175, 975);
+    Picture4->setBorderStyle(0);
+    Picture4->setVisible(false);
+    Image26 = picture(QStringLiteral("Image26"), 0, 0, 5100, 885, BodyPictures + "risposta.svg", Picture4);
+    Option4 = option(Picture4, "Option4", "Si", 360, 240);
+    Option5 = option(Picture4, "Option5", "No", 1560, 240);
+    Option6 = option(Picture4, "Option6", "Poco", 2640, 240);
+    Option6->setWidth(795);
+
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1680, 1360, 8355, 6560);
+    Picture2->setBorderStyle(0);
+    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8280, 6495, Pictures + "stanza.svg", Picture2);
+    Image11->setTooltip(QStringLiteral("Immagine.."));
+
+    Picture2->onDblClick = [this] { mnuApri->click(); };
+    Image11->onDblClick = [this] { mnuApri->click(); };
+    Picture3->onClick = [this] { confirmByHeart(); };
+    Image25->onClick = [this] { confirmByHeart(); };
+    Picture4->onClick = [this] { confirmRecall(); };
+    Image26->onClick = [this] { confirmRecall(); };
+    for (OptionButton* o : {Option1, Option2, Option3})
+        o->onDblClick = [this] { confirmByHeart(); };
+    for (OptionButton* o : {Option4, Option5, Option6})
+        o->onDblClick = [this] { confirmRecall(); };
+    Check1->onClick = [this] { guardBox(Check1); };
+    Check2->onClick = [this] { guardBox(Check2); };
+    Option2->onClick = [this] { guardNo(); };
+}
+
+void Form8::buildBoard()
+{
+    Frame4 = make<Frame>(QStringLiteral("Frame4"), 1725, 1360, 8250, 6495);
+    Frame4->setCaption(QStringLiteral("Dati da memorizzare"));
+    Frame4->setFont(bold(9.75));
+    Frame4->setBackColor(Board);
+    Frame4->setVisible(false);
+    // The background first: lightweight controls made later lie over it.
+    Image16 = picture(QStringLiteral("Image16"), 240, 390, 7720, 5820, Pictures + "lavagna.svg", Frame4);
+    Image16->onMouseMove = [this](int, int, int, int) { Label22->setBorderStyle(0); };
+
+    auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) {
+        Frame* f = make<Frame>(QString::fromLatin1(name), l, t, w, h, Frame4);
+        f->setCaption(QString::fromLatin1(caption));
+        f->setFont(bold(9.75));
+        f->setBackColor(Board);
+        return f;
+    };
+    Frame1 = frame("Frame1", "Termini:", 480, 600, 3135, 2400);
+    Frame6 = frame("Frame6", "Numeri:", 3840, 600, 2295, 2400);
+    Frame7 = frame("Frame7", "Vari:", 480, 3120, 3015, 2400);
+    Frame2 = frame("Frame2", "Info", 6360, 600, 1455, 1575);
+
+    const memory::Tops home = memory::homeTops();
+    for (int c = 0; c < memory::CellCount; ++c) {
+        const memory::Cell& cell = memory::cells[size_t(c)];
+        Frame* in = cell.group == memory::Group::Terms ? Frame1 : cell.group == memory::Group::Numbers ? Frame6 : Frame7;
+        int labelLeft = 600, labelWidth = 1935, boxLeft = 600, boxWidth = 1935, boxHeight = 360;
+        if (cell.group == memory::Group::Numbers)
+            labelLeft = 1080, labelWidth = 975, boxLeft = 960, boxWidth = 1215, boxHeight = 300;
+        if (cell.group == memory::Group::Various)
+            labelLeft = boxLeft = 720, labelWidth = boxWidth = 1575, boxHeight = 300;
+        const int top = home[size_t(c)];
+        Label* item = make<Label>(QString::fromLatin1(cell.label), labelLeft, top, labelWidth, boxHeight, in);
+        item->setFont(bold(9.75));
+        item->setBackColor(Board);
+        item->setAlignment(2);
+        TextBox* box = make<TextBox>(QString::fromLatin1(cell.box), boxLeft, top, boxWidth, boxHeight, in);
+        box->setFont(bold(9.75));
+        box->setVisible(false);
+        items[size_t(c)] = item;
+        boxes[size_t(c)] = box;
+    }
+    groupColors();
+    writeHints(memory::hints(2, false));
+
+    Label44 = make<Label>(QStringLiteral("Label44"), 120, 600, 855, 375, Frame2);
+    Label44->setCaption(memory::levelCaption(2));
+    Label44->setFont(bold(9.75));
+    Label44->setTooltip(QStringLiteral("Livello di difficoltà"));
+    Label44->setBackColor(Board);
+    Image30 = picture(QStringLiteral("Image30"), 1020, 360, 360, 240, Pictures + "su.svg", Frame2);
+    Image30->setTooltip(QStringLiteral("Difficoltà maggiore"));
+    Image29 = picture(QStringLiteral("Image29"), 1020, 1080, 360, 240, Pictures + "giu.svg", Frame2);
+    Image29->setTooltip(QStringLiteral("Difficoltà minore"));
+
+    auto button = [this](const char* name, int l, int t, const char* file) {
+        Image* b = picture(QString::fromLatin1(name), l, t, 1305, 390, Pictures + file, Frame4);
+        b->setMousePointer(99, Pointer);
+        return b;
+    };
+    Image21 = button("Image21", 3660, 3600, "via.svg");
+    Image23 = button("Image23", 3660, 3600, "stop.svg");
+    Image23->setVisible(false);
+    Image24 = button("Image24", 3660, 3600, "controlla.svg");
+    Image24->setVisible(false);
+    Image20 = button("Image20", 4200, 5280, "riprova.svg");
+    Image20->setVisible(false);
+    Image22 = picture(QStringLiteral("Image22"), 6240, 5280, 1305, 390, StartPictures + "continua.svg", Frame4);
+    Image22->setMousePointer(99, Pointer);
+    Image22->setVisible(false);
+
+    Command1 = make<CommandButton>(QStringLiteral("Command1"), 5040, 3860, 375, 300, Frame4);
+    Command1->setCaption(QStringLiteral("?"));
+    Command1->setFont(bold(9.75));
+    Command1->setTooltip(QStringLiteral("Informazioni sull'esercizio"));
+    Label22 = make<Label>(QStringLiteral("Label22"), 5640, 3840, 375, 375, Frame4);
+    Label22->setCaption(QStringLiteral("^"));
+    Label22->setAlignment(2);
+    Label22->setFont(bold(13.5));
+    Label22->setForeColor(TitleBlue);
+    Label22->setBackStyle(0);
+    Label22->setTooltip(QStringLiteral("Verifica i dati dell'esercizio.."));
+    Label22->setMousePointer(99, Pointer);
+    Label22->setVisible(false);
+    Label9 = make<Label>(QStringLiteral("Label9"), 480, 5760, 7335, 375, Frame4);
+    Label9->setCaption(QStringLiteral("Quando sei pronto premi Via"));
+    Label9->setAlignment(2);
+    Label9->setFont(bold(9.75));
+    Label9->setForeColor(DarkGrey);
+    Label9->setBackStyle(0);
+
+    // The game's timers, all off until a game starts them.
+    Timer2 = makeTimer(QStringLiteral("Timer2"), 59500, false);
+    Timer3 = makeTimer(QStringLiteral("Timer3"), 1000, false);
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 500, false);
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 50, false);
+    Timer6 = makeTimer(QStringLiteral("Timer6"), 0, false);
+    Timer8 = makeTimer(QStringLiteral("Timer8"), 2000, false);
+    Timer9 = makeTimer(QStringLiteral("Timer9"), 1000, false);
+    Timer10 = makeTimer(QStringLiteral("Timer10"), 100, false);
+    Timer11 = makeTimer(QStringLiteral("Timer11"), 2600, false);
+    Timer12 = makeTimer(QStringLiteral("Timer12"), 5000, false);
+    Timer13 = makeTimer(QStringLiteral("Timer13"), 100, false);
+    // Gives the window the focus once, half a second after the load.
+    Timer7 = makeTimer(QStringLiteral("Timer7"), 500, true);
+    Timer7->onTimer = [this] {
+        Trap ignored;
+        ignored([this] { setFocus(); });
+        Timer7->setEnabled(false);
+    };
+    Timer2->onTimer = [this] { timeOut(); };
+    Timer3->onTimer = [this] { recall(); };
+    Timer4->onTimer = [this] {
+        Image23->setEnabled(true);
+        Timer4->setEnabled(false);
+    };
+    Timer5->onTimer = [this] { reviewToggle(); };
+    Timer8->onTimer = [this] { reshuffle(false); };
+    Timer9->onTimer = [this] { reshuffle(true); };
+    Timer12->onTimer = [this] {
+        Timer9->setEnabled(false);
+        Timer12->setEnabled(false);
+    };
+    Timer10->onTimer = [this] {
+        itemColors(FadeStep);
+        Timer13->setEnabled(true);
+        Timer10->setEnabled(false);
+    };
+    Timer13->onTimer = [this] {
+        groupColors();
+        Timer13->setEnabled(false);
+    };
+    Timer11->onTimer = [this] { hintBlink(); };
+
+    Image21->onClick = [this] { draw(); };
+    Image23->onClick = [this] { stop(); };
+    Image24->onClick = [this] { checkAnswers(); };
+    Image20->onClick = [this] {
+        state().SkipHints = false;
+        ResetMemoryTable();
+        for (Label* l : items)
+            l->setVisible(true);
+        Timer7->setEnabled(false);
+        Timer8->setEnabled(false);
+        cellsHome();
+    };
+    Image22->onClick = [this] { Image9->onClick(); };
+    boxes[0]->onKeyPress = [](int& ascii) {
+        if (ascii == 13)
+            msgBox(QStringLiteral("Completare la tabella e premere Controlla per procedere."), 64,
+                   QStringLiteral("Esercizio"));
+    };
+    Label22->onClick = [this] { Timer5->setEnabled(true); };
+    Label22->onMouseMove = [this](int, int, int, int) { Label22->setBorderStyle(1); };
+    Image29->onClick = [this] { changeLevel(-1); };
+    Image30->onClick = [this] { changeLevel(+1); };
+    Image29->onDblClick = [this] { levelNotice(); };
+    Image30->onDblClick = [this] { levelNotice(); };
+    Label44->onClick = [this] { explainLevels(true); };
+    Command1->onClick = [this] { informationPage(); };
+}
+
+void Form8::buildMessageFrame()
+{
+    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1725, 1360, 8295, 6495);
+    Frame12->setBackColor(White);
+    Frame12->setVisible(false);
+    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8175, 6375, Frame12);
+    Label36->setBackColor(PaleYellow);
+    Label19 = make<Label>(QStringLiteral("Label19"), 600, 240, 4215, 495, Frame12);
+    Label19->setBackColor(PaleYellow);
+    Label19->setForeColor(TitleBlue);
+    Label19->setFont(bold(13.5));
+    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8280, 720, 0x808080, Frame12);
+    Label20 = make<Label>(QStringLiteral("Label20"), 480, 1080, 7575, 4815, Frame12);
+    Label20->setBackColor(PaleYellow);
+    Label20->setForeColor(DarkGrey);
+    Label20->setFont(bold(9.75));
+    Label20->setWordWrap(true);
+    Label20->onDblClick = [this] { messageOk(); };
+    // The key-word marks of the readings: fixed heights, their ends set by each reading.
+    auto mark = [this](const char* name, int x1, int y, int x2) {
+        Line* l = makeLine(QString::fromLatin1(name), x1, y, x2, y, MarkRed, Frame12);
+        l->setVisible(false);
+        return l;
+    };
+    Line16 = mark("Line16", 720, 2520, 1380);
+    Line17 = mark("Line17", 1740, 2760, 2220);
+    Line18 = mark("Line18", 1840, 3000, 2760);
+    Line19 = mark("Line19", 6080, 2760, 6720);
+    Image13 = picture(QStringLiteral("Image13"), 7080, 225, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
+    Image13->setTooltip(QStringLiteral("Sfoglia"));
+    Image13->setMousePointer(99, Pointer);
+    Image19 = picture(QStringLiteral("Image19"), 4160, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
+    Image19->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image19->setMousePointer(99, Pointer);
+    Image19->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setFont(bold(8.25));
+        b->setVisible(shown);
+        return b;
+    };
+    Command11 = button("Command11", "&Si", 6600, 5640, 855, 375, false); // over the OK while shown
+    Command10 = button("Command10", "&OK", 6600, 5640, 855, 375, true);
+    Command12 = button("Command12", "&No", 1080, 5640, 855, 375, false);
+    Command13 = button("Command13", "?", 7200, 3600, 375, 255, false);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1200, 3480, 4335, 1335, Frame12);
+    Picture1->setBorderStyle(0);
+    Picture1->setPicture(BodyPictures + "fotocamera.svg");
+    Picture1->setVisible(false);
+
+    struct Link {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        const char* topic;
+    };
+    const Link links[] = {
+        {&Command2, "Command2", 3000, 1830, "Calcoli", "TopicCalcoliENumeri"},
+        {&Command3, "Command3", 1700, 4220, "Ricordi e memoria", "TopicRipetizioneEMemoria"},
+        {&Command4, "Command4", 6760, 1580, "Livello di difficoltà", nullptr},
+        {&Command5, "Command5", 1800, 4740, "Notizie su Pirandello", "TopicLuigiPirandello"},
+        {&Command6, "Command6", 3000, 2055, "Mnemotecniche", "TopicMnemotecniche"},
+        {&Command14, "Command14", 1920, 4470, "Memorizzazione", "TopicMemorizzazione"},
+        {&Command15, "Command15", 3680, 4560, "Bene e male", "TopicMaleEBene"},
+        {&Command16, "Command16", 6940, 4240, "Lettura veloce", "TopicLetturaVeloce"},
+        {&Command17, "Command17", 2300, 4710, "Notizie su Dante Alighieri", "TopicDanteAlighieri"},
+        {&Command18, "Command18", 6000, 2060, "Concentrazione", "TopicAssociazioni"},
+        {&Command19, "Command19", 2820, 5430, "Notizie su Petrarca", "TopicFrancescoPetrarca"},
+        {&Command20, "Command20", 7500, 3990, "Notizie su Leopardi", "TopicGiacomoLeopardi"},
+    };
+    for (const Link& l : links) {
+        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, l.tip, Frame12);
+        if (const char* page = l.topic)
+            b->onClick = [page] {
+                app::OpenContentsClosingTour();
+                topic(page);
+            };
+        *l.button = b;
+    }
+    Command4->onClick = [this] { explainLevels(false); };
+
+    Command10->onClick = [this] { messageOk(); };
+    Command11->onClick = [this] { replaceStartPicture(); };
+    Command12->onClick = [this] {
+        Picture2->setVisible(true);
+        Frame12->setVisible(false);
+    };
+    Command13->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicApriImmagini();
+    };
+}
+
+// --- the window's procedures ---
+
+void Form8::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form8::CloseSection()
+{
+    state().AdviceShown = false;
+    SectionWindow::CloseSection();
+}
+
+void Form8::showFirstQuestionnaire()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture2, Image2, Image10, Command11, Command12, Command13,
+                                                      Picture1, Frame12})
+        c->setVisible(false);
+    Label2->setVisible(true);
+    Picture3->setVisible(true);
+}
+
+void Form8::ResetMemoryTableIfShown()
+{
+    if (Frame4->visible())
+        ResetMemoryTable();
+}
+
+} // namespace vt::sections

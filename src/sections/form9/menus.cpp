@@ -1,0 +1,166 @@
+// The soul window's menus, its help pages F3 to F9 and the offer to change
+// the opening picture.
+#include "sections/form9.h"
+#include "form9_parts.h"
+#include "app/openers.h"
+#include "sections/soul_content.h"
+#include "platform/pictures.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form9;
+
+void Form9::buildMenus()
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
+                       std::function<void()> action = {}) {
+        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
+        if (action)
+            m->onClick = std::move(action);
+        return m;
+    };
+    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
+
+    MenuItem* file = item("mnuFile", "&File", nullptr);
+    mnuNew = item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { ResetToOpeningView(); });
+    item("mnuTf1", "-", file);
+    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureOffer(); });
+    mnuSalva = item("mnuSalva", "&Salva", file);
+    item("mnuTf2", "-", file);
+    MnuPrint = item("MnuPrint", "Sta&mpa", file, "Ctrl+P");
+    item("mnuTf3", "-", file);
+    mnuChiudi = item("mnuChiudi", "C&hiudi", file, "Shift+Del", nav(app::OpenMainWindow));
+    item("mnuTf4", "-", file);
+    mnuExit = item("mnuExit", "&Esci", file, "Ctrl+Q", [this] { exitItem(); });
+
+    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
+    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
+    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
+    item("mnuTv1", "-", vai);
+    mnuCorpo = item("mnuCorpo", "&Corpo", vai, "Ctrl+R", nav(app::OpenBody));
+    mnuFit = item("mnuFit", "&Fitness", vai, "Ctrl+J", nav(app::OpenFitness));
+    item("mnuTv2", "-", vai);
+    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", nav(app::OpenMind));
+    mnuEse = item("mnuEse", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
+    item("mnuTv3", "-", vai);
+    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { GoToMainPoint(); });
+    mnuAnima = item("mnuAnima", "Anima Poten&ziamento", vai, "Ctrl+A", nav(app::OpenSoulEmpowerment));
+    item("mnuTv4", "-", vai);
+    mnuRegressione = item("mnuRegressione", "&Esercizio di dinamica mentale", vai, "F11", [this] { exerciseItem(); });
+
+    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
+    mnuPlay = item("mnuPlay", "M&usica", options);
+    mnuRelax = item("mnuRelax", "Rela&x", mnuPlay, "Ctrl+H");
+    mnuOrient = item("mnuOrient", "Or&ient", mnuPlay, "Ctrl+K");
+    mnuVita = item("mnuVita", "&Tranquillità", mnuPlay, "Ctrl+W");
+    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
+    item("mnuTo1", "-", options);
+    mnuMax = item("mnuMax", "Mass&ime", options, "", [this] { maximsItem(); });
+    mnuMax->setChecked(true);
+    item("mnuTo2", "-", options);
+    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
+    mnuAnimazioni->setChecked(true);
+    item("mnuTo3", "-", options);
+    mnuSfondo = item("mnuSfondo", "S&fondo", options);
+    mnuSfondo->setChecked(true);
+
+    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
+    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
+    item("mnuTa1", "-", archive);
+    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
+    item("mnuTa2", "-", archive);
+    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
+    item("mnuTa3", "-", archive);
+    mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+Y", nav(app::OpenVideoArchive));
+
+    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
+    mnuCopertina = item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
+    item("mnuTd1", "-", disc);
+    mnuTesti = item("mnuTesti", "&Testi", disc, "Ctrl+T", nav(app::OpenDiscTexts));
+
+    MenuItem* help = item("mnuHelp", "&Help", nullptr);
+    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
+    item("mnuTh1", "-", help);
+    mnuCont = item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
+    item("mnuTh2", "-", help);
+    struct Page {
+        MenuItem** item;
+        const char *name, *caption, *key;
+    };
+    const Page pages[] = {
+        {&mnuAnimac, "mnuAnimac", "&Anima", "F3"},
+        {&mnuSpir, "mnuSpir", "S&pirito o anima", "F4"},
+        {&mnuSilenzio, "mnuSilenzio", "Silen&zio e preghiera", "F5"},
+        {&mnuSuoni, "mnuSuoni", "&Suoni e musica", "F6"},
+        {&mnuImmagini, "mnuImmagini", "&Immagini e pace", "F7"},
+        {&mnuGiovin, "mnuGiovin", "Giovi&nezza", "F8"},
+        {&mnuMissione, "mnuMissione", "Scopo della &vita", "F9"},
+    };
+    int cycle = 3; // the browse icon's counter value that opens each page
+    for (const Page& p : pages) {
+        const QString name = QString::fromLatin1(p.name);
+        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
+        helpItems[cycle++] = *p.item;
+    }
+}
+
+void Form9::maximsItem()
+{
+    mnuMax->setChecked(!mnuMax->checked());
+    const bool on = mnuMax->checked();
+    Label4->setVisible(on);
+    Label5->setVisible(on);
+    // The lower two only beside panels of their reset height.
+    if (!on || Label4->height() == Label4Reset) {
+        Label9->setVisible(on);
+        Label13->setVisible(on);
+    }
+}
+
+void Form9::helpPage(const QString& item)
+{
+    for (const content::Soul::HelpPage& page : content::soul().help) {
+        if (page.item != item)
+            continue;
+        CommandButton* reading = item == QLatin1String("mnuSilenzio")   ? Command2
+                                 : item == QLatin1String("mnuImmagini") ? Command4
+                                 : item == QLatin1String("mnuGiovin")   ? Command5
+                                 : item == QLatin1String("mnuMissione") ? Command14
+                                                                        : nullptr;
+        showHelpPage(page.title, joined(page.lines), reading, page.link);
+        return;
+    }
+}
+
+void Form9::pictureOffer()
+{
+    ResetMessageFrame();
+    Label18->setCaption(joined(content::soul().apri));
+    Label17->setCaption(QStringLiteral("Apri"));
+    for (Control* c : std::initializer_list<Control*>{Command8, Command9, Command10, Picture1})
+        c->setVisible(true);
+    Frame9->setVisible(true);
+}
+
+void Form9::replaceOpeningPicture()
+{
+    const QString file =
+        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
+                                "visualizzare all'inizio del paragrafo:"),
+                 QStringLiteral("Apri"), QString());
+    if (file.isEmpty())
+        return;
+    QString loaded;
+    Trap notFound([&] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
+               QStringLiteral("Apri"));
+    });
+    if (!notFound([&] { loaded = loadPicture(file); }))
+        return;
+    Image11->setPicture(loaded);
+    ResetToOpeningView();
+}
+
+} // namespace vt::sections
