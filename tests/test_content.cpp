@@ -25,6 +25,7 @@
 #include "sections/training_cards.h"
 #include "sections/soul_content.h"
 #include "sections/mind_exercise_content.h"
+#include "sections/soul_empowerment_content.h"
 #include "ui/maxims_content.h"
 #include "ui/section_window.h"
 #include <QDir>
@@ -72,6 +73,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"soul.json", [] { content::soul(); }},
+        {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
         {"start.json", [] { content::start(); }},
         {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},
