@@ -8,6 +8,7 @@
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
+#include "disc/disc_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "newspaper/categories.h"
@@ -39,6 +40,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"disc.json", [] { content::disc(); }},
         {"euro.json", [] { content::euro(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
