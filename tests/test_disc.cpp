@@ -1,0 +1,460 @@
+// The disc window: start-up and display options, the toolbar's hover
+// borders, leaving, the two questions and their answers, the panel's "&OK"
+// sequence and browse cycle, the meditation page and its animation, the
+// figure animation, the fit chain and the reset to the portrait page.
+#include "kit.h"
+#include "app/openers.h"
+#include "disc/disc_content.h"
+#include "disc/form15.h"
+#include "disc/tastiera.h"
+#include "platform/values.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+const char* const Toolbar[] = {"Image7", "Image8", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"};
+
+class DiscTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF;
+    }
+    void open() { act([] { app::OpenDisc(); }); }
+    static QString at(const char* c) { return QString("Form15.") + c; }
+    bool shown(const char* c) { return visible(at(c)); }
+    QString cap(const char* c) { return caption(at(c)); }
+    Control* c(const char* name) { return ctl(at(name)); }
+    // The first question answered with the option given.
+    void answerFirst(const char* option)
+    {
+        click("Form15.Image41");
+        click(at(option));
+        click("Form15.Picture1");
+    }
+};
+
+} // namespace
+
+TEST_F(DiscTest, OpensOnThePortraitPageWithTheDisplayOptionsOfTheRun)
+{
+    S().AnimationsOff = "st";
+    S().MusicState = "DVD";
+    S().PicturesOff = "Np";
+    act([] { form<disc::Form15>(); }); // loading alone shows it early
+    EXPECT_TRUE(win("Form15").visible());
+    open(); // maximised, as the opener leaves it
+    EXPECT_EQ(caption("Form15"), "Disco");
+    EXPECT_FALSE(timer("Form15.Timer1")->enabled());
+    EXPECT_FALSE(menu("Form15.mnuAnimazioni")->checked());
+    EXPECT_TRUE(menu("Form15.mnuStop")->checked());
+    EXPECT_TRUE(menu("Form15.MnuMax")->checked());
+    EXPECT_TRUE(menu("Form15.mnuSfondo")->checked());
+    for (const char* on : {"Picture3", "Image1", "Image2", "Image36", "Image50", "Image41", "Image42", "Label2",
+                           "Label9", "Label10", "Label19", "Label25"})
+        EXPECT_TRUE(shown(on)) << on;
+    for (const char* off : {"Frame1", "Frame3", "Label1", "Label3", "Label18", "Picture1", "Picture2", "Image5",
+                            "Image9", "Text1", "Image51"})
+        EXPECT_FALSE(shown(off)) << off;
+    EXPECT_EQ(cap("Label9"), "\"Non  imitare  nes-\r\nsuno,   soprattutto\r\ni   grandi.\"\r\n(G. Verdi)");
+    EXPECT_TRUE(cap("Label1").endsWith("\r\nSei al corrente delle potenzialità della musica?"));
+    EXPECT_EQ(cap("Label1").count(CRLF), 4);
+    for (const char* q : {"Label2", "Label19", "Label10"})
+        EXPECT_TRUE(cap(q).startsWith('"')) << q;
+    EXPECT_TRUE(cap("Label10").endsWith("(Viviza)"));
+
+    // The figure stands still; ticking the item starts it again.
+    advance(400);
+    EXPECT_TRUE(shown("Image50"));
+    pick("Form15.mnuAnimazioni");
+    EXPECT_EQ(S().AnimationsOff, "");
+    advance(80);
+    EXPECT_TRUE(shown("Image50")) << "step 1";
+    advance(80);
+    EXPECT_TRUE(shown("Image51"));
+}
+
+TEST_F(DiscTest, WindowedLoadIsNotShownEarlyAndStopIsUntickedWithoutMusic)
+{
+    S().PicturesOff = "Np";
+    S().WindowedMode = true;
+    act([] { form<disc::Form15>(); });
+    EXPECT_FALSE(win("Form15").visible());
+    EXPECT_FALSE(menu("Form15.mnuStop")->checked());
+    EXPECT_TRUE(timer("Form15.Timer1")->enabled());
+}
+
+TEST_F(DiscTest, HoverBordersStayUntilTheBackgroundAndGoSixSecondsLater)
+{
+    open();
+    auto border = [&](const char* i) { return c(i)->borderStyle(); };
+    mouseMove("Form15.Image7");
+    mouseMove("Form15.Image8");
+    EXPECT_EQ(border("Image7"), 1);
+    EXPECT_EQ(border("Image8"), 1);
+    EXPECT_EQ(c("Label25")->borderStyle(), 0) << "the caption has no hover border";
+    mouseMove("Form15");
+    for (const char* i : Toolbar)
+        EXPECT_EQ(border(i), 0) << i;
+    mouseMove("Form15.Image15");
+    advance(3000);
+    mouseMove("Form15.Image37"); // the strip restarts the count
+    mouseMove("Form15.Image13");
+    advance(5999);
+    EXPECT_EQ(border("Image13"), 1);
+    advance(1);
+    EXPECT_EQ(border("Image13"), 0);
+    EXPECT_FALSE(timer("Form15.Timer2")->enabled());
+}
+
+TEST_F(DiscTest, LeavingResetsTheCountersTheCycleAndTheKeyboard)
+{
+    open();
+    act([] { form<disc::Tastiera>(); });
+    S().HelpCycle = 7;
+    S().NoteCount = 2;
+    S().EditionSwitch = 1;
+    S().KeyboardBig = "True";
+    pick("Form15.mnuIni");
+    EXPECT_FALSE(loaded("Form15"));
+    EXPECT_FALSE(loaded("Tastiera"));
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(S().NoteCount, 0);
+    EXPECT_EQ(S().EditionSwitch, 0);
+    EXPECT_EQ(S().KeyboardBig, "");
+    EXPECT_TRUE(loaded("Form2"));
+}
+
+TEST_F(DiscTest, ExitEndsTheProgramAtOnce)
+{
+    open();
+    pick("Form15.mnuEsci");
+    EXPECT_TRUE(ended());
+    expectNoBoxes();
+}
+
+TEST_F(DiscTest, AConfirmWithNoChoiceAsksForOneAndChangesNothing)
+{
+    open();
+    click("Form15.Image41");
+    EXPECT_TRUE(shown("Label1"));
+    EXPECT_TRUE(shown("Picture1"));
+    EXPECT_FALSE(shown("Picture3"));
+    answer(OK);
+    click("Form15.Image45"); // the painted OK confirms too
+    EXPECT_EQ(lastBox().text, "Fai una scelta (Si, No o Poco).");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(cap("Label6"), "");
+    EXPECT_EQ(cap("Label18"), "");
+    EXPECT_TRUE(c("Picture1")->enabled());
+    EXPECT_FALSE(shown("Frame3"));
+}
+
+TEST_F(DiscTest, EachFirstAnswerWritesItsPageAndPlacesItsButton)
+{
+    struct Case {
+        const char* option;
+        const char* begins;
+        int left, top;
+    } const cases[] = {
+        {"Option1", "Bene, ti sarai sicuramente accorto", 3720, 1960},
+        {"Option2", "Evidentemente non sai suonare (con passione)", 1720, 2420},
+        {"Option3", "Forse può sembrare incredibile", 1360, 1960},
+    };
+    open();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.option);
+        pick("Form15.mnuNuovo");
+        answerFirst(k.option);
+        EXPECT_EQ(cap("Label6"), "Musica e terapia");
+        const QStringList paragraphs = cap("Label8").split(CRLF);
+        ASSERT_EQ(paragraphs.size(), 4);
+        EXPECT_TRUE(paragraphs[0].startsWith(k.begins));
+        EXPECT_TRUE(paragraphs[1].startsWith("La musica ha senza dubbio un potere coinvolgente"));
+        EXPECT_EQ(paragraphs[3], "Alcuni studi scientifici hanno anche dimostrato che la musica classica stimola "
+                                 "l'intelligenza nei feti e negli infanti.");
+        EXPECT_EQ(c("Command9")->left(), k.left);
+        EXPECT_EQ(c("Command9")->top(), k.top);
+        EXPECT_TRUE(shown("Command9"));
+        EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°286 -> Musica salutare abbassando il volume");
+        EXPECT_TRUE(shown("Image39"));
+        EXPECT_TRUE(shown("Frame3"));
+        EXPECT_FALSE(c("Label1")->enabled());
+        EXPECT_FALSE(c("Option1")->enabled());
+        EXPECT_FALSE(shown("Picture1"));
+        EXPECT_TRUE(cap("Label18").endsWith("\r\nSei convinto della connessione di tutte le cose?"));
+    }
+}
+
+TEST_F(DiscTest, EachSecondAnswerWritesItsPageAndPlacesItsButton)
+{
+    struct Case {
+        const char* option;
+        const char* begins;
+        int left;
+        bool si;
+    } const cases[] = {
+        {"Option4", "Bene, essere consapevoli del rapporto di tutte le scienze", 5420, true},
+        {"Option5", "Ti consiglio di leggere attentamente il capitolo dedicato all'anima", 6380, false},
+        {"Option6", "Le scienze possono conservare una propria specifica autonomia", 6380, false},
+    };
+    open();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.option);
+        pick("Form15.mnuNuovo");
+        answerFirst("Option1");
+        click("Form15.Command7");
+        ASSERT_TRUE(shown("Picture2"));
+        dblClick(at(k.option)); // chooses and confirms at once
+        EXPECT_EQ(cap("Label6"), "Musica e silenzio");
+        const QStringList paragraphs = cap("Label8").split(CRLF);
+        ASSERT_EQ(paragraphs.size(), 3);
+        EXPECT_TRUE(paragraphs[0].startsWith(k.begins));
+        EXPECT_TRUE(paragraphs[0].contains("verso la conoscenza dell'Universale, che si può raggiungere"));
+        EXPECT_EQ(paragraphs[1].size(), k.si ? 296 : 244);
+        EXPECT_TRUE(paragraphs[2].startsWith("Ora consulta la tabella"));
+        EXPECT_EQ(c("Command10")->left(), k.left);
+        EXPECT_EQ(c("Command10")->top(), 3880);
+        EXPECT_TRUE(shown("Command10"));
+        EXPECT_FALSE(shown("Command9"));
+        EXPECT_EQ(c("Image39")->tooltip(),
+                  "Vedi anche n°1116 -> Nel ventre della madre i bimbi imitano il linguaggio");
+        EXPECT_TRUE(shown("Frame1")) << "the keyboard frame behind the panel";
+        EXPECT_TRUE(c("Option4")->enabled());
+    }
+}
+
+TEST_F(DiscTest, OkAfterTheAnswersMovesThePagesOnWithAndWithoutTheMaxims)
+{
+    for (bool maxims : {true, false}) {
+        SCOPED_TRACE(maxims);
+        open();
+        if (!maxims)
+            pick("Form15.MnuMax");
+        EXPECT_EQ(shown("Label2"), maxims);
+        answerFirst("Option2");
+        click("Form15.Command7");
+        EXPECT_FALSE(shown("Frame3"));
+        EXPECT_TRUE(shown("Label1"));
+        EXPECT_TRUE(shown("Label18"));
+        EXPECT_TRUE(shown("Picture2"));
+        EXPECT_TRUE(shown("Label3"));
+        EXPECT_EQ(cap("Label3"), "Musica e filosofia");
+        EXPECT_EQ(shown("Picture1"), maxims) << "the answered question again only beside the maxims";
+        EXPECT_FALSE(c("Picture1")->enabled());
+
+        click("Form15.Option6");
+        click("Form15.Picture2");
+        click("Form15.Command7");
+        EXPECT_EQ(cap("Label3"), "Musica e colori");
+        act([] { form<disc::Form15>().CloseSection(); });
+    }
+}
+
+TEST_F(DiscTest, OkOfAPageOverThePortraitGivesAFreshPortraitPage)
+{
+    open();
+    act([] { form<disc::Tastiera>(); });
+    shortcut("Form15", "Ctrl+F1");
+    EXPECT_TRUE(shown("Frame3"));
+    EXPECT_EQ(cap("Label6"), "Disegno e meditazione");
+    click("Form15.Command7");
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_FALSE(loaded("Tastiera"));
+}
+
+TEST_F(DiscTest, BrowsingWrapsAtTwelveAndShowsNothingBelowThree)
+{
+    open();
+    click("Form15.Image2");
+    S().HelpCycle = 11;
+    click("Form15.Image25");
+    EXPECT_EQ(S().HelpCycle, 3);
+    S().HelpCycle = 1;
+    click("Form15.Image25");
+    EXPECT_EQ(S().HelpCycle, 2);
+    S().HelpCycle = Variant();
+    click("Form15.Image25");
+    EXPECT_EQ(S().HelpCycle, 1);
+}
+
+TEST_F(DiscTest, TheMeditationDrawsItsFigureAtTheNinetyFourthTickAndEndsAtTheHundredThirtyThird)
+{
+    open();
+    click("Form15.Image1");
+    EXPECT_FALSE(shown("Picture3")) << "the panel's reset hides the portrait";
+    EXPECT_EQ(cap("Label3"), "Autoritratto");
+    click("Form15.Command1");
+    EXPECT_TRUE(shown("Image5"));
+    EXPECT_TRUE(shown("Image9"));
+    EXPECT_TRUE(shown("Command3"));
+    EXPECT_TRUE(shown("Image38"));
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_FALSE(shown("Label2"));
+    EXPECT_EQ(cap("Label3"), "Meditazione e filosofia");
+    EXPECT_EQ(cap("Label6"), "");
+    auto* line2 = as<Line>("Form15.Line2");
+    EXPECT_EQ(line2->x2(), 4680);
+    EXPECT_EQ(line2->y2(), 2160);
+
+    advance(93 * 20);
+    EXPECT_TRUE(shown("Line2"));
+    EXPECT_FALSE(shown("Line3"));
+    advance(20);
+    EXPECT_EQ(line2->x2(), 10320);
+    EXPECT_FALSE(shown("Line2"));
+    for (const char* l : {"Line3", "Line4", "Line5", "Shape1", "Shape2"})
+        EXPECT_TRUE(shown(l)) << l;
+    advance(38 * 20);
+    EXPECT_TRUE(shown("Shape1")) << "tick 132";
+    advance(20);
+    EXPECT_EQ(c("Shape1")->top(), 7610);
+    for (const char* l : {"Line3", "Line4", "Line5", "Shape1", "Shape2", "Line2"})
+        EXPECT_FALSE(shown(l)) << l;
+    EXPECT_FALSE(timer("Form15.Timer5")->enabled());
+    EXPECT_TRUE(shown("Image38"));
+
+    // Started again from "Filosofia e geometria": from the start positions.
+    click("Form15.Image9");
+    EXPECT_EQ(cap("Label6"), "Filosofia e geometria");
+    EXPECT_EQ(c("Command6")->left(), 2880);
+    EXPECT_EQ(c("Command6")->tooltip(), "Notizie su Galilei");
+    EXPECT_EQ(c("Image39")->left(), 4000);
+    EXPECT_TRUE(cap("Label8").contains("(Galilei, Il Saggiatore)\r\n\r\n\r\nN.B. La massima"));
+    click("Form15.Command1");
+    EXPECT_EQ(c("Shape1")->left(), 720);
+    EXPECT_EQ(c("Shape2")->top(), 1080);
+}
+
+TEST_F(DiscTest, TheLifePhilosophyPageAndItsOkLeaveTheMeditationAsItIs)
+{
+    open();
+    shortcut("Form15", "Ctrl+F1");
+    click("Form15.Command1");
+    advance(10 * 20);
+    click("Form15.Command3"); // stops the animation
+    EXPECT_FALSE(timer("Form15.Timer5")->enabled());
+    EXPECT_FALSE(shown("Shape1"));
+    EXPECT_TRUE(shown("Image5"));
+    EXPECT_EQ(cap("Label6"), "Filosofia di vita");
+    const QStringList pieces = cap("Label8").split(CRLF);
+    ASSERT_EQ(pieces.size(), 4);
+    EXPECT_EQ(pieces[3], "Filosofare vuol dire aspirare all'Universale, alla conoscenza di quello che guida "
+                         "realmente il nostro destino ed in ultima analisi, ci consente di comprenderlo.");
+    EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°1321 -> Musica ed educazione platonica");
+    EXPECT_EQ(c("Image39")->left(), 3380);
+    click("Form15.Command7");
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_TRUE(shown("Image5"));
+    EXPECT_TRUE(shown("Command3"));
+
+    click("Form15.Image5"); // back to the portrait
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_FALSE(shown("Image5"));
+    EXPECT_FALSE(shown("Command3"));
+    EXPECT_EQ(cap("Label3"), "Musica e filosofia");
+}
+
+TEST_F(DiscTest, TheFigureGoesFromStepEighteenToStepOneAndOnAcrossAReopen)
+{
+    open();
+    advance(18 * 80);
+    EXPECT_EQ(S().PrismFrameDisc, 18);
+    EXPECT_TRUE(shown("Image51"));
+    advance(80);
+    EXPECT_EQ(S().PrismFrameDisc, 1);
+    EXPECT_TRUE(shown("Image50"));
+    EXPECT_FALSE(shown("Image51"));
+    advance(4 * 80); // step 5
+    pick("Form15.mnuTesti");
+    EXPECT_FALSE(loaded("Form15"));
+    open();
+    advance(80);
+    EXPECT_EQ(S().PrismFrameDisc, 6);
+    EXPECT_TRUE(shown("Image55"));
+}
+
+TEST_F(DiscTest, TheFitWatchFitsAWindowTallerThan9825TwipsOnly)
+{
+    for (int height : {9825, 9826}) {
+        SCOPED_TRACE(height);
+        S().WindowedMode = false;
+        setScreen(15360, height);
+        open();
+        advance(20);
+        EXPECT_EQ(S().WindowedMode, height > 9825);
+        EXPECT_EQ(win("Form15").height(), height > 9825 ? 8800 : 9825);
+        if (height > 9825) {
+            EXPECT_EQ(win("Form15").width(), 12100);
+            EXPECT_TRUE(timer("Form15.Timer22")->enabled());
+        } else {
+            EXPECT_TRUE(timer("Form15.Timer20")->enabled());
+        }
+        act([] { form<disc::Form15>().CloseSection(); });
+    }
+}
+
+TEST_F(DiscTest, NuovoTwiceEqualsOnce)
+{
+    open();
+    act([] { form<disc::Tastiera>(); });
+    answerFirst("Option3");
+    click("Form15.Command7");
+    click("Form15.Option4");
+    shortcut("Form15", "Ctrl+F1");
+    click("Form15.Command1");
+    const char* const watched[] = {"Picture3", "Image1", "Image41", "Image42", "Label2", "Label9", "Label10",
+                                   "Label19", "Frame1", "Frame3", "Label1", "Label18", "Picture1", "Picture2",
+                                   "Label3", "Text1", "Image5", "Image9", "Image38", "Command3", "Label13",
+                                   "Label22", "Label12"};
+    auto snapshot = [&] {
+        QStringList s;
+        for (const char* w : watched)
+            s << QString("%1 %2").arg(w).arg(shown(w));
+        for (int n = 1; n <= 6; ++n)
+            s << QString("Option%1 %2").arg(n).arg(as<OptionButton>(QString("Form15.Option%1").arg(n))->value());
+        s << cap("Label3") << cap("Label44") << QString::number(c("Label1")->enabled())
+          << QString::number(c("Picture1")->enabled());
+        return s;
+    };
+    pick("Form15.mnuNuovo");
+    const QStringList once = snapshot();
+    pick("Form15.mnuNuovo");
+    EXPECT_EQ(snapshot(), once);
+    EXPECT_EQ(cap("Label3"), "Musica e filosofia");
+    EXPECT_FALSE(shown("Label3"));
+    EXPECT_FALSE(shown("Text1"));
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_TRUE(c("Label1")->enabled());
+    EXPECT_FALSE(loaded("Tastiera"));
+    EXPECT_FALSE(timer("Form15.Timer5")->enabled());
+}
+
+TEST_F(DiscTest, TheQuotationsAndTheTopicButtonsOpenTheirContentsPages)
+{
+    struct Case {
+        const char* control;
+        const char* title; // the contents window's page title
+    } const cases[] = {
+        {"Label9", "Giuseppe Verdi"},
+        {"Label2", "Johann Sebastian Bach"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.control);
+        open();
+        click(at(k.control));
+        EXPECT_TRUE(loaded("Form5"));
+        EXPECT_TRUE(win("Form5").visible());
+        EXPECT_TRUE(caption("Form5.Label7").contains(QString(k.title).section(' ', -1))) << caption("Form5.Label7").toStdString();
+    }
+    open();
+    click("Form15.Label25");
+    EXPECT_TRUE(win("Form5").visible());
+}
