@@ -3,6 +3,39 @@
 
 namespace vt::content {
 
+QString Disc::Link::tooltip() const
+{
+    return QStringLiteral("Vedi anche n°") + QString::number(article) + QStringLiteral(" -> ") + articleTitle;
+}
+
+std::optional<Disc::Link> Disc::linkOf(const QString& title) const
+{
+    for (const Link& l : links)
+        if (l.title == title)
+            return l;
+    return std::nullopt;
+}
+
+const Disc::Page* Disc::page(const QString& item) const
+{
+    for (const Page& p : pages)
+        if (p.item == item)
+            return &p;
+    return nullptr;
+}
+
+QStringList Disc::pageLines(const Page& p) const
+{
+    QString maxim = QStringLiteral("\"") + drawingMaxim + QStringLiteral("\"");
+    if (!drawingSignature.isEmpty())
+        maxim += QStringLiteral("  (") + drawingSignature + QStringLiteral(").");
+    QStringList out = p.lines;
+    for (QString& line : out)
+        if (line == QLatin1String("{massima}"))
+            line = maxim;
+    return out;
+}
+
 const Disc& disc()
 {
     static const Disc record = [] {
@@ -28,6 +61,27 @@ const Disc& disc()
         d.heritageOther = a2["heritageOther"].text();
         d.table = a2["table"].text();
         d.geometry = f["geometry"].lines();
+        for (const Value& l : f["links"].items())
+            d.links.push_back({l["title"].text(), l["article"].number(), l["articleTitle"].text(), l["left"].number()});
+        for (const Value& v : f["pages"].items()) {
+            Disc::Page p{v["item"].text(),          v["title"].text(), v["lines"].lines(), v["article"].number(),
+                         v["articleTitle"].text(),  v["left"].number(), {},                 v["label3"].text(),
+                         v["image38"].number() == 1, v["avvia"].number() == 1};
+            for (const Value& s : v["show"].items()) {
+                Disc::Shown shown{s["control"].text(), {}, {}, {}};
+                const QStringList keys = s.keys();
+                if (keys.contains(QStringLiteral("left")))
+                    shown.left = s["left"].number();
+                if (keys.contains(QStringLiteral("top")))
+                    shown.top = s["top"].number();
+                if (keys.contains(QStringLiteral("tooltip")))
+                    shown.tooltip = s["tooltip"].text();
+                p.show.push_back(shown);
+            }
+            d.pages.push_back(p);
+        }
+        d.drawingMaxim = f["drawingMaxim"].text();
+        d.drawingSignature = f["drawingSignature"].text();
         return d;
     }();
     return record;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace vt::content {
 
@@ -25,6 +27,40 @@ struct Disc {
     QString knowledge, heritage, heritageSi, heritageOther, table;
     // "Filosofia e geometria".
     QStringList geometry;
+
+    // The newspaper link: by the panel's exact title, the article, its title and the link's Left.
+    struct Link {
+        QString title;
+        int article = 0;
+        QString articleTitle;
+        int left = 3380;
+        QString tooltip() const;
+    };
+    std::vector<Link> links; // in the order the link compares them
+    std::optional<Link> linkOf(const QString& title) const;
+
+    // The music information pages of the Help menu, by the item that opens them.
+    struct Shown {
+        QString control;
+        std::optional<int> left, top;
+        QString tooltip; // none where empty
+    };
+    struct Page {
+        QString item, title;
+        QStringList lines; // a line "{massima}" stands for the drawing's maxim
+        int article = 0;
+        QString articleTitle;
+        int left = 3380;
+        std::vector<Shown> show;
+        QString label3; // the page title label's caption, shown; none where empty
+        bool image38 = false, avvia = false;
+    };
+    std::vector<Page> pages;
+    const Page* page(const QString& item) const;
+    // The drawing's maxim and its signature (empty: the maxim ends with its closing quotation mark).
+    QString drawingMaxim, drawingSignature;
+    // The page's lines as shown, the maxim written in.
+    QStringList pageLines(const Page& p) const;
 };
 const Disc& disc();
 

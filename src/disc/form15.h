@@ -100,7 +100,11 @@ private:
     QString lineBreak() const;
     QString joined(const QStringList& lines) const;
     void focusOn(Control* c);
-    void showLink(const QString& tooltip, int left);
+    // The newspaper link with the tooltip and place of the page of that title.
+    void showLinkFor(const QString& title);
+    // A music information page of the Help menu, by its item.
+    void helpPage(const QString& item);
+    void ShowProverbs();
 
     // Pages and questions.
     void Image41Click();

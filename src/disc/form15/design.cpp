@@ -61,8 +61,9 @@ void Form15::build()
     toolbarStrip = Image37;
     toolbarIcons = {Image7, Image8, Image10, Image11, Image12, Image13, Image14, Image15};
     helpWrapAt = 12;
+    for (const content::Disc::Link& l : content::disc().links)
+        articleRows.push_back({{l.title}, l.article});
     buildFrame({Frame3, Label6, Label8, Image39, Image25, {Prism.begin(), Prism.end()}, {Label2, Label10, Label9, Label19}});
-    Image39->onClick = nullptr; // the newspaper link comes with the music pages
 }
 
 void Form15::loadContent()

@@ -93,6 +93,11 @@ void Form15::buildMenus()
     mnuPittura = item("mnuPittura", "Alt&re arti", help, "F11");
     mnuProverbi = item("mnuProverbi", "&Proverbi", help, "F12");
     MnuRitratti = item("MnuRitratti", "&Disegno e meditazione", help, "Ctrl+F1", [this] { MnuRitrattiClick(); });
+    for (MenuItem* m : {mnuCanzoni, mnuFunzmusica, mnuMterapia, mnuStoria, mnuMusici, MnuMusfilos, mnuArte, mnuPittura,
+                        mnuProverbi}) {
+        const QString name = m->name();
+        m->onClick = [this, name] { helpPage(name); };
+    }
     int cycle = 3;
     for (MenuItem* m : {mnuCanzoni, mnuFunzmusica, mnuMterapia, mnuStoria, mnuMusici, MnuMusfilos, mnuArte, mnuPittura,
                         mnuProverbi})

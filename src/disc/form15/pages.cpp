@@ -49,10 +49,13 @@ void Form15::ResetMessageFrame()
     focusOn(Command7);
 }
 
-void Form15::showLink(const QString& tooltip, int left)
+void Form15::showLinkFor(const QString& title)
 {
-    Image39->setTooltip(tooltip);
-    Image39->setLeft(left);
+    const auto link = content::disc().linkOf(title);
+    if (!link)
+        return;
+    Image39->setTooltip(link->tooltip());
+    Image39->setLeft(link->left);
     Image39->setVisible(true);
 }
 
@@ -136,7 +139,7 @@ void Form15::firstAnswer()
     Picture1->setVisible(false);
     Picture2->setVisible(false);
     ResetMessageFrame();
-    showLink(QStringLiteral("Vedi anche n°286 -> Musica salutare abbassando il volume"), 3380);
+    showLinkFor(Label6->caption());
     Command9->setVisible(true);
 }
 
@@ -155,20 +158,60 @@ void Form15::secondAnswer()
     Frame1->setVisible(true);
     ResetMessageFrame();
     Command10->setVisible(true);
-    showLink(QStringLiteral("Vedi anche n°1116 -> Nel ventre della madre i bimbi imitano il linguaggio"), 3380);
+    showLinkFor(Label6->caption());
 }
 
 // --- pages of the panel ---
 
-void Form15::MnuRitrattiClick()
+void Form15::MnuRitrattiClick() { helpPage(QStringLiteral("MnuRitratti")); }
+
+void Form15::helpPage(const QString& item)
 {
+    const content::Disc& texts = content::disc();
+    const content::Disc::Page* page = texts.page(item);
+    if (!page)
+        return;
     ResetMessageFrame();
-    Label6->setCaption(QStringLiteral("Disegno e meditazione"));
-    Label3->setCaption(QStringLiteral("Autoritratto"));
+    if (item == QLatin1String("mnuProverbi")) {
+        ShowProverbs();
+    } else {
+        Label8->setCaption(joined(texts.pageLines(*page)));
+        Label6->setCaption(page->title);
+        if (!page->label3.isEmpty()) {
+            Label3->setCaption(page->label3);
+            Label3->setVisible(true);
+        }
+    }
+    for (const content::Disc::Shown& shown : page->show) {
+        auto* c = dynamic_cast<Control*>(findControl(shown.control));
+        if (!c)
+            continue;
+        if (shown.left)
+            c->setLeft(*shown.left);
+        if (shown.top)
+            c->setTop(*shown.top);
+        if (!shown.tooltip.isEmpty())
+            c->setTooltip(shown.tooltip);
+        c->setVisible(true);
+    }
+    if (page->image38)
+        Image38->setVisible(true);
+    if (page->avvia)
+        Command1->setVisible(true);
+    showLinkFor(page->title);
+    if (item == QLatin1String("mnuMusici"))
+        focusOn(Command7);
+}
+
+void Form15::ShowProverbs()
+{
+    const content::Disc& texts = content::disc();
+    const content::Disc::Page* page = texts.page(QStringLiteral("mnuProverbi"));
+    Label8->setCaption(joined(page->lines));
+    Label6->setCaption(QStringLiteral("Proverbi e musica"));
+    Label3->setCaption(QStringLiteral("Musicalità"));
     Label3->setVisible(true);
-    Image38->setVisible(true);
-    showLink(QStringLiteral("Vedi anche n°1678 -> La bellezza platonica nell'arte"), 4300);
-    Command1->setVisible(true);
+    Frame3->setVisible(true);
 }
 
 void Form15::lifePhilosophy()
@@ -176,7 +219,7 @@ void Form15::lifePhilosophy()
     ResetMessageFrame();
     Label8->setCaption(joined(content::disc().lifePhilosophy));
     Label6->setCaption(QStringLiteral("Filosofia di vita"));
-    showLink(QStringLiteral("Vedi anche n°1321 -> Musica ed educazione platonica"), 3380);
+    showLinkFor(Label6->caption());
 }
 
 void Form15::geometryPage()
@@ -187,7 +230,7 @@ void Form15::geometryPage()
     Command6->setLeft(2880);
     Command6->setTooltip(QStringLiteral("Notizie su Galilei"));
     Command6->setVisible(true);
-    showLink(QStringLiteral("Vedi anche n°1328 -> L'origine del cosmo platonica"), 4000);
+    showLinkFor(Label6->caption());
     Command1->setVisible(true);
 }
 
