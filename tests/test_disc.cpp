@@ -458,3 +458,175 @@ TEST_F(DiscTest, TheQuotationsAndTheTopicButtonsOpenTheirContentsPages)
     click("Form15.Label25");
     EXPECT_TRUE(win("Form5").visible());
 }
+
+// --- the music information pages and the newspaper link ---
+
+namespace {
+
+struct HelpCase {
+    const char *key, *title, *tooltip;
+    int left, lines;
+    const char* label3; // "" where the page hides it
+};
+const HelpCase HelpPages[] = {
+    {"F3", "Disco", "Vedi anche n°638 -> Cervello musicale", 3380, 4, ""},
+    {"F4", "Funzione della musica", "Vedi anche n°1396 -> La musica pitagorica e Ruzadova Rozazu", 4300, 4, ""},
+    {"F5", "Musicoterapia", "Vedi anche n°1159 -> Musicoterapia per i ronzii", 3380, 3, ""},
+    {"F6", "Storia della musica", "Vedi anche n°1212 -> La musica platonica", 4300, 5, ""},
+    {"F7", "Grandi maestri", "Vedi anche n°942 -> Celebrazioni per il compositore Händel", 3380, 5, ""},
+    {"F8", "Musiche e filosofia", "Vedi anche n°1800 -> La consonanza pitagorica", 4000, 5, ""},
+    {"F9", "Arte e musica", "Vedi anche n°171 -> Artisti si nasce", 3380, 4, ""},
+    {"F11", "Arti figurative", "Vedi anche n°515 -> Sport da copertina e protocolli sportivi", 3800, 5,
+     "Arte e musica"},
+    {"F12", "Proverbi e musica", "Vedi anche n°1248 -> Un discorso flautato platonico", 3800, 13, "Musicalità"},
+    {"Ctrl+F1", "Disegno e meditazione", "Vedi anche n°1678 -> La bellezza platonica nell'arte", 4300, 5,
+     "Autoritratto"},
+};
+
+} // namespace
+
+TEST_F(DiscTest, EachMusicPageWritesTheSameTextTitleLinkAndCaptionEveryTime)
+{
+    open();
+    for (const HelpCase& k : HelpPages) {
+        SCOPED_TRACE(k.key);
+        ASSERT_TRUE(shortcut("Form15", k.key));
+        const QString first = cap("Label8");
+        shortcut("Form15", "F3");
+        shortcut("Form15", k.key);
+        EXPECT_EQ(cap("Label8"), first) << "replaced, never appended";
+        EXPECT_EQ(first.split(CRLF).size(), k.lines);
+        EXPECT_FALSE(first.endsWith(CRLF));
+        EXPECT_EQ(cap("Label6"), k.title);
+        EXPECT_EQ(c("Image39")->tooltip(), k.tooltip);
+        EXPECT_EQ(c("Image39")->left(), k.left);
+        EXPECT_TRUE(shown("Image39"));
+        EXPECT_TRUE(shown("Frame3"));
+        EXPECT_EQ(shown("Label3"), *k.label3 != 0);
+        if (*k.label3)
+            EXPECT_EQ(cap("Label3"), k.label3);
+        const QString key(k.key);
+        EXPECT_EQ(shown("Image38"), key == "F12" || key == "Ctrl+F1");
+        EXPECT_EQ(shown("Command1"), key == "Ctrl+F1");
+        EXPECT_EQ(shown("Command12"), key == "F5");
+        EXPECT_EQ(shown("Command2"), key == "F7");
+        EXPECT_EQ(shown("Command6"), key == "F8");
+        EXPECT_EQ(shown("Command5"), key == "F9");
+        EXPECT_EQ(shown("Command13"), key == "F9");
+    }
+    EXPECT_EQ(S().HelpCycle, Variant()) << "the pages leave the cycle alone";
+}
+
+TEST_F(DiscTest, PagesMoveTheirButtonsAndTheLinkAndTheNextPagePutsThemBack)
+{
+    open();
+    shortcut("Form15", "F4");
+    EXPECT_EQ(c("Image39")->left(), 4300);
+    shortcut("Form15", "F3");
+    EXPECT_EQ(c("Image39")->left(), 3380);
+    shortcut("Form15", "F9");
+    EXPECT_EQ(c("Command5")->left(), 5240);
+    EXPECT_EQ(c("Command5")->top(), 4090);
+    shortcut("Form15", "F3");
+    EXPECT_FALSE(shown("Command5"));
+    EXPECT_FALSE(shown("Command13"));
+    shortcut("Form15", "F8");
+    EXPECT_EQ(c("Command6")->left(), 1920);
+    EXPECT_EQ(c("Command6")->tooltip(), "Musiche e Natura");
+}
+
+TEST_F(DiscTest, ThePagesKeepTheirHandMadeLines)
+{
+    open();
+    shortcut("Form15", "F4");
+    QStringList lines = cap("Label8").split(CRLF);
+    EXPECT_TRUE(lines[2].endsWith("la cono-"));
+    EXPECT_EQ(lines[3], "scenza e far percepire la presenza dell'anima.");
+    shortcut("Form15", "F6");
+    lines = cap("Label8").split(CRLF);
+    EXPECT_EQ(lines[3], "\"UT queant laxis REsonare fibris MIra gestorum FAmuli tuorum SOLve polluti LAbii reatum "
+                        "Sancte Iohannes.\"");
+    EXPECT_EQ(lines[4], "(Paolo Diacono).");
+    shortcut("Form15", "F12");
+    lines = cap("Label8").split(CRLF);
+    EXPECT_EQ(lines[1], "Ecco alcuni esempi dell'autore:");
+    EXPECT_EQ(lines[11], "L'arte vera..  con il tempo resiste, non si usura!");
+    EXPECT_EQ(lines[7].size(), 188);
+    shortcut("Form15", "Ctrl+F1");
+    lines = cap("Label8").split(CRLF);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_FALSE(lines[4].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith("\"Mi sento come un pedone nel gioco degli scacchi"));
+    EXPECT_TRUE(lines[2].endsWith("ma se il pedone dovesse arrivare a regina..\"")) << "no signature yet";
+}
+
+TEST_F(DiscTest, BrowsingWalksTheNineFunctionKeyPages)
+{
+    open();
+    S().HelpCycle = 11;
+    click("Form15.Image2");
+    click("Form15.Image25");
+    EXPECT_EQ(cap("Label6"), "Disco");
+    S().HelpCycle = 9;
+    click("Form15.Image25");
+    EXPECT_EQ(cap("Label6"), "Arti figurative");
+    click("Form15.Image25");
+    EXPECT_EQ(cap("Label6"), "Proverbi e musica");
+    click("Form15.Image25");
+    EXPECT_EQ(cap("Label6"), "Disco");
+}
+
+TEST_F(DiscTest, YesOnTheLinkOpensTheNewspaperAtThePagesArticle)
+{
+    const std::pair<const char*, int> rows[] = {
+        {"Funzione della musica", 1396}, {"Musicoterapia", 1159},         {"Arte e musica", 171},
+        {"Disco", 638},                  {"Storia della musica", 1212},   {"Grandi maestri", 942},
+        {"Livello di difficoltà", 1496}, {"Musiche e filosofia", 1800},   {"Arti figurative", 515},
+        {"Note e colori", 1300},         {"Disegno e meditazione", 1678}, {"Proverbi e musica", 1248},
+        {"Musica e terapia", 286},       {"Musica e silenzio", 1116},     {"Filosofia di vita", 1321},
+        {"Filosofia e geometria", 1328},
+    };
+    open();
+    shortcut("Form15", "F3");
+    for (const auto& [title, article] : rows) {
+        SCOPED_TRACE(title);
+        S().ArticleNumber = 7;
+        act([&] { as<Label>("Form15.Label6")->setCaption(title); });
+        answer(Yes);
+        click("Form15.Image39");
+        EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
+        EXPECT_EQ(lastBox().code, 36);
+        EXPECT_EQ(lastBox().text, "Vuoi attivare il collegamento ad articoli del giornale tervaldo ?   \r\n"
+                                  "                 (Le news non sono in linea su Internet)..\r\n\r\n");
+        EXPECT_EQ(S().ArticleNumber, article);
+        EXPECT_TRUE(win("News1").visible());
+        EXPECT_TRUE(loaded("Form15"));
+    }
+}
+
+TEST_F(DiscTest, NoOnTheLinkLeavesTheNumberAndTheNewspaperAsTheyWere)
+{
+    open();
+    shortcut("Form15", "F5");
+    S().ArticleNumber = 7;
+    answer(No);
+    click("Form15.Image39");
+    EXPECT_EQ(S().ArticleNumber, 7);
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_TRUE(shown("Frame3"));
+}
+
+TEST_F(DiscTest, ANewspaperThatFailsToLoadStillGetsTheNumberAfterTheBox)
+{
+    open();
+    shortcut("Form15", "F7");
+    failLoad("News1");
+    answer(Yes);
+    answer(OK);
+    click("Form15.Image39");
+    EXPECT_EQ(lastBox().title, "Collegamento");
+    EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare il file dell'applicazione NuvreloDemo.");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(S().ArticleNumber, 942);
+}
