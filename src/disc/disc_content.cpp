@@ -61,6 +61,7 @@ const Disc& disc()
         d.heritageOther = a2["heritageOther"].text();
         d.table = a2["table"].text();
         d.geometry = f["geometry"].lines();
+        d.notesAndColours = f["notesAndColours"].lines();
         for (const Value& l : f["links"].items())
             d.links.push_back({l["title"].text(), l["article"].number(), l["articleTitle"].text(), l["left"].number()});
         for (const Value& v : f["pages"].items()) {

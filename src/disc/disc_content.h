@@ -27,6 +27,8 @@ struct Disc {
     QString knowledge, heritage, heritageSi, heritageOther, table;
     // "Filosofia e geometria".
     QStringList geometry;
+    // "Note e colori": its paragraphs, the last one's beginning only (the window completes it).
+    QStringList notesAndColours;
 
     // The newspaper link: by the panel's exact title, the article, its title and the link's Left.
     struct Link {

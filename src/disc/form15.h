@@ -114,6 +114,28 @@ private:
     void geometryPage();
     void durationExample();
     void meditationTick();
+
+    // The keyboard frame.
+    void wireKeyboard();
+    void keyPress(int key);       // a key's click: sound, light, answer
+    void whiteKeyHover(int key);  // moves the octave bars between the key groups
+    void activateNotes();         // the picture below the keyboard: octave bars
+    void stripsLeft();            // the idle octave labels over the picture
+    void stripsRight();           // and beside it
+    void barHover(int octave);
+    void applyOctave(int octave, bool selector);
+    void octaveDown();
+    void octaveUp();
+    void tableToggle();
+    void notesAndColours();
+    void activeOctave();
+    void timer4Tick();
+    void setWhiteKeyHeights(const std::array<int, 7>& heights);
+    // The exercise's own procedures (they come with the note-reading exercise).
+    void NoteAnswerRight() {}
+    void NoteAnswerWrong() {}
+    void AskNoteDuration() {}
+    void Image43Click() {}
 };
 
 } // namespace vt::disc

@@ -57,6 +57,7 @@ void Form15::build()
     Text1->setVisible(false);
     buildTimers();
     buildMenus();
+    wireKeyboard();
 
     toolbarStrip = Image37;
     toolbarIcons = {Image7, Image8, Image10, Image11, Image12, Image13, Image14, Image15};
@@ -395,7 +396,7 @@ void Form15::buildTimers()
         Timer9->setEnabled(false);
     };
     Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
-    Timer4->onTimer = [this] { Timer4->setEnabled(false); };
+    Timer4->onTimer = [this] { timer4Tick(); };
     Timer13 = makeTimer(QStringLiteral("Timer13"), 300, false);
     Timer13->onTimer = [this] {
         for (Shape* s : Lights)

@@ -337,8 +337,6 @@ void Form15::Image5Click()
 
 // --- the keyboard frame and the exercise (their behaviour comes with them) ---
 
-void Form15::Image13Click() {}
-
 void Form15::Image44Click() {}
 
 // --- back to the portrait page ---
