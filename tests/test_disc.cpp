@@ -630,3 +630,271 @@ TEST_F(DiscTest, ANewspaperThatFailsToLoadStillGetsTheNumberAfterTheBox)
     EXPECT_EQ(lastBox().code, 16);
     EXPECT_EQ(S().ArticleNumber, 942);
 }
+
+// --- the keyboard frame ---
+
+namespace {
+
+class KeyboardTest : public DiscTest {
+protected:
+    void SetUp() override
+    {
+        DiscTest::SetUp();
+        open();
+        shortcut("Form15", "Ctrl+B");
+    }
+    QString lastPlayed() { return sound_->played.empty() ? QString() : sound_->played.back(); }
+    void placeHead(int top)
+    {
+        act([&] { as<Shape>("Form15.Shape27")->setTop(top); });
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, OpensWithTheIdleOctaveLabelsAndTheKeyBox)
+{
+    EXPECT_TRUE(shown("Frame1"));
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_FALSE(shown("Picture3"));
+    EXPECT_FALSE(shown("Image42"));
+    EXPECT_TRUE(shown("Image41"));
+    EXPECT_EQ(cap("Label3"), "Musica e colori");
+    EXPECT_TRUE(shown("Label3"));
+    EXPECT_TRUE(shown("Text1"));
+    EXPECT_EQ(focused("Form15"), "Form15.Text1");
+    for (const char* l : {"Label14", "Label15", "Label16", "Label20", "Label24"})
+        EXPECT_TRUE(shown(l)) << l;
+    EXPECT_EQ(c("Label15")->tooltip(), "Cliccare per attivare le note");
+    EXPECT_EQ(c("Label14")->left(), 4240);
+    EXPECT_EQ(c("Label24")->top(), 5760);
+    EXPECT_EQ(S().KeyboardHoverCount, 0);
+}
+
+TEST_F(KeyboardTest, KeysPlayTheirNoteInTheHeadsOctaveAndLightForAMoment)
+{
+    click("Form15.Label47"); // the head rests at 4800
+    EXPECT_EQ(lastPlayed(), "Note\\Do3.wav");
+    EXPECT_TRUE(shown("Shape15"));
+    click("Form15.Label57");
+    EXPECT_EQ(lastPlayed(), "Note\\Lad3.wav");
+    EXPECT_TRUE(shown("Shape26"));
+    advance(300);
+    EXPECT_FALSE(shown("Shape15"));
+    EXPECT_FALSE(shown("Shape26"));
+    click("Form15.Label76"); // "Arancia" lies on Re
+    EXPECT_EQ(lastPlayed(), "Note\\Re3.wav");
+    const size_t before = sound_->played.size();
+    click("Form15.Label74"); // "Ciliegia" has no action
+    EXPECT_EQ(sound_->played.size(), before);
+
+    // While the head's timer is pending a key only sounds.
+    act([] { form<disc::Form15>().Timer4->setEnabled(true); });
+    click("Form15.Label52");
+    EXPECT_EQ(lastPlayed(), "Note\\Fa3.wav");
+    EXPECT_FALSE(shown("Shape18"));
+}
+
+TEST_F(KeyboardTest, TheComputerLettersPlayTheirKeysAndStayInTheBox)
+{
+    act([this] { as<TextBox>("Form15.Text1")->setText(""); });
+    type("Form15.Text1", "a");
+    EXPECT_EQ(lastPlayed(), "Note\\Do3.wav");
+    type("Form15.Text1", "A");
+    EXPECT_EQ(sound_->played.size(), 2u);
+    type("Form15.Text1", "K");
+    key("Form15.Text1", Key::Return);
+    EXPECT_EQ(sound_->played.size(), 2u);
+    type("Form15.Text1", "j");
+    EXPECT_EQ(lastPlayed(), "Note\\Si3.wav");
+    EXPECT_EQ(text("Form15.Text1"), "aAKj");
+}
+
+TEST_F(KeyboardTest, ARightKeyInTheExerciseWritesThePraise)
+{
+    placeHead(4620);
+    act([] { form<disc::Form15>().Label78->setVisible(true); });
+    click("Form15.Label47");
+    EXPECT_EQ(cap("Label78"), "\r\n\r\n\r\nBene, la nota è esatta; premi Riprova  per continuare  con l'esercizio.");
+    EXPECT_EQ(c("Label78")->foreColor(), 0x8000u);
+    act([this] { as<Label>("Form15.Label78")->setCaption("x"); });
+    click("Form15.Label48"); // Re is wrong there: the key writes nothing itself
+    EXPECT_EQ(cap("Label78"), "x");
+    advance(500);
+}
+
+TEST_F(KeyboardTest, ThreeLayoutSwitchesKeepTheHintAndTheFourthClearsIt)
+{
+    mouseMove("Form15.Image16");
+    mouseMove("Form15.Image16"); // the same side again: no switch
+    EXPECT_EQ(S().KeyboardHoverCount, 1);
+    EXPECT_EQ(c("Label15")->top(), 4280);
+    mouseMove("Form15.Label14");
+    EXPECT_EQ(c("Label15")->left(), 4560);
+    EXPECT_EQ(c("Label15")->top(), 4120);
+    mouseMove("Form15.Image16");
+    EXPECT_EQ(S().KeyboardHoverCount, 3);
+    EXPECT_EQ(c("Label16")->tooltip(), "Cliccare per attivare le note");
+    mouseMove("Form15.Label14");
+    EXPECT_EQ(S().KeyboardHoverCount, 4);
+    for (const char* l : {"Label15", "Label16", "Label20", "Label24"})
+        EXPECT_EQ(c(l)->tooltip(), "") << l;
+    // Opened again, the hint and the count are back.
+    shortcut("Form15", "Ctrl+B");
+    EXPECT_EQ(c("Label15")->tooltip(), "Cliccare per attivare le note");
+    EXPECT_EQ(S().KeyboardHoverCount, 0);
+}
+
+TEST_F(KeyboardTest, ActivatedNotesAreBarsWithTallKeysThatChooseTheOctave)
+{
+    click("Form15.Label22");
+    EXPECT_EQ(S().KeyboardFrameOpen, "True");
+    const std::pair<const char*, int> heights[] = {{"Label47", 3680}, {"Label48", 3610}, {"Label50", 3600},
+                                                   {"Label52", 3500}, {"Label54", 3500}, {"Label56", 3380},
+                                                   {"Label58", 3380}};
+    for (const auto& [k, h] : heights)
+        EXPECT_EQ(c(k)->height(), h) << k;
+    EXPECT_EQ(c("Label49")->height(), 1095);
+    EXPECT_EQ(c("Label14")->width(), 7330);
+    mouseMove("Form15.Image16"); // no idle switching once activated
+    EXPECT_EQ(S().KeyboardHoverCount, 0);
+
+    mouseMove("Form15.Label16"); // octave 2
+    EXPECT_EQ(c("Shape27")->top(), 5060);
+    EXPECT_EQ(c("Image24")->left(), 2860);
+    EXPECT_EQ(c("Label17")->tooltip(), "130.81 Hz");
+    EXPECT_TRUE(cap("Label13").startsWith("   130.8"));
+    click("Form15.Label47");
+    EXPECT_EQ(lastPlayed(), "Note\\Do3.wav") << "Do's second bound is 5380";
+    click("Form15.Label52");
+    EXPECT_EQ(lastPlayed(), "Note\\Fa2.wav");
+    mouseMove("Form15.Label58"); // Si before any low key: the bars stay
+    EXPECT_EQ(S().KeyboardRow, Variant());
+    mouseMove("Form15.Label47");
+    mouseMove("Form15.Label58"); // Si after Do: the bars go up
+    EXPECT_EQ(S().KeyboardRow, "True");
+    EXPECT_EQ(c("Label24")->top(), 5500);
+    mouseMove("Form15.Label56");
+    EXPECT_EQ(c("Label24")->top(), 5500);
+    mouseMove("Form15.Label48");
+    EXPECT_EQ(S().KeyboardRow, "False");
+    EXPECT_EQ(c("Label24")->top(), 5640);
+    mouseMove("Form15.Label24"); // octave 1
+    EXPECT_EQ(cap("Label13"), "    65.4   69.41  73.41  78.41    82.40 Hz    87.30  92.96    98      104    110   116.7  "
+                              "123.4   Hz");
+    EXPECT_EQ(c("Label16")->top(), 5600);
+}
+
+TEST_F(KeyboardTest, TheOctaveArrowsStopAtTheFirstAndTheFourth)
+{
+    placeHead(5780);
+    act([] { form<disc::Form15>().Image24->setLeft(2530); });
+    click("Form15.Image31");
+    EXPECT_EQ(c("Shape27")->top(), 5780) << "octave 1 is the bottom";
+    for (int i = 0; i < 4; ++i)
+        click("Form15.Image32");
+    EXPECT_EQ(c("Shape27")->top(), 4200);
+    EXPECT_EQ(c("Image24")->left(), 3480);
+    EXPECT_EQ(c("Label41")->tooltip(), "987.77 Hz");
+    click("Form15.Image32");
+    EXPECT_EQ(c("Shape27")->top(), 4200) << "octave 4 is the top";
+    click("Form15.Image31");
+    EXPECT_EQ(c("Shape27")->top(), 4640);
+}
+
+TEST_F(KeyboardTest, TheHeadsTimerBringsTheCaptionsToTheHead)
+{
+    auto tick = [&](int top, bool bass) {
+        placeHead(top);
+        act([bass] {
+            auto& f = form<disc::Form15>();
+            f.Line14->setVisible(bass);
+            f.Timer4->setEnabled(true);
+        });
+        advance(20);
+    };
+    tick(5800, false);
+    EXPECT_EQ(c("Image24")->left(), 2530);
+    EXPECT_TRUE(cap("Label13").startsWith("   65.4    69.41"));
+    tick(4800, false);
+    EXPECT_EQ(c("Image24")->left(), 3160);
+    EXPECT_EQ(c("Label28")->tooltip(), "398 Hz");
+    EXPECT_EQ(c("Shape27")->top(), 4800) << "the timer does not move the head";
+    tick(5340, true);
+    EXPECT_EQ(c("Image24")->left(), 3160);
+    EXPECT_FALSE(timer("Form15.Timer4")->enabled());
+}
+
+TEST_F(KeyboardTest, ActiveOctaveAsksWhileTransparentAndUncoversWhenOpaque)
+{
+    answer(Yes);
+    click("Form15.Label12");
+    EXPECT_EQ(lastBox().title, "Ottava attiva");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_EQ(lastBox().text.split(CRLF).size(), 4);
+    EXPECT_TRUE(win("Tastiera").visible());
+    answer(No);
+    click("Form15.Label12");
+    EXPECT_FALSE(shown("Label62")) << "the table hidden";
+    EXPECT_FALSE(shown("Label13"));
+    answer(Cancel);
+    click("Form15.Label12");
+    EXPECT_TRUE(shown("Label13"));
+    EXPECT_TRUE(shown("Image24"));
+    const size_t asked = boxes().size();
+    act([] {
+        auto& f = form<disc::Form15>();
+        f.Label12->setBackStyle(1);
+        f.Image24->setVisible(false);
+        f.Label13->setVisible(false);
+    });
+    click("Form15.Label12");
+    EXPECT_EQ(boxes().size(), asked);
+    EXPECT_EQ(as<Label>("Form15.Label12")->backStyle(), 0);
+    EXPECT_TRUE(shown("Image24"));
+    EXPECT_TRUE(shown("Label13"));
+}
+
+TEST_F(KeyboardTest, TheTableToggleGoesByLimone)
+{
+    click("Form15.Image23");
+    for (const char* l : {"Image3", "Label59", "Label62", "Label74", "Label22", "Label20"})
+        EXPECT_FALSE(shown(l)) << l;
+    EXPECT_TRUE(shown("Label17")) << "the strip stays";
+    click("Form15.Image23");
+    EXPECT_TRUE(shown("Label62"));
+    EXPECT_TRUE(shown("Label13"));
+    act([] { form<disc::Form15>().Tastes[2]->setVisible(false); }); // Limone alone hidden
+    click("Form15.Image23");
+    for (const char* l : {"Image3", "Label59", "Label62", "Label74", "Label22"})
+        EXPECT_TRUE(shown(l)) << l;
+}
+
+TEST_F(KeyboardTest, TheNotesAndColoursPageHasItsLinkAndItsButton)
+{
+    click("Form15.Command4");
+    EXPECT_EQ(cap("Label6"), "Note e colori");
+    const QStringList p = cap("Label8").split(CRLF);
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[0], "Questa tavola serve per evidenziare il collegamento fra colori, sapori e note, per renderne più "
+                    "facile la memorizzazione.");
+    EXPECT_EQ(p[3], "Imparare a suonare uno strumento musicale e a leggere le note è importante per sviluppare "
+                    "globalmente l'individuo, per questo è presente un esercizio che serve a facilitare "
+                    "l'apprendimento della musica.");
+    EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°1300 -> Musica, Zarovevo e l'Universo");
+    EXPECT_TRUE(shown("Command8"));
+    dblClick("Form15.Label8"); // OK with the frame open hides the panel only
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_TRUE(shown("Frame1"));
+}
+
+TEST_F(DiscTest, TheTourTimerResetsThePageAndOpensTheKeyboardFrame)
+{
+    open();
+    act([] { form<disc::Tastiera>(); });
+    act([] { form<disc::Form15>().Timer7->setEnabled(true); });
+    advance(100);
+    EXPECT_FALSE(loaded("Tastiera"));
+    EXPECT_TRUE(shown("Frame1"));
+    EXPECT_FALSE(timer("Form15.Timer7")->enabled());
+}
