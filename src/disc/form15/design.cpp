@@ -237,6 +237,10 @@ void Form15::buildQuestions()
 
 void Form15::buildMeditation()
 {
+    // The picture first: the circles and lines, made later, lie over it.
+    Image5 = picture(QStringLiteral("Image5"), 1200, 1440, 9600, 6180, Pictures + "meditazione.svg");
+    Image5->setMousePointer(10);
+    Image5->setVisible(false);
     Command3 = make<CommandButton>(QStringLiteral("Command3"), 11160, 3840, 375, 255);
     Command3->setCaption(QStringLiteral("?"));
     Command3->setBackColor(Grey);
@@ -272,9 +276,6 @@ void Form15::buildMeditation()
     Line3 = line("Line3", 9480, 6120, 8640, 6000);
     Line4 = line("Line4", 8640, 6000, 10080, 7320);
     Line5 = line("Line5", 3960, 1560, 9480, 6120);
-    Image5 = picture(QStringLiteral("Image5"), 1200, 1440, 9600, 6180, Pictures + "meditazione.svg");
-    Image5->setMousePointer(10);
-    Image5->setVisible(false);
 
     Command3->onClick = [this] { lifePhilosophy(); };
     Image9->onClick = [this] { geometryPage(); };
