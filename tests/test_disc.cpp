@@ -603,6 +603,8 @@ TEST_F(DiscTest, YesOnTheLinkOpensTheNewspaperAtThePagesArticle)
         EXPECT_TRUE(win("News1").visible());
         EXPECT_TRUE(loaded("Form15"));
     }
+    advance(800); // the reader's delayed start-up takes the number
+    EXPECT_EQ(text("News1.Text9"), "1328");
 }
 
 TEST_F(DiscTest, NoOnTheLinkLeavesTheNumberAndTheNewspaperAsTheyWere)
@@ -897,4 +899,13 @@ TEST_F(DiscTest, TheTourTimerResetsThePageAndOpensTheKeyboardFrame)
     EXPECT_FALSE(loaded("Tastiera"));
     EXPECT_TRUE(shown("Frame1"));
     EXPECT_FALSE(timer("Form15.Timer7")->enabled());
+}
+
+TEST_F(KeyboardTest, TheLowerRightPictureLeavesForTheDiscTextsWhileTheFrameIsShown)
+{
+    S().HelpCycle = 9;
+    click("Form15.Image41");
+    EXPECT_FALSE(loaded("Form15"));
+    EXPECT_TRUE(loaded("Form14"));
+    EXPECT_EQ(S().HelpCycle, 3);
 }
