@@ -181,7 +181,7 @@ void Form15::buildExercise()
         return i;
     };
     Image6 = hidden("Image6", 240, 4140, 3000, 2100, "pentagramma.svg");
-    Image35 = hidden("Image35", 3300, 4140, 165, 2100, "scala_colori.svg");
+    Image35 = hidden("Image35", 2760, 4275, 135, 2010, "scala_colori.svg");
     Image18 = hidden("Image18", 1080, 4500, 1500, 510, "durata_ottavo.svg");
     Image19 = hidden("Image19", 2400, 5685, 300, 90, "durata_quarti.svg");
     Image22 = hidden("Image22", 1920, 4500, 795, 510, "durata_quarto.svg");
@@ -217,7 +217,7 @@ void Form15::buildExercise()
     Line22->setVisible(false);
 
     Shape27 = make<Shape>(QStringLiteral("Shape27"), 1560, 4800, 255, 135, Frame1);
-    Shape27->setShape(2);
+    Shape27->setShape(3); // a circle centred in its box
     Shape27->setFillStyle(0);
     Shape27->setFillColor(White);
     Shape27->setBorderColor(0);
@@ -243,6 +243,8 @@ void Form15::buildExercise()
     Label44->setTooltip(QStringLiteral("Livello di difficoltà"));
     Label44->setAlignment(2);
     Label78 = label("Label78", "", 3240, 4080, 3855, 2295);
+    Label78->setBorderStyle(1);
+    Label78->setAlignment(2);
 }
 
 } // namespace vt::disc
