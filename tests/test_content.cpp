@@ -10,6 +10,7 @@
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
+#include "disc/disc_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "newspaper/categories.h"
@@ -44,6 +45,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"disc.json", [] { content::disc(); }},
         {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
         {"footwear_book.json", [] { content::footwearBook(); }},
