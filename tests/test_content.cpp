@@ -46,6 +46,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
         {"footwear_book.json", [] { content::footwearBook(); }},
+        {"gospel_book.json", [] { content::gospelBook(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},

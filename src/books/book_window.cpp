@@ -220,9 +220,12 @@ void BookWindow::fillPage(int page)
     const content::BookPage& p = pages[std::size_t(page)];
     const QString lb = lineBreak();
     Label6->setCaption(p.header);
+    if (p.tooltip)
+        Label6->setTooltip(*p.tooltip);
     Label2->setCaption(p.title);
     Label3->setCaption(p.label3.join(lb));
-    Label5->setCaption(p.label5.join(lb));
+    if (p.setsLabel5)
+        Label5->setCaption(p.label5.join(lb));
     if (!p.label4.isEmpty())
         Label4->setCaption(p.label4);
     for (const QString& n : p.shown)
@@ -318,6 +321,8 @@ void BookWindow::closeOrCover()
         if (Control* c = item(n))
             c->setVisible(true);
     Label6->setCaption(traits_.coverHeader);
+    if (!traits_.coverTooltip.isEmpty())
+        Label6->setTooltip(traits_.coverTooltip);
     Label3->setCaption(QString());
     Label5->setCaption(QString());
     button(2)->setVisible(true);
@@ -576,6 +581,11 @@ void BookWindow::startSearch()
 
 void BookWindow::searchStep()
 {
+    if (onBackCover()) { // the reader went on to the last page himself
+        Timer3->setEnabled(false);
+        searchEnd(traits_.notFoundOnLastPageCode);
+        return;
+    }
     const int page = pageOfTitle(Label2->caption());
     if (page >= 0 && page <= traits_.lastButton - 3)
         showPage(page + 3);
@@ -606,22 +616,23 @@ void BookWindow::searchCheck()
         Timer4->setEnabled(false);
         return;
     }
-    if (!onBackCover()) {
+    const bool firstPage = traits_.searchEndsOnFirstPage && Label2->caption() == book().pages.front().title;
+    if (!onBackCover() && !firstPage) {
         Timer3->setEnabled(true);
         Timer4->setEnabled(false);
         return;
     }
-    searchEnd();
+    searchEnd(firstPage ? 48 : traits_.notFoundOnLastPageCode);
 }
 
-void BookWindow::searchEnd()
+void BookWindow::searchEnd(int notFoundCode)
 {
     SharedState& s = state();
     ShowRememberedPage();
     if (s.BookSearchRunning == "True")
         msgBox(QStringLiteral("Altri termini ") + quotedTerm() + traits_.noMoreFound, 64, QStringLiteral("Ricerca"));
     else
-        msgBox(QStringLiteral("Termine ") + quotedTerm() + traits_.notFound, 48, QStringLiteral("Ricerca"));
+        msgBox(QStringLiteral("Termine ") + quotedTerm() + traits_.notFound, notFoundCode, QStringLiteral("Ricerca"));
     Timer5->setEnabled(false);
     s.BookSearchRunning = QString();
     Timer4->setEnabled(false);
