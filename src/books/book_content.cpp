@@ -41,6 +41,10 @@ Book loadBook(const QString& file)
             p.label5 = v["label5"].lines();
         else
             p.setsLabel5 = false;
+        if (keys.contains("label7")) {
+            p.label7 = v["label7"].lines();
+            p.setsLabel7 = true;
+        }
         if (keys.contains("tooltip"))
             p.tooltip = v["tooltip"].text();
         p.shown = v["shown"].lines();
@@ -67,6 +71,12 @@ Book loadBook(const QString& file)
 const Book& footwearBook()
 {
     static const Book record = loadBook(QStringLiteral("footwear_book"));
+    return record;
+}
+
+const Book& platoBook()
+{
+    static const Book record = loadBook(QStringLiteral("plato_book"));
     return record;
 }
 

@@ -15,6 +15,8 @@ struct BookPage {
     // The two text blocks as their lines; the window joins them with LineBreak.
     QStringList label3, label5;
     bool setsLabel5 = true; // a page that leaves the lower block as it was has no label5
+    QStringList label7;     // a third block, in the books that have one
+    bool setsLabel7 = false;
     QString label4;             // the second heading's caption, where the page shows one
     QStringList shown, hidden;  // page items the handler shows and hides
     // Items the page places and recaptions each time (shared between pages).
@@ -41,6 +43,8 @@ struct Book {
 const Book& footwearBook();
 // The Gospel book (gospel_book.json).
 const Book& gospelBook();
+// The Apology of Socrates (plato_book.json).
+const Book& platoBook();
 // A book file by name ("footwear_book"); Failure when it breaks its shape.
 Book loadBook(const QString& file);
 

@@ -208,7 +208,7 @@ void BookWindow::chainStep(int k)
 void BookWindow::showPage(int k)
 {
     chainStep(k);
-    fillPage(k - 2);
+    fillPage(k - traits_.pageOffset);
     Timer1->setEnabled(true);
 }
 
@@ -226,6 +226,9 @@ void BookWindow::fillPage(int page)
     Label3->setCaption(p.label3.join(lb));
     if (p.setsLabel5)
         Label5->setCaption(p.label5.join(lb));
+    if (p.setsLabel7)
+        if (auto* l7 = dynamic_cast<Label*>(item(QStringLiteral("Label7"))))
+            l7->setCaption(p.label7.join(lb));
     if (!p.label4.isEmpty())
         Label4->setCaption(p.label4);
     for (const QString& n : p.shown)
@@ -362,7 +365,8 @@ void BookWindow::refreshTick()
         c->setVisible(false);
     const int page = pageOfTitle(title);
     if (page >= 0) {
-        const int forward = page + 3 > traits_.lastButton ? traits_.closeButton : page + 3;
+        const int next = page + traits_.pageOffset + 1;
+        const int forward = next > traits_.lastButton ? traits_.closeButton : next;
         focusOn(button(forward));
     }
     Timer1->setEnabled(false);
@@ -477,7 +481,7 @@ void BookWindow::goToPage()
         msgBox(traits_.goToTooHigh, 48, traits_.goToErrorTitle);
         return;
     }
-    JumpToPage(digits.toInt() + 2);
+    JumpToPage(digits.toInt() + traits_.pageOffset);
 }
 
 // --- keywords and the return ---
@@ -587,8 +591,8 @@ void BookWindow::searchStep()
         return;
     }
     const int page = pageOfTitle(Label2->caption());
-    if (page >= 0 && page <= traits_.lastButton - 3)
-        showPage(page + 3);
+    if (page >= 0 && page + traits_.pageOffset + 1 <= traits_.lastButton)
+        showPage(page + traits_.pageOffset + 1);
     else if (page < 0 && Label6->caption() == traits_.coverHeader)
         showPage(2);
     Timer4->setEnabled(true);

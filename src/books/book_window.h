@@ -17,6 +17,8 @@ namespace vt::books {
 struct BookTraits {
     // The page records.
     const content::Book& (*pages)() = nullptr;
+    // Button K shows page K - pageOffset.
+    int pageOffset = 2;
     // The button that shows the last page, and the close button beside it.
     int lastButton = 78;
     int closeButton = 79;
@@ -88,7 +90,7 @@ public:
     void ClearPageItems();
     void MarkButtonsBack();
     void ResetButtonsForward();
-    void JumpToPage(int k);
+    virtual void JumpToPage(int k);
     // The page handler of button K; a book whose chain ends otherwise overrides it.
     virtual void showPage(int k);
 
@@ -131,8 +133,8 @@ protected:
     void buildButtons(int top, Container* in);
     // After the window's controls: wires the chain, timers and hover colours.
     void finishBuild(std::vector<Image*> prism);
-    // The back button of page 0 (Command1) clicked.
-    void closeOrCover();
+    // The back button of the first page (Command1) clicked.
+    virtual void closeOrCover();
 
     // A page item by the name the page records give; null when the window has none.
     Control* item(const QString& name);
