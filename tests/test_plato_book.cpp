@@ -325,3 +325,74 @@ TEST_F(PlatoTest, ExitAboutAndHover)
     click("Platone.Image11");
     EXPECT_TRUE(ended());
 }
+
+TEST_F(PlatoTest, SearchWalksThePagesAndComesBack)
+{
+    // "socrate" in lower case stands nowhere: back on page 7 with its two buttons.
+    goTo("7");
+    dialogs_->shown.clear();
+    answerInput("socrate");
+    answer(OK);
+    click("Platone.Image4");
+    EXPECT_EQ(boxes()[0].text, "Digita il termine da cercare nel libro:\r\n\r\n(La ricerca richiederà qualche secondo..).");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Termine \"socrate\" non trovato nel libro.");
+    EXPECT_EQ(lastBox().code, 64);
+    expectPage(7);
+    EXPECT_EQ(from4(), (std::vector<int>{7, 9}));
+    EXPECT_FALSE(w().Timer36->enabled());
+
+    // A Yes at the last hit: the end box says no other term was found.
+    goTo("2");
+    dialogs_->shown.clear();
+    answerInput("Aristocle");
+    answer(Yes);
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Altri termini \"Aristocle\" non trovati nel libro.");
+    expectPage(2);
+    EXPECT_EQ(w().BookSearchActive, "");
+
+    // A No at a hit on the closing page ends the search: "&Esci" closes again.
+    dialogs_->shown.clear();
+    answerInput("Aristocle");
+    answer(No);
+    click("Platone.Image4");
+    advance(5000);
+    expectClosingPage();
+    EXPECT_EQ(w().BookSearchActive, "");
+    click(cmd(25));
+    EXPECT_FALSE(loaded("Platone"));
+}
+
+TEST_F(PlatoTest, SearchFromTheCoverTheClosingPageAndPage3)
+{
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    EXPECT_EQ(caption("Platone.Label6"), "-  ©  -");
+    EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption(cmd(1)), Exit);
+    // The return icon is not shown after a search.
+    EXPECT_FALSE(visible("Platone.Image5"));
+
+    click("Platone.Image1");
+    click("Platone.Image13");
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    expectClosingPage();
+    EXPECT_EQ(from4(), (std::vector<int>{23, 25, 26}));
+
+    goTo("3");
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    expectPage(3);
+    EXPECT_EQ(as<Control>(cmd(3))->left(), 240);
+    EXPECT_TRUE(visible("Platone.Label35"));
+}

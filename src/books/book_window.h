@@ -141,7 +141,7 @@ protected:
     // The chain step of button K and the page record's settings, without the refresh.
     void chainStep(int k);
     void fillPage(int page);
-    QString lineBreak() const;
+    virtual QString lineBreak() const;
 
 private:
     void placeOver(Label* word, Label* block);

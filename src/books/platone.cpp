@@ -147,7 +147,8 @@ void Platone::build()
     d.backColor = 0xFFFFFF;
     setDesign(d);
     setIcon(QStringLiteral(":/icons/vitalora.svg"));
-    ReturnHeaderTail = ReturnPage = KeywordReturn = QString();
+    ReturnHeaderTail = ReturnPage = KeywordReturn = TypedTerm = BookSearchActive = QString();
+    TitleHit = Text1Hit = Text2Hit = Text3Hit = 0;
 
     Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 10695);
     Picture1->setBackColor(0xFFFFFF);
@@ -166,7 +167,11 @@ void Platone::build()
     Timer3 = makeTimer(QStringLiteral("Timer3"), 20, false);
     Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
     Timer5 = makeTimer(QStringLiteral("Timer5"), 10, false);
+    Timer36 = makeTimer(QStringLiteral("Timer36"), 100, false);
     finishBuild({});
+    Timer3->onTimer = [this] { searchStepTick(); };
+    Timer4->onTimer = [this] { searchTestTick(); };
+    Timer36->onTimer = [this] { searchReturnTick(); };
 
     for (const Keyword& k : keywordLabels()) {
         Label* l = dynamic_cast<Label*>(item(QString::fromLatin1(k.name)));
@@ -181,7 +186,7 @@ void Platone::build()
     }
     Image5->onClick = [this] { returnFromMission(); };
     button(25)->onClick = [this] {
-        if (app::state().BookSearchRunning != "True")
+        if (BookSearchActive != "True")
             unload();
     };
     button(26)->onClick = [this] { JumpToPage(2); };
@@ -207,7 +212,7 @@ void Platone::build()
     Label3->onDblClick = [this] { goToPage(); };
     Image8->onClick = [this] { webSite(); };
     Image81->onClick = [this] { pageArticle(); };
-    Image4->onClick = [this] { startSearch(); };
+    Image4->onClick = [this] { searchPrompt(); };
 }
 
 void Platone::onLoad()
@@ -473,6 +478,141 @@ void Platone::returnFromMission()
 {
     Image5->setVisible(false);
     ShowRememberedPage();
+}
+
+// --- the term search ---
+
+bool Platone::testPage()
+{
+    auto at = [this](Label* l) { return int(l->caption().indexOf(TypedTerm)) + 1; };
+    TitleHit = at(Label2);
+    Text1Hit = at(Label3);
+    Text2Hit = at(Label5);
+    Text3Hit = at(Label7);
+    return TitleHit || Text1Hit || Text2Hit || Text3Hit;
+}
+
+// The hit box; Yes goes on, No ends the search on this page.
+bool Platone::askAtHit()
+{
+    const QString q = QStringLiteral("Termine \"") + TypedTerm +
+                      QStringLiteral("\" trovato in questa pagina.  Vuoi continuare con la ricerca ?");
+    if (msgBox(q, 36, QStringLiteral("Ricerca")) != Yes) {
+        Timer4->setEnabled(false);
+        BookSearchActive = QString(); // the search is over: the closing page's exit works again
+        return false;
+    }
+    Timer5->setEnabled(true);
+    Timer4->setEnabled(false);
+    BookSearchActive = QStringLiteral("True");
+    return true;
+}
+
+void Platone::searchPrompt()
+{
+    // A new search replaces one that is running.
+    for (Timer* t : {Timer3, Timer4, Timer5, Timer36})
+        t->setEnabled(false);
+    BookSearchActive = QString();
+    rememberPage();
+    const QString lb = lineBreak();
+    TypedTerm = inputBox(QStringLiteral("Digita il termine da cercare nel libro:") + lb + lb +
+                             QString::fromUtf8("(La ricerca richiederà qualche secondo..)."),
+                         QStringLiteral("Ricerca di un termine"), QString());
+    if (TypedTerm.isEmpty())
+        return;
+    if (testPage() && !askAtHit())
+        return;
+    shortJump(2);
+    Timer3->setEnabled(true);
+}
+
+void Platone::searchStepTick()
+{
+    const QString quoted = '"' + TypedTerm + '"';
+    if (Label2->caption() == ClosingTitle) {
+        // After a Yes the other hits were shown already.
+        if (BookSearchActive == "True")
+            msgBox(QStringLiteral("Altri termini ") + quoted + QStringLiteral(" non trovati nel libro."), 64,
+                   QStringLiteral("Ricerca"));
+        else
+            msgBox(QStringLiteral("Termine ") + quoted + QStringLiteral(" non trovato nel libro."), 64,
+                   QStringLiteral("Ricerca"));
+        Timer3->setEnabled(false);
+        Timer36->setEnabled(true);
+        BookSearchActive = QString();
+        return;
+    }
+    button(25)->setVisible(false);
+    button(26)->setVisible(false);
+    const int page = pageOfTitle(Label2->caption());
+    if (Label6->caption() == CoverHeader)
+        showPage(2);
+    else if (page >= 1 && page <= 22)
+        showPage(page + 2);
+    Timer4->setEnabled(true);
+    Timer3->setEnabled(false);
+}
+
+void Platone::searchTestTick()
+{
+    if (testPage()) {
+        askAtHit();
+        return;
+    }
+    if (Label2->caption() != QLatin1String("Difesa")) {
+        Timer3->setEnabled(true);
+        Timer4->setEnabled(false);
+        return;
+    }
+    // The reader went back to page 1: the search ends there.
+    const QString quoted = '"' + TypedTerm + '"';
+    returnToKept();
+    if (BookSearchActive == "True")
+        msgBox(QStringLiteral("Altri termini ") + quoted + QStringLiteral(" non trovati nel libro."), 64,
+               QStringLiteral("Ricerca"));
+    else
+        msgBox(QStringLiteral("Termine ") + quoted + QStringLiteral(" non trovato nel libro."), 48,
+               QStringLiteral("Ricerca"));
+    Timer5->setEnabled(false);
+    BookSearchActive = QString();
+    Timer4->setEnabled(false);
+}
+
+void Platone::HidePageButtons()
+{
+    if (Label6->visible())
+        showPage(2);
+    for (int k = 1; k <= 79; ++k)
+        button(k)->setVisible(false);
+}
+
+void Platone::searchReturnTick()
+{
+    HidePageButtons();
+    returnToKept();
+    Timer36->setEnabled(false);
+}
+
+void Platone::returnToKept()
+{
+    // The short reset first, so that the page comes back with its buttons in their places.
+    ResetButtonsForward();
+    MarkButtonsBack();
+    ClearPageItems();
+    showPageSurface();
+    static const QRegularExpression whole(QStringLiteral("^ ?\\d+$"));
+    if (ReturnPage == CoverHeader.right(4).left(2)) {
+        button(1)->setCaption(Back);
+        closeOrCover();
+        button(1)->setVisible(true);
+    } else if (whole.match(ReturnPage).hasMatch() && ReturnPage.trimmed().toInt() >= 1 &&
+               ReturnPage.trimmed().toInt() <= 22) {
+        showPage(ReturnPage.trimmed().toInt() + 1);
+    } else if (ReturnPage == QLatin1String("ne")) {
+        showPage(23);
+        showPage(24); // the closing page, with its own buttons
+    }
 }
 
 // --- links ---

@@ -33,18 +33,33 @@ public:
           *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr,
           *Image80 = nullptr;
 
-    // The page to come back to after the "^" jump: its header's page key.
+    // The term search, in the window's own variables.
+    void searchPrompt();
+    void HidePageButtons();
+
+    // The page to come back to after the "^" jump or the search: its header's page key.
     QString ReturnHeaderTail, ReturnPage, KeywordReturn;
+    QString TypedTerm, BookSearchActive;
+    int TitleHit = 0, Text1Hit = 0, Text2Hit = 0, Text3Hit = 0;
+    Timer* Timer36 = nullptr;
 
 protected:
     void build() override;
     void onLoad() override;
     void closeOrCover() override;
+    // The book's own line break, set when it loads.
+    QString lineBreak() const override { return QStringLiteral("\r\n"); }
 
 private:
     void buildPageSurface();
     void buildIndexSurface();
     void showClosingPage();
+    bool testPage();
+    bool askAtHit();
+    void searchStepTick();
+    void searchTestTick();
+    void searchReturnTick();
+    void returnToKept();
 };
 
 const BookTraits& platoTraits();
