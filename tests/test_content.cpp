@@ -49,6 +49,8 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
         {"footwear_book.json", [] { content::footwearBook(); }},
+        {"gospel_book.json", [] { content::gospelBook(); }},
+        {"plato_book.json", [] { content::platoBook(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},

@@ -18,9 +18,13 @@ Book loadBook(const QString& file)
     const Value f = Value::file(file);
     Book b;
     b.author = f["author"].text();
-    const Value a = f["about"];
-    b.about = {a["presentation"].text(), a["millennium"].text(), a["advice"].text(), a["protection"].text(),
-               a["moreInformation"].text()};
+    if (f.keys().contains("about")) {
+        const Value a = f["about"];
+        b.about = {a["presentation"].text(), a["millennium"].text(), a["advice"].text(), a["protection"].text(),
+                   a["moreInformation"].text()};
+    }
+    if (f.keys().contains("aboutBox"))
+        b.aboutBox = f["aboutBox"].lines();
     std::set<QString> titles;
     for (const Value& v : f["pages"].items()) {
         BookPage p;
@@ -32,10 +36,19 @@ Book loadBook(const QString& file)
         if (!titles.insert(p.title).second)
             v["title"].fail(QStringLiteral("a title used twice"));
         p.label3 = v["label3"].lines();
-        p.label5 = v["label5"].lines();
+        const QStringList keys = v.keys();
+        if (keys.contains("label5"))
+            p.label5 = v["label5"].lines();
+        else
+            p.setsLabel5 = false;
+        if (keys.contains("label7")) {
+            p.label7 = v["label7"].lines();
+            p.setsLabel7 = true;
+        }
+        if (keys.contains("tooltip"))
+            p.tooltip = v["tooltip"].text();
         p.shown = v["shown"].lines();
         p.hidden = v["hidden"].lines();
-        const QStringList keys = v.keys();
         if (keys.contains("label4"))
             p.label4 = v["label4"].text();
         if (keys.contains("set"))
@@ -58,6 +71,18 @@ Book loadBook(const QString& file)
 const Book& footwearBook()
 {
     static const Book record = loadBook(QStringLiteral("footwear_book"));
+    return record;
+}
+
+const Book& platoBook()
+{
+    static const Book record = loadBook(QStringLiteral("plato_book"));
+    return record;
+}
+
+const Book& gospelBook()
+{
+    static const Book record = loadBook(QStringLiteral("gospel_book"));
     return record;
 }
 

@@ -208,7 +208,7 @@ void BookWindow::chainStep(int k)
 void BookWindow::showPage(int k)
 {
     chainStep(k);
-    fillPage(k - 2);
+    fillPage(k - traits_.pageOffset);
     Timer1->setEnabled(true);
 }
 
@@ -220,9 +220,15 @@ void BookWindow::fillPage(int page)
     const content::BookPage& p = pages[std::size_t(page)];
     const QString lb = lineBreak();
     Label6->setCaption(p.header);
+    if (p.tooltip)
+        Label6->setTooltip(*p.tooltip);
     Label2->setCaption(p.title);
     Label3->setCaption(p.label3.join(lb));
-    Label5->setCaption(p.label5.join(lb));
+    if (p.setsLabel5)
+        Label5->setCaption(p.label5.join(lb));
+    if (p.setsLabel7)
+        if (auto* l7 = dynamic_cast<Label*>(item(QStringLiteral("Label7"))))
+            l7->setCaption(p.label7.join(lb));
     if (!p.label4.isEmpty())
         Label4->setCaption(p.label4);
     for (const QString& n : p.shown)
@@ -318,6 +324,8 @@ void BookWindow::closeOrCover()
         if (Control* c = item(n))
             c->setVisible(true);
     Label6->setCaption(traits_.coverHeader);
+    if (!traits_.coverTooltip.isEmpty())
+        Label6->setTooltip(traits_.coverTooltip);
     Label3->setCaption(QString());
     Label5->setCaption(QString());
     button(2)->setVisible(true);
@@ -357,7 +365,8 @@ void BookWindow::refreshTick()
         c->setVisible(false);
     const int page = pageOfTitle(title);
     if (page >= 0) {
-        const int forward = page + 3 > traits_.lastButton ? traits_.closeButton : page + 3;
+        const int next = page + traits_.pageOffset + 1;
+        const int forward = next > traits_.lastButton ? traits_.closeButton : next;
         focusOn(button(forward));
     }
     Timer1->setEnabled(false);
@@ -472,7 +481,7 @@ void BookWindow::goToPage()
         msgBox(traits_.goToTooHigh, 48, traits_.goToErrorTitle);
         return;
     }
-    JumpToPage(digits.toInt() + 2);
+    JumpToPage(digits.toInt() + traits_.pageOffset);
 }
 
 // --- keywords and the return ---
@@ -576,9 +585,14 @@ void BookWindow::startSearch()
 
 void BookWindow::searchStep()
 {
+    if (onBackCover()) { // the reader went on to the last page himself
+        Timer3->setEnabled(false);
+        searchEnd(traits_.notFoundOnLastPageCode);
+        return;
+    }
     const int page = pageOfTitle(Label2->caption());
-    if (page >= 0 && page <= traits_.lastButton - 3)
-        showPage(page + 3);
+    if (page >= 0 && page + traits_.pageOffset + 1 <= traits_.lastButton)
+        showPage(page + traits_.pageOffset + 1);
     else if (page < 0 && Label6->caption() == traits_.coverHeader)
         showPage(2);
     Timer4->setEnabled(true);
@@ -606,22 +620,23 @@ void BookWindow::searchCheck()
         Timer4->setEnabled(false);
         return;
     }
-    if (!onBackCover()) {
+    const bool firstPage = traits_.searchEndsOnFirstPage && Label2->caption() == book().pages.front().title;
+    if (!onBackCover() && !firstPage) {
         Timer3->setEnabled(true);
         Timer4->setEnabled(false);
         return;
     }
-    searchEnd();
+    searchEnd(firstPage ? 48 : traits_.notFoundOnLastPageCode);
 }
 
-void BookWindow::searchEnd()
+void BookWindow::searchEnd(int notFoundCode)
 {
     SharedState& s = state();
     ShowRememberedPage();
     if (s.BookSearchRunning == "True")
         msgBox(QStringLiteral("Altri termini ") + quotedTerm() + traits_.noMoreFound, 64, QStringLiteral("Ricerca"));
     else
-        msgBox(QStringLiteral("Termine ") + quotedTerm() + traits_.notFound, 48, QStringLiteral("Ricerca"));
+        msgBox(QStringLiteral("Termine ") + quotedTerm() + traits_.notFound, notFoundCode, QStringLiteral("Ricerca"));
     Timer5->setEnabled(false);
     s.BookSearchRunning = QString();
     Timer4->setEnabled(false);

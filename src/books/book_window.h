@@ -17,6 +17,8 @@ namespace vt::books {
 struct BookTraits {
     // The page records.
     const content::Book& (*pages)() = nullptr;
+    // Button K shows page K - pageOffset.
+    int pageOffset = 2;
     // The button that shows the last page, and the close button beside it.
     int lastButton = 78;
     int closeButton = 79;
@@ -25,6 +27,7 @@ struct BookTraits {
     QStringList coverItems;            // hidden by the first page, shown again by the return to the cover
     int coverReturnTop = 240;          // the title after the back button of the first page
     int coverIconTop = 420;            // the title after the cover icons
+    QString coverTooltip;              // the header's tooltip on the return to the cover; empty keeps it
     // ClearPageItems: what it hides, in order, and where it puts the title.
     QStringList clearHides;
     int clearTitleTop = 260;
@@ -67,6 +70,10 @@ struct BookTraits {
     QString searchPrompt = QStringLiteral("Digita il termine da cercare nel libro:");
     QString notFound = QStringLiteral(" non trovato nel libro.");
     QString noMoreFound = QStringLiteral(" non trovati nel libro.");
+    // A check that finds nothing on page 0 ends the walk (the reader paged back).
+    bool searchEndsOnFirstPage = false;
+    // The icon of the "not found" box at the end of the walk on the last page.
+    int notFoundOnLastPageCode = 48;
 };
 
 class BookWindow : public Form {
@@ -83,9 +90,9 @@ public:
     void ClearPageItems();
     void MarkButtonsBack();
     void ResetButtonsForward();
-    void JumpToPage(int k);
-    // The page handler of button K.
-    void showPage(int k);
+    virtual void JumpToPage(int k);
+    // The page handler of button K; a book whose chain ends otherwise overrides it.
+    virtual void showPage(int k);
 
     // Tools of both surfaces.
     void showIndexSurface();
@@ -99,7 +106,10 @@ public:
     // Keywords and the return.
     void followKeyword(Label* keyword, int target);
     void returnToLinkedPage();
-    void ShowRememberedPage();
+    // Where the keyword jump and the search come back to; a book that keeps
+    // its page number elsewhere than in the header overrides both.
+    virtual void rememberPage();
+    virtual void ShowRememberedPage();
     // The term search.
     void startSearch();
     // The newspaper article of the page shown.
@@ -123,28 +133,28 @@ protected:
     void buildButtons(int top, Container* in);
     // After the window's controls: wires the chain, timers and hover colours.
     void finishBuild(std::vector<Image*> prism);
-    // The back button of page 0 (Command1) clicked.
-    void closeOrCover();
+    // The back button of the first page (Command1) clicked.
+    virtual void closeOrCover();
 
     // A page item by the name the page records give; null when the window has none.
     Control* item(const QString& name);
-
-private:
+    // The chain step of button K and the page record's settings, without the refresh.
     void chainStep(int k);
     void fillPage(int page);
+    virtual QString lineBreak() const;
+
+private:
     void placeOver(Label* word, Label* block);
     void toForward(CommandButton* b);
     void toBack(CommandButton* b);
     void refreshTick();
     void prismTick();
-    void rememberPage();
     bool checkPage();
     QString quotedTerm() const;
     bool onBackCover() const;
     void searchStep();
     void searchCheck();
-    void searchEnd();
-    QString lineBreak() const;
+    void searchEnd(int notFoundCode = 48);
 
     const BookTraits& traits_;
     std::map<int, CommandButton*> buttons_;

@@ -1,15 +1,46 @@
 #pragma once
-// The Gospel book, with its Easter calculator.
-#include "platform/form.h"
+// The Gospel book: the introduction, the Gospel of St John in 34 pages, two
+// pages of prayers and the end page, on the book design, with its index of
+// 22 chapters, the size guard and the Easter calculator.
+#include "books/book_window.h"
 
 namespace vt::books {
 
-class Vang : public Form {
+class Vang : public BookWindow {
 public:
-    Vang() : Form(QStringLiteral("Vang")) {}
+    Vang();
+
+    void showPage(int k) override;
+    void rememberPage() override;
+    void ShowRememberedPage() override;
+
+    void aboutGospel();
+    void easterDate();
+    void gospelArticle();
+    void sizeGuard();
+
+    // Icons of the page surface.
+    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image6 = nullptr,
+          *Image17 = nullptr, *Image81 = nullptr;
+    Line* Line9 = nullptr;
+    Label *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
+    // Icons of the index surface.
+    Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
+          *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr;
+    Timer* Timer6 = nullptr;
 
 protected:
     void build() override;
+
+private:
+    void buildPageSurface();
+    void buildIndexSurface();
+
+    // The page the search started on: -1 the cover, 37 the end page.
+    int returnPage_ = -1;
 };
+
+// The Gospel book's data for the book design.
+const BookTraits& gospelTraits();
 
 } // namespace vt::books

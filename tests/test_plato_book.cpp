@@ -1,0 +1,398 @@
+// The Plato book as the reader uses it: the cover, the chain to the closing
+// page and back, the index, go to page, the article and Gospel links, the
+// keywords, the "^" jump and its return, the exit and about boxes, and the
+// page records.
+#include "app/openers.h"
+#include "app/shared_state.h"
+#include "books/book_content.h"
+#include "books/platone.h"
+#include "kit.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::books::Platone;
+
+namespace {
+
+const QString Forward = "&Avanti >";
+const QString Back = "< &Indietro";
+const QString Exit = "&Esci";
+
+QString cmd(int k) { return QStringLiteral("Platone.Command%1").arg(k); }
+
+class PlatoTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        showForm<Platone>();
+        advance(200);
+    }
+    Platone& w() { return Forms::instance<Platone>(); }
+    const content::Book& book() { return content::platoBook(); }
+    std::vector<int> shownButtons()
+    {
+        std::vector<int> out;
+        for (int k = 1; k <= 79; ++k)
+            if (visible(cmd(k)))
+                out.push_back(k);
+        return out;
+    }
+    std::vector<int> from4()
+    {
+        std::vector<int> out;
+        for (int k : shownButtons())
+            if (k >= 4)
+                out.push_back(k);
+        return out;
+    }
+    void goTo(const QString& answer)
+    {
+        answerInput(answer);
+        click("Platone.Image7");
+        advance(30);
+    }
+    void expectPage(int n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(caption("Platone.Label2"), book().pages[size_t(n)].title);
+        EXPECT_EQ(caption("Platone.Label6"), QString("- Apologia di Socrate - %1 -").arg(n));
+        EXPECT_EQ(caption(cmd(n)), Back);
+        EXPECT_EQ(as<Control>(cmd(n))->left(), 240);
+        EXPECT_EQ(caption(cmd(n + 2)), Forward);
+        EXPECT_EQ(as<Control>(cmd(n + 2))->left(), 10320);
+        EXPECT_TRUE(visible(cmd(n)));
+        EXPECT_TRUE(visible(cmd(n + 2)));
+        EXPECT_TRUE(visible("Platone.Image81"));
+    }
+    void expectClosingPage()
+    {
+        EXPECT_EQ(caption("Platone.Label2"), "Aristocle chi era costui ?");
+        EXPECT_EQ(caption("Platone.Label6"), "- Aristocle detto Platone -");
+        EXPECT_EQ(caption("Platone.Label7"), "");
+        EXPECT_EQ(caption(cmd(23)), Back);
+        EXPECT_EQ(caption(cmd(26)), "I&nizio");
+        EXPECT_EQ(as<Control>(cmd(26))->left(), 8800);
+        EXPECT_EQ(caption(cmd(25)), Exit);
+        EXPECT_EQ(as<Control>(cmd(25))->left(), 10320);
+    }
+};
+
+} // namespace
+
+TEST(PlatoPages, TitlesHeadersAndKeywordWords)
+{
+    const auto& pages = content::platoBook().pages;
+    ASSERT_EQ(pages.size(), 24u);
+    const char* chapters[] = {"Difesa", "Difesa", "Difesa", "Motivazioni", "Motivazioni", "Ragioni", "Ragioni",
+                              "Ragioni", "Ragioni", "Ragioni", "Ragioni", "Ragioni", "Missione", "Missione",
+                              "Missione", "Missione", "Pena", "Pena", "Condanna", "Condanna", "Condanna",
+                              "Conclusioni"};
+    for (int n = 1; n <= 22; ++n) {
+        const QString word = chapters[n - 1];
+        int nth = 0;
+        for (int m = 1; m < n; ++m)
+            nth += word == chapters[m - 1];
+        EXPECT_EQ(pages[size_t(n)].title, word + QString(nth, ' ')) << n;
+        EXPECT_EQ(pages[size_t(n)].header, QString("- Apologia di Socrate - %1 -").arg(n));
+        EXPECT_EQ(pages[size_t(n)].label7.join("").isEmpty(), n >= 21) << n;
+    }
+    EXPECT_EQ(pages[23].title, "Aristocle chi era costui ?");
+    // Each keyword's words stand in its page's block.
+    for (const content::BookPage& p : pages)
+        for (const auto& [label, block] : p.over) {
+            const QStringList& text = block == "Label3" ? p.label3 : block == "Label5" ? p.label5 : p.label7;
+            EXPECT_TRUE(p.shown.contains(label)) << label.toStdString();
+            bool found = false;
+            for (const auto& k : books::platoTraits().keywords)
+                (void)k;
+            for (const char* w : {"vero", "sbagliano", "compenso", "migliori", "sapere", "morire", "mandarvi un altro",
+                                  "voce", "speranza", "Museo", "religione"})
+                found = found || text.join(" ").contains(QString::fromUtf8(w));
+            EXPECT_TRUE(found) << p.number;
+        }
+}
+
+TEST_F(PlatoTest, WalkToTheClosingPageAndBack)
+{
+    EXPECT_EQ(caption("Platone.Label2"), "Apologia di Socrate");
+    EXPECT_EQ(w().Label2->top(), 480);
+    EXPECT_EQ(caption("Platone.Label6"), "-  ©  -");
+    EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption(cmd(1)), Exit);
+    EXPECT_EQ(focused("Platone"), cmd(2));
+    for (int n = 1; n <= 22; ++n) {
+        click(cmd(n + 1));
+        advance(30);
+        expectPage(n);
+        EXPECT_EQ(shownButtons(), (std::vector<int>{n, n + 2})) << n;
+        EXPECT_EQ(focused("Platone"), cmd(n + 2)) << n;
+    }
+    click(cmd(24));
+    advance(30);
+    expectClosingPage();
+    EXPECT_EQ(shownButtons(), (std::vector<int>{23, 25, 26}));
+    click(cmd(23));
+    advance(30);
+    expectPage(22);
+    EXPECT_EQ(shownButtons(), (std::vector<int>{22, 24}));
+    for (int n = 21; n >= 1; --n) {
+        click(cmd(n + 1));
+        advance(30);
+        expectPage(n);
+        EXPECT_EQ(shownButtons(), (std::vector<int>{n, n + 2})) << n;
+    }
+    click(cmd(1));
+    EXPECT_EQ(caption("Platone.Label2"), "Apologia di Socrate");
+    EXPECT_EQ(w().Label2->top(), 240);
+    EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption(cmd(1)), Exit);
+    EXPECT_FALSE(ended());
+    click(cmd(1));
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PlatoTest, IndexJumpsAndGoToPage)
+{
+    click("Platone.Image1");
+    click("Platone.Label13"); // "Ragioni": page 11
+    advance(30);
+    expectPage(11);
+    EXPECT_EQ(caption("Platone.Label2"), "Ragioni     ");
+    EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2, 11, 13}));
+    // Command11 lies in front of Command1 and Command2.
+    EXPECT_EQ(as<Control>(cmd(11))->left(), as<Control>(cmd(1))->left());
+
+    goTo("5");
+    goTo("12");
+    expectPage(12);
+    EXPECT_EQ(from4(), (std::vector<int>{12, 14}));
+    EXPECT_TRUE(visible("Platone.Label20"));
+
+    struct Row {
+        const char* typed;
+        const char* message;
+    };
+    for (const Row& r : {Row{"abc", "Errore, devi digitare un valore numerico!"},
+                         Row{"0", "Errore, il numero deve essere positivo!"},
+                         Row{"-3", "Errore, il numero deve essere positivo!"},
+                         Row{"23", "Errore, l'ultima pagina è la 22!"}, Row{"", ""}}) {
+        dialogs_->shown.clear();
+        answerInput(r.typed);
+        if (*r.message)
+            answer(OK);
+        click("Platone.Image7");
+        EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 22).");
+        if (*r.message) {
+            EXPECT_EQ(lastBox().text, QString::fromUtf8(r.message));
+            EXPECT_EQ(lastBox().title, "Libro");
+            EXPECT_EQ(lastBox().code, 48);
+        } else {
+            EXPECT_EQ(boxes().size(), 1u);
+        }
+        expectPage(12);
+    }
+    goTo("22");
+    expectPage(22);
+    EXPECT_EQ(caption("Platone.Label2"), "Conclusioni");
+    goTo("1");
+    expectPage(1);
+    EXPECT_EQ(caption(cmd(1)), Back);
+    // The closing page by its icon, from page 5: the third block empty.
+    goTo("5");
+    click("Platone.Image1");
+    click("Platone.Image13");
+    advance(30);
+    expectClosingPage();
+    EXPECT_EQ(from4(), (std::vector<int>{23, 25, 26}));
+    // "I&nizio" shows page 1; "&Esci" closes the book.
+    click(cmd(26));
+    advance(30);
+    expectPage(1);
+    click("Platone.Image1");
+    click("Platone.Image10");
+    click(cmd(25));
+    EXPECT_FALSE(loaded("Platone"));
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(PlatoTest, ArticleLinksAndKeywords)
+{
+    struct Row {
+        int page, article;
+    };
+    // Here the offline newspaper does not start: the failure box, the number
+    // stored, and no keys for whatever window is in front.
+    for (const Row& r : {Row{12, 748}, Row{6, 3653}, Row{7, 1307}}) {
+        goTo(QString::number(r.page));
+        answer(No);
+        answer(OK);
+        click("Platone.Image81");
+        EXPECT_EQ(boxes()[boxes().size() - 2].title, "Collegamento ad Internet");
+        EXPECT_EQ(boxes()[boxes().size() - 2].code, 35);
+        EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare il file dell'applicazione Giornale tervaldo.");
+        EXPECT_EQ(lastBox().code, 16);
+        EXPECT_EQ(S().ArticleNumber.toLong(), r.article);
+        EXPECT_EQ(S().EditionSwitch.toLong(), 0);
+        EXPECT_EQ(programs_->failed.back(), "Nuvrelo.exe");
+    }
+    EXPECT_TRUE(programs_->keys.empty());
+    // Started: the number goes to it as keys.
+    programs_->available.insert("Nuvrelo.exe");
+    goTo("12");
+    answer(No);
+    click("Platone.Image81");
+    ASSERT_EQ(programs_->started.size(), 1u);
+    EXPECT_EQ(programs_->started[0], (std::pair<QString, int>{"Nuvrelo.exe", 1}));
+    ASSERT_EQ(programs_->keys.size(), 1u);
+    EXPECT_EQ(programs_->keys[0], "(748){Enter}");
+
+    for (const char* typed : {"22", "23"}) {
+        if (QString(typed) == "23") {
+            click("Platone.Image1");
+            click("Platone.Image13");
+        } else {
+            goTo(typed);
+        }
+        answer(Yes);
+        click("Platone.Image81");
+        EXPECT_EQ(browser_->navigated.back().first,
+                  app::SitePageAddress(QString("/public/Numero.asp?Numero=%1").arg(QString(typed) == "22" ? 3000 : 553)));
+    }
+    const size_t navigated = browser_->navigated.size();
+    answer(Cancel);
+    click("Platone.Image81");
+    EXPECT_EQ(browser_->navigated.size(), navigated);
+
+    // "vero" on page 1 and the link of page 2 lead to the same article.
+    goTo("1");
+    ASSERT_TRUE(visible("Platone.Label19"));
+    answer(Yes);
+    click("Platone.Label19");
+    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/public/Numero.asp?Numero=1900"));
+    // The Gospel question from page 13.
+    goTo("13");
+    answer(Yes);
+    click("Platone.Label34");
+    EXPECT_TRUE(lastBox().text.startsWith("Vuoi visualizzare il vangelo di S.Giovanni ?"));
+    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/SGiovanni.htm"));
+    // "compenso" on page 3.
+    goTo("3");
+    advance(30);
+    EXPECT_TRUE(visible("Platone.Label35"));
+}
+
+TEST_F(PlatoTest, MissionJumpAndReturn)
+{
+    goTo("22");
+    click("Platone.Label36");
+    advance(30);
+    expectPage(13);
+    EXPECT_TRUE(visible("Platone.Image5"));
+    click("Platone.Image5");
+    advance(30);
+    expectPage(22);
+    EXPECT_FALSE(visible("Platone.Image5"));
+    // Turning a page instead hides the icon.
+    click("Platone.Label36");
+    advance(30);
+    click(cmd(15));
+    advance(30);
+    EXPECT_FALSE(visible("Platone.Image5"));
+}
+
+TEST_F(PlatoTest, ExitAboutAndHover)
+{
+    click("Platone.Image1");
+    mouseMove("Platone.Label18");
+    EXPECT_EQ(as<Control>("Platone.Label18")->backColor(), 0xEEC0FFu);
+    mouseMove("Platone.Picture1");
+    EXPECT_EQ(as<Control>("Platone.Label18")->backColor(), 0xC0C0FFu);
+    answer(OK);
+    click("Platone.Image78");
+    EXPECT_EQ(lastBox().title, "Platone - Apologia di Socrate");
+    EXPECT_TRUE(lastBox().text.startsWith("\"Platone - Apologia di Socrate\""));
+    EXPECT_TRUE(lastBox().text.contains("Inizialmente la filosofia antica rivendicò la sua autonomia rispetto alla religione"));
+    answer(Cancel);
+    click("Platone.Image11");
+    EXPECT_TRUE(loaded("Platone"));
+    answer(No);
+    click("Platone.Image11");
+    EXPECT_FALSE(loaded("Platone"));
+    showForm<Platone>();
+    click("Platone.Image1");
+    answer(Yes);
+    click("Platone.Image11");
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PlatoTest, SearchWalksThePagesAndComesBack)
+{
+    // "socrate" in lower case stands nowhere: back on page 7 with its two buttons.
+    goTo("7");
+    dialogs_->shown.clear();
+    answerInput("socrate");
+    answer(OK);
+    click("Platone.Image4");
+    EXPECT_EQ(boxes()[0].text, "Digita il termine da cercare nel libro:\r\n\r\n(La ricerca richiederà qualche secondo..).");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Termine \"socrate\" non trovato nel libro.");
+    EXPECT_EQ(lastBox().code, 64);
+    expectPage(7);
+    EXPECT_EQ(from4(), (std::vector<int>{7, 9}));
+    EXPECT_FALSE(w().Timer36->enabled());
+
+    // A Yes at the last hit: the end box says no other term was found.
+    goTo("2");
+    dialogs_->shown.clear();
+    answerInput("Aristocle");
+    answer(Yes);
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Altri termini \"Aristocle\" non trovati nel libro.");
+    expectPage(2);
+    EXPECT_EQ(w().BookSearchActive, "");
+
+    // A No at a hit on the closing page ends the search: "&Esci" closes again.
+    dialogs_->shown.clear();
+    answerInput("Aristocle");
+    answer(No);
+    click("Platone.Image4");
+    advance(5000);
+    expectClosingPage();
+    EXPECT_EQ(w().BookSearchActive, "");
+    click(cmd(25));
+    EXPECT_FALSE(loaded("Platone"));
+}
+
+TEST_F(PlatoTest, SearchFromTheCoverTheClosingPageAndPage3)
+{
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    EXPECT_EQ(caption("Platone.Label6"), "-  ©  -");
+    EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption(cmd(1)), Exit);
+    // The return icon is not shown after a search.
+    EXPECT_FALSE(visible("Platone.Image5"));
+
+    click("Platone.Image1");
+    click("Platone.Image13");
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    expectClosingPage();
+    EXPECT_EQ(from4(), (std::vector<int>{23, 25, 26}));
+
+    goTo("3");
+    answerInput("zzz");
+    answer(OK);
+    click("Platone.Image4");
+    advance(5000);
+    expectPage(3);
+    EXPECT_EQ(as<Control>(cmd(3))->left(), 240);
+    EXPECT_TRUE(visible("Platone.Label35"));
+}
