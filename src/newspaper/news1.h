@@ -47,6 +47,18 @@ public:
     // Ends a shown selection or search display.
     void EndSelection();
     void OpenSortPanel();
+    // Layouts and display options.
+    void switchVersion();
+    void zoomArticle();
+    void countBox();
+    void bannerZoom();
+    void clearTitleList();
+    void showListing();
+    void hideListing();
+    void PreparePicturePanel();
+    void togglePictures();
+    void fontPicture();
+    void ToggleContentsView();
     MenuItem* menuItem(const QString& name) const;
 
     // The stepping commands.
@@ -151,6 +163,10 @@ private:
     void buildTimers();
     void buildMenus();
     void wireCommands();
+    void wireLayouts();
+    void smallWatch();
+    // Unloads and loads the window again and shows it at a state and size.
+    void reloadAt(int state, int height, int width);
     void overlayHelp();
     void fieldListKey(int& ascii);
     void categoryListKey(int& ascii);

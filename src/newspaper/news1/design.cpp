@@ -48,6 +48,7 @@ void News1::build()
     buildTimers();
     buildMenus();
     wireCommands();
+    wireLayouts();
 }
 
 void News1::buildFields()
