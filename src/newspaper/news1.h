@@ -7,6 +7,11 @@
 #include "platform/form.h"
 #include <array>
 #include <map>
+#include <memory>
+
+namespace vt::data {
+class RecordSource;
+}
 
 namespace vt::newspaper {
 
@@ -59,6 +64,13 @@ public:
     void togglePictures();
     void fontPicture();
     void ToggleContentsView();
+    // The archive: the record source over Articoli and the commands on it.
+    data::RecordSource& ArticleSource();
+    void showCurrentRecord();
+    void NewCommand();
+    void QueryByCondition();
+    void Renumber();
+    void PrintArticlePage();
     MenuItem* menuItem(const QString& name) const;
 
     // The stepping commands.
@@ -86,6 +98,8 @@ public:
         QString BeforeLink;
         // "Vai al numero" asks for the start of the listing.
         QString ListFromNumber;
+        // "Si" while the archive grid holds edits not yet saved.
+        QString GridChanged;
     };
     Variables v;
 
@@ -164,6 +178,8 @@ private:
     void buildMenus();
     void wireCommands();
     void wireLayouts();
+    void wireArchive();
+    std::shared_ptr<data::RecordSource> articleSource_; // opened on first use, lives for the run
     void smallWatch();
     // Unloads and loads the window again and shows it at a state and size.
     void reloadAt(int state, int height, int width);

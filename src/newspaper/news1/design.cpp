@@ -49,6 +49,7 @@ void News1::build()
     buildMenus();
     wireCommands();
     wireLayouts();
+    wireArchive();
 }
 
 void News1::buildFields()

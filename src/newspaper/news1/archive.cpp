@@ -1,0 +1,220 @@
+// The newspaper window's archive work: the record source over the table
+// Articoli, the New command, the query by condition, the renumbering and the
+// printed article page.
+#include "newspaper/news1.h"
+#include "newspaper/news_archive.h"
+#include "app/shared_state.h"
+#include "platform/data.h"
+#include "platform/trap.h"
+#include <QFont>
+
+namespace vt::newspaper {
+
+namespace {
+const QString Table = QStringLiteral("Articoli");
+}
+
+void News1::wireArchive()
+{
+    auto on = [this](const char* name, std::function<void()> f) { menuItem(QString::fromUtf8(name))->onClick = std::move(f); };
+    on("mnuNuovo", [this] { NewCommand(); });
+    on("mnuSql", [this] { QueryByCondition(); });
+    on("mnuRinumera", [this] { Renumber(); });
+    on("MnuStamparticolo", [this] { PrintArticlePage(); });
+    Image18->onClick = [this] { NewCommand(); };
+}
+
+data::RecordSource& News1::ArticleSource()
+{
+    if (!articleSource_) {
+        NewsArchive::ensure();
+        articleSource_ = std::make_shared<data::RecordSource>(QString::fromLatin1(NewsArchive::Database));
+        articleSource_->setRecordSource(Table);
+    }
+    return *articleSource_;
+}
+
+// The boxes show the current record; the program's own writes into them stay in the boxes.
+void News1::showCurrentRecord()
+{
+    data::RecordSource& rs = ArticleSource();
+    const bool none = rs.recordCount() == 0 || rs.eof();
+    const std::pair<TextBox*, const char*> bound[] = {
+        {Text9, "Numero"},     {Text1, "Titolo"}, {Text10, "Articolo"}, {Text11, "Data"},
+        {Text12, "Categoria"}, {Text2, "Email"},  {Text3, "Telefono"},  {Text7, "Collegamento"},
+    };
+    for (const auto& [box, field] : bound)
+        box->setText(none ? QString() : rs.field(QString::fromLatin1(field)).toText());
+}
+
+void News1::NewCommand()
+{
+    Label11->setCaption(QStringLiteral("Archivio"));
+    v.NewsLastDirection.clear();
+    if (Text5->visible()) {
+        hideListing();
+        return;
+    }
+    auto closeGrid = [this] {
+        for (Control* c : std::initializer_list<Control*>{Combo2, Text7, Check2})
+            c->setVisible(true);
+        for (Control* c : std::initializer_list<Control*>{Picture3, Image11, Label2, Label24, Picture12})
+            c->setVisible(false);
+        for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3"})
+            menuItem(QString::fromLatin1(m))->setChecked(false);
+    };
+    if (v.GridChanged == QLatin1String("Si")) {
+        if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
+                   QStringLiteral("Griglia Archivio")) == Yes) {
+            reloadAt(0, 9220, 12100);
+            Label40->setCaption(QStringLiteral("Attendere"));
+            Label40->setTooltip(QStringLiteral("Fine ricerca"));
+            Label40->setVisible(true);
+            Timer4->setEnabled(true);
+            Timer16->setEnabled(false);
+            v.GridChanged.clear();
+            closeGrid();
+        } else {
+            closeGrid();
+            v.GridChanged.clear();
+        }
+        return;
+    }
+    if (!Picture3->visible())
+        app::state().NewsGridShown = Variant(false);
+    RestartNewspaper();
+    if (!loaded())
+        return;
+    if (menuItem(QStringLiteral("mnuFinestra"))->checked())
+        zoomArticle();
+    if (v.SmallLayout.isEmpty()) {
+        List1->move(2400, 1530, 4100, 450);
+    } else {
+        List1->move(2160, List1->top(), 3200, List1->height());
+        Label1->setLeft(640);
+        Label5->setLeft(5640);
+        Image9->setLeft(6480);
+    }
+    Timer4->setEnabled(true);
+    Label40->move(1500, 760, Label40->width(), 255);
+    Label40->setCaption(QStringLiteral("Attendere"));
+    Label40->setVisible(true);
+    List1->clear();
+    List1->addItem(QString(24, ' ') + QStringLiteral("Prima pagina"));
+    List1->setVisible(true);
+    screen().setMousePointer(0);
+}
+
+void News1::QueryByCondition()
+{
+    Frame4->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Combo2, Text7, Check2})
+        c->setVisible(true);
+    for (Control* c : std::initializer_list<Control*>{Picture3, Image11, Label2, Label24, Picture12})
+        c->setVisible(false);
+    for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3"})
+        menuItem(QString::fromLatin1(m))->setChecked(false);
+    v.NewsExitRequest.clear();
+    CloseCommandPanel();
+    if (v.NewsExitRequest == QLatin1String("Esci") || v.NewsExitRequest == QLatin1String("End"))
+        return;
+    const QString lb = app::state().LineBreak.toText();
+    const QString condition =
+        inputBox(QStringLiteral("Digita il comando che vuoi utilizzare.") + lb +
+                     QStringLiteral("(Es. [Categoria] = 600 order by [Titolo].") + lb +
+                     QStringLiteral("Con questa query saranno selezionati tutti gli articoli sulla natura ordinati in "
+                                    "base al titolo).") +
+                     lb + QStringLiteral("Per uscire dalla ricerca basterà premere Rinnova."),
+                 QStringLiteral("Comandi SQL"));
+    if (condition.isEmpty())
+        return;
+    auto wholeTable = [this] {
+        Trap ignored;
+        ignored([this] {
+            ArticleSource().setRecordSource(Table);
+            ArticleSource().refresh();
+            showCurrentRecord();
+        });
+        menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
+        ignored([this] { Text1->giveFocus(); });
+    };
+    Label40->setCaption(QStringLiteral("Ricerca"));
+    Label40->setVisible(true);
+    try {
+        const auto query = parseArticleQuery(condition);
+        if (!query)
+            throw Failure("condition refused");
+        ArticleSource().setRecordSource(query->sql(), {query->value});
+        ArticleSource().refresh();
+        showCurrentRecord();
+    } catch (const Failure&) {
+        msgBox(QStringLiteral("Controlla se hai digitato correttamente il comando SQL:") + lb + condition + lb +
+                   QStringLiteral("Si è verificato un errore durante l'esecuzione dell'istruzione.") + lb +
+                   QStringLiteral("(Per maggiori informazioni basterà cercare questo comando nell'Help del "
+                                  "programma principale Vitalora)."),
+               48, QStringLiteral("Errore"));
+        wholeTable();
+        Label40->setVisible(false);
+        Label40->setCaption(QString());
+    }
+    menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
+    bool none = true;
+    for (TextBox* b : {Text1, Text2, Text3, Text9, Text10, Text11, Text12})
+        none = none && b->text().isEmpty();
+    if (none) {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Nessun articolo del giornale contiene i dati selezionati."), 64,
+               QStringLiteral("Archivio"));
+        wholeTable();
+    }
+}
+
+void News1::Renumber()
+{
+    Frame4->setVisible(false);
+    v.NewsExitRequest.clear();
+    CloseCommandPanel();
+    if (v.NewsExitRequest == QLatin1String("Esci") || v.NewsExitRequest == QLatin1String("End"))
+        return;
+    const QString lb = app::state().LineBreak.toText();
+    if (msgBox(QStringLiteral("Vuoi rinumerare il giornale ?") + lb + lb +
+                   QStringLiteral("Nel caso sia stata cancellato qualche articolo dal giornale, con questa funzione "
+                                  "sarà possibile riordinare in senso progressivo la numerazione dell'archivio, che "
+                                  "poi ripartirà, il segno sarà cancellato e le modifiche dei numeri degli articoli "
+                                  "memorizzate automaticamente; quindi si consiglia di fare una copia del giornale "
+                                  "prima di procedere con questa funzione (Salva.. nel menu File)."),
+               52, QStringLiteral("Rinumera")) != Yes)
+        return;
+    Trap step([] {
+        msgBox(QStringLiteral("Si è verificato un errore, durante l'esecuzione del comando."), 48,
+               QStringLiteral("Archivio"));
+    });
+    // The whole table is numbered, in one transaction: a selection is reset first.
+    step([this] {
+        if (!NewsArchive::renumber())
+            throw Failure("renumbering failed");
+    });
+    step([this] {
+        ArticleSource().setRecordSource(Table);
+        ArticleSource().refresh();
+        showCurrentRecord();
+    });
+    menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
+    Label40->setCaption(QStringLiteral("Attendere"));
+    Label40->setVisible(true);
+    if (Label7->visible()) {
+        Command2->onClick();
+        Label40->setVisible(false);
+        List1->setVisible(false);
+    }
+    Timer4->setEnabled(true);
+}
+
+void News1::PrintArticlePage()
+{
+    if (!printer().printText(articlePage(Text10->text()), QFont()))
+        msgBox(QStringLiteral("Non è stato possibile stampare l'articolo: controlla la stampante."), 48,
+               QStringLiteral("Stampa"));
+}
+
+} // namespace vt::newspaper
