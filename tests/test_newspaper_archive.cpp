@@ -45,6 +45,11 @@ protected:
         QSqlDatabase::removeDatabase("test-archive");
         return out;
     }
+    QRect place(const QString& path)
+    {
+        Control* c = ctl(path);
+        return {c->left(), c->top(), c->width(), c->height()};
+    }
     void threeRecords()
     {
         sql("CREATE TABLE Articoli (Numero INTEGER, Titolo TEXT, Articolo TEXT, Data TEXT, Categoria TEXT, Email TEXT, "
@@ -251,4 +256,60 @@ TEST_F(NewspaperArchiveTest, BrowsingLeavesTheDatabaseAsItWas)
     act([&] { n().CloseCommandPanel(); });
     advance(100);
     EXPECT_EQ(sql("SELECT Numero || Titolo || Articolo || Data || Categoria FROM Articoli"), before);
+}
+
+TEST_F(NewspaperArchiveTest, TheDateAndEmailIconsTellTheirLimits)
+{
+    started();
+    answer(OK);
+    click("News1.Image8");
+    EXPECT_EQ(lastBox().text,
+              "Campo: \"Email\", massimo 50 caratteri (per la pulizia di stampa sono consigliati max. 26 caratteri).");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Archivio");
+
+    answer(OK);
+    click("News1.Image4");
+    const QStringList lines = lastBox().text.split(LB);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Campo: \"Data\", massimo 30 caratteri (10 caratteri standard).");
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[4].startsWith("(La data e l'ora sono quelle di sistema:  16/12/2026 - "));
+    EXPECT_TRUE(lines[4].endsWith(")."));
+    advance(61000);
+    answer(OK);
+    click("News1.Image4");
+    EXPECT_NE(lastBox().text.split(LB).value(4), lines[4]);
+}
+
+TEST_F(NewspaperArchiveTest, ThePrintPromptsAndContinuePrintTheRecordSet)
+{
+    threeRecords();
+    started();
+    pick("News1.mnuStampa");
+    EXPECT_EQ(caption("News1.Label33"), "Stampa");
+    EXPECT_TRUE(caption("News1.Label34").startsWith("Vuoi stampare l'archivio del giornale ?" + LB));
+    EXPECT_EQ(caption("News1.Label39"), "(Nel prossimo  quadro" + LB + "appariranno le opzioni" + LB + "di stampa).");
+    EXPECT_TRUE(visible("News1.Picture1"));
+    EXPECT_EQ(place("News1.Picture1").left(), 600);
+    for (const char* b : {"Command17", "Command21", "Command19", "Command14"})
+        EXPECT_TRUE(visible(QString("News1.") + b)) << b;
+    click("News1.Command19");
+    ASSERT_EQ(printer_->printed.size(), 1u);
+    const QString job = printer_->printed[0];
+    EXPECT_EQ(job.count("Numero: "), 3);
+    EXPECT_LT(job.indexOf("Numero: 5 "), job.indexOf("Numero: 12 "));
+    EXPECT_TRUE(job.contains("Titolo: Articolo 9"));
+    EXPECT_FALSE(visible("News1.Frame4"));
+
+    pick("News1.mnuStord");
+    EXPECT_EQ(caption("News1.Label33"), "Stampa per ordine");
+    EXPECT_TRUE(visible("News1.Combo1"));
+    EXPECT_TRUE(visible("News1.Command16"));
+    EXPECT_FALSE(visible("News1.Picture1"));
+    act([&] { n().Combo1->setText("Titolo"); });
+    click("News1.Command19");
+    ASSERT_EQ(printer_->printed.size(), 2u);
+    // By title: "Articolo 12" before "Articolo 5".
+    EXPECT_LT(printer_->printed[1].indexOf("Numero: 12 "), printer_->printed[1].indexOf("Numero: 5 "));
 }

@@ -71,6 +71,8 @@ public:
     void QueryByCondition();
     void Renumber();
     void PrintArticlePage();
+    void OpenPrintPrompt(bool byOrder);
+    void PrintArchive();
     MenuItem* menuItem(const QString& name) const;
 
     // The stepping commands.

@@ -7,12 +7,22 @@
 #include "platform/data.h"
 #include "platform/trap.h"
 #include <QFont>
+#include <cmath>
 
 namespace vt::newspaper {
 
 namespace {
 const QString Table = QStringLiteral("Articoli");
+
+QString timeOfDay(Date d)
+{
+    const int seconds = int(std::lround((d.serial - std::floor(d.serial)) * 86400)) % 86400;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
+} // namespace
 
 void News1::wireArchive()
 {
@@ -22,6 +32,128 @@ void News1::wireArchive()
     on("mnuRinumera", [this] { Renumber(); });
     on("MnuStamparticolo", [this] { PrintArticlePage(); });
     Image18->onClick = [this] { NewCommand(); };
+    on("mnuStampa", [this] { OpenPrintPrompt(false); });
+    on("mnuStord", [this] { OpenPrintPrompt(true); });
+    Command19->onClick = [this] { PrintArchive(); };
+    Image4->onClick = [this] {
+        const QString lb = app::state().LineBreak.toText();
+        const Date now = clock().now();
+        msgBox(QStringLiteral("Campo: \"Data\", massimo 30 caratteri (10 caratteri standard).") + lb + lb +
+                   QStringLiteral("Per modificare il campo di aggiornamento, basterà fare doppio click sulla data a "
+                                  "sinista.") +
+                   lb + lb + QStringLiteral("(La data e l'ora sono quelle di sistema:  ") +
+                   Variant(Date{std::floor(now.serial)}).toText() + QStringLiteral(" - ") + timeOfDay(now) +
+                   QStringLiteral(")."),
+               64, QStringLiteral("Archivio"));
+    };
+    Image8->onClick = [] {
+        msgBox(QStringLiteral("Campo: \"Email\", massimo 50 caratteri (per la pulizia di stampa sono consigliati max. "
+                              "26 caratteri)."),
+               64, QStringLiteral("Archivio"));
+    };
+}
+
+void News1::OpenPrintPrompt(bool byOrder)
+{
+    screen().setMousePointer(11);
+    v.NewsExitRequest.clear();
+    CloseCommandPanel();
+    if (v.NewsExitRequest == QLatin1String("Esci") || v.NewsExitRequest == QLatin1String("End"))
+        return;
+    OpenCommandPanel();
+    if (height() == 7200 && width() == 9600) {
+        Command17->move(6000, 2080);
+        Command14->setVisible(false);
+    }
+    const QString lb = app::state().LineBreak.toText();
+    const QString note = QStringLiteral("(Nel prossimo  quadro") + lb + QStringLiteral("appariranno le opzioni") + lb +
+                         QStringLiteral("di stampa).");
+    if (!byOrder) {
+        Label33->setCaption(QStringLiteral("Stampa"));
+        Label34->setCaption(QStringLiteral("Vuoi stampare l'archivio del giornale ?") + lb +
+                            QStringLiteral("Gli articoli saranno stampati a ciclo continuo riga per riga senza "
+                                           "formattazione.") +
+                            lb +
+                            QStringLiteral("(Utilizzare il pulsante categoria per stampare solo gli articoli relativi "
+                                           "ad una determinata categoria)."));
+        Label39->setCaption(note);
+        Label39->setVisible(true);
+        Picture1->setLeft(600);
+        Picture1->setVisible(true);
+        Frame4->setVisible(true);
+        for (Control* c : std::initializer_list<Control*>{Command17, Command21, Command19})
+            c->setVisible(true);
+    } else {
+        Label33->setCaption(QStringLiteral("Stampa per ordine"));
+        Label34->setCaption(lb + QStringLiteral("Immetti il campo in base al quale ordinare la stampa, cliccando sul "
+                                                "nome desiderato nella lista oppure digitandolo (per conoscere i nomi "
+                                                "dei campi basta cliccare sulla rispettiva icona del giornale)."));
+        Frame4->setVisible(true);
+        Combo1->setVisible(true);
+        Trap ignored;
+        ignored([this] { Combo1->giveFocus(); });
+        Label37->setVisible(true);
+        Label39->setCaption(note);
+        Label39->setVisible(true);
+        for (Control* c : std::initializer_list<Control*>{Command17, Command16, Command19})
+            c->setVisible(true);
+    }
+    screen().setMousePointer(0);
+}
+
+// "Continua": the record set, a block a record with the fields the print help names, as one job;
+// by the field of the list when the print goes by order.
+void News1::PrintArchive()
+{
+    const bool byOrder = Label33->caption() == QLatin1String("Stampa per ordine");
+    QString order;
+    if (byOrder) {
+        QString f = Combo1->text().trimmed();
+        if (f.compare(QLatin1String("e-mail"), Qt::CaseInsensitive) == 0)
+            f = QStringLiteral("Email");
+        for (const QString& known : archiveFields())
+            if (known.compare(f, Qt::CaseInsensitive) == 0)
+                order = known;
+        if (order.isEmpty()) {
+            msgBox(QStringLiteral("Controlla se hai digitato il campo correttamente."), 48, QStringLiteral("Errore"));
+            return;
+        }
+    }
+    screen().setMousePointer(11);
+    QString out;
+    try {
+        data::RecordSource& rs = ArticleSource();
+        data::RecordSource sorted{QString::fromLatin1(NewsArchive::Database)};
+        data::RecordSource* set = &rs;
+        if (byOrder) {
+            // A field of the fixed list: its name is never the user's text.
+            sorted.setRecordSource(QStringLiteral("SELECT * FROM Articoli ORDER BY \"") + order + '"');
+            sorted.refresh();
+            set = &sorted;
+        } else {
+            rs.refresh();
+        }
+        for (set->moveFirst(); !set->eof(); set->moveNext()) {
+            auto f = [set](const char* name) { return set->field(QString::fromLatin1(name)).toText(); };
+            out += QStringLiteral("Numero: ") + f("Numero") + QStringLiteral("   Titolo: ") + f("Titolo") + '\n';
+            out += QStringLiteral("e-mail: ") + f("Email") + QStringLiteral("   Telefono: ") + f("Telefono") +
+                   QStringLiteral("   Data: ") + f("Data") + QStringLiteral("   Categoria: ") + f("Categoria") + '\n';
+            out += f("Articolo") + QStringLiteral("\n\n");
+        }
+        if (!byOrder)
+            showCurrentRecord();
+    } catch (const Failure&) {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Si è verificato un errore durante la lettura dell'archivio del giornale."), 48,
+               QStringLiteral("Errore"));
+        return;
+    }
+    Frame4->setVisible(false);
+    const bool printed = printer().printText(out, QFont());
+    screen().setMousePointer(0);
+    if (!printed)
+        msgBox(QStringLiteral("Non è stato possibile stampare l'archivio: controlla la stampante."), 48,
+               QStringLiteral("Stampa"));
 }
 
 data::RecordSource& News1::ArticleSource()
