@@ -8,6 +8,8 @@
 #include "platform/data.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace vt;
 using namespace vt::test;
@@ -312,4 +314,56 @@ TEST_F(NewspaperArchiveTest, ThePrintPromptsAndContinuePrintTheRecordSet)
     ASSERT_EQ(printer_->printed.size(), 2u);
     // By title: "Articolo 12" before "Articolo 5".
     EXPECT_LT(printer_->printed[1].indexOf("Numero: 12 "), printer_->printed[1].indexOf("Numero: 5 "));
+}
+
+TEST_F(NewspaperArchiveTest, OpenTakesOnlyAnArchiveAndSaveWritesACopy)
+{
+    started();
+    pick("News1.mnuApri");
+    EXPECT_EQ(caption("News1.Label33"), "Apri");
+    EXPECT_TRUE(visible("News1.Command20"));
+    EXPECT_FALSE(visible("News1.Command14"));
+    EXPECT_EQ(place("News1.Picture1").left(), 1440);
+
+    const QString folder = files_->dataFolder();
+    const QString notes = folder + "/appunti.txt";
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("non un archivio");
+    }
+    act([&] { n().ArticleSource(); });
+    const QString count = sql("SELECT COUNT(*) FROM Articoli").value(0);
+    fileDialogs_->script = {notes};
+    answer(OK);
+    click("News1.Command20");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_TRUE(lastBox().text.contains("non è un archivio"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli").value(0), count);
+
+    // Saved elsewhere, then changed, then opened again: the saved copy comes back.
+    pick("News1.mnuSalva");
+    EXPECT_EQ(caption("News1.Label33"), "Salva");
+    EXPECT_TRUE(visible("News1.Command22"));
+    const QString copy = folder + "/copia.sqlite";
+    fileDialogs_->script = {copy};
+    click("News1.Command22");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(visible("News1.Frame4"));
+    sql("DELETE FROM Articoli WHERE Numero > 3");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli").value(0), "3");
+    advance(1000);
+    pick("News1.mnuApri");
+    fileDialogs_->script = {copy};
+    click("News1.Command20");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli").value(0), count);
+    EXPECT_FALSE(QFileInfo::exists(data::databasePath("Nuvrelo") + ".new"));
+    EXPECT_FALSE(QFileInfo::exists(data::databasePath("Nuvrelo") + ".old"));
+
+    // Cancelled: nothing happens.
+    pick("News1.mnuApri");
+    const size_t shown = boxes().size();
+    click("News1.Command20");
+    EXPECT_EQ(boxes().size(), shown);
+    EXPECT_TRUE(visible("News1.Frame4"));
 }

@@ -72,6 +72,9 @@ public:
     void Renumber();
     void PrintArticlePage();
     void OpenPrintPrompt(bool byOrder);
+    void OpenFilePrompt(bool save);
+    void OpenArchiveCopy();
+    void SaveArchiveCopy();
     void PrintArchive();
     MenuItem* menuItem(const QString& name) const;
 

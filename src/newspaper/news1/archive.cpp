@@ -6,7 +6,10 @@
 #include "app/shared_state.h"
 #include "platform/data.h"
 #include "platform/trap.h"
+#include <QFileInfo>
 #include <QFont>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace vt::newspaper {
@@ -32,6 +35,21 @@ void News1::wireArchive()
     on("mnuRinumera", [this] { Renumber(); });
     on("MnuStamparticolo", [this] { PrintArticlePage(); });
     Image18->onClick = [this] { NewCommand(); };
+    on("mnuApri", [this] { OpenFilePrompt(false); });
+    on("mnuSalva", [this] { OpenFilePrompt(true); });
+    Command20->onClick = [this] { OpenArchiveCopy(); };
+    Command22->onClick = [this] { SaveArchiveCopy(); };
+    // Renew also ends a query selection, as the query prompt promises.
+    on("mnuRinnova", [this] {
+        if (articleSource_) {
+            Trap ignored;
+            ignored([this] {
+                ArticleSource().setRecordSource(Table);
+                ArticleSource().refresh();
+            });
+        }
+        RestartNewspaper();
+    });
     on("mnuStampa", [this] { OpenPrintPrompt(false); });
     on("mnuStord", [this] { OpenPrintPrompt(true); });
     Command19->onClick = [this] { PrintArchive(); };
@@ -51,6 +69,159 @@ void News1::wireArchive()
                               "26 caratteri)."),
                64, QStringLiteral("Archivio"));
     };
+}
+
+void News1::OpenFilePrompt(bool save)
+{
+    if (save) {
+        v.NewsExitRequest.clear();
+        CloseCommandPanel();
+        if (v.NewsExitRequest == QLatin1String("Esci") || v.NewsExitRequest == QLatin1String("End"))
+            return;
+    }
+    OpenCommandPanel();
+    LeaveGridView();
+    if (!save)
+        Command14->setVisible(false);
+    if (height() == 7200 && width() == 9600) {
+        Command17->move(6000, 2080);
+        Command14->setVisible(false);
+    }
+    const QString lb = app::state().LineBreak.toText();
+    if (!save) {
+        Label33->setCaption(QStringLiteral("Apri"));
+        Label34->setCaption(
+            QStringLiteral("Vuoi sostituire l'archivio del giornale con una copia scaricata da Internet o salvata in "
+                           "precedenza?") +
+            lb + lb + QStringLiteral("(Prima di procedere con questa operazione") + lb +
+            QStringLiteral("assicurati di disporre di una copia di sicurezza") + lb +
+            QStringLiteral("dell'archivio; perché, il file sarà sostituito ed") + lb +
+            QStringLiteral("in pratica cancellato)."));
+    } else {
+        Label33->setCaption(QStringLiteral("Salva"));
+        Label34->setCaption(
+            QStringLiteral("Vuoi fare una copia di sicurezza dell'archivio del giornale?") + lb + lb +
+            QStringLiteral("Ad esempio su disco; il file se è già presente sarà aggiornato, poi il database ripartirà. "
+                           "Bisognerà prestare attenzione, utilizzando questo comando; perché aggiornando un file "
+                           "esistente sarà sostituito ed in pratica cancellato.") +
+            lb + QStringLiteral("(Per salvare una nuovo articolo premere il pulsante") + lb +
+            QStringLiteral("Salva presente fra i comandi del giornale)."));
+    }
+    Frame4->setVisible(true);
+    for (Control* c : std::initializer_list<Control*>{Command17, Command21, save ? Command22 : Command20})
+        c->setVisible(true);
+    Picture1->setLeft(1440);
+    Picture1->setVisible(true);
+}
+
+namespace {
+
+const QString ArchiveFilter = QStringLiteral("Archivio del giornale (*.sqlite);;Tutti i file (*)");
+
+// Whether a file is a database holding the table Articoli; read only, nothing written.
+bool isNewsArchive(const QString& path)
+{
+    if (!files().fileExists(path))
+        return false;
+    const auto head = files().readFile(path, 1LL << 40);
+    if (!head || !head->startsWith("SQLite format 3"))
+        return false;
+    bool found = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vt-news-candidate"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            found = q.exec(QStringLiteral("SELECT \"Numero\", \"Titolo\", \"Articolo\" FROM Articoli LIMIT 1"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vt-news-candidate"));
+    return found;
+}
+
+// Puts a copy of `from` at `to` without ever leaving `to` half written: copy beside, then rename.
+bool replaceByCopy(const QString& from, const QString& to)
+{
+    const QString fresh = to + QStringLiteral(".new"), old = to + QStringLiteral(".old");
+    files().removeFile(fresh);
+    if (!files().copyFile(from, fresh))
+        return false;
+    files().removeFile(old);
+    const bool hadOne = files().fileExists(to);
+    if (hadOne && !files().renameFile(to, old)) {
+        files().removeFile(fresh);
+        return false;
+    }
+    if (!files().renameFile(fresh, to)) {
+        if (hadOne)
+            files().renameFile(old, to);
+        files().removeFile(fresh);
+        return false;
+    }
+    files().removeFile(old);
+    return true;
+}
+
+} // namespace
+
+void News1::OpenArchiveCopy()
+{
+    QString path;
+    try {
+        path = fileDialogs().openFile(QStringLiteral("Apri"), ArchiveFilter);
+    } catch (const Failure&) {
+        return;
+    }
+    if (path.isEmpty())
+        return;
+    if (!isNewsArchive(path)) {
+        msgBox(QStringLiteral("Il file scelto non è un archivio del giornale (manca la tabella Articoli)."), 48,
+               QStringLiteral("Errore"));
+        return;
+    }
+    articleSource_.reset(); // the file in use is closed before it is replaced
+    if (!replaceByCopy(path, data::databasePath(QString::fromLatin1(NewsArchive::Database)))) {
+        msgBox(QStringLiteral("Non è stato possibile sostituire l'archivio del giornale: quello in uso è rimasto."),
+               48, QStringLiteral("Errore"));
+        return;
+    }
+    Frame4->setVisible(false);
+    Trap ignored;
+    ignored([this] {
+        ArticleSource().refresh();
+        showCurrentRecord();
+    });
+    Label40->setCaption(QStringLiteral("Attendere"));
+    Label40->setVisible(true);
+    Timer4->setEnabled(true);
+}
+
+void News1::SaveArchiveCopy()
+{
+    QString path;
+    try {
+        NewsArchive::ensure();
+        path = fileDialogs().saveFile(QStringLiteral("Salva"), QStringLiteral("Nuvrelo.sqlite"), ArchiveFilter);
+    } catch (const Failure&) {
+        return;
+    }
+    if (path.isEmpty())
+        return;
+    const QString archive = data::databasePath(QString::fromLatin1(NewsArchive::Database));
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(archive).absoluteFilePath())
+        return; // the archive itself: nothing to copy
+    articleSource_.reset();
+    if (!replaceByCopy(archive, path)) {
+        msgBox(QStringLiteral("Non è stato possibile salvare la copia dell'archivio del giornale."), 48,
+               QStringLiteral("Errore"));
+        return;
+    }
+    Frame4->setVisible(false);
+    Label40->setCaption(QStringLiteral("Attendere"));
+    Label40->setVisible(true);
+    Timer4->setEnabled(true);
 }
 
 void News1::OpenPrintPrompt(bool byOrder)
