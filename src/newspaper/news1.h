@@ -7,6 +7,11 @@
 #include "platform/form.h"
 #include <array>
 #include <map>
+#include <memory>
+
+namespace vt::data {
+class RecordSource;
+}
 
 namespace vt::newspaper {
 
@@ -49,6 +54,30 @@ public:
     // Ends a shown selection or search display.
     void EndSelection();
     void OpenSortPanel();
+    // Layouts and display options.
+    void switchVersion();
+    void zoomArticle();
+    void countBox();
+    void bannerZoom();
+    void clearTitleList();
+    void showListing();
+    void hideListing();
+    void PreparePicturePanel();
+    void togglePictures();
+    void fontPicture();
+    void ToggleContentsView();
+    // The archive: the record source over Articoli and the commands on it.
+    data::RecordSource& ArticleSource();
+    void showCurrentRecord();
+    void NewCommand();
+    void QueryByCondition();
+    void Renumber();
+    void PrintArticlePage();
+    void OpenPrintPrompt(bool byOrder);
+    void OpenFilePrompt(bool save);
+    void OpenArchiveCopy();
+    void SaveArchiveCopy();
+    void PrintArchive();
     MenuItem* menuItem(const QString& name) const;
     // The searches: the panel, its search command, the search in the shown
     // article, the walk through all articles and the term search in a box.
@@ -87,6 +116,8 @@ public:
         QString ListFromNumber;
         // The article the walk examined last, so none is examined twice.
         QString LastExamined;
+        // "Si" while the archive grid holds edits not yet saved.
+        QString GridChanged;
     };
     Variables v;
 
@@ -172,6 +203,12 @@ private:
     void walkTick();
     void termSearch(TextBox* box, const QString& title, const QString& prompt);
     void onDblClick() override;
+    void wireLayouts();
+    void wireArchive();
+    std::shared_ptr<data::RecordSource> articleSource_; // opened on first use, lives for the run
+    void smallWatch();
+    // Unloads and loads the window again and shows it at a state and size.
+    void reloadAt(int state, int height, int width);
     void overlayHelp();
     void fieldListKey(int& ascii);
     void categoryListKey(int& ascii);

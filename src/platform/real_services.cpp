@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -416,6 +417,20 @@ std::shared_ptr<Printer> makeRealPrinter(std::function<bool()> hasPrinter, std::
     return std::make_shared<RealPrinter>(std::move(hasPrinter), std::move(documents));
 }
 
+class RealFileDialogs : public FileDialogs {
+public:
+    QString openFile(const QString& title, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    }
+    QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) override
+    {
+        const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(suggestedName);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    }
+};
+
 void installRealPlatform()
 {
     installScheduler(std::make_unique<RealScheduler>());
@@ -431,6 +446,7 @@ void installRealPlatform()
     s.screen = std::make_shared<RealScreen>();
     s.lifecycle = std::make_shared<RealLifecycle>();
     s.settings = std::make_shared<RealSettings>();
+    s.fileDialogs = std::make_shared<RealFileDialogs>();
     install(std::move(s));
     setWindowSystemEvents(true);
 }

@@ -151,6 +151,14 @@ public:
     virtual void windowUnloaded(const QString& /*name*/) {}
 };
 
+// Choosing a file: a file to open or a place to save; "" when cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFile(const QString& title, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) = 0;
+};
+
 struct Services {
     std::shared_ptr<Dialogs> dialogs;
     std::shared_ptr<Clock> clock;
@@ -163,6 +171,7 @@ struct Services {
     std::shared_ptr<Screen> screen;
     std::shared_ptr<Lifecycle> lifecycle;
     std::shared_ptr<Settings> settings;
+    std::shared_ptr<FileDialogs> fileDialogs;
 };
 
 // The installed services of the run.
@@ -179,6 +188,12 @@ inline Printer& printer() { return *sys().printer; }
 inline FileSystem& files() { return *sys().files; }
 inline Screen& screen() { return *sys().screen; }
 inline Settings& settings() { return *sys().settings; }
+inline FileDialogs& fileDialogs()
+{
+    if (!sys().fileDialogs)
+        throw Failure("no file dialog");
+    return *sys().fileDialogs;
+}
 [[noreturn]] inline void endProgram()
 {
     sys().lifecycle->endProgram();

@@ -213,7 +213,9 @@ void VitaloraTest::startWorld()
     screen_ = std::make_shared<FixedScreen>();
     lifecycle_ = std::make_shared<RecordingLifecycle>();
     settings_ = std::make_shared<MapSettings>();
-    install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_});
+    fileDialogs_ = std::make_shared<ScriptedFileDialogs>();
+    install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_,
+             fileDialogs_});
     Forms::hooks() = {};
     registerAllWindows();
     app::resetState();

@@ -100,6 +100,26 @@ public:
     }
 };
 
+// File choices: the scripted paths in order; "" (cancelled) when none is left.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::deque<QString> script;
+    std::vector<QString> asked; // the titles of the dialogs shown
+    QString openFile(const QString& title, const QString&) override { return next(title); }
+    QString saveFile(const QString& title, const QString&, const QString&) override { return next(title); }
+
+private:
+    QString next(const QString& title)
+    {
+        asked.push_back(title);
+        if (script.empty())
+            return {};
+        QString p = script.front();
+        script.pop_front();
+        return p;
+    }
+};
+
 class RecordingPrinter : public Printer {
 public:
     std::vector<QString> printed;
@@ -195,6 +215,7 @@ protected:
     std::shared_ptr<RecordingPrograms> programs_;
     std::shared_ptr<RecordingBrowser> browser_;
     std::shared_ptr<RecordingPrinter> printer_;
+    std::shared_ptr<ScriptedFileDialogs> fileDialogs_;
     std::shared_ptr<TempFiles> files_;
     std::shared_ptr<FixedScreen> screen_;
     std::shared_ptr<RecordingLifecycle> lifecycle_;

@@ -49,6 +49,8 @@ void News1::build()
     buildMenus();
     wireCommands();
     wireSearch();
+    wireLayouts();
+    wireArchive();
 }
 
 void News1::buildFields()

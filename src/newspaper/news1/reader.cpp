@@ -89,8 +89,6 @@ bool News1::LoadArticle(const QString& number)
 
 void News1::Arr() { store(QStringLiteral("Timer20"))->setEnabled(true); }
 
-void News1::VersPic() { v.SmallLayout = QStringLiteral("True"); }
-
 void News1::GriAdodc()
 {
     Combo2->setVisible(false);

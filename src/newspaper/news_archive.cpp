@@ -1,0 +1,204 @@
+#include "newspaper/news_archive.h"
+#include "newspaper/article_store.h"
+#include "platform/data.h"
+#include "platform/services.h"
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace vt::newspaper {
+
+const QStringList& archiveFields()
+{
+    static const QStringList f = {"Numero",   "Titolo", "Articolo", "Data",
+                                  "Categoria", "Email",  "Telefono", "Collegamento"};
+    return f;
+}
+
+namespace {
+
+const QString Start = QStringLiteral("Select * From Articoli where ");
+
+// A field name, bracketed or not, in any letter case.
+std::optional<QString> fieldNamed(QString name)
+{
+    name = name.trimmed();
+    if (name.startsWith('[') && name.endsWith(']'))
+        name = name.mid(1, name.size() - 2).trimmed();
+    for (const QString& f : archiveFields())
+        if (f.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return std::nullopt;
+}
+
+QString quoted(const QString& field) { return '"' + field + '"'; }
+
+} // namespace
+
+QString ArticleQuery::sql() const
+{
+    QString s = QStringLiteral("SELECT * FROM Articoli WHERE ") + quoted(field) + ' ' + (op == "Like" ? "LIKE" : op) +
+                QStringLiteral(" ?");
+    if (!orderBy.isEmpty())
+        s += QStringLiteral(" ORDER BY ") + quoted(orderBy);
+    return s;
+}
+
+std::optional<ArticleQuery> parseArticleQuery(const QString& condition)
+{
+    QString c = condition.startsWith(Start) ? condition.mid(Start.size()) : condition;
+    // field, operator, value (a number, or a quoted text with its quote doubled inside), optional order.
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\[[^\]]*\]|[A-Za-z\-]+)\s*(<>|<=|>=|=|<|>|\blike\b)\s*)"
+                       R"(('(?:[^']|'')*'|"(?:[^"]|"")*"|[+-]?\d+(?:[.,]\d+)?)\s*)"
+                       R"((?:order\s+by\s+(\[[^\]]*\]|[A-Za-z\-]+)\s*)?;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(c);
+    if (!m.hasMatch())
+        return std::nullopt;
+    ArticleQuery q;
+    const auto field = fieldNamed(m.captured(1));
+    if (!field)
+        return std::nullopt;
+    q.field = *field;
+    q.op = m.captured(2).compare(QLatin1String("like"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Like")
+                                                                                  : m.captured(2);
+    const QString v = m.captured(3);
+    if (v.startsWith('\'') || v.startsWith('"')) {
+        const QChar quote = v.at(0);
+        q.value = v.mid(1, v.size() - 2).replace(QString(2, quote), QString(quote));
+    } else {
+        QString number = v;
+        number.replace(',', '.');
+        bool whole = false;
+        const qlonglong n = number.toLongLong(&whole);
+        q.value = whole ? QVariant(n) : QVariant(number.toDouble());
+    }
+    if (!m.captured(4).isEmpty()) {
+        const auto order = fieldNamed(m.captured(4));
+        if (!order)
+            return std::nullopt;
+        q.orderBy = *order;
+    }
+    return q;
+}
+
+QString articlePage(const QString& text)
+{
+    QString page;
+    for (int i = 0; i < 31; ++i)
+        page += '\n';
+    page += QString(27, ' ') + QStringLiteral("Giornale tervaldo") + '\n';
+    const int length = int(text.size());
+    for (int k = 1; k <= 9; ++k)
+        if (k == 1 || length > 145 * (k - 1))
+            page += QString(7, ' ') + text.mid(145 * (k - 1), 145) + '\n';
+    return page;
+}
+
+namespace {
+
+// A connection of its own for the archive's own work, closed on leaving.
+class Connection {
+public:
+    Connection() : name_(QStringLiteral("vt-news-archive"))
+    {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setDatabaseName(data::databasePath(QString::fromLatin1(NewsArchive::Database)));
+        if (!db_.open())
+            throw Failure(db_.lastError().text().toStdString());
+    }
+    ~Connection()
+    {
+        db_.close();
+        db_ = {};
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase& db() { return db_; }
+
+private:
+    QString name_;
+    QSqlDatabase db_;
+};
+
+void exec(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw Failure(q.lastError().text().toStdString());
+}
+
+} // namespace
+
+void NewsArchive::ensure()
+{
+    Connection c;
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Articoli (\"Numero\" INTEGER, \"Titolo\" TEXT, "
+                               "\"Articolo\" TEXT, \"Data\" TEXT, \"Categoria\" TEXT, \"Email\" TEXT, "
+                               "\"Telefono\" TEXT, \"Collegamento\" TEXT)")))
+        throw Failure(q.lastError().text().toStdString());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM Articoli")) || !q.next())
+        throw Failure(q.lastError().text().toStdString());
+    if (q.value(0).toInt() > 0)
+        return;
+    const ArticleCollection& articles = ArticleCollection::current();
+    if (!c.db().transaction())
+        throw Failure(c.db().lastError().text().toStdString());
+    try {
+        QSqlQuery ins(c.db());
+        ins.prepare(QStringLiteral("INSERT INTO Articoli VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        // One record a number, oldest first; the number 0 is the empty record of the stores.
+        for (int n = 1; n <= 3653; ++n) {
+            const ArticleRecord* r = articles.find(QString::number(n));
+            if (!r)
+                continue;
+            ins.addBindValue(qlonglong(n));
+            ins.addBindValue(r->title);
+            ins.addBindValue(r->text);
+            ins.addBindValue(r->date);
+            ins.addBindValue(r->category);
+            ins.addBindValue(QString());
+            ins.addBindValue(QString());
+            ins.addBindValue(r->link.value_or(QString()));
+            exec(ins);
+        }
+    } catch (...) {
+        c.db().rollback();
+        throw;
+    }
+    if (!c.db().commit())
+        throw Failure(c.db().lastError().text().toStdString());
+}
+
+bool NewsArchive::renumber()
+{
+    try {
+        ensure();
+        Connection c;
+        QSqlQuery rows(c.db());
+        if (!rows.exec(QStringLiteral("SELECT rowid FROM Articoli ORDER BY rowid")))
+            return false;
+        std::vector<qlonglong> ids;
+        while (rows.next())
+            ids.push_back(rows.value(0).toLongLong());
+        if (!c.db().transaction())
+            return false;
+        QSqlQuery up(c.db());
+        up.prepare(QStringLiteral("UPDATE Articoli SET \"Numero\" = ? WHERE rowid = ?"));
+        qlonglong n = 0;
+        for (qlonglong id : ids) {
+            up.addBindValue(++n);
+            up.addBindValue(id);
+            if (!up.exec()) {
+                c.db().rollback();
+                return false;
+            }
+        }
+        return c.db().commit();
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+} // namespace vt::newspaper
