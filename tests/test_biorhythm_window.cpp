@@ -1269,3 +1269,59 @@ TEST_F(BiorhythmCardTest, ACardFieldOffersTheMainApplicationWithNoAsDefault)
     click("Bio1.Label38");
     EXPECT_TRUE(loaded("Form2"));
 }
+
+TEST_F(BiorhythmCardTest, AShiftedSettingIsSavedInTheCardOrDiscarded)
+{
+    addCard(1, "Anna", "505050");
+    S().CardNumber = 1;
+    openWith("5/3/1960");
+    const int physical = bio().PhysicalDay;
+    auto set = [this] {
+        pick("Bio1.mnuSettaggio");
+        click("Bio1.Command3");
+        ASSERT_EQ(caption("Bio1.Label95"), "Salva");
+    };
+    set();
+    click("Bio1.PhysicalPlus");
+    click("Bio1.PhysicalPlus");
+    click("Bio1.EmotionalMinus");
+    EXPECT_EQ(caption("Bio1.Label110"), "525049");
+    EXPECT_GE(caption("Bio1.Label79").size(), 34);
+    EXPECT_EQ(bio().PhysicalDay, physical + 2);
+    advance(300);
+    EXPECT_GE(caption("Bio1.Label79").size(), 34) << "the tick keeps the settings shown";
+    click("Bio1.Label95");
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+    EXPECT_FALSE(visible("Bio1.PhysicalPlus"));
+    EXPECT_EQ(bio().PhysicalShift, 2) << "the saved shifts stay on the chart";
+    data::RecordSource cards(QStringLiteral("Dati"));
+    cards.setRecordSource(QStringLiteral("Utente"));
+    cards.refresh();
+    EXPECT_EQ(cards.field(QStringLiteral("Settaggio")).toText(), "525049");
+    EXPECT_EQ(cards.field(QStringLiteral("Nome utente")).toText(), "Anna") << "only the setting is written";
+
+    set();
+    click("Bio1.IntellectualPlus");
+    click("Bio1.Image15");
+    EXPECT_EQ(caption("Bio1.Label110"), "505050");
+    EXPECT_EQ(bio().PhysicalShift, 0);
+    EXPECT_EQ(bio().IntellectualShift, 0);
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+    cards.refresh();
+    EXPECT_EQ(cards.field(QStringLiteral("Settaggio")).toText(), "525049") << "a discard writes nothing";
+}
+
+TEST_F(BiorhythmCardTest, ASaveWithoutACardWarnsOnceAndKeepsTheShifts)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    click("Bio1.PhysicalMinus");
+    answer(OK);
+    click("Bio1.Label95");
+    EXPECT_EQ(lastBox().title, "Archivio");
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il salvataggio dei dati.");
+    EXPECT_EQ(bio().PhysicalShift, -1);
+    EXPECT_TRUE(bio().SaveInProgress.isEmpty());
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+}

@@ -83,6 +83,13 @@ public:
     void cardFieldCommand(); // Label77.Click and the other card fields
     void cardNumberKey(int& key); // Text6.KeyPress
 
+    // The phase setting while "Salva" shows: a day more or less per cycle
+    // (0 physical, 1 intellectual, 2 emotional), the save and the discard.
+    std::array<CommandButton*, 6> ShiftButtons{};
+    void shiftCycle(int cycle, int by);
+    void saveSetting();    // Label95.Click
+    void discardSetting(); // Image15.Click
+
     // Chart surface and its marks.
     Line *Line2, *Line1, *Line63, *Line83, *Line3;
     Label *Label99, *Label148, *Label149;
@@ -184,6 +191,8 @@ private:
     void sizeGuard(); // Timer9
 
     void redrawIfNotKept();
+    void buildShiftButtons();
+    void showShiftButtons(bool on);
     void wizardStep();
     void finishExploreDate();
     void finishBirthDate();

@@ -49,6 +49,7 @@ void Bio1::build()
     buildPanels();
     buildToolbar();
     buildCard();
+    buildShiftButtons();
     buildBelowChart();
     buildChart();
     buildTimers();

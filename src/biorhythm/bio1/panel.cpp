@@ -443,6 +443,7 @@ void Bio1::setStep()
     Label95->setCaption(QStringLiteral("Salva"));
     Label95->setFontSize(10);
     Label95->setTooltip(QStringLiteral("Salva le nuove impostazioni"));
+    showShiftButtons(true);
 }
 
 void Bio1::panelAction()

@@ -161,11 +161,8 @@ void Bio1::wire()
 
     Picture1->onClick = [this] { exactAge(); };
     Image28->onClick = [this] { exactAge(); };
-    Label95->onClick = [this] {
-        // While a phase setting waits, the label is the save command of the card commands.
-        if (Label95->caption() != QLatin1String("Salva"))
-            exactAge();
-    };
+    Label95->onClick = [this] { saveSetting(); };
+    Image15->onClick = [this] { discardSetting(); };
     mnuEta->onClick = [this] { exactAge(); };
 
     Label150->onClick = [this] { legend(0); };
