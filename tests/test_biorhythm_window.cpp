@@ -1325,3 +1325,27 @@ TEST_F(BiorhythmCardTest, ASaveWithoutACardWarnsOnceAndKeepsTheShifts)
     EXPECT_TRUE(bio().SaveInProgress.isEmpty());
     EXPECT_NE(caption("Bio1.Label95"), "Salva");
 }
+
+TEST_F(BiorhythmPanelTest, TheFastModeSkipsTheSaintAndLastsAcrossAReload)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuProgramma");
+    shortcut("Bio1", "Ctrl+B");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    EXPECT_EQ(S().FastMode.toText(), "Si");
+    EXPECT_TRUE(checked("mnuVelocizza"));
+    EXPECT_TRUE(text("Bio1.Text10").startsWith("Velocizza ON  (Ctrl+B per disattivare)"));
+    EXPECT_EQ(as<TextBox>("Bio1.Text10")->foreColor(), 0x000000u);
+    EXPECT_TRUE(as<Control>("Bio1.Image21")->enabled()) << "the arrows stay on";
+
+    act([] { unloadForm<Bio1>(); });
+    openWith("5/3/1960");
+    EXPECT_TRUE(checked("mnuVelocizza"));
+    EXPECT_TRUE(text("Bio1.Text10").startsWith("Velocizza ON  (Ctrl+B per disattivare)"));
+
+    shortcut("Bio1", "Ctrl+B");
+    EXPECT_EQ(S().FastMode.toText(), "");
+    EXPECT_FALSE(checked("mnuVelocizza"));
+    EXPECT_EQ(as<TextBox>("Bio1.Text10")->foreColor(), 0x700000u);
+    EXPECT_FALSE(text("Bio1.Text10").startsWith("Velocizza ON"));
+}

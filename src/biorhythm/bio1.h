@@ -89,6 +89,7 @@ public:
     void shiftCycle(int cycle, int by);
     void saveSetting();    // Label95.Click
     void discardSetting(); // Image15.Click
+    void ToggleFastMode();  // mnuVelocizza.Click, Ctrl+B
 
     // Chart surface and its marks.
     Line *Line2, *Line1, *Line63, *Line83, *Line3;
@@ -141,7 +142,7 @@ public:
     MenuItem *mnuFile, *mnuNuovo, *mnuPrint, *MnuEx, *mnuTrch, *mnuTrt, *mnuEsci;
     MenuItem *mnuOpzioni, *mnuFisico, *mnuIntellettivo, *mnuEmozionale, *mnuVista, *mnuTrb, *mnuSettaggio,
         *mnuCorreggi, *mnuGriglia, *mnuIm, *mnuNumero, *MnuImmagine, *mnuSfondo, *mnuData, *mnuEta, *mnuLuna,
-        *mnuSanti;
+        *mnuSanti, *mnuVelocizza;
     MenuItem *mnuHelp, *mnuProgramma, *mnuTeoria, *mnuSpiegazioni, *mnuBio, *mnuFunzione, *mnuScienza, *mnuRitmi,
         *mnuRit, *mnuAnalogie, *mnuCuriosita, *mnuTracciato;
     MenuItem *mnuHs, *MnuF1, *MnuTrve, *mnuVersione;
@@ -152,7 +153,7 @@ public:
     int PhysicalShift = 0, IntellectualShift = 0, EmotionalShift = 0;
     int PhysicalSetting = 50, IntellectualSetting = 50, EmotionalSetting = 50;
     BirthParts Birth;
-    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, FastMode, AlarmTime;
+    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, AlarmTime;
     QString PendingStepMark, SaveInProgress, DayNoteA, DayNoteB;
     QString DateHelpA, DateHelpB, DateHelpC;
     QString PreviousDateText, DraftDateText;

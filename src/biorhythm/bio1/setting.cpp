@@ -108,4 +108,33 @@ void Bio1::discardSetting()
     ShowToday();
 }
 
+void Bio1::ToggleFastMode()
+{
+    app::SharedState& s = app::state();
+    Frame3->setVisible(false);
+    if (s.KeepGrid.isEmpty()) {
+        Picture6->setVisible(false);
+        mnuGriglia->setChecked(false);
+    }
+    Picture2->setVisible(true);
+    mnuCorreggi->setChecked(false);
+    if (s.FastMode.toText().isEmpty()) {
+        mnuVelocizza->setChecked(true);
+        s.FastMode = QStringLiteral("Si");
+        Picture2->setVisible(false);
+        ShowMoonPhaseAndSaint();
+        ComputeBiorhythms();
+        screen().setMousePointer(0);
+        Text10->setForeColor(0x000000);
+    } else {
+        Picture2->setVisible(true);
+        mnuVelocizza->setChecked(false);
+        s.FastMode = QString();
+        Text10->setForeColor(0x700000);
+    }
+    ComputeBiorhythms();
+    Timer4->setEnabled(true);
+    Timer6->setEnabled(true);
+}
+
 } // namespace vt::biorhythm

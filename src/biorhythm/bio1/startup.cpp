@@ -88,6 +88,8 @@ void Bio1::onLoad()
     copy(Label102, s.Sex, dash);
     // The saved phase setting holds from the start timer's first run.
     openCard();
+    // The fast mode lasts for the run; its item tells it.
+    mnuVelocizza->setChecked(!state().FastMode.toText().isEmpty());
 }
 
 void Bio1::startTick()
@@ -163,6 +165,7 @@ void Bio1::wire()
     Image28->onClick = [this] { exactAge(); };
     Label95->onClick = [this] { saveSetting(); };
     Image15->onClick = [this] { discardSetting(); };
+    mnuVelocizza->onClick = [this] { ToggleFastMode(); };
     mnuEta->onClick = [this] { exactAge(); };
 
     Label150->onClick = [this] { legend(0); };
