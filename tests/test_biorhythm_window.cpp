@@ -5,6 +5,7 @@
 #include "monkey.h"
 #include "biorhythm/bio1.h"
 #include "platform/values.h"
+#include "platform/data.h"
 #include <QDate>
 #include <algorithm>
 
@@ -824,3 +825,527 @@ TEST_F(BiorhythmMonkeyTest, TheWindowSurvivesAUserAtRandom)
 }
 
 } // namespace
+
+// --- The date arrows, the typed dates, the side panel and its wizards ---
+
+namespace {
+
+class BiorhythmPanelTest : public BiorhythmWindowTest {
+protected:
+    // A typed exploration date, the strip and the holiday tick after it.
+    void goTo(const QString& date)
+    {
+        answerInput(date);
+        dblClick("Bio1.Label78");
+        advance(300);
+    }
+    void arrow(const char* image)
+    {
+        click(QStringLiteral("Bio1.") + image);
+        advance(300);
+    }
+    QString shown() { return caption("Bio1.Label37"); }
+};
+
+} // namespace
+
+TEST_F(BiorhythmPanelTest, TheArrowsMoveTheDateAndStepOverMissingDaysInTwoClicks)
+{
+    openWith("5/3/1960");
+    struct Case {
+        const char *from, *image;
+        std::vector<const char*> after;
+    };
+    const Case cases[] = {
+        {"31/1/2010", "Image24", {"28/01/2010", "28/02/2010"}},
+        {"30/1/2010", "Image24", {"28/01/2010", "28/02/2010"}},
+        {"29/1/2010", "Image24", {"28/01/2010", "28/02/2010"}},
+        {"29/1/2008", "Image24", {"29/02/2008"}},
+        {"31/3/2010", "Image22", {"28/03/2010", "28/02/2010"}},
+        {"29/3/2008", "Image22", {"28/03/2008", "28/02/2008"}},
+        {"31/5/2010", "Image24", {"30/05/2010", "30/06/2010"}},
+        {"31/7/2010", "Image24", {"31/08/2010"}},
+        {"31/12/2010", "Image24", {"30/12/2010", "30/01/2011"}},
+        {"29/2/2008", "Image26", {"01/03/2008", "01/03/2009"}},
+        {"29/2/2008", "Image20", {"28/02/2008", "28/02/2007"}},
+        {"29/2/2008", "Image24", {"28/02/2008", "28/03/2008"}},
+        {"1/1/2010", "Image23", {"31/12/2009", "30/12/2009"}},
+        {"31/12/2009", "Image21", {"01/01/2010", "02/01/2010"}},
+        {"1/3/2010", "Image23", {"28/02/2010"}},
+        {"1/5/2010", "Image23", {"30/04/2010"}},
+        {"15/6/2010", "Image26", {"15/06/2011"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.image);
+        goTo(c.from);
+        for (const char* expected : c.after) {
+            arrow(c.image);
+            EXPECT_EQ(shown(), expected);
+            EXPECT_EQ(as<Label>("Bio1.Label37")->foreColor(), 0x80u);
+        }
+        EXPECT_TRUE(bio().PendingStepMark.isEmpty()) << "the tick has taken the mark";
+    }
+    goTo("1/1/2010");
+    arrow("Image23");
+    EXPECT_EQ(text("Bio1.Text2"), "12");
+    EXPECT_EQ(text("Bio1.Text3"), "2009");
+}
+
+TEST_F(BiorhythmPanelTest, AMonthStepThatMovesOnlyTheDayLeavesItsMarkForTheTick)
+{
+    openWith("5/3/1960");
+    goTo("31/1/2010");
+    click("Bio1.Image24");
+    EXPECT_EQ(bio().PendingStepMark, "A");
+    EXPECT_EQ(shown(), "28/01/2010") << "three day steps, each from the day the one before reached";
+    advance(300);
+    EXPECT_EQ(bio().PendingStepMark, "");
+}
+
+TEST_F(BiorhythmPanelTest, TypedExplorationDatesTakeAnySeparatorAndARefusedOneKeepsTheLast)
+{
+    openWith("5/3/1960");
+    for (const QString typed : {"5-3-2010", "5 3 2010", "05/03/2010"}) {
+        goTo(typed);
+        EXPECT_EQ(shown(), "05/03/2010") << typed.toStdString();
+        EXPECT_EQ(bio().ExploreDateText, "05/03/2010");
+        EXPECT_EQ(caption("Bio1.Label78"), "venerdì 5, marzo, 2010") << "the tick writes its own form";
+    }
+    EXPECT_EQ(boxes().back().def, "05/03/2010");
+    EXPECT_TRUE(boxes().back().text.endsWith("Ultima data esplorata.. 05/03/2010"));
+    arrow("Image21");
+    EXPECT_EQ(shown(), "06/03/2010");
+    answerInput("31/4/2010");
+    answer(OK);
+    dblClick("Bio1.Label78");
+    EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(shown(), "05/03/2010") << "the date last entered, not the arrows'";
+    const auto count = boxes().size();
+    answerInput("");
+    dblClick("Bio1.Label78");
+    EXPECT_EQ(boxes().size(), count + 1) << "Cancel shows nothing more";
+    EXPECT_EQ(shown(), "05/03/2010");
+}
+
+TEST_F(BiorhythmPanelTest, ATypedBirthDateThatIsNoDateKeepsTheBirthDate)
+{
+    openWith("5/3/1960");
+    answerInput("12-8-1975");
+    dblClick("Bio1.Label90");
+    EXPECT_EQ(S().BirthDate.toText(), "12-8-1975");
+    EXPECT_EQ(text("Bio1.Text5"), "12/08/1975");
+    EXPECT_EQ(caption("Bio1.Label93"), "12/08/1975");
+    EXPECT_EQ(lastBox().title, "Bioritmi  (cambia la data di nascita)");
+    answerInput("29/2/1961");
+    answer(OK);
+    answer(OK);
+    answer(OK);
+    dblClick("Bio1.Label90");
+    EXPECT_EQ(S().BirthDate.toText(), "12-8-1975");
+    EXPECT_EQ(text("Bio1.Text5"), "12/08/1975");
+    EXPECT_EQ(bio().PhysicalSetting, 50);
+    EXPECT_EQ(shown(), "16/12/2026");
+}
+
+TEST_F(BiorhythmPanelTest, TheExplorationWizardBuildsTheDateStepByStep)
+{
+    openWith("5/3/1960");
+    const QString before78 = caption("Bio1.Label78"), before79 = caption("Bio1.Label79");
+    click("Bio1.Label78");
+    EXPECT_TRUE(visible("Bio1.Frame3"));
+    EXPECT_EQ(caption("Bio1.Label96"), "Data bioritmi");
+    EXPECT_EQ(caption("Bio1.Command2"), "Giorno");
+    EXPECT_EQ(caption("Bio1.Command4"), "OK");
+    auto* bar = as<HScrollBar>("Bio1.HScroll1");
+    act([bar] { bar->setValue(5); });
+    EXPECT_EQ(caption("Bio1.Label78"), "5");
+    click("Bio1.Command2");
+    EXPECT_EQ(caption("Bio1.Label79"), "5/");
+    act([bar] { bar->setValue(3); });
+    click("Bio1.Command2");
+    EXPECT_EQ(caption("Bio1.Label79"), "5/3/");
+    EXPECT_EQ(caption("Bio1.Command2"), "Anno");
+    act([bar] { bar->setValue(2050); });
+    answer(OK);
+    click("Bio1.Command4");
+    EXPECT_EQ(lastBox().title, "Data bioritmi");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_TRUE(visible("Bio1.Frame3")) << "2050 is not taken at OK";
+    act([bar] { bar->setValue(2010); });
+    click("Bio1.Command4");
+    EXPECT_EQ(shown(), "05/03/2010");
+    EXPECT_EQ(as<Label>("Bio1.Label37")->foreColor(), 0x80u);
+    EXPECT_EQ(caption("Bio1.Label79"), "0");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    EXPECT_EQ(bio().PreviousDateText, "05/03/2010");
+
+    // Rinnova starts again; Chiudi puts the boxes back.
+    advance(300);
+    const QString kept78 = caption("Bio1.Label78");
+    click("Bio1.Label78");
+    act([bar] { bar->setValue(7); });
+    click("Bio1.Command2");
+    click("Bio1.Command2");
+    act([bar] { bar->setValue(2000); });
+    click("Bio1.Command2");
+    EXPECT_EQ(caption("Bio1.Command2"), "Rinnova");
+    click("Bio1.Command2");
+    EXPECT_EQ(caption("Bio1.Command2"), "Giorno");
+    EXPECT_EQ(caption("Bio1.Label79"), "");
+    click("Bio1.Command3");
+    EXPECT_EQ(caption("Bio1.Label78"), kept78);
+    EXPECT_EQ(caption("Bio1.Label79"), "0");
+    advance(100);
+    EXPECT_EQ(caption("Bio1.Label78"), kept78) << "no echo after the wizard";
+    (void)before78;
+    (void)before79;
+}
+
+TEST_F(BiorhythmPanelTest, TheBirthWizardTakesTheDateAndRefusesOneThatIsNoDate)
+{
+    openWith("5/3/1960");
+    auto* bar = as<HScrollBar>("Bio1.HScroll1");
+    auto build = [&](int d, int m, int y) {
+        click("Bio1.Label90");
+        act([bar, d] { bar->setValue(d); });
+        click("Bio1.Command2");
+        act([bar, m] { bar->setValue(m); });
+        click("Bio1.Command2");
+        act([bar, y] { bar->setValue(y); });
+        click("Bio1.Command2");
+    };
+    click("Bio1.Label90");
+    answer(OK);
+    click("Bio1.Command4");
+    EXPECT_EQ(lastBox().title, "Data di nascita");
+    EXPECT_EQ(caption("Bio1.Label90"), "0") << "the box takes what the settings box built";
+    build(12, 8, 1975);
+    click("Bio1.Command4");
+    EXPECT_EQ(S().BirthDate.toText(), "12/8/1975");
+    EXPECT_EQ(text("Bio1.Text5"), "12/08/1975");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    advance(300);
+    build(29, 2, 1961);
+    for (int i = 0; i < 3; ++i)
+        answer(OK);
+    click("Bio1.Command4");
+    EXPECT_EQ(S().BirthDate.toText(), "12/8/1975");
+    EXPECT_EQ(text("Bio1.Text5"), "12/08/1975");
+    EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+}
+
+TEST_F(BiorhythmPanelTest, TheHelpPagesCycleBothWaysAndAPageEndsAWizard)
+{
+    openWith("5/3/1960");
+    const QStringList order{"Programma", "I bioritmi", "Notizie storiche", "Teoria dei bioritmi",
+                            "Validità scientifica", "Altri ritmi", "Analogie matematiche", "Curiosità",
+                            "Lettura del tracciato", "Visualizzazione grafica 3D", "Fasi lunari", "Impostazioni"};
+    pick("Bio1.mnuProgramma");
+    EXPECT_EQ(caption("Bio1.Command2"), "&Chiudi");
+    EXPECT_EQ(caption("Bio1.Command3"), "&Vitalora");
+    EXPECT_EQ(as<Control>("Bio1.Image43")->tooltip(), "Vedi anche n°1101 -> Orologio biologico e stagioni");
+    for (int i = 1; i < order.size(); ++i) {
+        click("Bio1.Command4");
+        EXPECT_EQ(caption("Bio1.Label96"), order[i]);
+    }
+    EXPECT_EQ(caption("Bio1.Command3"), "&Set");
+    EXPECT_EQ(caption("Bio1.Command4"), "&Chiudi");
+    EXPECT_EQ(as<Label>("Bio1.Label96")->foreColor(), 0x008000u);
+    for (int i = order.size() - 2; i >= 0; --i) {
+        click("Bio1.Command2");
+        EXPECT_EQ(caption("Bio1.Label96"), order[i]);
+        if (order[i] == "Visualizzazione grafica 3D") {
+            EXPECT_FALSE(visible("Bio1.Command1"));
+            EXPECT_FALSE(visible("Bio1.Image43"));
+        }
+    }
+    click("Bio1.Command2");
+    EXPECT_FALSE(visible("Bio1.Frame3")) << "Chiudi on Programma";
+
+    const QString kept90 = caption("Bio1.Label90");
+    click("Bio1.Label90");
+    act([this] { bio().HScroll1->setValue(9); });
+    EXPECT_EQ(caption("Bio1.Label90"), "9");
+    pick("Bio1.mnuTeoria");
+    EXPECT_EQ(caption("Bio1.Label90"), kept90);
+    EXPECT_EQ(caption("Bio1.Label96"), "I bioritmi");
+    EXPECT_FALSE(as<Control>("Bio1.HScroll1")->enabled());
+}
+
+TEST_F(BiorhythmPanelTest, ThePanelStandsByTheWindowWidth)
+{
+    openWith("5/3/1960");
+    for (const auto& [width, left] : {std::pair{12200, 840}, std::pair{12201, 2840}}) {
+        act([this, width] { bio().setWidth(width); });
+        pick("Bio1.mnuScienza");
+        EXPECT_EQ(as<Control>("Bio1.Frame3")->left(), left) << width;
+    }
+}
+
+TEST_F(BiorhythmPanelTest, TheSetStepMakesTheSaveButtonAndRefusesASecondSetting)
+{
+    openWith("5/3/1960");
+    goTo("1/1/2010");
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+    EXPECT_EQ(shown(), "16/12/2026") << "back to today";
+    EXPECT_TRUE(visible("Bio1.Image15"));
+    answer(OK);
+    pick("Bio1.mnuSettaggio");
+    EXPECT_EQ(lastBox().title, "Impostazioni");
+    EXPECT_EQ(lastBox().code, 48);
+}
+
+TEST_F(BiorhythmPanelTest, TheEasterCalculatorAnswersAndRefuses)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuLuna");
+    const QString head = "La data del giorno di Pasqua di Risurrezione dell'anno ";
+    for (const auto& [typed, when] :
+         {std::pair{"2024", "31 Marzo.    "}, std::pair{"2000", "23 Aprile.    "}, std::pair{"1818", "22 Marzo.    "},
+          std::pair{"1981", "19 Aprile.    "}, std::pair{"1954", "18 Aprile.    "}, std::pair{"2599", "7 Aprile.    "},
+          std::pair{"1583", "10 Aprile.    "}, std::pair{" 2024", "31 Marzo.    "}}) {
+        answerInput(typed);
+        answer(OK);
+        click("Bio1.Command1");
+        EXPECT_EQ(lastBox().text, head + typed + " è il:  " + when);
+        EXPECT_EQ(lastBox().code, 64);
+    }
+    struct Refusal {
+        const char *typed, *title, *text;
+        int code;
+    };
+    const QString era = "Immettere un anno dell'era cristiana fino al 2599 d.C.";
+    for (const auto& [typed, title, text, code] :
+         {Refusal{"0", "Errore", "Immettere un anno dell'era cristiana fino al 2599 d.C.", 48},
+          Refusal{"00", "Errore", "Immettere un anno dell'era cristiana fino al 2599 d.C.", 48},
+          Refusal{"-5", "Errore", "Immettere un anno dell'era cristiana fino al 2599 d.C.", 48},
+          Refusal{"2600", "Info calcolo della data della Pasqua",
+                  "Il calcolo della data della Pasqua vale solo fino al 2599 d.C.", 48},
+          Refusal{"abc", "Errore", "La data immessa non è valida.", 16},
+          Refusal{"1500", "Errore", "La data immessa non è valida.", 16},
+          Refusal{"2024,5", "Errore", "La data immessa non è valida.", 16}}) {
+        SCOPED_TRACE(typed);
+        const auto count = boxes().size();
+        answerInput(typed);
+        answer(OK);
+        click("Bio1.Command1");
+        EXPECT_EQ(boxes().size(), count + 2) << "one refusal and nothing after it";
+        EXPECT_EQ(lastBox().title, title);
+        EXPECT_EQ(lastBox().text, text);
+        EXPECT_EQ(lastBox().code, code);
+    }
+    const auto count = boxes().size();
+    answerInput("");
+    click("Bio1.Command1");
+    EXPECT_EQ(boxes().size(), count + 1);
+}
+
+TEST_F(BiorhythmPanelTest, TheFourthCycleQuestionSwitchesTheCurve)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuSpiegazioni");
+    answer(No);
+    click("Bio1.Command1");
+    EXPECT_TRUE(lastBox().text.endsWith("\r\n\r\nVuoi visualizzare il quarto ciclo azzurro della creatività?"));
+    EXPECT_TRUE(lastBox().text.contains("38 giorni"));
+    EXPECT_TRUE(visible("Bio1.Frame3")) << "No while off changes nothing";
+    answer(Yes);
+    click("Bio1.Command1");
+    EXPECT_EQ(bio().FourthCycleOn, "Si");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    pick("Bio1.mnuSpiegazioni");
+    answer(No);
+    click("Bio1.Command1");
+    EXPECT_TRUE(lastBox().text.endsWith("Vuoi mantenere la visualizzazione del quarto ciclo?"));
+    EXPECT_EQ(bio().FourthCycleOn, "");
+}
+
+TEST_F(BiorhythmPanelTest, TheLinkIconOpensThePagesArticle)
+{
+    openWith("5/3/1960");
+    S().ArticleNumber = 7;
+    pick("Bio1.mnuTracciato");
+    answer(No);
+    click("Bio1.Image43");
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(S().ArticleNumber.toNumber(), 7);
+    answer(Yes);
+    click("Bio1.Image43");
+    EXPECT_TRUE(loaded("News1"));
+    EXPECT_EQ(S().ArticleNumber.toNumber(), 125) << "the line names 605, the link opens 125";
+    EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
+}
+
+TEST_F(BiorhythmPanelTest, ThePenDrawsDotsThatAreNotKept)
+{
+    openWith("5/3/1960");
+    act([this] {
+        bio().userMouseDown(1000, 1000);
+        bio().userMouseMove(1010, 1000);
+        bio().userMouseMove(1020, 1000);
+    });
+    EXPECT_FALSE(bio().canvas().autoRedraw());
+    act([this] { bio().userMouseUp(1020, 1000); });
+    EXPECT_TRUE(bio().canvas().autoRedraw());
+    int dots = 0;
+    for (const DrawOp& op : bio().canvas().ops())
+        dots += op.kind == DrawOp::Point;
+    EXPECT_EQ(dots, 2);
+}
+
+// --- The data card ---
+
+namespace {
+
+class BiorhythmCardTest : public BiorhythmWindowTest {
+protected:
+    void addCard(qint64 number, const QString& name, const QString& setting)
+    {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        cards.addNew({{QStringLiteral("Numero"), number},
+                      {QStringLiteral("Nome utente"), name},
+                      {QStringLiteral("Peso"), 70},
+                      {QStringLiteral("Settaggio"), setting}});
+    }
+    void enter(const QString& typed)
+    {
+        act([this] { bio().Text6->setText({}); });
+        type("Bio1.Text6", typed);
+        key("Bio1.Text6", 13);
+    }
+};
+
+} // namespace
+
+TEST_F(BiorhythmCardTest, TheLoadTakesTheCardsSettingAndTheNumberBoxMovesToACard)
+{
+    addCard(1, "Anna", "555050");
+    addCard(12, "Bruno", "505050");
+    S().CardNumber = 1;
+    openWith("5/3/1960");
+    EXPECT_EQ(caption("Bio1.Label110"), "555050");
+    EXPECT_EQ(bio().PhysicalShift, 5) << "the saved setting holds from the first start";
+
+    enter("");
+    EXPECT_FALSE(bio().LaunchedFromMain) << "an empty Enter does nothing";
+    enter("D");
+    EXPECT_EQ(win("Bio1").width(), 9630);
+    EXPECT_EQ(win("Bio1").left(), 9600);
+    EXPECT_EQ(S().CardNumber.toNumber(), 1);
+
+    for (const QString typed : {"abc", "DD"}) {
+        answer(OK);
+        enter(typed);
+        EXPECT_EQ(lastBox().text, "Si è verificato un errore aprendo l'archivio dei dati (la scheda n° 0  non esiste).");
+        EXPECT_EQ(caption("Bio1.Label38"), "?") << "the card stays";
+        EXPECT_TRUE(visible("Bio1.Text6"));
+    }
+    EXPECT_TRUE(bio().LaunchedFromMain);
+    enter("12abc");
+    EXPECT_EQ(S().CardNumber.toNumber(), 12);
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+    EXPECT_EQ(caption("Bio1.Label103"), "70");
+    EXPECT_EQ(caption("Bio1.Label77"), "-") << "an empty column shows its placeholder";
+    EXPECT_EQ(caption("Bio1.Label86"), "12");
+    EXPECT_EQ(caption("Bio1.Label110"), "505050");
+    EXPECT_FALSE(visible("Bio1.Text6"));
+}
+
+TEST_F(BiorhythmCardTest, ACardFieldOffersTheMainApplicationWithNoAsDefault)
+{
+    openWith("5/3/1960");
+    answer(No);
+    click("Bio1.Label103");
+    EXPECT_EQ(lastBox().code, 68 + 256);
+    EXPECT_TRUE(lastBox().text.endsWith("\r\n\r\nVuoi visualizzare l'applicazione sul Vitalora?"));
+    EXPECT_FALSE(loaded("Form2"));
+    answer(Yes);
+    click("Bio1.Label38");
+    EXPECT_TRUE(loaded("Form2"));
+}
+
+TEST_F(BiorhythmCardTest, AShiftedSettingIsSavedInTheCardOrDiscarded)
+{
+    addCard(1, "Anna", "505050");
+    S().CardNumber = 1;
+    openWith("5/3/1960");
+    const int physical = bio().PhysicalDay;
+    auto set = [this] {
+        pick("Bio1.mnuSettaggio");
+        click("Bio1.Command3");
+        ASSERT_EQ(caption("Bio1.Label95"), "Salva");
+    };
+    set();
+    click("Bio1.PhysicalPlus");
+    click("Bio1.PhysicalPlus");
+    click("Bio1.EmotionalMinus");
+    EXPECT_EQ(caption("Bio1.Label110"), "525049");
+    EXPECT_GE(caption("Bio1.Label79").size(), 34);
+    EXPECT_EQ(bio().PhysicalDay, physical + 2);
+    advance(300);
+    EXPECT_GE(caption("Bio1.Label79").size(), 34) << "the tick keeps the settings shown";
+    click("Bio1.Label95");
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+    EXPECT_FALSE(visible("Bio1.PhysicalPlus"));
+    EXPECT_EQ(bio().PhysicalShift, 2) << "the saved shifts stay on the chart";
+    data::RecordSource cards(QStringLiteral("Dati"));
+    cards.setRecordSource(QStringLiteral("Utente"));
+    cards.refresh();
+    EXPECT_EQ(cards.field(QStringLiteral("Settaggio")).toText(), "525049");
+    EXPECT_EQ(cards.field(QStringLiteral("Nome utente")).toText(), "Anna") << "only the setting is written";
+
+    set();
+    click("Bio1.IntellectualPlus");
+    click("Bio1.Image15");
+    EXPECT_EQ(caption("Bio1.Label110"), "505050");
+    EXPECT_EQ(bio().PhysicalShift, 0);
+    EXPECT_EQ(bio().IntellectualShift, 0);
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+    cards.refresh();
+    EXPECT_EQ(cards.field(QStringLiteral("Settaggio")).toText(), "525049") << "a discard writes nothing";
+}
+
+TEST_F(BiorhythmCardTest, ASaveWithoutACardWarnsOnceAndKeepsTheShifts)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    click("Bio1.PhysicalMinus");
+    answer(OK);
+    click("Bio1.Label95");
+    EXPECT_EQ(lastBox().title, "Archivio");
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il salvataggio dei dati.");
+    EXPECT_EQ(bio().PhysicalShift, -1);
+    EXPECT_TRUE(bio().SaveInProgress.isEmpty());
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+}
+
+TEST_F(BiorhythmPanelTest, TheFastModeSkipsTheSaintAndLastsAcrossAReload)
+{
+    openWith("5/3/1960");
+    pick("Bio1.mnuProgramma");
+    shortcut("Bio1", "Ctrl+B");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    EXPECT_EQ(S().FastMode.toText(), "Si");
+    EXPECT_TRUE(checked("mnuVelocizza"));
+    EXPECT_TRUE(text("Bio1.Text10").startsWith("Velocizza ON  (Ctrl+B per disattivare)"));
+    EXPECT_EQ(as<TextBox>("Bio1.Text10")->foreColor(), 0x000000u);
+    EXPECT_TRUE(as<Control>("Bio1.Image21")->enabled()) << "the arrows stay on";
+
+    act([] { unloadForm<Bio1>(); });
+    openWith("5/3/1960");
+    EXPECT_TRUE(checked("mnuVelocizza"));
+    EXPECT_TRUE(text("Bio1.Text10").startsWith("Velocizza ON  (Ctrl+B per disattivare)"));
+
+    shortcut("Bio1", "Ctrl+B");
+    EXPECT_EQ(S().FastMode.toText(), "");
+    EXPECT_FALSE(checked("mnuVelocizza"));
+    EXPECT_EQ(as<TextBox>("Bio1.Text10")->foreColor(), 0x700000u);
+    EXPECT_FALSE(text("Bio1.Text10").startsWith("Velocizza ON"));
+}

@@ -42,6 +42,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
+        {"biorhythm_help.json", [] { content::biorhythmHelp(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},

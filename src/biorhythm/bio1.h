@@ -7,13 +7,20 @@
 #include "moon.h"
 #include "strip_model.h"
 #include "platform/form.h"
+#include "platform/values.h"
 #include <array>
+#include <memory>
+
+namespace vt::data {
+class RecordSource;
+}
 
 namespace vt::biorhythm {
 
 class Bio1 : public Form {
 public:
-    Bio1() : Form(QStringLiteral("Bio1")) {}
+    Bio1();
+    ~Bio1() override;
 
     // The one recompute: days lived, positions, moon, saint, percentages,
     // commentary, and the curve timers of the checked cycles.
@@ -43,6 +50,46 @@ public:
     void stripRefresh();
     void holidayTick();
     void enableDateArrows(bool on);
+
+    // The side panel: prepared for every page, its help pages by place in the
+    // cycle or by title, the setting page and the two date wizards.
+    void OpenSidePanel();
+    void openHelpPage(int index);
+    void openHelpPage(const QString& title);
+    void openSettings();       // mnuSettaggio.Click
+    void openWizard(bool birth); // Label90.Click, Label78.Click
+    void panelBack();    // Command2.Click
+    void panelClose();   // Command3.Click
+    void panelForward(); // Command4.Click
+    void panelAction();  // Command1.Click
+    void articleLink();  // Image43.Click
+    void ShowToday();
+    void ClearIconBorders();
+
+    // The date arrows and the typed dates.
+    void dayForward();   // Image21.Click
+    void dayBack();      // Image23.Click
+    void monthForward(); // Image24.Click
+    void monthBack();    // Image22.Click
+    void yearStep(int by); // Image26.Click (+1), Image20.Click (-1)
+    void typeExploreDate(); // Label78.DblClick
+    void typeBirthDate();   // Label90.DblClick
+
+    // The data card: the card data control over the user archive, the card
+    // shown in the labels, the card-field command and the card-number box.
+    std::unique_ptr<data::RecordSource> Adodc1;
+    void openCard();
+    void showCard();
+    void cardFieldCommand(); // Label77.Click and the other card fields
+    void cardNumberKey(int& key); // Text6.KeyPress
+
+    // The phase setting while "Salva" shows: a day more or less per cycle
+    // (0 physical, 1 intellectual, 2 emotional), the save and the discard.
+    std::array<CommandButton*, 6> ShiftButtons{};
+    void shiftCycle(int cycle, int by);
+    void saveSetting();    // Label95.Click
+    void discardSetting(); // Image15.Click
+    void ToggleFastMode();  // mnuVelocizza.Click, Ctrl+B
 
     // Chart surface and its marks.
     Line *Line2, *Line1, *Line63, *Line83, *Line3;
@@ -95,7 +142,7 @@ public:
     MenuItem *mnuFile, *mnuNuovo, *mnuPrint, *MnuEx, *mnuTrch, *mnuTrt, *mnuEsci;
     MenuItem *mnuOpzioni, *mnuFisico, *mnuIntellettivo, *mnuEmozionale, *mnuVista, *mnuTrb, *mnuSettaggio,
         *mnuCorreggi, *mnuGriglia, *mnuIm, *mnuNumero, *MnuImmagine, *mnuSfondo, *mnuData, *mnuEta, *mnuLuna,
-        *mnuSanti;
+        *mnuSanti, *mnuVelocizza;
     MenuItem *mnuHelp, *mnuProgramma, *mnuTeoria, *mnuSpiegazioni, *mnuBio, *mnuFunzione, *mnuScienza, *mnuRitmi,
         *mnuRit, *mnuAnalogie, *mnuCuriosita, *mnuTracciato;
     MenuItem *mnuHs, *MnuF1, *MnuTrve, *mnuVersione;
@@ -106,9 +153,11 @@ public:
     int PhysicalShift = 0, IntellectualShift = 0, EmotionalShift = 0;
     int PhysicalSetting = 50, IntellectualSetting = 50, EmotionalSetting = 50;
     BirthParts Birth;
-    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, FastMode, AlarmTime;
+    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, AlarmTime;
     QString PendingStepMark, SaveInProgress, DayNoteA, DayNoteB;
     QString DateHelpA, DateHelpB, DateHelpC;
+    QString PreviousDateText, DraftDateText;
+    bool PenDown = false;
     MoonMemory Moon;
     int ExploreMonthNumber = 0;
     // Once the card-number box has had a key, the main window is not offered.
@@ -117,6 +166,9 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onMouseDown(int, int, int, int) override { penDown(); }
+    void onMouseMove(int, int, int x, int y) override { penMove(x, y); }
+    void onMouseUp(int, int, int, int) override { penUp(); }
 
 private:
     void buildChart();
@@ -138,6 +190,26 @@ private:
     void drawIntellectual();
     void drawPhysical();
     void sizeGuard(); // Timer9
+
+    void redrawIfNotKept();
+    void buildShiftButtons();
+    void showShiftButtons(bool on);
+    void wizardStep();
+    void finishExploreDate();
+    void finishBirthDate();
+    void setStep();
+    void fourthCycleQuestion();
+    void easterCalculator();
+    void markOtherDay();
+    bool showComposed(Label* dayLabel);
+    void daySteps(int count, bool forward);
+    void takeExploreDate(Date d);
+    void cutExploreDate();
+    void clearPhaseSetting();
+    bool takeBirthDate(const QString& typed);
+    void penDown();
+    void penMove(int x, int y);
+    void penUp();
     void dateEcho();  // Timer7
 };
 

@@ -76,4 +76,33 @@ const Biorhythm& biorhythm()
     return record;
 }
 
+const std::vector<BiorhythmHelpPage>& biorhythmHelp()
+{
+    static const std::vector<BiorhythmHelpPage> pages = [] {
+        const Value f = Value::file(QStringLiteral("biorhythm_help"));
+        std::vector<BiorhythmHelpPage> out;
+        for (const Value& v : f["pages"].items()) {
+            BiorhythmHelpPage p;
+            p.title = v["title"].text();
+            p.paragraphs = v["paragraphs"].lines();
+            const QStringList keys = v.keys();
+            if (keys.contains(QStringLiteral("action"))) {
+                const Value a = v["action"];
+                p.actionTooltip = a["tooltip"].text();
+                p.actionLeft = a["left"].number();
+                p.actionTop = a["top"].number();
+            }
+            if (keys.contains(QStringLiteral("link"))) {
+                p.link = v["link"].text();
+                p.article = v["article"].number();
+            }
+            out.push_back(p);
+        }
+        if (out.size() != 12)
+            f.fail(QStringLiteral("not 12 pages"));
+        return out;
+    }();
+    return pages;
+}
+
 } // namespace vt::content

@@ -2,6 +2,7 @@
 // biorhythm.json: the day values, phrases, advice and notices of the biorhythm
 // chart and the exact-age sentences, read once.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -31,5 +32,18 @@ struct Biorhythm {
     } exactAge;
 };
 const Biorhythm& biorhythm();
+
+// biorhythm_help.json: the side panel's help pages in the order of their cycle.
+struct BiorhythmHelpPage {
+    QString title;
+    QStringList paragraphs;
+    // The page's action button; none when tooltip is empty.
+    QString actionTooltip;
+    int actionLeft = 0, actionTop = 0;
+    // The newspaper link: the line the icon shows and the article it opens (0: none).
+    QString link;
+    int article = 0;
+};
+const std::vector<BiorhythmHelpPage>& biorhythmHelp();
 
 } // namespace vt::content

@@ -31,8 +31,19 @@ protected:
         const int b = e->buttons() & Qt::LeftButton ? 1 : 0;
         dispatch([&] { form_->onMouseMove(b, 0, x, y); });
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+        const int b = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+        dispatch([&] { form_->onMouseDown(b, 0, x, y); });
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
+        {
+            const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+            const int b = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+            dispatch([&] { form_->onMouseUp(b, 0, x, y); });
+        }
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             dispatch([&] { form_->onClick(); });
     }
@@ -589,6 +600,18 @@ void Form::userMouseMove(int x, int y)
 {
     if (loaded_)
         onMouseMove(0, 0, x, y);
+}
+
+void Form::userMouseDown(int x, int y)
+{
+    if (loaded_)
+        onMouseDown(1, 0, x, y);
+}
+
+void Form::userMouseUp(int x, int y)
+{
+    if (loaded_)
+        onMouseUp(1, 0, x, y);
 }
 
 void Form::userClickSurface()

@@ -122,6 +122,8 @@ public:
     void userLoseFocus();
     void userClose();
     void userMouseMove(int x = 0, int y = 0);
+    void userMouseDown(int x = 0, int y = 0);
+    void userMouseUp(int x = 0, int y = 0);
     void userClickSurface();
 
     // A control of the loaded window by its design name ("Label7", "Command(5)").
@@ -148,6 +150,8 @@ protected:
     virtual void onKeyDown(int& /*keyCode*/, int /*shift*/) {}
     // Mouse events on the window's own surface, beneath its controls.
     virtual void onMouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+    virtual void onMouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+    virtual void onMouseUp(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
     virtual void onClick() {}
     virtual void onDblClick() {}
 

@@ -81,7 +81,9 @@ public:
         std::vector<std::pair<QAbstractButton*, int>> made;
         for (auto& b : buttons)
             made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
-        box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+        // The default-button bits: 256 the second button, 512 the third.
+        const std::size_t first = std::min<std::size_t>(std::size_t((code >> 8) & 3), made.size() - 1);
+        box.setDefaultButton(static_cast<QPushButton*>(made[first].first));
         box.exec();
         for (auto& [btn, ans] : made)
             if (box.clickedButton() == btn)

@@ -49,6 +49,7 @@ void Bio1::build()
     buildPanels();
     buildToolbar();
     buildCard();
+    buildShiftButtons();
     buildBelowChart();
     buildChart();
     buildTimers();
@@ -368,6 +369,7 @@ void Bio1::buildMenus()
     mnuEta = makeMenu(QStringLiteral("mnuEtà"), QStringLiteral("E&tà completa"), mnuOpzioni);
     mnuLuna = makeMenu("mnuLuna", "Fasi &lunari", mnuOpzioni);
     mnuSanti = makeMenu("mnuSanti", "Cerca un S&anto", mnuOpzioni);
+    mnuVelocizza = makeMenu("mnuVelocizza", "&Velocizza", mnuOpzioni, "Ctrl+B");
 
     mnuHelp = makeMenu("mnuHelp", "&Help");
     mnuProgramma = makeMenu("mnuProgramma", "&Programma", mnuHelp, "F2");

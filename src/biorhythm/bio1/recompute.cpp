@@ -28,7 +28,7 @@ void Bio1::enableDateArrows(bool on)
 
 void Bio1::ShowMoonPhaseAndSaint()
 {
-    const MoonAndSaint r = biorhythm::ShowMoonPhaseAndSaint(Label37->caption(), FastMode, whole(MoonYear),
+    const MoonAndSaint r = biorhythm::ShowMoonPhaseAndSaint(Label37->caption(), state().FastMode.toText(), whole(MoonYear),
                                                             whole(ExploreYear), Moon);
     MoonYear = QString::number(r.moon.luna.moonYear);
     if (r.moon.luna.hidePicture2)

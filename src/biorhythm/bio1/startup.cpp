@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "biorhythm/exact_age.h"
+#include "app/openers.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
@@ -85,6 +86,10 @@ void Bio1::onLoad()
     copy(Label89, s.RestShare, zero);
     Label86->setCaption(Label38->caption() == unknown ? zero : QStringLiteral("1"));
     copy(Label102, s.Sex, dash);
+    // The saved phase setting holds from the start timer's first run.
+    openCard();
+    // The fast mode lasts for the run; its item tells it.
+    mnuVelocizza->setChecked(!state().FastMode.toText().isEmpty());
 }
 
 void Bio1::startTick()
@@ -158,11 +163,9 @@ void Bio1::wire()
 
     Picture1->onClick = [this] { exactAge(); };
     Image28->onClick = [this] { exactAge(); };
-    Label95->onClick = [this] {
-        // While a phase setting waits, the label is the save command of the card commands.
-        if (Label95->caption() != QLatin1String("Salva"))
-            exactAge();
-    };
+    Label95->onClick = [this] { saveSetting(); };
+    Image15->onClick = [this] { discardSetting(); };
+    mnuVelocizza->onClick = [this] { ToggleFastMode(); };
     mnuEta->onClick = [this] { exactAge(); };
 
     Label150->onClick = [this] { legend(0); };
@@ -194,6 +197,66 @@ void Bio1::wire()
         i->onMouseMove = clearIconBorders;
     for (Image* i : {Image1, Image5, Image6, Image14, Image15})
         i->onMouseMove = [i](int, int, int, int) { i->setBorderStyle(1); };
+    for (Label* l : {Label77, Label38, Label39, Label40, Label80, Label81, Label82, Label83, Label84, Label85, Label86,
+                     Label87, Label88, Label89, Label92, Label102, Label103})
+        l->onClick = [this] { cardFieldCommand(); };
+    Image8->onClick = [this] { cardFieldCommand(); };
+    Text6->onKeyPress = [this](int& key) { cardNumberKey(key); };
+
+    // The side panel and its pages.
+    struct Opener {
+        MenuItem* item;
+        const char* title;
+    };
+    for (const Opener& o : {Opener{mnuProgramma, "Programma"}, Opener{mnuTeoria, "I bioritmi"},
+                            Opener{mnuSpiegazioni, "Notizie storiche"}, Opener{mnuFunzione, "Teoria dei bioritmi"},
+                            Opener{mnuScienza, "Validità scientifica"}, Opener{mnuRitmi, "Altri ritmi"},
+                            Opener{mnuAnalogie, "Analogie matematiche"}, Opener{mnuCuriosita, "Curiosità"},
+                            Opener{mnuTracciato, "Lettura del tracciato"}, Opener{mnuLuna, "Fasi lunari"}}) {
+        const QString title = QString::fromUtf8(o.title);
+        o.item->onClick = [this, title] { openHelpPage(title); };
+    }
+    Image6->onClick = [this] { openHelpPage(QStringLiteral("Programma")); };
+    Image16->onDblClick = [this] { openHelpPage(QStringLiteral("Visualizzazione grafica 3D")); };
+    Image33->onClick = [this] { openHelpPage(QStringLiteral("Fasi lunari")); };
+    mnuSettaggio->onClick = [this] { openSettings(); };
+    Label79->onClick = [this] { openSettings(); };
+    MnuF1->onClick = [] { app::OpenContents(); };
+    Label90->onClick = [this] { openWizard(true); };
+    Label78->onClick = [this] { openWizard(false); };
+    mnuData->onClick = [this] { openWizard(false); };
+    Label90->onDblClick = [this] { typeBirthDate(); };
+    Label78->onDblClick = [this] { typeExploreDate(); };
+    Command1->onClick = [this] { panelAction(); };
+    Command2->onClick = [this] { panelBack(); };
+    Command3->onClick = [this] { panelClose(); };
+    Command4->onClick = [this] { panelForward(); };
+    Image43->onClick = [this] { articleLink(); };
+    Label94->onDblClick = [this] { Frame3->setVisible(false); };
+    Image25->onClick = [this] {
+        if (Label96->caption() == QLatin1String("Impostazioni"))
+            openHelpPage(QStringLiteral("Programma"));
+        else
+            panelForward();
+    };
+    HScroll1->onChange = [this] {
+        dateEcho();
+        const QString c = Command2->caption();
+        if (c != QLatin1String("Mese") && c != QLatin1String("Anno"))
+            Command2->setCaption(QStringLiteral("Giorno"));
+    };
+    HScroll1->onGotFocus = [this] { Timer7->setEnabled(true); };
+    for (Label* l : {Label94, Label96})
+        l->onMouseMove = [this](int, int, int, int) { ClearIconBorders(); };
+
+    // The date arrows.
+    Image21->onClick = [this] { dayForward(); };
+    Image23->onClick = [this] { dayBack(); };
+    Image24->onClick = [this] { monthForward(); };
+    Image22->onClick = [this] { monthBack(); };
+    Image26->onClick = [this] { yearStep(1); };
+    Image20->onClick = [this] { yearStep(-1); };
+
     Image13->onDblClick = [this] {
         // The size guard ends here for good; the date echo runs.
         Timer9->setEnabled(false);

@@ -162,6 +162,7 @@ void Bio1::newChart()
         PhysicalShift = IntellectualShift = EmotionalShift = 0;
         PhysicalSetting = IntellectualSetting = EmotionalSetting = 50;
         Label110->setCaption(QStringLiteral("505050"));
+        showShiftButtons(false);
         Timer4->setEnabled(true);
         ComputeBiorhythms();
     }

@@ -1,0 +1,141 @@
+// The data card beside the chart: its labels over the card data control,
+// the card-field command that sends the user to the main application, and
+// the card-number box.
+#include "app/openers.h"
+#include "app/shared_state.h"
+#include "bio1_parts.h"
+#include "biorhythm/bio1.h"
+#include "platform/data.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::biorhythm {
+
+using app::state;
+using namespace bio1;
+
+namespace {
+
+struct Bound {
+    Label* Bio1::*label;
+    const char* column;
+    const char* placeholder;
+};
+
+const Bound boundLabels[] = {
+    {&Bio1::Label38, "Nome utente", "?"}, {&Bio1::Label39, "Cognome", "?"},  {&Bio1::Label103, "Peso", "0"},
+    {&Bio1::Label80, "Altezza", "0"},      {&Bio1::Label81, "Peso ideale", "0"}, {&Bio1::Label82, "Allenamento", "0"},
+    {&Bio1::Label83, "Sedute", "0"},       {&Bio1::Label84, "Stress", "0"},   {&Bio1::Label85, "Crescita", "0"},
+    {&Bio1::Label77, "Vegetariano", "-"},  {&Bio1::Label102, "Sesso", "-"},   {&Bio1::Label40, "Bmi", "0"},
+    {&Bio1::Label87, "Corpo", "0"},        {&Bio1::Label88, "Anima", "0"},    {&Bio1::Label92, "Mente", "0"},
+    {&Bio1::Label89, "Riposo", "0"},
+};
+
+} // namespace
+
+Bio1::Bio1() : Form(QStringLiteral("Bio1")) {}
+Bio1::~Bio1() = default;
+
+void Bio1::openCard()
+{
+    // The card whose number the run holds, else the first; an archive that
+    // cannot be read leaves the labels with what the load copied.
+    Trap quiet;
+    quiet([this] {
+        if (!Adodc1)
+            Adodc1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
+        Adodc1->setRecordSource(QStringLiteral("Utente"));
+        Adodc1->refresh();
+        const Variant wanted = state().CardNumber;
+        if (wanted.isEmpty() || !Adodc1->find(QStringLiteral("Numero"), wanted))
+            Adodc1->moveFirst();
+        if (Adodc1->eof() || Adodc1->bof())
+            return;
+        const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
+        if (!setting.isEmpty())
+            Label110->setCaption(setting);
+    });
+}
+
+void Bio1::showCard()
+{
+    if (!Adodc1 || Adodc1->eof() || Adodc1->bof())
+        return;
+    for (const Bound& b : boundLabels) {
+        const QString v = Adodc1->field(QString::fromUtf8(b.column)).toText();
+        (this->*b.label)->setCaption(v.isEmpty() ? QString::fromUtf8(b.placeholder) : v);
+    }
+    Label86->setCaption(Adodc1->field(QStringLiteral("Numero")).toText());
+    const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
+    Label110->setCaption(setting.isEmpty() ? QStringLiteral("505050") : setting);
+}
+
+void Bio1::cardFieldCommand()
+{
+    if (LaunchedFromMain) {
+        msgBox(QStringLiteral("Per modificare i dati della scheda, completare tutte le tabelle comprese nei "
+                              "paragrafi del programma  Vitalora  (il programma Bioritmi è stato lanciato "
+                              "dall'applicazione sul vitalora, la schermata d'avvio è ridotta ad icona in basso)."),
+               64, QStringLiteral("Vitalora"));
+        return;
+    }
+    Trap failed([] {
+        msgBox(QStringLiteral("Si verificato un errore durante il lancio del file relativo all'applicazione Vitalora."),
+               48, QStringLiteral("Bioritmi"));
+    });
+    const QString lb = lineBreak();
+    const QString question = QStringLiteral("Per modificare i dati della scheda, completare tutte le tabelle comprese "
+                                            "nei paragrafi del programma  Tervaldo Vitalora.") +
+                             lb + lb + QStringLiteral("Vuoi visualizzare l'applicazione sul Vitalora?");
+    // No is the default button, so an Enter answers No.
+    int answer = No;
+    failed([&] { answer = msgBox(question, 68 + 256, {}); });
+    if (answer == Yes)
+        failed([] { app::OpenMainWindow(); });
+}
+
+void Bio1::cardNumberKey(int& key)
+{
+    if (key == 13) {
+        const QString typed = Text6->text();
+        if (typed == QLatin1String("D") || typed == QLatin1String("d")) {
+            setHeight(7140);
+            setWidth(9630);
+            setLeft(9600);
+            return;
+        }
+        if (typed.isEmpty())
+            return;
+        const qint64 number = qint64(std::clamp(val(typed), -1e15, 1e15));
+        LaunchedFromMain = true;
+        bool found = false;
+        Trap quiet;
+        quiet([&] {
+            if (!Adodc1)
+                openCard();
+            if (Adodc1 && Adodc1->isOpen()) {
+                const Variant mark = Adodc1->bookmark();
+                found = Adodc1->find(QStringLiteral("Numero"), Variant(number));
+                if (!found)
+                    Adodc1->setBookmark(mark);
+            }
+        });
+        if (!found) {
+            // The card shown stays.
+            msgBox(QStringLiteral("Si è verificato un errore aprendo l'archivio dei dati (la scheda n° ") +
+                       QString::number(number) + QStringLiteral("  non esiste)."),
+                   48, QStringLiteral("Errore"));
+            return;
+        }
+        state().CardNumber = number;
+        state().CardNumberText = Label86->caption();
+        showCard();
+        newChart();
+        Timer5->setEnabled(true);
+        Text6->setVisible(false);
+        return;
+    }
+    LaunchedFromMain = true;
+}
+
+} // namespace vt::biorhythm

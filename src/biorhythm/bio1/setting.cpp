@@ -1,0 +1,140 @@
+// The personal phase setting: the day shifts of each cycle while "Salva"
+// shows, the save into the card and the discard.
+#include "app/shared_state.h"
+#include "bio1_parts.h"
+#include "biorhythm/bio1.h"
+#include "platform/data.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::biorhythm {
+
+using namespace bio1;
+
+namespace {
+
+QString pair(int setting) { return QStringLiteral("%1").arg(setting, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+void Bio1::buildShiftButtons()
+{
+    // Beside the settings box: a "-" and a "+" for each cycle, shown while a setting waits.
+    const char* names[3][2] = {{"PhysicalMinus", "PhysicalPlus"},
+                               {"IntellectualMinus", "IntellectualPlus"},
+                               {"EmotionalMinus", "EmotionalPlus"}};
+    const char* tips[3] = {"Ciclo fisico", "Ciclo intellettivo", "Ciclo emozionale"};
+    for (int c = 0; c < 3; ++c)
+        for (int s = 0; s < 2; ++s) {
+            CommandButton* b =
+                make<CommandButton>(QString::fromLatin1(names[c][s]), 240 + c * 1080 + s * 480, 1560, 450, 285, Picture20);
+            b->setCaption(s == 0 ? QStringLiteral("-") : QStringLiteral("+"));
+            b->setTooltip(QString::fromLatin1(tips[c]) + (s == 0 ? QStringLiteral(": un giorno indietro")
+                                                                   : QStringLiteral(": un giorno avanti")));
+            b->setVisible(false);
+            ShiftButtons[std::size_t(c * 2 + s)] = b;
+            b->onClick = [this, c, s] { shiftCycle(c, s == 0 ? -1 : 1); };
+        }
+}
+
+void Bio1::showShiftButtons(bool on)
+{
+    for (CommandButton* b : ShiftButtons)
+        if (b)
+            b->setVisible(on);
+}
+
+void Bio1::shiftCycle(int cycle, int by)
+{
+    if (Label95->caption() != QLatin1String("Salva"))
+        return;
+    int* setting = cycle == 0 ? &PhysicalSetting : cycle == 1 ? &IntellectualSetting : &EmotionalSetting;
+    *setting = std::clamp(*setting + by, 0, 99);
+    PhysicalShift = PhysicalSetting - 50;
+    IntellectualShift = IntellectualSetting - 50;
+    EmotionalShift = EmotionalSetting - 50;
+    Label110->setCaption(pair(PhysicalSetting) + pair(IntellectualSetting) + pair(EmotionalSetting));
+    // Long enough for the holiday tick to keep it.
+    Label79->setCaption(QStringLiteral("Fisico %1 - Intellettivo %2 - Emozionale %3")
+                            .arg(PhysicalSetting)
+                            .arg(IntellectualSetting)
+                            .arg(EmotionalSetting));
+    Timer4->setEnabled(true);
+    ComputeBiorhythms();
+    // The recompute writes the days lived; the box stays the save button.
+    Label95->setCaption(QStringLiteral("Salva"));
+}
+
+void Bio1::saveSetting()
+{
+    if (Label95->caption() != QLatin1String("Salva")) {
+        exactAge();
+        return;
+    }
+    Label95->setFontSize(8);
+    Image15->setVisible(false);
+    Image14->setVisible(true);
+    Trap failed([] {
+        msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
+               QStringLiteral("Archivio"));
+    });
+    SaveInProgress = QStringLiteral("Si");
+    failed([this] {
+        if (!Adodc1 || !Adodc1->isOpen() || Adodc1->eof() || Adodc1->bof())
+            throw Failure("no card to store");
+        // Only what changed since the card was read: the setting.
+        Adodc1->update({{QStringLiteral("Settaggio"), Label110->caption()}});
+    });
+    failed([this] { newChart(); });
+    SaveInProgress.clear();
+    showShiftButtons(false);
+}
+
+void Bio1::discardSetting()
+{
+    if (Label95->caption() != QLatin1String("Salva")) {
+        newChart();
+        return;
+    }
+    PhysicalDay = EmotionalDay = IntellectualDay = 0;
+    PhysicalShift = EmotionalShift = IntellectualShift = 0;
+    PhysicalSetting = IntellectualSetting = EmotionalSetting = 50;
+    Label110->setCaption(QStringLiteral("505050"));
+    newChart();
+    showShiftButtons(false);
+    Timer4->setEnabled(true);
+    ComputeBiorhythms();
+    Timer5->setEnabled(true);
+    ShowToday();
+}
+
+void Bio1::ToggleFastMode()
+{
+    app::SharedState& s = app::state();
+    Frame3->setVisible(false);
+    if (s.KeepGrid.isEmpty()) {
+        Picture6->setVisible(false);
+        mnuGriglia->setChecked(false);
+    }
+    Picture2->setVisible(true);
+    mnuCorreggi->setChecked(false);
+    if (s.FastMode.toText().isEmpty()) {
+        mnuVelocizza->setChecked(true);
+        s.FastMode = QStringLiteral("Si");
+        Picture2->setVisible(false);
+        ShowMoonPhaseAndSaint();
+        ComputeBiorhythms();
+        screen().setMousePointer(0);
+        Text10->setForeColor(0x000000);
+    } else {
+        Picture2->setVisible(true);
+        mnuVelocizza->setChecked(false);
+        s.FastMode = QString();
+        Text10->setForeColor(0x700000);
+    }
+    ComputeBiorhythms();
+    Timer4->setEnabled(true);
+    Timer6->setEnabled(true);
+}
+
+} // namespace vt::biorhythm
