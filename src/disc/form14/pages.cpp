@@ -1,0 +1,227 @@
+// The window's load and reset, the song page's start of a track, the opening
+// page, the track entry, the lyrics box's keys and the controls' events.
+#include "disc/form14.h"
+#include "disc/disc_texts_model.h"
+#include "form14_parts.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::disc {
+
+using app::state;
+using app::SharedState;
+using namespace form14;
+
+void Form14::loadContent()
+{
+    SharedState& s = state();
+    Trap skip; // every step of the load: a failing one is passed over
+    trackStart_.reset();
+    skip([&] { s.AutoPlayDone = false; });
+    skip([&] {
+        if (s.AnimationsOff == "st") {
+            Timer1->setEnabled(false);
+            Timer7->setEnabled(false);
+            prismTimer->setEnabled(false);
+            mnuAnimazioni->setChecked(false);
+            Label37->setCaption(QStringLiteral("Animazioni Stop"));
+            Label16->setVisible(false);
+            Label44->setVisible(false);
+            Label37->setVisible(true);
+            Label37->setTop(7560);
+            midiItem();
+        }
+    });
+    skip([&] {
+        if (s.ViewMode == "") {
+            Frame1->setVisible(true);
+            Frame2->setVisible(true);
+            MnuSfondo->setChecked(true);
+        }
+    });
+    skip([&] {
+        if (s.MusicState == "")
+            Timer1->setEnabled(false);
+        else
+            mnuStop->setChecked(true);
+    });
+    skip([&] { ShowOpeningPage(); });
+}
+
+void Form14::nuovo()
+{
+    screen().setMousePointer(11);
+    state().CueTimersOff = "";
+    Label1->setCaption(QStringLiteral("0"));
+    Frame3->setVisible(false);
+    Command1->setVisible(false);
+    Command2->setVisible(false);
+    stop();
+    Text4->setVisible(false);
+    Label2->setVisible(true);
+    Label19->setForeColor(Heading);
+    Timer1->setEnabled(false);
+    ShowOpeningPage();
+    screen().setMousePointer(0);
+}
+
+void Form14::ShowOpeningPage()
+{
+    const QString lb = lineBreak();
+    Text1->setText(QString() + lb + QString(40, QLatin1Char(' ')) + QStringLiteral("MUSICA E FILOSOFIA"));
+}
+
+void Form14::SongPage(const QString& trackCaption)
+{
+    for (int t = 1; t <= 18; ++t)
+        if (trackCaption == QString::number(t)) {
+            SongPage(t);
+            return;
+        }
+}
+
+void Form14::SongPage(int track)
+{
+    if (track < 1 || track > 18)
+        return;
+    SharedState& s = state();
+    screen().setMousePointer(11);
+    s.SongPage = "";
+    Frame4->setTop(540);
+    Frame5->setTop(540);
+    Label1->setCaption(QString::number(track));
+    const QString src = source();
+    if (src == QLatin1String("DVD")) {
+        DVDa();
+    } else if (src == QLatin1String("MP3")) {
+        MP3();
+        startAudio(track);
+        writeSongText(track);
+        return;
+    } else if (src == QLatin1String("MIDI")) {
+        ShowMidiPanel();
+        if (s.SongStarted == "")
+            s.SongStarted = "Si";
+        Timer7->setEnabled(false);
+        Timer15->setEnabled(true);
+        screen().setMousePointer(0);
+    } else {
+        play();
+    }
+    startAudio(track);
+    StopCueTimers();
+    const bool allowed = track != 2 || s.MusicState == "";
+    if (s.CueTimersOff == "" && animations() && allowed) {
+        CueTimers[size_t(track - 1)]->setEnabled(true);
+        Text1->setWidth(9200);
+    }
+    UpdateTimePanel();
+    writeSongText(track);
+}
+
+void Form14::writeSongText(int track)
+{
+    static const char* const titles[18] = {
+        "BALLATA DEL BENESSERE", "VA' VIA", "BELLA E' LA VITA", "SEMPRE LIBERI", "E' TUTTO UNA TRUFFA",
+        "UNA PERLA DELLA NATURA", "CAMBIAMO LE NOSTRE MENTI", "LUI E' MEGLIO DI TE", "SVEGLIA   PIGRONE",
+        "DOV'E' A ME LA PATRIA", "COME PASSANO GLI ANNI", "SU DAI TENDI LA MANO", " SOGNO FOLLE ",
+        "NON MI LASCIARE SOLO COSI' ", "TU SEI LA MIA STELLA", "CANTO DI NATALE", "SEMPRE BOTTE", "SOLO BALLARE"};
+    Text1->setText(QString(40, QLatin1Char(' ')) + '"' + QString::fromLatin1(titles[track - 1]) + '"' + lineBreak());
+}
+
+// --- track entry and the lyrics box ---
+
+void Form14::trackEntryKey(int& key)
+{
+    if (key == 13) {
+        const QString typed = Text4->text();
+        if (typed.isEmpty()) {
+            Text4->setVisible(false);
+            Label2->setVisible(true);
+            return;
+        }
+        // A pasted text that is not a number counts as out of range.
+        const auto n = captionNumber(typed);
+        if (!n || *n < 1 || *n > 18 || *n != int(*n)) {
+            msgBox(QStringLiteral("L'ultima traccia del disco è la 18."), 64, QStringLiteral("Disco"));
+            key = 0;
+            return;
+        }
+        Label1->setCaption(QString::number(int(*n))); // "07" stands as "7", so its page opens
+        Text4->setVisible(false);
+        Label2->setVisible(true);
+        if (source() != QLatin1String("MP3") && source() != QLatin1String("MIDI"))
+            OpenTrackPage();
+        else
+            play();
+        key = 0;
+        return;
+    }
+    if (key == 8)
+        return;
+    if (key < '0' || key > '9')
+        key = 0;
+}
+
+void Form14::lyricsKey(int& key)
+{
+    if (key == 13) {
+        const QString lb = lineBreak();
+        const QString indent(42, QLatin1Char(' '));
+        Text1->setFontSize(12);
+        Text1->setText(lb.repeated(8) + indent + QStringLiteral("Per favore attendere..") + lb.repeated(6) + indent +
+                       QStringLiteral("il controllo dell'audio"));
+        Timer36->setEnabled(true);
+        stop();
+        return;
+    }
+    const bool letter = (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+    if (key == ' ' || letter || (key >= '0' && key <= '9'))
+        stop();
+}
+
+void Form14::wireEvents()
+{
+    Label3->onClick = [this] { play(); };
+    Label4->onClick = [this] { stop(); };
+    Label5->onClick = [this] { next(); };
+    Label6->onClick = [this] { previous(); };
+    Label7->onClick = [this] { pause(); };
+    for (Label* l : {Label3, Label4, Label5, Label6, Label7})
+        l->onMouseMove = [l](int, int, int, int) { l->setBorderStyle(0); };
+    Image4->onMouseMove = [this](int, int, int, int) {
+        for (Label* l : {Label3, Label4, Label5, Label6, Label7})
+            l->setBorderStyle(1);
+    };
+    Label33->onClick = [this] { lineStep(); };
+    Frame4->onClick = [] {
+        msgBox(QStringLiteral("Per eliminare la riproduzione assistita, utilizzare il comando Animazioni nel menu "
+                              "Opzioni."),
+               64, QStringLiteral("Animazioni"));
+    };
+    Frame5->onClick = [this] { Frame5->setVisible(false); };
+    Label51->onClick = [this] { Frame5->setVisible(false); };
+    Command1->onClick = [this] { avvia(); };
+    Command2->onClick = [this] { Frame3->setVisible(false); };
+    Command7->onClick = [this] { Frame3->setVisible(false); };
+    Label8->onDblClick = [this] { Command7->onClick(); };
+
+    Label2->onClick = [this] {
+        Label2->setVisible(false);
+        Text4->setText(QString());
+        Text4->setVisible(true);
+        Trap ignored;
+        ignored([this] { Text4->giveFocus(); });
+    };
+    Text4->onClick = [this] {
+        Text4->setVisible(false);
+        Label2->setVisible(true);
+    };
+    Text4->onKeyPress = [this](int& key) { trackEntryKey(key); };
+    Text1->onClick = [this] { stop(); };
+    Text1->onKeyPress = [this](int& key) { lyricsKey(key); };
+    Text1->onMouseMove = [this](int, int, int, int) { hoverReset(); };
+    Picture1->onMouseMove = [this](int, int, int, int) { hoverReset(); };
+}
+
+} // namespace vt::disc
