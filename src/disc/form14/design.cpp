@@ -285,8 +285,10 @@ void Form14::buildTimers()
     Timer15 = timer("Timer15", 800, false, [this] { fileClockTick(); });
     Timer16 = timer("Timer16", 1000, false, [this] { sourceCheckTick(); });
     Timer17 = timer("Timer17", 1000, false, [this] {
-        Timer17->setEnabled(false); // before the command, which stops and may restart things
-        cdItem();
+        // Back to the CD itself, never to the switch that a ticked CD item makes.
+        Timer17->setEnabled(false);
+        stop();
+        makeCD();
     });
     for (int n = 0; n < 18; ++n)
         CueTimers[size_t(n)] = timer(QStringLiteral("Timer%1").arg(18 + n).toLatin1().constData(), 300, false, {});

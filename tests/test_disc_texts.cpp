@@ -1,0 +1,319 @@
+// The disc-texts window: load and reset, the four sources, the silent-player
+// notice, the clocks' auto-advance on the CD and the file sources, next and
+// previous, the track entry, the check chain after a song start, pause, the
+// media-player notice and the way back to the CD after a failed start.
+#include "kit.h"
+#include "app/openers.h"
+#include "disc/form14.h"
+#include "platform/values.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+const QString Notice = "Disco";
+
+class DiscTextsTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF;
+        act([] { app::OpenDiscTexts(); });
+    }
+    disc::Form14& w() { return form<disc::Form14>(); }
+    // A song page from the menu; the first start without recordings tells so once.
+    void song(const char* item, bool notice = false)
+    {
+        if (notice)
+            answer(OK);
+        pick(QString("Form14.") + item);
+    }
+    bool on(const char* t) { return timer(QString("Form14.") + t)->enabled(); }
+    bool ticked(const char* m) { return menu(QString("Form14.") + m)->checked(); }
+    QString cap(const char* l) { return caption(QString("Form14.") + l); }
+};
+
+TEST_F(DiscTextsTest, OpensAtRestOnTheCd)
+{
+    EXPECT_EQ(caption("Form14"), "Disco (testi)");
+    EXPECT_EQ(cap("Label46"), "CD");
+    EXPECT_TRUE(ticked("mnuCD"));
+    EXPECT_TRUE(ticked("mnuAnimazioni"));
+    EXPECT_EQ(cap("Label1"), "0");
+    EXPECT_TRUE(on("Timer7"));
+    EXPECT_TRUE(on("Timer8"));
+    EXPECT_FALSE(on("Timer15"));
+    EXPECT_FALSE(visible("Form14.Frame4"));
+    EXPECT_TRUE(visible("Form14.Frame1"));
+    EXPECT_TRUE(text("Form14.Text1").contains("MUSICA E FILOSOFIA"));
+    expectNoBoxes();
+}
+
+TEST_F(DiscTextsTest, AnimationsOffOpensOnMidi)
+{
+    act([] { unloadForm<disc::Form14>(); });
+    S().AnimationsOff = "st";
+    S().MusicState = "stp";
+    act([] { app::OpenDiscTexts(); });
+    EXPECT_FALSE(ticked("mnuAnimazioni"));
+    EXPECT_EQ(cap("Label37"), "Animazioni Stop");
+    EXPECT_TRUE(visible("Form14.Label37"));
+    EXPECT_EQ(cap("Label46"), "MIDI");
+    EXPECT_TRUE(ticked("mnuMidi"));
+    EXPECT_FALSE(ticked("mnuCD"));
+    EXPECT_FALSE(on("Timer7"));
+    EXPECT_FALSE(on("Timer8"));
+    EXPECT_TRUE(ticked("mnuStop"));
+}
+
+TEST_F(DiscTextsTest, SourceCycle)
+{
+    struct Step {
+        const char* how; // a menu item, or F11
+        const char* source;
+        const char* item;
+    };
+    const Step steps[] = {{"F11", "MIDI", "mnuMidi"}, {"F11", "MP3", "MnuMp3"}, {"F11", "CD", "mnuCD"},
+                          {"mnuCD", "MP3", "MnuMp3"}, {"MnuMp3", "CD", "mnuCD"}, {"mnuDVD", "DVD", "mnuDVD"},
+                          {"mnuDVD", "MIDI", "mnuMidi"}, {"mnuMidi", "MP3", "MnuMp3"}};
+    song("mnuLiberi", true);
+    for (const Step& s : steps) {
+        if (QString(s.how) == "F11")
+            ASSERT_TRUE(shortcut("Form14", "F11"));
+        else
+            pick(QString("Form14.") + s.how);
+        EXPECT_EQ(cap("Label46"), s.source) << s.how;
+        EXPECT_EQ(cap("Label1"), "0") << s.how;
+        int ticks = 0;
+        for (const char* m : {"mnuCD", "mnuDVD", "mnuMidi", "MnuMp3"})
+            ticks += ticked(m);
+        EXPECT_EQ(ticks, 1) << s.how;
+        EXPECT_TRUE(ticked(s.item)) << s.how;
+    }
+    EXPECT_EQ(S().MusicState, "MP3");
+}
+
+TEST_F(DiscTextsTest, SilentPlayerToldOncePerRun)
+{
+    song("mnuTes", true);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, Notice);
+    EXPECT_EQ(boxes()[0].code, 64);
+    EXPECT_TRUE(boxes()[0].text.contains("/dati/Disco"));
+    EXPECT_EQ(cap("Label1"), "1");
+    song("mnuVia");
+    act([] { form<disc::Form14>().CloseSection(); });
+    act([] { app::OpenDiscTexts(); });
+    song("mnuPerla");
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(audio_->started.back(), std::make_pair(QString("CD"), 6));
+}
+
+TEST_F(DiscTextsTest, RecordedTrackPlaysWithoutNotice)
+{
+    audio_->lengths[{"CD", 1}] = 150; // shorter than the track
+    audio_->lengths[{"CD", 2}] = 206;
+    song("mnuBenessere");
+    expectNoBoxes();
+    advance(30400); // 38 ticks of the CD clock: 30.4 s
+    EXPECT_EQ(cap("Label22"), "0");
+    EXPECT_EQ(cap("Label24"), ",30");
+    EXPECT_EQ(cap("Label39"), "2,");
+    EXPECT_EQ(cap("Label40"), "39");
+    EXPECT_EQ(cap("Label17"), "52");
+    EXPECT_EQ(cap("Label44"), "18");
+    EXPECT_EQ(cap("Label14"), "0");
+    EXPECT_EQ(cap("Label46"), "CD");
+    // Past the recording's end the clock goes on until the track's end time.
+    const int stops = audio_->stops;
+    advance(157600 - 30400);
+    EXPECT_EQ(cap("Label1"), "1");
+    EXPECT_EQ(cap("Label24"), ",37");
+    advance(800); // 158.4 s: past ",37" of minute 2
+    EXPECT_EQ(cap("Label1"), "2");
+    EXPECT_EQ(audio_->stops, stops + 1);
+    EXPECT_EQ(cap("Label22"), "0");
+    EXPECT_EQ(audio_->started.back(), std::make_pair(QString("CD"), 2));
+    EXPECT_EQ(cap("Label3").trimmed(), ">");
+}
+
+TEST_F(DiscTextsTest, FileClockEndsTrackOneAtThirtySeven)
+{
+    ASSERT_TRUE(shortcut("Form14", "F11"));
+    ASSERT_EQ(cap("Label46"), "MIDI");
+    song("mnuBenessere", true);
+    EXPECT_TRUE(on("Timer15"));
+    EXPECT_FALSE(on("Timer7"));
+    advance(156900);
+    EXPECT_EQ(cap("Label1"), "1");
+    EXPECT_EQ(cap("Label22"), "2");
+    EXPECT_EQ(cap("Label24"), ",36");
+    advance(800);
+    EXPECT_EQ(cap("Label1"), "2");
+    EXPECT_EQ(audio_->started.back(), std::make_pair(QString("MIDI"), 2));
+}
+
+TEST_F(DiscTextsTest, CdEndsStoppingFirstButAfterThirteen)
+{
+    song("mnuSogno", true); // track 13: 3:09 is its last second
+    const int stops = audio_->stops;
+    advance(189700);
+    EXPECT_EQ(cap("Label1"), "13");
+    advance(800);
+    EXPECT_EQ(cap("Label1"), "14");
+    EXPECT_EQ(audio_->stops, stops);
+    song("mnuBotte"); // track 17 ends on ",53" of minute 1
+    advance(112900);
+    EXPECT_EQ(cap("Label1"), "17");
+    advance(800);
+    EXPECT_EQ(cap("Label1"), "18");
+    EXPECT_EQ(audio_->stops, stops + 1);
+    advance(60900);
+    EXPECT_EQ(cap("Label1"), "18");
+    advance(800); // track 18 ends past 1:00: the opening page again
+    EXPECT_EQ(cap("Label1"), "0");
+    EXPECT_EQ(as<Label>("Form14.Label3")->foreColor(), 0u);
+    EXPECT_TRUE(text("Form14.Text1").contains("MUSICA E FILOSOFIA"));
+    EXPECT_EQ(cap("Label46"), "CD");
+}
+
+TEST_F(DiscTextsTest, NextAndPrevious)
+{
+    answer(OK);
+    click("Form14.Label5"); // from no track
+    EXPECT_EQ(cap("Label1"), "1");
+    EXPECT_TRUE(text("Form14.Text1").contains("BALLATA DEL BENESSERE"));
+    click("Form14.Label5"); // a CD track plays: the same track again
+    EXPECT_EQ(cap("Label1"), "1");
+    click("Form14.Label4");
+    EXPECT_EQ(cap("Label1"), "0");
+    click("Form14.Label6"); // from no track
+    EXPECT_EQ(cap("Label1"), "18");
+    pick("Form14.MnuMp3"); // MP3: no track plays for the stepping to keep
+    for (const auto& [from, next, previous] : std::vector<std::tuple<QString, QString, QString>>{
+             {"2", "3", "1"}, {"18", "18", "17"}, {"1", "2", "1"}}) {
+        act([&] { w().SongPage(from); });
+        click("Form14.Label4");
+        act([&] { w().Label1->setCaption(from); });
+        click("Form14.Label5");
+        EXPECT_EQ(cap("Label1"), next) << from.toStdString();
+        act([&] { w().Label1->setCaption(from); });
+        click("Form14.Label6");
+        EXPECT_EQ(cap("Label1"), previous) << from.toStdString();
+    }
+}
+
+TEST_F(DiscTextsTest, TrackEntry)
+{
+    click("Form14.Label2");
+    EXPECT_TRUE(visible("Form14.Text4"));
+    EXPECT_FALSE(visible("Form14.Label2"));
+    type("Form14.Text4", "1a9");
+    EXPECT_EQ(text("Form14.Text4"), "19");
+    answer(OK);
+    key("Form14.Text4", 13);
+    EXPECT_EQ(lastBox().text, "L'ultima traccia del disco è la 18.");
+    EXPECT_EQ(lastBox().title, "Disco");
+    EXPECT_TRUE(visible("Form14.Text4"));
+    EXPECT_EQ(text("Form14.Text4"), "19");
+    EXPECT_EQ(cap("Label1"), "0");
+    act([&] { w().Text4->setText("tre"); }); // pasted
+    answer(OK);
+    key("Form14.Text4", 13);
+    EXPECT_EQ(lastBox().text, "L'ultima traccia del disco è la 18.");
+    act([&] { w().Text4->setText(""); });
+    key("Form14.Text4", 13);
+    EXPECT_FALSE(visible("Form14.Text4"));
+    EXPECT_TRUE(visible("Form14.Label2"));
+    click("Form14.Label2");
+    type("Form14.Text4", "07");
+    answer(OK); // the first start tells that the player runs silently
+    key("Form14.Text4", 13);
+    EXPECT_EQ(cap("Label1"), "7");
+    EXPECT_TRUE(text("Form14.Text1").contains("CAMBIAMO LE NOSTRE MENTI"));
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    EXPECT_FALSE(visible("Form14.Text4"));
+}
+
+TEST_F(DiscTextsTest, CheckChainAfterASongStart)
+{
+    song("mnuVita", true);
+    EXPECT_TRUE(on("Timer16"));
+    advance(1000);
+    EXPECT_FALSE(on("Timer16"));
+    EXPECT_TRUE(on("Timer14"));
+    EXPECT_EQ(cap("Label46"), "CD"); // the work's disc: no fall-back
+    advance(2000);
+    EXPECT_FALSE(on("Timer14"));
+    EXPECT_TRUE(on("Timer4"));
+    advance(800);
+    EXPECT_FALSE(on("Timer4"));
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(visible("Form14.Label44"));
+    EXPECT_FALSE(visible("Form14.Label37"));
+}
+
+TEST_F(DiscTextsTest, PauseIsAMarkOnly)
+{
+    click("Form14.Label7");
+    EXPECT_EQ(cap("Label7").trimmed(), "");
+    song("mnuPerla", true);
+    click("Form14.Label7");
+    EXPECT_EQ(cap("Label7"), "II");
+    advance(5600);
+    EXPECT_EQ(cap("Label24"), ",05");
+    EXPECT_TRUE(on("Timer23"));
+    click("Form14.Label4");
+    EXPECT_EQ(cap("Label7"), "  ");
+    EXPECT_FALSE(on("Timer23"));
+}
+
+TEST_F(DiscTextsTest, MediaPlayerNotice)
+{
+    shortcut("Form14", "F12");
+    EXPECT_TRUE(visible("Form14.Frame3"));
+    EXPECT_EQ(cap("Label9"), "Lettore Multimediale");
+    EXPECT_TRUE(cap("Label8").endsWith(CRLF + CRLF + "Vuoi lanciare il lettore mutimediale ?"));
+    EXPECT_EQ(cap("Label8").split(CRLF).size(), 5);
+    EXPECT_TRUE(cap("Label8").split(CRLF)[2].startsWith("N.B."));
+    EXPECT_TRUE(visible("Form14.Command1"));
+    answer(OK);
+    click("Form14.Command1");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(S().MusicState, "stp");
+    EXPECT_TRUE(ticked("mnuStop"));
+    EXPECT_FALSE(visible("Form14.Frame3"));
+}
+
+TEST_F(DiscTextsTest, FailedStartGoesBackToTheCd)
+{
+    audio_->player = false;
+    click("Form14.Label5");
+    EXPECT_EQ(cap("Label37"), "Errore");
+    EXPECT_TRUE(visible("Form14.Label37"));
+    EXPECT_EQ(cap("Label1"), "1"); // stepped, but no page opened
+    advance(1000);
+    EXPECT_EQ(cap("Label46"), "CD");
+    EXPECT_TRUE(ticked("mnuCD"));
+    EXPECT_FALSE(ticked("MnuMp3"));
+    // The second failure goes on as if the player had opened.
+    answer(OK);
+    click("Form14.Label5");
+    EXPECT_EQ(cap("Label1"), "1");
+    EXPECT_TRUE(text("Form14.Text1").contains("BALLATA"));
+}
+
+TEST_F(DiscTextsTest, LyricsBoxKeys)
+{
+    song("mnuTruffa", true);
+    key("Form14.Text1", 13);
+    EXPECT_EQ(cap("Label1"), "0");
+    EXPECT_TRUE(text("Form14.Text1").contains("Per favore attendere.."));
+    advance(500); // the delayed play starts track 1
+    EXPECT_EQ(cap("Label1"), "1");
+}
+
+} // namespace
