@@ -23,6 +23,7 @@
 #include "sections/soul_content.h"
 #include "sections/mind_exercise_content.h"
 #include "ui/maxims_content.h"
+#include "disc/disc_texts_content.h"
 #include "ui/section_window.h"
 #include <QDir>
 #include <QDirIterator>
@@ -39,6 +40,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"disc_texts.json", [] { content::discTexts(); }},
         {"euro.json", [] { content::euro(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},

@@ -3,6 +3,7 @@
 // with four sources, its transport, the time panel and its clocks, track
 // stepping and entry, the lyric star and the small timers, on the shared
 // section design.
+#include "disc/disc_texts_content.h"
 #include "ui/section_window.h"
 #include <array>
 #include <optional>
@@ -141,6 +142,11 @@ private:
     bool silentNoticeShown_ = false;
     // When the current track started (its position runs on the clock where its recording is missing or over).
     std::optional<Date> trackStart_;
+    // The supplied lyrics and essay, read once in a run.
+    const content::Lyrics* lyrics();
+    std::optional<content::Lyrics> lyrics_;
+    bool lyricsRead_ = false;
+    void helpPage(const content::DiscHelpPage& page);
 };
 
 } // namespace vt::disc

@@ -113,6 +113,16 @@ void Form14::buildMenus()
     mnuAutori = item("mnuAutori", "Parte &letteraria", help, "F7");
     mnuCantare = item("mnuCantare", "Can&to", help, "F8");
     mnuInterprete = item("mnuInterprete", "&Interpretazione", help, "F9");
+    int cycle = 3; // the browse icon's counter value that opens each page
+    for (MenuItem* m : {mnuCanzoni, mnuFunzmusica, mnuCelebrita, mnuCompo, mnuAutori, mnuCantare, mnuInterprete}) {
+        const QString name = m->name();
+        m->onClick = [this, name] {
+            for (const content::DiscHelpPage& p : content::discTexts().help)
+                if (p.item == name)
+                    helpPage(p);
+        };
+        helpItems[cycle++] = m;
+    }
 }
 
 } // namespace vt::disc

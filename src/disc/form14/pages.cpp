@@ -65,10 +65,60 @@ void Form14::nuovo()
     screen().setMousePointer(0);
 }
 
+const content::Lyrics* Form14::lyrics()
+{
+    if (!lyricsRead_) {
+        lyricsRead_ = true;
+        QString path = settings().value(QStringLiteral("disc/lyrics"));
+        if (path.isEmpty())
+            path = files().dataFolder() + QStringLiteral("/testi.json");
+        if (files().fileExists(path)) {
+            const auto bytes = files().readFile(path, 4 * 1024 * 1024);
+            const content::LyricsRead read =
+                bytes ? content::readLyrics(*bytes, content::discTexts())
+                      : content::LyricsRead{std::nullopt, QStringLiteral("non si riesce a leggere")};
+            if (read.lyrics)
+                lyrics_ = read.lyrics;
+            else
+                msgBox(QStringLiteral("Il file dei testi delle canzoni ") + path +
+                           QStringLiteral(" non è stato usato: ") + read.broken +
+                           QStringLiteral(". Le pagine mostrano la disposizione dei versi senza le parole."),
+                       48, QStringLiteral("Disco"));
+        }
+    }
+    return lyrics_ ? &*lyrics_ : nullptr;
+}
+
 void Form14::ShowOpeningPage()
 {
     const QString lb = lineBreak();
-    Text1->setText(QString() + lb + QString(40, QLatin1Char(' ')) + QStringLiteral("MUSICA E FILOSOFIA"));
+    Frame4->setVisible(false);
+    Text1->setFontSize(9.75);
+    Text1->setLeft(1760);
+    const content::Lyrics* l = lyrics();
+    if (l && !l->opening.isEmpty())
+        Text1->setText(l->opening.join(lb));
+    else
+        Text1->setText(QString() + lb + content::OpeningTitle + lb);
+    screen().setMousePointer(0);
+}
+
+void Form14::helpPage(const content::DiscHelpPage& page)
+{
+    ResetMessageFrame();
+    Label8->setCaption(page.paragraphs.join(lineBreak()));
+    Label9->setCaption(page.title);
+    Frame3->setVisible(true);
+    Image18->setLeft(page.linkLeft);
+    Image18->setTooltip(page.link);
+    Image18->setVisible(true);
+    if (page.extra == QLatin1String("hide")) {
+        Command1->setVisible(false);
+        Command2->setVisible(false);
+    }
+    for (CommandButton* b : {Command3, Command4, Command5})
+        if (b->name() == page.extra)
+            b->setVisible(true);
 }
 
 void Form14::SongPage(const QString& trackCaption)
@@ -110,7 +160,7 @@ void Form14::SongPage(int track)
     }
     startAudio(track);
     StopCueTimers();
-    const bool allowed = track != 2 || s.MusicState == "";
+    const bool allowed = !content::discTexts().songs[size_t(track - 1)].cueOnlyWithoutMusicState || s.MusicState == "";
     if (s.CueTimersOff == "" && animations() && allowed) {
         CueTimers[size_t(track - 1)]->setEnabled(true);
         Text1->setWidth(9200);
@@ -121,12 +171,14 @@ void Form14::SongPage(int track)
 
 void Form14::writeSongText(int track)
 {
-    static const char* const titles[18] = {
-        "BALLATA DEL BENESSERE", "VA' VIA", "BELLA E' LA VITA", "SEMPRE LIBERI", "E' TUTTO UNA TRUFFA",
-        "UNA PERLA DELLA NATURA", "CAMBIAMO LE NOSTRE MENTI", "LUI E' MEGLIO DI TE", "SVEGLIA   PIGRONE",
-        "DOV'E' A ME LA PATRIA", "COME PASSANO GLI ANNI", "SU DAI TENDI LA MANO", " SOGNO FOLLE ",
-        "NON MI LASCIARE SOLO COSI' ", "TU SEI LA MIA STELLA", "CANTO DI NATALE", "SEMPRE BOTTE", "SOLO BALLARE"};
-    Text1->setText(QString(40, QLatin1Char(' ')) + '"' + QString::fromLatin1(titles[track - 1]) + '"' + lineBreak());
+    const content::Lyrics* l = lyrics();
+    const QString lb = lineBreak();
+    Text1->setText(content::songText(content::discTexts().songs[size_t(track - 1)],
+                                     l ? &l->verses[size_t(track - 1)] : nullptr, lb));
+    if (track == 4) {
+        Text3->setText(content::copy4Text(l, lb));
+        Text2->setText(content::copy4Close(l, lb));
+    }
 }
 
 // --- track entry and the lyrics box ---
