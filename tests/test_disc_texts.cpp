@@ -316,4 +316,107 @@ TEST_F(DiscTextsTest, LyricsBoxKeys)
     EXPECT_EQ(cap("Label1"), "1");
 }
 
+TEST_F(DiscTextsTest, SongPageWritesTheLayoutAndStartsItsCueTimer)
+{
+    song("mnuBenessere", true);
+    const QStringList lines = text("Form14.Text1").split(CRLF);
+    EXPECT_EQ(lines.size(), 81);
+    EXPECT_EQ(lines[1], QString(14, ' '));
+    EXPECT_TRUE(on("Timer18"));
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->width(), 9200);
+    EXPECT_EQ(S().SongPage, "");
+    song("mnuLiberi"); // track 4 also writes its second copy
+    EXPECT_FALSE(on("Timer18"));
+    EXPECT_TRUE(on("Timer21"));
+    EXPECT_TRUE(text("Form14.Text3").startsWith(QString(64, ' ') + "\"SEMPRE LIBERI\""));
+    EXPECT_EQ(text("Form14.Text2").split(CRLF).size(), 12);
+}
+
+TEST_F(DiscTextsTest, Mp3LeavesTheCueTimerAndTheWidth)
+{
+    song("mnuVita", true);
+    ASSERT_TRUE(on("Timer20"));
+    act([&] { w().Label46->setCaption("MP3"); }); // a page on the MP3 source while a cue timer runs
+    act([&] { w().SongPage(5); });
+    EXPECT_TRUE(on("Timer20"));
+    EXPECT_FALSE(on("Timer22"));
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->width(), 9200);
+    EXPECT_EQ(text("Form14.Text1").split(CRLF).size(), 105);
+}
+
+TEST_F(DiscTextsTest, TrackTwoStartsItsCueOnlyWithMusicClear)
+{
+    pick("Form14.mnuDVD");
+    ASSERT_EQ(S().MusicState, "DVD");
+    song("mnuVia", true);
+    EXPECT_FALSE(on("Timer19"));
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->width(), 8740);
+    song("mnuTruffa");
+    EXPECT_TRUE(on("Timer22"));
+}
+
+TEST_F(DiscTextsTest, SuppliedLyricsAndBrokenOnes)
+{
+    endWorld(); // the file is read at the first opening in a run
+    startWorld();
+    S().LineBreak = CRLF;
+    files_->addProgramFile("testi.json", "{\"tracks\": {}}");
+    settings_->values["disc/lyrics"] = files_->currentFolder() + "/testi.json";
+    answer(OK);
+    act([] { app::OpenDiscTexts(); });
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(lastBox().title, "Disco");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_TRUE(lastBox().text.contains("testi.json"));
+    EXPECT_TRUE(lastBox().text.contains("manca la canzone 1"));
+    // Without the words every lyric line is its indent alone.
+    song("mnuBenessere", true);
+    EXPECT_EQ(text("Form14.Text1").split(CRLF)[2], QString(22, ' '));
+    act([] { unloadForm<disc::Form14>(); });
+    act([] { app::OpenDiscTexts(); });
+    EXPECT_EQ(boxes().size(), 2u); // read once in a run
+}
+
+TEST_F(DiscTextsTest, HelpPages)
+{
+    shortcut("Form14", "F4");
+    EXPECT_EQ(cap("Label9"), "Virtù delle canzoni");
+    EXPECT_TRUE(visible("Form14.Command4"));
+    EXPECT_EQ(as<Image>("Form14.Image18")->left(), 4000);
+    EXPECT_EQ(as<Image>("Form14.Image18")->tooltip(), "Vedi anche n°1444 -> L'armonia pitagorica");
+    EXPECT_EQ(cap("Label8").split(CRLF).size(), 4);
+    shortcut("Form14", "F3");
+    EXPECT_EQ(cap("Label9"), "Canzoni");
+    EXPECT_FALSE(visible("Form14.Command4"));
+    EXPECT_EQ(as<Image>("Form14.Image18")->left(), 3720);
+    const QString once = cap("Label8");
+    shortcut("Form14", "F3");
+    EXPECT_EQ(cap("Label8"), once);
+    shortcut("Form14", "F12");
+    shortcut("Form14", "F9");
+    EXPECT_FALSE(visible("Form14.Command1"));
+    EXPECT_FALSE(visible("Form14.Command2"));
+    EXPECT_EQ(cap("Label9"), "Interpretazione");
+    const struct {
+        const char *key, *title, *button;
+    } pages[] = {{"F5", "Musicisti celebri", ""}, {"F6", "Composizione", "Command5"},
+                 {"F7", "Parte letteraria", "Command3"}, {"F8", "Canto", ""}};
+    for (const auto& p : pages) {
+        shortcut("Form14", p.key);
+        EXPECT_EQ(cap("Label9"), QString::fromUtf8(p.title)) << p.key;
+        if (*p.button)
+            EXPECT_TRUE(visible(QString("Form14.") + p.button)) << p.key;
+    }
+}
+
+TEST_F(DiscTextsTest, OpeningPageAfterASong)
+{
+    song("mnuBenessere", true);
+    pick("Form14.mnuNuovo");
+    EXPECT_EQ(text("Form14.Text1"), CRLF + QString(48, ' ') + "MUSICA E FILOSOFIA" + CRLF);
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->left(), 1760);
+    EXPECT_EQ(cap("Label1"), "0");
+    EXPECT_EQ(cap("Label46"), "CD");
+}
+
 } // namespace

@@ -106,3 +106,152 @@ TEST(DiscTextsModel, RecordingFilesByFixedName)
     for (const auto& [source, track] : std::vector<std::pair<QString, int>>{{"CD", 0}, {"CD", 19}, {"cd", 1}, {"../x", 1}})
         EXPECT_TRUE(recordingFiles("/r", source, track).isEmpty()) << source.toStdString() << track;
 }
+
+// --- the song pages' texts and the supplied lyrics ---
+
+#include "disc/disc_texts_content.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString LB = QStringLiteral("\r\n");
+
+QJsonArray versesJson(const std::vector<int>& sizes, const QString& tag)
+{
+    QJsonArray verses;
+    for (size_t v = 0; v < sizes.size(); ++v) {
+        QJsonArray lines;
+        for (int i = 0; i < sizes[v]; ++i)
+            lines.append(QStringLiteral("%1 strofa %2 verso %3").arg(tag).arg(v + 1).arg(i + 1));
+        verses.append(lines);
+    }
+    return verses;
+}
+
+// A lyrics file that keeps every rule.
+QJsonObject goodLyrics()
+{
+    QJsonObject tracks;
+    for (const content::SongLayout& s : content::discTexts().songs)
+        tracks[QString::number(s.track)] = versesJson(s.verses, QStringLiteral("canzone %1").arg(s.track));
+    QJsonArray closing;
+    for (int i = 0; i < content::Copy4ClosingLines; ++i)
+        closing.append(QStringLiteral("chiusa %1").arg(i + 1));
+    QJsonObject copy{{"verses", versesJson({content::Copy4Verses.begin(), content::Copy4Verses.end()}, "copia")},
+                     {"closing", closing},
+                     {"credit", QString(61, QLatin1Char('c'))}};
+    return {{"tracks", tracks}, {"copy4", copy}};
+}
+
+QByteArray bytes(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
+
+} // namespace
+
+TEST(DiscTextsModel, SongPageLayout)
+{
+    const int lines[18] = {81, 105, 79, 79, 105, 109, 79, 79, 58, 56, 86, 54, 60, 61, 53, 53, 86, 54};
+    for (const content::SongLayout& s : content::discTexts().songs) {
+        const QStringList text = content::songText(s, nullptr, LB).split(LB);
+        EXPECT_EQ(text.size(), lines[s.track - 1]) << s.track;
+        int lyric = 0;
+        for (const QString& l : text)
+            lyric += l == QString(22, QLatin1Char(' '));
+        int sum = 0;
+        for (int v : s.verses)
+            sum += v;
+        EXPECT_EQ(lyric, sum + (s.track == 2 ? 1 : 0)) << s.track; // track 2's 22-blank separator looks the same
+    }
+    const QStringList one = content::songText(content::discTexts().songs[0], nullptr, LB).split(LB);
+    EXPECT_EQ(one[0], QString(40, ' ') + "\"BALLATA DEL BENESSERE\"");
+    EXPECT_EQ(one[0].size(), 63);
+    EXPECT_EQ(one[1], QString(14, ' '));
+    for (int i = 64; i < 81; ++i)
+        EXPECT_TRUE(one[i].isEmpty()) << i;
+    EXPECT_FALSE(one[63].isEmpty());
+    EXPECT_TRUE(content::songText(content::discTexts().songs[0], nullptr, LB).endsWith(LB));
+
+    const struct {
+        int track;
+        const char* title;
+    } titles[] = {{9, "SVEGLIA   PIGRONE"}, {13, " SOGNO FOLLE "}, {14, "NON MI LASCIARE SOLO COSI' "}};
+    for (const auto& t : titles) {
+        const content::SongLayout& s = content::discTexts().songs[size_t(t.track - 1)];
+        EXPECT_EQ(content::songText(s, nullptr, LB).split(LB)[0],
+                  QString(t.track == 14 ? 40 : 50, ' ') + '"' + t.title + '"')
+            << t.track;
+    }
+    // Track 2: seven separators of one blank and one of 22; track 3: none with blanks.
+    auto separators = [](int track) {
+        const content::SongLayout& s = content::discTexts().songs[size_t(track - 1)];
+        std::map<int, int> found; // blanks -> count
+        const QStringList text = content::songText(s, nullptr, LB).split(LB);
+        int at = 2;
+        for (size_t v = 0; v < s.verses.size(); ++v) {
+            if (v > 0)
+                ++found[int(text[at++].size())];
+            at += s.verses[v];
+        }
+        return found;
+    };
+    EXPECT_EQ(separators(2), (std::map<int, int>{{0, 3}, {1, 7}, {22, 1}}));
+    EXPECT_EQ(separators(3), (std::map<int, int>{{0, 8}}));
+}
+
+TEST(DiscTextsModel, SuppliedLyrics)
+{
+    const content::LyricsRead good = content::readLyrics(bytes(goodLyrics()), content::discTexts());
+    ASSERT_TRUE(good.lyrics) << good.broken.toStdString();
+    const QStringList one =
+        content::songText(content::discTexts().songs[0], &good.lyrics->verses[0], LB).split(LB);
+    EXPECT_EQ(one[2], QString(22, ' ') + "canzone 1 strofa 1 verso 1");
+    EXPECT_EQ(one.size(), 81);
+    const QStringList close = content::copy4Close(&*good.lyrics, LB).split(LB);
+    EXPECT_EQ(close.size(), 12);
+    EXPECT_EQ(close.last().size(), 101);
+    const QStringList copy = content::copy4Text(&*good.lyrics, LB).split(LB);
+    EXPECT_EQ(copy[0].size(), 79);
+    EXPECT_EQ(copy.size(), 2 + 40 + 9);
+
+    QJsonObject shortVerse = goodLyrics();
+    QJsonObject tracks = shortVerse["tracks"].toObject();
+    QJsonArray verses = tracks["5"].toArray();
+    QJsonArray first = verses[0].toArray();
+    first.removeLast();
+    verses[0] = first;
+    tracks["5"] = verses;
+    shortVerse["tracks"] = tracks;
+    QJsonObject missing = goodLyrics();
+    tracks = missing["tracks"].toObject();
+    tracks.remove("18");
+    missing["tracks"] = tracks;
+    QJsonObject twoLines = goodLyrics();
+    tracks = twoLines["tracks"].toObject();
+    verses = tracks["1"].toArray();
+    first = verses[0].toArray();
+    first[0] = "una riga\r\ne un'altra";
+    verses[0] = first;
+    tracks["1"] = verses;
+    twoLines["tracks"] = tracks;
+    QJsonObject credit = goodLyrics();
+    QJsonObject copyObj = credit["copy4"].toObject();
+    copyObj["credit"] = "troppo corta";
+    credit["copy4"] = copyObj;
+    QJsonObject opening = goodLyrics();
+    opening["opening"] = QJsonArray{"", content::OpeningTitle};
+    const struct {
+        QByteArray json;
+        const char* broken;
+    } rows[] = {{bytes(shortVerse), "la strofa 1 della canzone 5 non ha 5 versi"},
+                {bytes(missing), "manca la canzone 18"},
+                {bytes(twoLines), "un verso della strofa 1 della canzone 1 non è un testo di una riga"},
+                {bytes(credit), "la riga dei crediti della canzone 4 non ha 61 caratteri"},
+                {bytes(opening), "la pagina d'apertura non ha 122 righe"},
+                {"{ non json", "non è un testo JSON valido"}};
+    for (const auto& r : rows) {
+        const content::LyricsRead read = content::readLyrics(r.json, content::discTexts());
+        EXPECT_FALSE(read.lyrics) << r.broken;
+        EXPECT_EQ(read.broken, QString::fromUtf8(r.broken));
+    }
+}

@@ -61,6 +61,9 @@ std::optional<std::vector<QStringList>> versesOf(const QJsonValue& v, const std:
         return std::nullopt;
     }
     const QJsonArray a = v.toArray();
+    QString of = what; // "la canzone 5" -> "della canzone 5"
+    if (of.startsWith(QLatin1String("la ")))
+        of.replace(0, 3, QStringLiteral("della "));
     if (a.size() != qsizetype(sizes.size())) {
         broken = QStringLiteral("%1 ha %2 strofe invece di %3").arg(what).arg(a.size()).arg(sizes.size());
         return std::nullopt;
@@ -69,13 +72,13 @@ std::optional<std::vector<QStringList>> versesOf(const QJsonValue& v, const std:
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QJsonArray lines = a[i].toArray();
         if (!a[i].isArray() || lines.size() != sizes[size_t(i)]) {
-            broken = QStringLiteral("la strofa %1 di %2 non ha %3 versi").arg(i + 1).arg(what).arg(sizes[size_t(i)]);
+            broken = QStringLiteral("la strofa %1 %2 non ha %3 versi").arg(i + 1).arg(of).arg(sizes[size_t(i)]);
             return std::nullopt;
         }
         QStringList verse;
         for (const QJsonValue& l : lines) {
             if (!l.isString() || !oneLine(l.toString())) {
-                broken = QStringLiteral("un verso della strofa %1 di %2 non è un testo di una riga").arg(i + 1).arg(what);
+                broken = QStringLiteral("un verso della strofa %1 %2 non è un testo di una riga").arg(i + 1).arg(of);
                 return std::nullopt;
             }
             verse << l.toString();

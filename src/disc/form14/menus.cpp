@@ -8,7 +8,7 @@ void Form14::buildMenus()
 {
     auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
                        std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
+        MenuItem* m = makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
         if (action)
             m->onClick = std::move(action);
         return m;
