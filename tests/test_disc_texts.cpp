@@ -5,6 +5,7 @@
 #include "kit.h"
 #include "app/openers.h"
 #include "disc/form14.h"
+#include "newspaper/news1.h"
 #include "platform/values.h"
 
 using namespace vt;
@@ -407,6 +408,80 @@ TEST_F(DiscTextsTest, HelpPages)
         if (*p.button)
             EXPECT_TRUE(visible(QString("Form14.") + p.button)) << p.key;
     }
+}
+
+TEST_F(DiscTextsTest, ArticleLink)
+{
+    shortcut("Form14", "F9");
+    answer(Yes);
+    click("Form14.Image18");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(S().ArticleNumber, 1212);
+    EXPECT_TRUE(loaded("News1"));
+    EXPECT_TRUE(loaded("Form14"));
+    act([] { unloadForm<newspaper::News1>(); });
+    settings_->values["web/site"] = "https://www.example.org";
+    shortcut("Form14", "F6");
+    answer(No);
+    click("Form14.Image18");
+    ASSERT_EQ(browser_->navigated.size(), 1u);
+    EXPECT_EQ(browser_->navigated[0].first, "https://www.example.org/public/Numero.asp?Numero=1006");
+    EXPECT_EQ(S().ArticleNumber, 1212);
+    EXPECT_FALSE(loaded("News1"));
+    browser_->fails = true;
+    answer(No);
+    answer(OK);
+    click("Form14.Image18");
+    EXPECT_EQ(lastBox().title, "Collegamento");
+}
+
+TEST_F(DiscTextsTest, NextHelpTopic)
+{
+    shortcut("Form14", "F5");
+    S().HelpCycle = 9;
+    click("Form14.Image25");
+    EXPECT_EQ(cap("Label9"), "Canzoni");
+    S().HelpCycle = 1;
+    click("Form14.Image25");
+    EXPECT_EQ(cap("Label9"), "Canzoni");
+    EXPECT_EQ(S().HelpCycle, 2);
+    click("Form14.Image25");
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(cap("Label9"), "Canzoni");
+    click("Form14.Image25");
+    EXPECT_EQ(cap("Label9"), "Virtù delle canzoni");
+}
+
+TEST_F(DiscTextsTest, VerseSearchIsExact)
+{
+    act([&] { w().Text1->setText("Primo verso" + CRLF + "con Amore e pace"); });
+    answerInput("amore");
+    answer(OK);
+    dblClick("Form14.Image5");
+    EXPECT_EQ(lastBox().text, "Parola non trovata.");
+    EXPECT_EQ(lastBox().code, 48);
+    answerInput("Amore");
+    dblClick("Form14.Image5");
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->selStart(), 17);
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->selLength(), 5);
+    EXPECT_EQ(boxes()[boxes().size() - 1].title, "Ricerca un verso");
+}
+
+TEST_F(DiscTextsTest, LeavingTheWindow)
+{
+    pick("Form14.mnuChiudi");
+    EXPECT_FALSE(loaded("Form14"));
+    EXPECT_TRUE(loaded("Form15"));
+    act([] { app::OpenDiscTexts(); });
+    pick("Form14.mnuContenuti");
+    EXPECT_TRUE(loaded("Form5"));
+    EXPECT_TRUE(loaded("Form14"));
+    pick("Form14.mnuCorpo");
+    EXPECT_FALSE(loaded("Form14"));
+    EXPECT_TRUE(loaded("Form4"));
+    act([] { app::OpenDiscTexts(); });
+    pick("Form14.mnuEsci");
+    EXPECT_TRUE(ended());
 }
 
 TEST_F(DiscTextsTest, OpeningPageAfterASong)

@@ -89,6 +89,7 @@ protected:
     void build() override;
     void loadContent() override;
     void beforeSmallScreenOffer() override { stop(); }
+    void articleLinkDeclined() override;
 
 private:
     void buildPlayer();
@@ -147,6 +148,8 @@ private:
     std::optional<content::Lyrics> lyrics_;
     bool lyricsRead_ = false;
     void helpPage(const content::DiscHelpPage& page);
+    void verseSearch();
+    void go(void (*opener)());
 };
 
 } // namespace vt::disc

@@ -1,8 +1,11 @@
 // The disc-texts window's menus.
 #include "disc/form14.h"
 #include "app/openers.h"
+#include "platform/trap.h"
 
 namespace vt::disc {
+
+using app::state;
 
 void Form14::buildMenus()
 {
@@ -14,27 +17,32 @@ void Form14::buildMenus()
         return m;
     };
 
+    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
+
     MenuItem* file = item("mnuFile", "&File", nullptr);
     mnuNuovo = item("mnuNuovo", "&Nuovo", file, "Ctrl+N", [this] { nuovo(); });
     item("mnuTf1", "-", file);
     mnuStampa = item("mnuStampa", "Sta&mpa", file, "Ctrl+P");
     item("mnuTf2", "-", file);
-    mnuChiudi = item("mnuChiudi", "&Chiudi", file, "Shift+Del");
+    mnuChiudi = item("mnuChiudi", "&Chiudi", file, "Shift+Del", [this] { mnuCoper->click(); });
     item("mnuTf3", "-", file);
-    mnuEsci = item("mnuEsci", "&Esci", file, "Ctrl+Q");
+    mnuEsci = item("mnuEsci", "&Esci", file, "Ctrl+Q", [this] {
+        stop();
+        endProgram();
+    });
 
     MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    mnuInizio = item("mnuInizio", "&Inizio", vai, "Ctrl+I");
-    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U");
+    mnuInizio = item("mnuInizio", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
+    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
     item("mnuTv1", "-", vai);
-    mnuCorpo = item("mnuCorpo", "Co&rpo", vai, "Ctrl+R");
-    mnuFitness = item("mnuFitness", "&Fitness", vai, "Ctrl+J");
+    mnuCorpo = item("mnuCorpo", "Co&rpo", vai, "Ctrl+R", nav(app::OpenBody));
+    mnuFitness = item("mnuFitness", "&Fitness", vai, "Ctrl+J", nav(app::OpenFitness));
     item("mnuTv2", "-", vai);
-    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M");
-    mnuEsercizio = item("mnuEsercizio", "E&sercizio", vai, "Ctrl+E");
+    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", nav(app::OpenMind));
+    mnuEsercizio = item("mnuEsercizio", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
     item("mnuTv3", "-", vai);
-    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A");
-    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O");
+    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
+    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
 
     mnuTesti = item("mnuTesti", "&Testi", nullptr);
     struct Song {
@@ -84,26 +92,32 @@ void Form14::buildMenus()
     mnuStop = music;
 
     MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G");
+    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
     item("mnuTa1", "-", archive);
-    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L");
+    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
     item("mnuTa2", "-", archive);
-    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D");
+    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
     item("mnuTa3", "-", archive);
     mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+Y", [] {
         app::CloseSongTexts();
         app::OpenVideoArchive();
     });
+    // The article link's table: the help pages' titles.
+    articleRows.clear();
+    for (const auto& [title, article] : std::initializer_list<std::pair<const char*, int>>{
+             {"Virtù delle canzoni", 1444}, {"Canto", 1590}, {"Composizione", 1006}, {"Parte letteraria", 858},
+             {"Canzoni", 3343}, {"Musicisti celebri", 1513}, {"Interpretazione", 1212}})
+        articleRows.push_back({{QString::fromUtf8(title)}, article});
 
     MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    mnuCoper = item("mnuCoper", "&Rodado d ezadidada", disc, "Ctrl+F");
+    mnuCoper = item("mnuCoper", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
     item("mnuTd1", "-", disc);
     mnuTes = item("mnuTes", "&Testi", disc, "Ctrl+T", [this] { SongPage(1); });
 
     MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help);
+    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
     item("mnuTh1", "-", help);
-    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2");
+    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
     item("mnuTh2", "-", help);
     mnuCanzoni = item("mnuCanzoni", "&Canzoni", help, "F3");
     item("mnuTh3", "-", help);
@@ -123,6 +137,45 @@ void Form14::buildMenus()
         };
         helpItems[cycle++] = m;
     }
+}
+
+void Form14::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form14::articleLinkDeclined()
+{
+    const QString title = Label9->caption();
+    for (const ui::ArticleRow& row : articleRows)
+        if (row.titles.contains(title)) {
+            browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp")) +
+                                   QStringLiteral("?Numero=") + QString::number(row.article),
+                               false);
+            return;
+        }
+}
+
+void Form14::verseSearch()
+{
+    stop();
+    const QString lb = state().LineBreak.toText();
+    const QString wanted = inputBox(QStringLiteral("Digita la parola o il verso da cercare nel testo:") + lb + lb +
+                                        QStringLiteral("(La riproduzione musicale deve essere fermata durante la "
+                                                       "ricerca)."),
+                                    QStringLiteral("Ricerca un verso"), QString());
+    if (wanted.isEmpty())
+        return;
+    const qsizetype at = Text1->text().indexOf(wanted, 0, Qt::CaseSensitive);
+    if (at < 0) {
+        msgBox(QStringLiteral("Parola non trovata."), 48, QStringLiteral("Ricerca"));
+        return;
+    }
+    Trap ignored;
+    ignored([this] { Text1->giveFocus(); });
+    Text1->setSelStart(int(at));
+    Text1->setSelLength(int(wanted.size()));
 }
 
 } // namespace vt::disc

@@ -244,6 +244,8 @@ void Form14::wireEvents()
     Image4->onMouseMove = [this](int, int, int, int) {
         for (Label* l : {Label3, Label4, Label5, Label6, Label7})
             l->setBorderStyle(1);
+        hoverTimer->setEnabled(false);
+        hoverTimer->setEnabled(true);
     };
     Label33->onClick = [this] { lineStep(); };
     Frame4->onClick = [] {
@@ -273,6 +275,13 @@ void Form14::wireEvents()
     Text1->onClick = [this] { stop(); };
     Text1->onKeyPress = [this](int& key) { lyricsKey(key); };
     Text1->onMouseMove = [this](int, int, int, int) { hoverReset(); };
+    Image5->onDblClick = [this] { verseSearch(); };
+    Image5->onMouseMove = [this](int, int, int, int) {
+        hoverTimer->setEnabled(false);
+        hoverTimer->setEnabled(true);
+    };
+    Image9->onClick = [this] { mnuLibri->click(); };
+    Image6->onMouseMove = [this](int, int, int, int) { Image9->setBorderStyle(0); };
     Picture1->onMouseMove = [this](int, int, int, int) { hoverReset(); };
 }
 
