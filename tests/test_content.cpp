@@ -24,6 +24,7 @@
 #include "sections/mind_exercise_content.h"
 #include "ui/maxims_content.h"
 #include "disc/disc_texts_content.h"
+#include "disc/lyric_cues.h"
 #include "ui/section_window.h"
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +42,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"disc_texts.json", [] { content::discTexts(); }},
+        {"lyric_cues.json", [] { disc::lyricCueTables(); }},
         {"euro.json", [] { content::euro(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},

@@ -255,3 +255,81 @@ TEST(DiscTextsModel, SuppliedLyrics)
         EXPECT_EQ(read.broken, QString::fromUtf8(r.broken));
     }
 }
+
+// --- the lyric cue tables ---
+
+#include "disc/lyric_cues.h"
+
+TEST(LyricCues, Notation)
+{
+    const LyricCue c = parseCue("1,045 P1 top255 +1");
+    EXPECT_EQ(c.minute, 1);
+    EXPECT_EQ(c.threshold, ",045");
+    ASSERT_EQ(c.actions.size(), 3u);
+    EXPECT_EQ(c.actions[0].kind, CueKind::Guarded);
+    EXPECT_EQ(c.actions[0].guard, "");
+    EXPECT_EQ(c.actions[1].value, 255);
+    EXPECT_EQ(c.actions[2].kind, CueKind::LineStep);
+    const LyricCue g = parseCue("2,38 P[\"1\" top255 focus page2] R");
+    ASSERT_EQ(g.actions.size(), 2u);
+    EXPECT_EQ(g.actions[0].guard, "1");
+    ASSERT_EQ(g.actions[0].inner.size(), 3u);
+    EXPECT_EQ(g.actions[0].inner[2].kind, CueKind::SetPage);
+    EXPECT_EQ(g.actions[1].kind, CueKind::Red);
+    for (const char* broken : {"0,00", "x,00 S", "0,00 Q", "0,00 top", "1,2 P[\"1\" focus"})
+        EXPECT_THROW(parseCue(broken), std::invalid_argument) << broken;
+}
+
+TEST(LyricCues, TablesAgainstTheirSummaries)
+{
+    const struct {
+        const char* timer;
+        int cues, steps, turns, lastMinute;
+        const char* last;
+        int right;
+    } rows[] = {{"Timer18", 56, 58, 2, 2, ",326", 0}, {"Timer19", 76, 79, 3, 2, ",51", 7800},
+                {"Timer20", 52, 53, 2, 3, ",11", 0},  {"Timer21", 50, 52, 2, 3, ",18", 0},
+                {"Timer22", 76, 81, 3, 3, ",06", 0},  {"Timer23", 91, 94, 3, 3, ",15", 7480},
+                {"Timer24", 56, 59, 2, 2, ",46", 0},  {"Timer25", 54, 56, 2, 3, ",215", 0},
+                {"Timer26", 48, 45, 1, 2, ",52", 0}};
+    for (const auto& r : rows) {
+        const LyricCueTable* t = lyricCueTable(r.timer);
+        ASSERT_TRUE(t) << r.timer;
+        EXPECT_EQ(int(t->cues.size()), r.cues) << r.timer;
+        int steps = 0, turns = 0;
+        for (const LyricCue& c : t->cues)
+            for (const CueAction& a : c.actions) {
+                steps += a.kind == CueKind::LineStep ? a.value : 0;
+                turns += a.kind == CueKind::Guarded;
+            }
+        EXPECT_EQ(steps, r.steps) << r.timer;
+        EXPECT_EQ(turns, r.turns) << r.timer;
+        EXPECT_EQ(t->cues.back().minute, r.lastMinute) << r.timer;
+        EXPECT_EQ(t->cues.back().threshold, r.last) << r.timer;
+        EXPECT_TRUE(t->cues.back().step.isEmpty()) << r.timer;
+        EXPECT_EQ(t->rightStarLeft.value_or(0), r.right) << r.timer;
+        // No cue that can never act: first possible seconds never fall back within a minute.
+        for (size_t i = 1; i < t->cues.size(); ++i) {
+            const LyricCue &a = t->cues[i - 1], &b = t->cues[i];
+            EXPECT_TRUE(a.minute < b.minute || (a.minute == b.minute && a.threshold.left(3) <= b.threshold.left(3)))
+                << r.timer << " cue " << i + 1;
+        }
+    }
+}
+
+TEST(LyricCues, DueAndParked)
+{
+    const LyricCueTable& one = *lyricCueTable("Timer18");
+    const LyricCue& first = one.cues[0];
+    EXPECT_TRUE(parked(one, {"1", "0", "0"}));
+    EXPECT_FALSE(parked(one, {"1", "0", ",00"}));
+    EXPECT_FALSE(cueDue(one, first, {"1", "0", ",00"}, ""));
+    EXPECT_TRUE(cueDue(one, first, {"1", "0", ",01"}, ""));
+    EXPECT_FALSE(cueDue(one, first, {"2", "0", ",01"}, ""));
+    EXPECT_FALSE(cueDue(one, first, {"uno", "0", ",01"}, ""));
+    EXPECT_FALSE(cueDue(one, first, {"1", "x", ",01"}, ""));
+    const LyricCue& fourth = one.cues[3]; // 0,105
+    EXPECT_FALSE(cueDue(one, fourth, {"1", "0", ",10"}, "3"));
+    EXPECT_TRUE(cueDue(one, fourth, {"1", "0", ",11"}, "3"));
+    EXPECT_FALSE(cueDue(one, fourth, {"1", "0", ",11"}, "2"));
+}

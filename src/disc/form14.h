@@ -4,6 +4,7 @@
 // stepping and entry, the lyric star and the small timers, on the shared
 // section design.
 #include "disc/disc_texts_content.h"
+#include "disc/lyric_cues.h"
 #include "ui/section_window.h"
 #include <array>
 #include <optional>
@@ -149,6 +150,9 @@ private:
     bool lyricsRead_ = false;
     void helpPage(const content::DiscHelpPage& page);
     void verseSearch();
+    // One tick of a lyric cue timer over its table.
+    void cueTick(const QString& timer, int track);
+    void runCueAction(const CueAction& a);
     void go(void (*opener)());
 };
 

@@ -290,8 +290,10 @@ void Form14::buildTimers()
         stop();
         makeCD();
     });
-    for (int n = 0; n < 18; ++n)
-        CueTimers[size_t(n)] = timer(QStringLiteral("Timer%1").arg(18 + n).toLatin1().constData(), 300, false, {});
+    for (int n = 0; n < 18; ++n) {
+        const QString name = QStringLiteral("Timer%1").arg(18 + n);
+        CueTimers[size_t(n)] = timer(name.toLatin1().constData(), 300, false, [this, name, n] { cueTick(name, n + 1); });
+    }
     Timer36 = timer("Timer36", 500, false, [this] {
         Timer36->setEnabled(false);
         play();
@@ -302,7 +304,7 @@ void Form14::buildTimers()
         ignored([this] { setFocus(); });
     });
     Timer38 = timer("Timer38", 1000, false, [this] { Timer38->setEnabled(false); });
-    Timer39 = timer("Timer39", 300, false, {});
+    Timer39 = timer("Timer39", 300, false, [this] { cueTick(QStringLiteral("Timer39"), 1); });
 }
 
 } // namespace vt::disc
