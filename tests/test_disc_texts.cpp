@@ -4,6 +4,7 @@
 // media-player notice and the way back to the CD after a failed start.
 #include "kit.h"
 #include "app/openers.h"
+#include "disc/disc_texts_model.h"
 #include "disc/form14.h"
 #include "newspaper/news1.h"
 #include "platform/values.h"
@@ -482,6 +483,113 @@ TEST_F(DiscTextsTest, LeavingTheWindow)
     act([] { app::OpenDiscTexts(); });
     pick("Form14.mnuEsci");
     EXPECT_TRUE(ended());
+}
+
+// The cue timer of a song, with the time panel written by the test tick by tick.
+class LyricCueTest : public DiscTextsTest {
+protected:
+    void start(const char* item)
+    {
+        song(item, boxes().empty());
+        for (const char* clock : {"Timer7", "Timer15", "Timer16"})
+            act([&] { timer(QString("Form14.") + clock)->setEnabled(false); });
+    }
+    void at(int second)
+    {
+        act([&] {
+            w().Label22->setCaption(QString::number(second / 60));
+            w().Label24->setCaption(disc::secondsText(second));
+        });
+        advance(300);
+    }
+    void steady(int from, int to)
+    {
+        for (int s = from; s <= to; ++s)
+            for (int i = 0; i < 3; ++i)
+                at(s);
+    }
+    int top() { return as<Frame>("Form14.Frame4")->top(); }
+    quint32 colour() { return as<Label>("Form14.Label50")->foreColor(); }
+};
+
+TEST_F(LyricCueTest, SteadyRunsEndBesideTheLastLine)
+{
+    const struct {
+        const char* item;
+        int end;
+        int top;
+        const char* step;
+    } rows[] = {{"mnuBenessere", 159, 3105, "55"}, {"MnuSveglia", 200, 6525, "47"}};
+    for (const auto& r : rows) {
+        start(r.item);
+        steady(0, r.end);
+        EXPECT_EQ(top(), r.top) << r.item;
+        EXPECT_EQ(S().CueStep, r.step) << r.item;
+        EXPECT_EQ(colour(), 0xFFu) << r.item;
+        EXPECT_TRUE(visible("Form14.Frame4"));
+    }
+}
+
+TEST_F(LyricCueTest, ParkedUntilTheClockWrites)
+{
+    start("mnuBenessere");
+    act([&] {
+        w().Label22->setCaption("0");
+        w().Label24->setCaption("0");
+    });
+    advance(3000);
+    EXPECT_EQ(top(), 540);
+    EXPECT_EQ(colour(), 0xFFu);
+    EXPECT_EQ(S().CueStep, "");
+    at(0); // ",00": nothing yet
+    EXPECT_EQ(S().CueStep, "");
+    at(9); // a jump: start, green and one line in one tick
+    EXPECT_EQ(S().CueStep, "3");
+    EXPECT_EQ(colour(), 0x8000u);
+    EXPECT_EQ(top(), 540 + 285);
+    advance(300); // the right star follows
+    EXPECT_EQ(as<Label>("Form14.Label51")->foreColor(), 0x8000u);
+    EXPECT_EQ(as<Frame>("Form14.Frame5")->top(), top());
+}
+
+TEST_F(LyricCueTest, ThreeDigitThresholdsAndFrozenStar)
+{
+    start("mnuBenessere");
+    steady(0, 10);
+    EXPECT_EQ(S().CueStep, "3"); // 0,105 waits for ",11"
+    at(11);
+    EXPECT_EQ(S().CueStep, "4");
+    at(61); // the minute moved on before the cues of minute 0 acted: the star stays
+    steady(62, 150);
+    EXPECT_EQ(S().CueStep, "4");
+}
+
+TEST_F(LyricCueTest, PageTurnsNeedThePageBefore)
+{
+    start("mnuBenessere");
+    S().SongPage = "2"; // as if the page had turned already
+    steady(0, 70);
+    EXPECT_EQ(S().SongPage, "2");
+    EXPECT_NE(focused(), "Form14.Text1");
+    start("mnuBenessere");
+    steady(0, 70);
+    EXPECT_EQ(S().SongPage, "1");
+    EXPECT_EQ(focused(), "Form14.Text1");
+    start("mnuVita"); // track 3: the guard is its own, the red in any case
+    S().SongPage = "1";
+    steady(0, 81);
+    EXPECT_EQ(S().SongPage, "1");
+    EXPECT_EQ(colour(), 0xFFu);
+}
+
+TEST_F(LyricCueTest, AnotherTracksTimerOnlyShowsTheStars)
+{
+    start("mnuVia");
+    act([&] { w().Label1->setCaption("6"); });
+    steady(0, 20);
+    EXPECT_EQ(S().CueStep, "");
+    EXPECT_EQ(as<Frame>("Form14.Frame5")->left(), 7800);
+    EXPECT_TRUE(visible("Form14.Frame4"));
 }
 
 TEST_F(DiscTextsTest, OpeningPageAfterASong)
