@@ -21,9 +21,9 @@ void Form14::build()
 
     // Where windowed controls overlap, the one made first lies on top.
     buildMessageFrame();
-    buildLyrics();
     buildPlayer();
-    buildTimePanel();
+    buildTimePanel(); // over the widened lyrics box
+    buildLyrics();
     buildTimers();
     buildMenus();
     wireEvents();
@@ -253,7 +253,7 @@ void Form14::buildTimePanel()
     Label29 = value("Label29", 555, 5160, 400, "8");
     Label17 = value("Label17", 340, 6600, 215);
     Label18 = value("Label18", 555, 6600, 400);
-    Image9 = makePicture(QStringLiteral("Image9"), 880, 90, 420, 315, StartPictures + "libro.svg");
+    Image9 = makePicture(QStringLiteral("Image9"), 880, 90, 420, 315, StartPictures + "libro.svg", Picture1);
     Image9->setTooltip(QStringLiteral("Archivio libri"));
     Image9->setMousePointer(99, Pointer);
     Image6 = makePicture(QStringLiteral("Image6"), 1200, 60, 200, 200, IntroPictures + "musica.svg", Picture1);
