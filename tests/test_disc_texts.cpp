@@ -519,15 +519,36 @@ TEST_F(LyricCueTest, SteadyRunsEndBesideTheLastLine)
         int end;
         int top;
         const char* step;
-    } rows[] = {{"mnuBenessere", 159, 3105, "55"}, {"MnuSveglia", 200, 6525, "47"}};
+    } rows[] = {{"mnuBenessere", 159, 3105, "55"}, {"MnuSveglia", 200, 6525, "47"}, {"MnuDov", 129, 1710, ""},
+                {"mnuAnni", 172, 4535, ""},       {"MnuCome", 202, 3390, "35"},   {"mnuSogno", 191, 7095, "44"},
+                {"mnuLascia", 200, 7380, ""},     {"mnuStella", 115, 3395, "37"}, {"mnuCanto", 152, 5100, ""},
+                {"mnuBotte", 115, 7095, ""},      {"mnuBallo", 60, 2250, ""}};
     for (const auto& r : rows) {
         start(r.item);
         steady(0, r.end);
         EXPECT_EQ(top(), r.top) << r.item;
-        EXPECT_EQ(S().CueStep, r.step) << r.item;
+        if (*r.step)
+            EXPECT_EQ(S().CueStep, r.step) << r.item;
         EXPECT_EQ(colour(), 0xFFu) << r.item;
         EXPECT_TRUE(visible("Form14.Frame4"));
     }
+}
+
+TEST_F(LyricCueTest, SecondTimingOfTrackOne)
+{
+    start("mnuBenessere");
+    act([&] {
+        timer("Form14.Timer18")->setEnabled(false);
+        timer("Form14.Timer39")->setEnabled(true);
+        w().Frame4->setVisible(false);
+    });
+    steady(0, 3);
+    EXPECT_FALSE(visible("Form14.Frame4")); // this walk leaves the frames as they are
+    steady(4, 159);
+    EXPECT_EQ(top(), 3105);
+    start("mnuCanto"); // song 16 keeps the right star at 6800
+    steady(0, 5);
+    EXPECT_EQ(as<Frame>("Form14.Frame5")->left(), 6800);
 }
 
 TEST_F(LyricCueTest, ParkedUntilTheClockWrites)
@@ -550,6 +571,16 @@ TEST_F(LyricCueTest, ParkedUntilTheClockWrites)
     advance(300); // the right star follows
     EXPECT_EQ(as<Label>("Form14.Label51")->foreColor(), 0x8000u);
     EXPECT_EQ(as<Frame>("Form14.Frame5")->top(), top());
+}
+
+TEST_F(LyricCueTest, AJumpRunsEveryPassedCueInOneTick)
+{
+    start("mnuAnni");
+    steady(0, 20);
+    const int before = S().CueStep.toText().toInt();
+    at(45);
+    EXPECT_EQ(S().CueStep.toText().toInt() - before, 16);
+    EXPECT_EQ(top(), 5955);
 }
 
 TEST_F(LyricCueTest, ThreeDigitThresholdsAndFrozenStar)

@@ -276,7 +276,8 @@ TEST(LyricCues, Notation)
     ASSERT_EQ(g.actions[0].inner.size(), 3u);
     EXPECT_EQ(g.actions[0].inner[2].kind, CueKind::SetPage);
     EXPECT_EQ(g.actions[1].kind, CueKind::Red);
-    for (const char* broken : {"0,00", "x,00 S", "0,00 Q", "0,00 top", "1,2 P[\"1\" focus"})
+    EXPECT_TRUE(parseCue("1,385").actions.empty()); // only passes its step on
+    for (const char* broken : {",00 S", "x,00 S", "0,00 Q", "0,00 top", "1,2 P[\"1\" focus"})
         EXPECT_THROW(parseCue(broken), std::invalid_argument) << broken;
 }
 
@@ -291,7 +292,12 @@ TEST(LyricCues, TablesAgainstTheirSummaries)
                 {"Timer20", 52, 53, 2, 3, ",11", 0},  {"Timer21", 50, 52, 2, 3, ",18", 0},
                 {"Timer22", 76, 81, 3, 3, ",06", 0},  {"Timer23", 91, 94, 3, 3, ",15", 7480},
                 {"Timer24", 56, 59, 2, 2, ",46", 0},  {"Timer25", 54, 56, 2, 3, ",215", 0},
-                {"Timer26", 48, 45, 1, 2, ",52", 0}};
+                {"Timer26", 48, 45, 1, 2, ",52", 0},  {"Timer27", 31, 30, 1, 1, ",50", 0},
+                {"Timer28", 58, -1, 2, 1, ",56", 0},  {"Timer29", 35, -1, 1, 2, ",38", 0},
+                {"Timer30", 48, -1, 1, 2, ",485", 0}, {"Timer31", 46, -1, 1, 2, ",47", 0},
+                {"Timer32", 36, -1, 1, 1, ",38", 0},  {"Timer33", 42, -1, 1, 2, ",12", 6800},
+                {"Timer34", 69, -1, 2, 1, ",50", 0},  {"Timer35", 33, -1, 1, 0, ",58", 0},
+                {"Timer39", 56, 58, 2, 2, ",346", 0}};
     for (const auto& r : rows) {
         const LyricCueTable* t = lyricCueTable(r.timer);
         ASSERT_TRUE(t) << r.timer;
@@ -302,11 +308,15 @@ TEST(LyricCues, TablesAgainstTheirSummaries)
                 steps += a.kind == CueKind::LineStep ? a.value : 0;
                 turns += a.kind == CueKind::Guarded;
             }
-        EXPECT_EQ(steps, r.steps) << r.timer;
+        if (r.steps >= 0)
+            EXPECT_EQ(steps, r.steps) << r.timer;
         EXPECT_EQ(turns, r.turns) << r.timer;
         EXPECT_EQ(t->cues.back().minute, r.lastMinute) << r.timer;
         EXPECT_EQ(t->cues.back().threshold, r.last) << r.timer;
-        EXPECT_TRUE(t->cues.back().step.isEmpty()) << r.timer;
+        EXPECT_EQ(t->cues.back().step, QString(r.timer) == "Timer32" ? "37" : "") << r.timer;
+        EXPECT_EQ(t->showsFrames, QString(r.timer) != "Timer39") << r.timer;
+        for (size_t i = 1; i < t->cues.size(); ++i) // one chain: each cue waits for the one before
+            EXPECT_EQ(t->cues[i].required, t->cues[i - 1].step) << r.timer << " cue " << i + 1;
         EXPECT_EQ(t->rightStarLeft.value_or(0), r.right) << r.timer;
         // No cue that can never act: first possible seconds never fall back within a minute.
         for (size_t i = 1; i < t->cues.size(); ++i) {

@@ -57,12 +57,14 @@ LyricCue parseCue(const QString& text)
     LyricCue c;
     QString rest = text.trimmed();
     const qsizetype comma = rest.indexOf(',');
-    const qsizetype space = rest.indexOf(' ');
+    qsizetype space = rest.indexOf(' ');
+    if (space < 0)
+        space = rest.size(); // a cue that only passes its step on
     if (comma < 1 || space < comma + 2)
         throw bad(text, QStringLiteral("no minute and threshold"));
     c.minute = number(rest.left(comma), 0, text);
     c.threshold = rest.mid(comma, space - comma);
-    rest = rest.mid(space + 1).trimmed();
+    rest = rest.mid(space).trimmed();
     while (!rest.isEmpty()) {
         if (rest.startsWith(QLatin1String("P["))) {
             const qsizetype close = rest.indexOf(']');
@@ -80,8 +82,6 @@ LyricCue parseCue(const QString& text)
         c.actions.push_back(action(end < 0 ? rest : rest.left(end), text));
         rest = end < 0 ? QString() : rest.mid(end + 1).trimmed();
     }
-    if (c.actions.empty())
-        throw bad(text, QStringLiteral("no action"));
     return c;
 }
 
@@ -97,18 +97,30 @@ const std::vector<LyricCueTable>& lyricCueTables()
             if (const int right = v[QStringLiteral("rightStarLeft")].number())
                 t.rightStarLeft = right;
             t.showsFrames = v[QStringLiteral("showsFrames")].text() == QLatin1String("yes");
-            const QStringList cues = v[QStringLiteral("cues")].lines();
-            for (qsizetype i = 0; i < cues.size(); ++i) {
-                LyricCue c;
+            auto parsed = [](const content::Value& at, const QString& text) {
                 try {
-                    c = parseCue(cues[i]);
+                    return parseCue(text);
                 } catch (const std::invalid_argument& e) {
-                    v[QStringLiteral("cues")].fail(QString::fromStdString(e.what()));
+                    at.fail(QString::fromStdString(e.what()));
                 }
-                // The chain of step marks: each cue waits for the one before; the last stores none.
-                c.required = i == 0 ? QString() : QString::number(i);
-                c.step = i + 1 == cues.size() ? QString() : QString::number(i + 1);
-                t.cues.push_back(c);
+            };
+            if (v.keys().contains(QStringLiteral("rows"))) {
+                // Rows with their own step texts (gaps and letters as the table has them; "" sets none).
+                for (const content::Value& row : v[QStringLiteral("rows")].items()) {
+                    LyricCue c = parsed(row[QStringLiteral("cue")], row[QStringLiteral("cue")].text());
+                    c.required = row[QStringLiteral("requires")].text();
+                    c.step = row[QStringLiteral("sets")].text();
+                    t.cues.push_back(c);
+                }
+            } else {
+                const QStringList cues = v[QStringLiteral("cues")].lines();
+                for (qsizetype i = 0; i < cues.size(); ++i) {
+                    LyricCue c = parsed(v[QStringLiteral("cues")], cues[i]);
+                    // The chain of step marks: each cue waits for the one before; the last stores none.
+                    c.required = i == 0 ? QString() : QString::number(i);
+                    c.step = i + 1 == cues.size() ? QString() : QString::number(i + 1);
+                    t.cues.push_back(c);
+                }
             }
             out.push_back(t);
         }
