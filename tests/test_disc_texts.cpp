@@ -613,6 +613,18 @@ TEST_F(LyricCueTest, PageTurnsNeedThePageBefore)
     EXPECT_EQ(colour(), 0xFFu);
 }
 
+TEST_F(LyricCueTest, APageTurnShowsTheNextPage)
+{
+    start("mnuBenessere");
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->firstShownLine(), 0);
+    steady(0, 66);
+    EXPECT_EQ(S().SongPage, "1");
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->firstShownLine(), 26);
+    steady(67, 127);
+    EXPECT_EQ(S().SongPage, "2");
+    EXPECT_EQ(as<TextBox>("Form14.Text1")->firstShownLine(), 52);
+}
+
 TEST_F(LyricCueTest, AnotherTracksTimerOnlyShowsTheStars)
 {
     start("mnuVia");

@@ -150,6 +150,8 @@ private:
     bool lyricsRead_ = false;
     void helpPage(const content::DiscHelpPage& page);
     void verseSearch();
+    // The lyrics box's font size; at 12 points its lines lie 285 twips apart, one star step each.
+    void lyricsSize(double points);
     // One tick of a lyric cue timer over its table.
     void cueTick(const QString& timer, int track);
     void runCueAction(const CueAction& a);

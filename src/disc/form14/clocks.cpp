@@ -264,7 +264,7 @@ void Form14::UpdateTimePanel()
         }
     }
     Timer16->setEnabled(true);
-    Text1->setFontSize(12);
+    lyricsSize(12);
     Frame3->setVisible(false);
     Label19->setForeColor(HeadingPlaying);
     Trap ignored;

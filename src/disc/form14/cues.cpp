@@ -76,6 +76,7 @@ void Form14::runCueAction(const CueAction& a)
     }
     case CueKind::SetPage:
         state().SongPage = QString::number(a.value);
+        Text1->scrollToLine(26 * a.value); // the new page beside the star's walk
         break;
     case CueKind::Guarded:
         if (state().SongPage.toText() == a.guard)
@@ -83,6 +84,12 @@ void Form14::runCueAction(const CueAction& a)
                 runCueAction(inner);
         break;
     }
+}
+
+void Form14::lyricsSize(double points)
+{
+    Text1->setFontSize(points);
+    Text1->setLineHeight(points == 12 ? 285 : 0);
 }
 
 } // namespace vt::disc

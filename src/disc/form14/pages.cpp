@@ -93,7 +93,7 @@ void Form14::ShowOpeningPage()
 {
     const QString lb = lineBreak();
     Frame4->setVisible(false);
-    Text1->setFontSize(9.75);
+    lyricsSize(9.75);
     Text1->setLeft(1760);
     const content::Lyrics* l = lyrics();
     if (l && !l->opening.isEmpty())
@@ -220,7 +220,7 @@ void Form14::lyricsKey(int& key)
     if (key == 13) {
         const QString lb = lineBreak();
         const QString indent(42, QLatin1Char(' '));
-        Text1->setFontSize(12);
+        lyricsSize(12);
         Text1->setText(lb.repeated(8) + indent + QStringLiteral("Per favore attendere..") + lb.repeated(6) + indent +
                        QStringLiteral("il controllo dell'audio"));
         Timer36->setEnabled(true);

@@ -146,7 +146,7 @@ void Form14::DVDa()
         Timer1->setEnabled(true);
         showValueLabels();
     }
-    Text1->setFontSize(12);
+    lyricsSize(12);
     Timer7->setEnabled(false);
     Timer15->setEnabled(true);
     Label39->setCaption(QStringLiteral("52"));
@@ -167,7 +167,7 @@ void Form14::MP3()
         Timer1->setEnabled(true);
         showValueLabels();
     }
-    Text1->setFontSize(12);
+    lyricsSize(12);
     Timer7->setEnabled(false);
     Timer15->setEnabled(true);
     screen().setMousePointer(0);
