@@ -259,6 +259,9 @@ TEST(DiscTextsModel, SuppliedLyrics)
 // --- the lyric cue tables ---
 
 #include "disc/lyric_cues.h"
+#include <cmath>
+#include <functional>
+#include <set>
 
 TEST(LyricCues, Notation)
 {
@@ -342,4 +345,62 @@ TEST(LyricCues, DueAndParked)
     EXPECT_FALSE(cueDue(one, fourth, {"1", "0", ",10"}, "3"));
     EXPECT_TRUE(cueDue(one, fourth, {"1", "0", ",11"}, "3"));
     EXPECT_FALSE(cueDue(one, fourth, {"1", "0", ",11"}, "2"));
+}
+
+// Every table walked at steady play against its song's verse layout: a cue
+// that steps the star and leaves it green leaves it beside a lyric line (a
+// step that ends a stanza turns it red on the gap), and the song ends beside
+// its last lyric line. A page k shows text line 26k first.
+TEST(LyricCues, StepsLandOnLyricLines)
+{
+    for (const LyricCueTable& t : lyricCueTables()) {
+        const content::SongLayout& song = content::discTexts().songs[size_t(t.track - 1)];
+        std::set<int> lyric; // text lines (from 0) that hold a lyric
+        int at = 2, last = 0;
+        for (size_t v = 0; v < song.verses.size(); ++v) {
+            if (v > 0)
+                ++at;
+            for (int i = 0; i < song.verses[v]; ++i)
+                lyric.insert(last = at++);
+        }
+        int top = 540, page = 0;
+        bool green = false;
+        QString step, pageMark;
+        std::vector<QString> strays;
+        auto line = [&] { return 26 * page + int(std::lround((top - 540) / 285.0)) + 2; };
+        std::function<void(const CueAction&)> run = [&](const CueAction& a) {
+            switch (a.kind) {
+            case CueKind::Start: top = 540; green = false; break;
+            case CueKind::Green: green = true; break;
+            case CueKind::Red: green = false; break;
+            case CueKind::LineStep:
+                top += 285 * a.value;
+                break;
+            case CueKind::StarTop: top = a.value; break;
+            case CueKind::SetPage: page = a.value; pageMark = QString::number(a.value); break;
+            case CueKind::Guarded:
+                if (pageMark == a.guard)
+                    for (const CueAction& i : a.inner)
+                        run(i);
+                break;
+            default: break;
+            }
+        };
+        const int length = cdTrackSeconds(t.track) + 10;
+        for (int s = 1; s <= length; ++s)
+            for (const LyricCue& c : t.cues)
+                if (cueDue(t, c, {QString::number(t.track), QString::number(s / 60), secondsText(s)}, step)) {
+                    bool stepped = false;
+                    for (const CueAction& a : c.actions) {
+                        run(a);
+                        stepped = stepped || a.kind == CueKind::LineStep;
+                    }
+                    if (stepped && green && !lyric.count(line()))
+                        strays.push_back(QStringLiteral("line %1 at second %2").arg(line()).arg(s));
+                    if (!c.step.isEmpty())
+                        step = c.step;
+                }
+        EXPECT_TRUE(strays.empty()) << t.timer.toStdString() << ": " << strays.front().toStdString();
+        EXPECT_EQ(line(), last) << t.timer.toStdString();
+    }
 }
