@@ -5,9 +5,12 @@
 #include "app/app_content.h"
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
+#include "encyclopedia/article_links.h"
+#include "books/book_content.h"
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
+#include "disc/disc_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "newspaper/categories.h"
@@ -19,9 +22,11 @@
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "sections/mind_content.h"
+#include "sections/fitness_content.h"
 #include "sections/training_cards.h"
 #include "sections/soul_content.h"
 #include "sections/mind_exercise_content.h"
+#include "sections/soul_empowerment_content.h"
 #include "ui/maxims_content.h"
 #include "disc/disc_texts_content.h"
 #include "disc/lyric_cues.h"
@@ -37,27 +42,44 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
         {"archive_samples.json", [] { content::archiveSamples(); }},
+        {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
+        {"disc.json", [] { content::disc(); }},
         {"disc_texts.json", [] { content::discTexts(); }},
         {"lyric_cues.json", [] { disc::lyricCueTables(); }},
         {"euro.json", [] { content::euro(); }},
+        {"fitness.json", [] { content::fitness(); }},
+        {"footwear_book.json", [] { content::footwearBook(); }},
         {"intro.json", [] { content::intro(); }},
         {"maxims.json", [] { content::maxims(); }},
         {"mind_exercise.json", [] { content::mindExercise(); }},
         {"mind.json", [] { content::mind(); }},
         {"moon.json", [] { content::moonCalendar(); }},
         {"navigation.json", [] { content::navigation(); }},
-        {"news_articles.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"news_help.json", [] { content::newsHelp(); }},
         {"news_lists.json", [] { newspaper::titleListFacts(); }},
         {"news_categories.json", [] { newspaper::categories(); }},
         {"news_stores.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_0000.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_0300.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_0600.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_0900.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_1201.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_1401.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_1601.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_1801.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_2201.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_2407.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_2722.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_3034.json", [] { newspaper::ArticleCollection::builtIn(); }},
+        {"news_articles_3344.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"soul.json", [] { content::soul(); }},
+        {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
         {"start.json", [] { content::start(); }},
         {"training_cards.json", [] { content::trainingCards(); }},
         {"version.json", [] { content::version(); }},

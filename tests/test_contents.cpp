@@ -1,13 +1,22 @@
 // The contents window and its topic pages: the pages as data against the
 // counts the work gives, the window's load (placement, shared variables,
 // guide texts, index), and pages written one over another.
+#include "app/form1.h"
 #include "app/openers.h"
+#include "app/shared_state.h"
+#include "encyclopedia/article_links.h"
+#include "encyclopedia/contents_search.h"
 #include "encyclopedia/contents_texts.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/placement.h"
+#include "encyclopedia/subject_table.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
+#include "platform/data.h"
+#include "sections/form4.h"
+#include "tour/mdiform1.h"
+#include <QFile>
 #include "topic_checks.h"
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,6 +24,10 @@
 using namespace vt;
 using namespace vt::test;
 using vt::encyclopedia::Form5;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -509,4 +522,954 @@ TEST_F(ContentsTest, ThePagesStandWhollyInsideTheWindowUnderItsMenuBar)
         Control* c = ctl(QStringLiteral("Form5.") + name);
         EXPECT_LE(px(c->top() + c->height()), client) << name;
     }
+}
+
+namespace {
+
+// The index page, the topic pane and the data search, as the user reaches them.
+class ContentsIndexTest : public ContentsTest {
+protected:
+    void SetUp() override
+    {
+        ContentsTest::SetUp();
+        act(app::OpenContents);
+        act([] {
+            form<Form5>().Combo1->setVisible(true);
+            form<Form5>().List1->setVisible(true);
+        });
+    }
+    void pickEntry(const QString& entry)
+    {
+        auto* index = as<ComboBox>("Form5.Combo1");
+        int at = -1;
+        for (int i = 0; i < index->listCount() && at < 0; ++i)
+            if (index->list(i) == entry)
+                at = i;
+        ASSERT_GE(at, 0) << qPrintable(entry);
+        act([&] { index->userSelect(at); });
+        dblClick("Form5.Combo1");
+    }
+    void typeAndEnter(const QString& typed)
+    {
+        type("Form5.Combo1", typed);
+        key("Form5.Combo1", Key::Return);
+    }
+    void showPage(const char* procedure)
+    {
+        act([procedure] { encyclopedia::runTopic(QString::fromLatin1(procedure)); });
+    }
+    void pickRelated(const QString& line)
+    {
+        auto* list = as<ListBox>("Form5.List1");
+        act([list, line] {
+            list->addItem(line);
+            list->setListIndex(list->listCount() - 1);
+        });
+    }
+    QStringList related()
+    {
+        QStringList out;
+        auto* list = as<ListBox>("Form5.List1");
+        for (int i = 0; i < list->listCount(); ++i)
+            out << list->list(i);
+        return out;
+    }
+    // A search from the command label, with the term asked for.
+    void searchFrom(const char* procedure, const QString& term)
+    {
+        showPage(procedure);
+        act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+        answerInput(term);
+        click("Form5.Label2");
+    }
+    QString title() { return caption("Form5.Label7"); }
+};
+
+} // namespace
+
+TEST_F(ContentsIndexTest, ADoubleClickOnAnEntryShowsItsPage)
+{
+    const struct {
+        const char* entry;
+        const char* title;
+    } cases[] = {
+        {"Acqua", "Acqua"},
+        {"Kant", "Immanuel Kant"},
+        {"Zavividazar", "Sören Zavividazar"},
+        {"Icona benessere", "Icona Benessere"},
+        {"Canzoni", "Canzoni e musica"},
+        {"Musica", "Musica"},
+        {"Spiegazioni", "Spiegazioni"},
+        {"Uso della guida", "Uso della guida (contenuti)"},
+        {"Rorode da Varidoro", "S. Rorode da Varidoro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        pickEntry(QString::fromUtf8(c.entry));
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible("Form5.Frame9"));
+    }
+    // The furniture of the pane comes back at every double click.
+    act([] {
+        Form5& w = form<Form5>();
+        w.Image10->setVisible(false);
+        w.Image18->setVisible(true);
+        w.Image18->setLeft(4000);
+        w.Timer1->setEnabled(false);
+    });
+    pickEntry("Felicità");
+    EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
+    EXPECT_TRUE(as<Image>("Form5.Image10")->visible());
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2760);
+    EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+    EXPECT_TRUE(visible("Form5.Command24"));
+    // The double click hides no button: the next page still shows it.
+    pickEntry("Acqua");
+    EXPECT_TRUE(visible("Form5.Command24"));
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TheIndexOpensThePlatoBookAndKeepsThePage)
+{
+    pickEntry("Leopardi");
+    ASSERT_FALSE(caption("Form5.Label40").isEmpty());
+    pickEntry("Platone");
+    EXPECT_TRUE(loaded("Platone"));
+    EXPECT_TRUE(win("Platone").visible());
+    EXPECT_EQ(title(), "Giacomo Leopardi");
+    EXPECT_EQ(caption("Form5.Label40"), "") << "the years of the page before go";
+}
+
+TEST_F(ContentsIndexTest, BlankEntriesRunOneStepOnlyWithATerm)
+{
+    pickEntry("Acqua");
+    const QString page = caption("Form5.Label9");
+    pickEntry(" ");
+    pickEntry("");
+    EXPECT_EQ(caption("Form5.Label9"), page);
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(related(), QStringList{"Argomenti correlati:"});
+
+    // With a term set, the empty entry examines the page on screen once.
+    S().SearchTerm = "acqua";
+    pickEntry("");
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a acqua:", "Acqua"}));
+    EXPECT_TRUE(timer("Form5.Timer3")->enabled());
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TypingAndEnterOpenTheSubject)
+{
+    // The first Enter hands the typed text to the search; the second opens it.
+    typeAndEnter("Acqua");
+    EXPECT_EQ(S().SearchTerm, "Acqua");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    advance(10);
+    EXPECT_EQ(S().SearchCaseMode, "Si");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled()) << "no search runs: the tick only stops";
+    key("Form5.Combo1", Key::Return);
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TypedTextsTheIndexDoesNotShowAndLettersWithoutSubjects)
+{
+    const struct {
+        const char* typed;
+        const char* title;
+    } cases[] = {{"Depressione", "Depressione ed ansia"}, {"quit", "Esci"}, {"Fumo", "Ansia e vizi"},
+                 {"Musica", "Musica"}, {"Zavividazar", "Sören Zavividazar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        act([] {
+            Form5& w = form<Form5>();
+            w.frame(9)->setVisible(false);
+            w.Combo1->setText({});
+            app::state().SearchCaseMode = Variant();
+            app::state().RelatedIndex = 0;
+        });
+        typeAndEnter(QString::fromUtf8(c.typed));
+        advance(10);
+        key("Form5.Combo1", Key::Return);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+    }
+
+    // A letter no subject starts with gets a notice; another letter becomes the term.
+    act([] {
+        Form5& w = form<Form5>();
+        w.frame(9)->setVisible(false);
+        w.Combo1->setText({});
+        app::state().RelatedIndex = 0;
+        app::state().SearchCaseMode = Variant();
+    });
+    answer(OK);
+    typeAndEnter("q");
+    EXPECT_EQ(lastBox().text, "Non ho trovato l'argomento che comincia con la lettera digitata nella lista.");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "q");
+    act([] { form<Form5>().Combo1->setText({}); });
+    act([] { app::state().RelatedIndex = 0; });
+    typeAndEnter("k");
+    EXPECT_EQ(S().SearchTerm, "k");
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(ContentsIndexTest, ACaseThatDiffersOpensNothing)
+{
+    typeAndEnter("acqua");
+    advance(10);
+    key("Form5.Combo1", Key::Return);
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_EQ(S().RelatedIndex, 0);
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, ThePreviousArrowStopsAtTheFirstSubject)
+{
+    showPage("TopicAerobicoEdAnaerobico");
+    click("Form5.Image10");
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_EQ(S().SearchActive, "Si");
+    EXPECT_EQ(S().SearchFromArrows, "Si");
+
+    S().SearchActive = Variant();
+    act([] { form<Form5>().Timer4->setEnabled(false); });
+    answer(OK);
+    click("Form5.Image10");
+    EXPECT_EQ(lastBox().text, "Acqua è il primo termine della lista.");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Help");
+    EXPECT_EQ(title(), "Acqua");
+    EXPECT_TRUE(S().SearchActive.isEmpty());
+    EXPECT_FALSE(timer("Form5.Timer4")->enabled());
+}
+
+TEST_F(ContentsIndexTest, TheNextArrowStopsAtTheLastSubject)
+{
+    showPage("TopicVitaloraEMetodo");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Zenone");
+    act([] {
+        form<Form5>().Command24->setVisible(true);
+        form<Form5>().Timer3->setEnabled(true);
+    });
+    answer(OK);
+    click("Form5.Image11");
+    EXPECT_EQ(lastBox().text, "Zenone è l'ultimo termine della lista.");
+    EXPECT_EQ(lastBox().title, "Help");
+    EXPECT_EQ(title(), "Zenone");
+    EXPECT_TRUE(visible("Form5.Command24")) << "the last page changes nothing";
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+}
+
+TEST_F(ContentsIndexTest, TheArrowsWalkByTitlesAndPassThePlatoBook)
+{
+    const struct {
+        const char* procedure;
+        const char* arrow;
+        std::vector<const char*> titles;
+    } walks[] = {
+        {"TopicGiuseppeVerdi", "Image11", {"Verità"}},
+        {"TopicReneDescartes", "Image10", {"Canzoni e musica"}},
+        {"TopicPreghieraEdAnima", "Image10", {"Analisi posturale", "Positività", "Politica", "Zarovevo"}},
+        {"TopicZarovevo", "Image11", {"Politica", "Analisi posturale", "Positività", "Preghiera ed anima"}},
+        {"TopicIconaConLeNote", "Image11", {"Icona con le schede", "Immagini archivio"}},
+        {"TopicNuovoArchivi", "Image11", {"Nuovo (archivi)"}},
+        {"TopicNuovoArchivi", "Image10", {"Nuovo (archivi)"}},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE(testing::Message() << w.procedure << " " << w.arrow);
+        showPage(w.procedure);
+        for (const char* t : w.titles) {
+            click(QStringLiteral("Form5.") + w.arrow);
+            EXPECT_EQ(title(), QString::fromUtf8(t));
+        }
+    }
+    EXPECT_FALSE(loaded("Platone"));
+    // With the grid picture the archive icon's page has its other title, in the same place.
+    act(app::OpenContentsGridHint);
+    showPage("TopicIconaConLeNote");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Icona con la griglia");
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Immagini archivio");
+    expectNoBoxes();
+}
+
+TEST_F(ContentsIndexTest, TheArrowsEmptyTheYearsAndHideTheButtons)
+{
+    showPage("TopicEuripide");
+    act([] { form<Form5>().Command28->setVisible(true); });
+    click("Form5.Image11");
+    EXPECT_EQ(title(), "Fatalità e fortuna");
+    EXPECT_EQ(caption("Form5.Label40"), "");
+    EXPECT_FALSE(visible("Form5.Command28"));
+    EXPECT_TRUE(timer("Form5.Timer5")->enabled());
+    act([] { form<Form5>().frame(9)->setVisible(false); });
+    advance(20);
+    EXPECT_TRUE(visible("Form5.Frame9")) << "Timer5 shows the pane again";
+}
+
+TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
+{
+    showPage("TopicAcqua");
+    for (const char* line : {"Sören Zavividazar", "Icona con la griglia", "Felicità"}) {
+        pickRelated(QString::fromUtf8(line));
+        dblClick("Form5.List1");
+        EXPECT_EQ(title(), QString::fromUtf8(line) == "Icona con la griglia" ? "Icona con le schede"
+                                                                               : QString::fromUtf8(line));
+    }
+    EXPECT_TRUE(visible("Form5.Command24"));
+    pickRelated("Bisogni veri");
+    dblClick("Form5.List1");
+    EXPECT_EQ(title(), "Bisogni veri");
+    EXPECT_FALSE(visible("Form5.Command24")) << "the double click hides the button of the page before";
+
+    answer(OK);
+    act([] { form<Form5>().List1->setListIndex(0); });
+    dblClick("Form5.List1");
+    EXPECT_EQ(lastBox().text, "Fare doppio click sugli argomenti correlati nella lista per visualizzarli.");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    // Lines that are no title open nothing, without a word.
+    for (const char* line : {" ", "Icona benessere", "Nuovo (archivi)", "Argomenti correlati a altro:"}) {
+        pickRelated(QString::fromUtf8(line));
+        dblClick("Form5.List1");
+        EXPECT_EQ(title(), "Bisogni veri") << line;
+    }
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
+{
+    showPage("TopicEuripide");
+    S().SearchTerm = "mare";
+    answer(OK);
+    act([] { form<Form5>().List1->setListIndex(0); });
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(lastBox().text,
+              QString::fromUtf8("Euripide,  è il primo della lista - (argomento correlato a: \"mare\")."));
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    answer(OK);
+    pickRelated(" ");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(lastBox().text,
+              QString::fromUtf8("Euripide,  è l'ultimo della lista - (argomento correlato a: \"mare\")."));
+
+    // Enter opens a title without resetting the pane: the years stay.
+    pickRelated("Felicità");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
+    EXPECT_TRUE(visible("Form5.Command24"));
+    pickRelated("Canzoni e musica");
+    key("Form5.List1", Key::Return);
+    EXPECT_EQ(title(), "Canzoni e musica");
+    EXPECT_TRUE(visible("Form5.Command24"));
+}
+
+TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
+{
+    S().ViewMode = "";
+    searchFrom("TopicVelocizza", "anima");
+    EXPECT_EQ(caption("Form5.Label2"), "Stop ricerca - Annulla");
+    EXPECT_EQ(S().ViewMode, "Ferma");
+    EXPECT_TRUE(visible("Form5.List1"));
+    EXPECT_EQ(as<Control>("Form5.Frame9")->height(), 4035);
+    advance(5000);
+
+    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
+    const QStringList expected =
+        encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+    ASSERT_FALSE(expected.isEmpty());
+    const QStringList listed =
+        QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
+    EXPECT_EQ(related(), listed);
+    EXPECT_EQ(title(), "Zenone");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "");
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 3320);
+    EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
+    EXPECT_EQ(S().ViewMode, "") << "the search leaves the view mode as it found it";
+    EXPECT_FALSE(visible("Form5.Frame9")) << "Timer6 hides the pane after the end";
+    EXPECT_TRUE(S().SearchPass.isEmpty());
+    EXPECT_EQ(boxes().size(), 1u) << "the question alone";
+
+    // A listed title opens its page.
+    act([&] { form<Form5>().List1->setListIndex(2); });
+    dblClick("Form5.List1");
+    EXPECT_EQ(title(), expected.first());
+}
+
+TEST_F(ContentsIndexTest, ADataSearchThatFindsNothingSaysSo)
+{
+    S().ViewMode = "Vs";
+    searchFrom("TopicZarovevo", "qwzxq");
+    answer(OK);
+    advance(3000);
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"qwzxq\".");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a qwzxq:", " "}));
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Per cercare un argomento, basta digitare  le");
+    EXPECT_FALSE(loaded("Platone")) << "the walk passes over the Plato book";
+    EXPECT_EQ(S().ViewMode, "Vs");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+}
+
+TEST_F(ContentsIndexTest, AUserStopsADataSearch)
+{
+    searchFrom("TopicAcqua", "qwzxq");
+    advance(200);
+    ASSERT_TRUE(timer("Form5.Timer3")->enabled());
+    const QString reached = title();
+    EXPECT_NE(reached, "Acqua");
+    click("Form5.Label2");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(text("Form5.Combo1"), "qwzxq");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a qwzxq:"}))
+        << "nothing found: no closing row";
+    EXPECT_EQ(S().ViewMode, "");
+    advance(1000);
+    EXPECT_EQ(title(), reached) << "the walk stays stopped";
+    EXPECT_EQ(boxes().size(), 1u) << "the question alone";
+
+    // Stopped after a find: the result text and a closing row; a click in the list stops it too.
+    act([] { form<Form5>().Combo1->setText({}); });
+    searchFrom("TopicAcqua", "acqua");
+    advance(30);
+    click("Form5.List1");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Durante la ricerca il dato: \"acqua\" è stato");
+    EXPECT_EQ(related().last(), " ");
+}
+
+TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
+{
+    showPage("TopicVitaloraEMetodo");
+    act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+    answerInput("ACQUA");
+    answer(OK);
+    click("Form5.Label2");
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(lastBox().text, "acqua");
+    EXPECT_EQ(lastBox().code, 0);
+    EXPECT_EQ(S().SearchTerm, "acqua");
+    EXPECT_EQ(related()[1], "Argomenti correlati a ACQUA:") << "the header keeps the term as typed";
+    answer(OK);
+    advance(100);
+    EXPECT_EQ(boxes().size(), 3u) << "the term is lowered once; then the not-found box";
+}
+
+TEST_F(ContentsIndexTest, ASearchOnAPageOutsideTheOrderEnds)
+{
+    searchFrom("TopicNuovoArchivi", "qwzxq");
+    answer(OK);
+    advance(100);
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"qwzxq\".");
+}
+
+TEST_F(ContentsIndexTest, TheOwnPagesReadAsTheWorkGivesThem)
+{
+    showPage("TopicEuripide");
+    showPage("TopicUsoDellaGuida");
+    const QString guide = caption("Form5.Label9");
+    EXPECT_EQ(guide.count("\r\n\r\n"), 1);
+    EXPECT_TRUE(guide.contains(QString::fromUtf8("consentirà di tornare all'Indice.")));
+    EXPECT_EQ(caption("Form5.Label40"), "(480-406 a.C.)") << "the own pages leave the years alone";
+    showPage("TopicCanzoniEMusica");
+    EXPECT_TRUE(caption("Form5.Label9").contains("curativa o religiosa"));
+    showPage("TopicLibro");
+    EXPECT_EQ(linesOf(caption("Form5.Label9")).size(), 5);
+    EXPECT_TRUE(caption("Form5.Label9").endsWith("(Premere Ctrl+L per lanciare l'ipertesto)."));
+    S().MusicState = "MP3";
+    act([] { form<Form5>().StopMusic(); });
+    EXPECT_EQ(S().MusicState, "stp");
+}
+
+namespace {
+
+// The guide pages, the menus and the newspaper link, from a freshly opened window.
+class ContentsGuideTest : public ContentsIndexTest {
+protected:
+    void SetUp() override
+    {
+        ContentsTest::SetUp();
+        act(app::OpenContents);
+    }
+    int visibleFrame()
+    {
+        for (int n = 9; n >= 1; --n)
+            if (visible(QStringLiteral("Form5.Frame%1").arg(n)))
+                return n;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(ContentsGuideTest, TheBackAndNextButtonsWalkTheRingOfGuidePages)
+{
+    click("Form5.Command22");
+    EXPECT_EQ(visibleFrame(), 7);
+    EXPECT_FALSE(visible("Form5.Text1"));
+    EXPECT_FALSE(visible("Form5.Label2"));
+    EXPECT_FALSE(visible("Form5.Frame1"));
+    // Next from each page of the ring, and back again.
+    const struct {
+        const char* next;
+        int to;
+    } ring[] = {{"Command6", 8}, {"Command3", 2}, {"Command19", 3}, {"Command16", 4},
+                {"Command13", 5}, {"Command10", 6}, {"Command9", 7}};
+    for (const auto& r : ring) {
+        click(QStringLiteral("Form5.") + r.next);
+        EXPECT_EQ(visibleFrame(), r.to) << r.next;
+    }
+    for (int to : {6, 5, 4, 3, 2, 8, 7}) {
+        const char* back = visibleFrame() == 7   ? "Command4"
+                           : visibleFrame() == 6 ? "Command7"
+                           : visibleFrame() == 5 ? "Command12"
+                           : visibleFrame() == 4 ? "Command15"
+                           : visibleFrame() == 3 ? "Command18"
+                           : visibleFrame() == 2 ? "Command21"
+                                                 : "Command1";
+        click(QStringLiteral("Form5.") + back);
+        EXPECT_EQ(visibleFrame(), to) << back;
+    }
+    click("Form5.Command5");
+    EXPECT_EQ(visibleFrame(), 1);
+    EXPECT_TRUE(visible("Form5.Text1"));
+    EXPECT_TRUE(visible("Form5.Label2"));
+    click("Form5.Command23");
+    EXPECT_EQ(visibleFrame(), 6);
+}
+
+TEST_F(ContentsGuideTest, TheIndexCommandBringsBackThePlainIndexPage)
+{
+    pick("Form5.mnuCerca");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(as<CommandButton>("Form5.Command25")->caption(), "Indice");
+    EXPECT_EQ(caption("Form5.Label134"), "Cerca");
+    EXPECT_TRUE(visible("Form5.Combo1"));
+    EXPECT_EQ(linesOf(text("Form5.Text1")).size(), 9);
+    // Command25 runs the index command while the list shows, whatever its caption.
+    click("Form5.Command25");
+    EXPECT_FALSE(visible("Form5.Combo1"));
+    EXPECT_EQ(caption("Form5.Label2"), "Vitalora");
+    EXPECT_EQ(as<CommandButton>("Form5.Command25")->caption(), "Cerca");
+    EXPECT_EQ(caption("Form5.Label134"), "Indice");
+    EXPECT_EQ(linesOf(text("Form5.Text1")).size(), 28);
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 4500);
+    click("Form5.Command25");
+    EXPECT_TRUE(visible("Form5.Combo1")) << "with the list hidden it is the search command";
+}
+
+TEST_F(ContentsGuideTest, TheContinuationButtonsLeadRoundAndToTheBody)
+{
+    act([] { form<Form5>().Combo1->setVisible(true); });
+    pickEntry("Benessere durevole");
+    ASSERT_TRUE(visible("Form5.Command28"));
+    const struct {
+        const char* button;
+        const char* title;
+        const char* next;
+        int iconLeft;
+    } circle[] = {{"Command28", "Felicità", "Command24", 2800},
+                  {"Command24", "Umorismo e felicità", "Command29", 3600},
+                  {"Command29", "Benessere durevole", "Command28", 3600}};
+    for (const auto& c : circle) {
+        click(QStringLiteral("Form5.") + c.button);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_FALSE(visible(QStringLiteral("Form5.") + c.button) && QString(c.button) != c.next);
+        EXPECT_TRUE(visible(QStringLiteral("Form5.") + c.next));
+        EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft);
+    }
+    pickEntry("Valori nutritivi");
+    S().MusicState = "MP3";
+    click("Form5.Command28");
+    EXPECT_TRUE(loaded("Form4"));
+    EXPECT_EQ(S().MusicState, "stp");
+    EXPECT_EQ(title(), "Valori nutritivi") << "the contents window keeps its page";
+}
+
+TEST_F(ContentsGuideTest, AGuideEntryOpensItsPageOverItsOwnPage)
+{
+    const struct {
+        const char* open;   // the index-page entry that shows the guide page
+        int page;
+        const char* entry;  // an entry or its picture
+        const char* title;
+    } cases[] = {
+        {"Label5", 2, "Label15", "Fitness e corpo (paragrafo)"},
+        {"Label6", 3, "Label138", "Velocizza"},
+        {"Label8", 4, "Label37", "Pulsanti di spostamento"},
+        {"Label53", 5, "Label54", "Nuovo (archivi)"},
+        {"Label168", 8, "Image5", "Icona con la freccia obliqua"},
+        {"Label168", 8, "Image12", "Icona con il disco"},
+        {"Label168", 8, "Label157", "Icona con le schede"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        act(app::OpenContents);
+        act([] { form<Form5>().Image18->setVisible(true); });
+        click(QStringLiteral("Form5.") + c.open);
+        EXPECT_EQ(visibleFrame(), c.page);
+        click(QStringLiteral("Form5.") + c.entry);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible(QStringLiteral("Form5.Frame%1").arg(c.page)));
+        EXPECT_TRUE(visible("Form5.Frame1"));
+        EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+        advance(400);
+        EXPECT_TRUE(as<Label>("Form5.Label9")->enabled()) << "Timer1 readies the page";
+    }
+    // "Gestione archivi" lays its page over the index page; the others hide it.
+    act(app::OpenContents);
+    click("Form5.Label53");
+    EXPECT_TRUE(visible("Form5.Text1"));
+    // With the grid picture the card-file entry explains the grid.
+    act(app::OpenContentsGridHint);
+    click("Form5.Label168");
+    click("Form5.Image4");
+    EXPECT_EQ(title(), "Icona con la griglia");
+    // "Testi del disco:" leaves the page for the index page and the songs' page.
+    click("Form5.Command2");
+    click("Form5.Label5");
+    click("Form5.Label130");
+    EXPECT_EQ(title(), "Canzoni e musica");
+    EXPECT_FALSE(visible("Form5.Frame2"));
+}
+
+TEST_F(ContentsGuideTest, TheTopicsPageShowsItsSubjectsAndPlacesTheIcon)
+{
+    click("Form5.Label136");
+    const struct {
+        const char* label;
+        const char* title;
+        int iconLeft; // -1: as before
+    } cases[] = {{"Label117", "Memorizzazione", 3200}, {"Label79", "Canzoni e musica", 3400},
+                 {"Label93", "Gestione dati", -1},     {"Label100", "Libro", 2680},
+                 {"Label91", "Aggiungi", 2760}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        act([] {
+            form<Form5>().Image18->setLeft(1234);
+            form<Form5>().Timer4->setEnabled(false);
+        });
+        click(QStringLiteral("Form5.") + c.label);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft < 0 ? 1234 : c.iconLeft);
+        EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+        EXPECT_TRUE(visible("Form5.Frame6")) << "the topics page stays under the pane";
+    }
+    click("Form5.Label124");
+    EXPECT_TRUE(visible("Form5.Command29"));
+    act([] { form<Form5>().frame(9)->setVisible(false); });
+    click("Form5.Label96");
+    EXPECT_EQ(title(), "Apri (Immagini)");
+    EXPECT_TRUE(visible("Form5.Command27"));
+    EXPECT_FALSE(visible("Form5.Command29"));
+    EXPECT_FALSE(visible("Form5.Frame6"));
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+}
+
+TEST_F(ContentsGuideTest, TheTopicPaneClosesAndTheWindowWithIt)
+{
+    click("Form5.Label136");
+    click("Form5.Label74");
+    click("Form5.Image14");
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    EXPECT_TRUE(visible("Form5.Frame6")) << "the page it was opened from is in front again";
+    click("Form5.Label74");
+    advance(400);
+    dblClick("Form5.Label9");
+    EXPECT_FALSE(loaded("Form5"));
+}
+
+TEST(ArticleLinks, TheTableAsTheWorkGivesIt)
+{
+    const content::ArticleLinks& links = content::articleLinks();
+    ASSERT_EQ(links.byTitle.size(), 186u);
+    int guarded = 0, opensAnother = 0;
+    for (const auto& [title, l] : links.byTitle) {
+        guarded += l.guarded;
+        opensAnother += l.click != l.article;
+        EXPECT_TRUE(l.tooltip.startsWith(QStringLiteral("Vedi anche n°%1").arg(l.article))) << qPrintable(title);
+        // Every title but the presentation's is the title of a page the window writes.
+        EXPECT_GE(encyclopedia::subjectTable().findByTitle(title), 0) << qPrintable(title);
+    }
+    EXPECT_EQ(guarded, 102);
+    EXPECT_EQ(opensAnother, 8);
+    EXPECT_EQ(links.find("Destino")->tooltip, "Vedi anche n°593-> Un modello diverso di Universo");
+    EXPECT_EQ(links.find("Acqua")->tooltip, "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
+    EXPECT_EQ(links.find("Musicoterapia")->click, 62);
+    EXPECT_EQ(*links.find("Gruppo sanguigno tipo AB")->left, 4280);
+    ASSERT_NE(links.find(QString::fromUtf8("Santità e vitalora")), nullptr) << "read as the page's own title";
+    for (const char* miss : {"acqua", "Acqua ", "Santità e Vitalora", "Nuovo (archivi)"})
+        EXPECT_EQ(links.find(QString::fromUtf8(miss)), nullptr) << miss;
+}
+
+TEST_F(ContentsGuideTest, TheNewspaperIconFollowsThePageAndOpensItsArticle)
+{
+    act([] { form<Form5>().Combo1->setVisible(true); });
+    pickEntry("Acqua");
+    advance(50);
+    EXPECT_TRUE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2760);
+    EXPECT_EQ(as<Image>("Form5.Image18")->tooltip(), "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
+    EXPECT_FALSE(timer("Form5.Timer4")->enabled());
+
+    answer(No);
+    click("Form5.Image18");
+    EXPECT_FALSE(loaded("News1"));
+    answer(Yes);
+    click("Form5.Image18");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
+    EXPECT_TRUE(loaded("News1") && win("News1").visible());
+    EXPECT_EQ(S().ArticleNumber, 509);
+    EXPECT_TRUE(programs_->keys.empty());
+
+    // A guarded link places the icon once until a title without a link is looked up.
+    pickEntry("Aerobico ed anaerobico");
+    advance(50);
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 4060);
+    EXPECT_EQ(S().ArticleIconDone, "Si");
+    click("Form5.Image10");
+    advance(50);
+    EXPECT_EQ(title(), "Acqua");
+    click("Form5.Image11");
+    advance(100);
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible()) << "the flag holds the guarded icon back";
+    EXPECT_TRUE(timer("Form5.Timer4")->enabled());
+
+    // A page without a link hides the icon; Enter in the list keeps it where it was.
+    pickEntry("Esci");
+    advance(50);
+    EXPECT_FALSE(as<Image>("Form5.Image18")->visible());
+    EXPECT_EQ(S().ArticleIconDone, "");
+
+    // After "Stampa" the number is typed into the companion newspaper too.
+    pickEntry("Musicoterapia");
+    advance(50);
+    pick("Form5.mnuPrint");
+    answer(Yes);
+    click("Form5.Image18");
+    EXPECT_EQ(S().ArticleNumber, 62);
+    EXPECT_EQ(programs_->keys, (std::vector<QString>{"(62){Enter}"}));
+}
+
+TEST_F(ContentsGuideTest, TheHelpMenuShowsTheWindowsOwnPages)
+{
+    const struct {
+        const char* item;
+        const char* title;
+        bool lookup;
+    } cases[] = {{"mnuDefin", "Benessere (definizione)", false}, {"mnuPremessa", "Premessa", true},
+                 {"mnuSpiegaz", "Spiegazioni", true},            {"mnuMusica", "Canzoni e musica", true},
+                 {"mnuLibro", "Libro", true},                   {"mnuGuida", "Uso della guida (contenuti)", false},
+                 {"mnuImmagini", "Apri (Immagini)", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        act([] { form<Form5>().Timer4->setEnabled(false); });
+        pick(QStringLiteral("Form5.") + c.item);
+        EXPECT_EQ(title(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(visible("Form5.Combo1"));
+        EXPECT_EQ(timer("Form5.Timer4")->enabled(), c.lookup);
+    }
+    EXPECT_TRUE(visible("Form5.Command27"));
+    pick("Form5.mnuLibro");
+    EXPECT_EQ(as<Image>("Form5.Image18")->left(), 2680);
+
+    answer(No);
+    pick("Form5.mnuCalzatura");
+    EXPECT_EQ(title(), "La Calzatura");
+    EXPECT_EQ(lastBox().title, "Libro");
+    EXPECT_FALSE(loaded("Calz"));
+
+    pick("Form5.mnuVersa");
+    EXPECT_EQ(title(), "Presentazione");
+    EXPECT_TRUE(loaded("Ver") && win("Ver").visible());
+    EXPECT_TRUE(as<Image>("Ver.Image1")->visible());
+    EXPECT_FALSE(as<Image>("Ver.Image5")->visible());
+}
+
+TEST_F(ContentsGuideTest, TheFileAndProgramMenusAct)
+{
+    pick("Form5.mnuPrint");
+    EXPECT_EQ(S().SendArticleKeys, "True");
+    pick("Form5.mnuRipara");
+    EXPECT_TRUE(loaded("News1") && win("News1").visible());
+    EXPECT_TRUE(loaded("Form5"));
+
+    answer(No);
+    pick("Form5.MnuInglese");
+    EXPECT_EQ(lastBox().title, "English version");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    answer(No);
+    pick("Form5.mnuDisinstalla");
+    EXPECT_EQ(title(), "Installazione");
+    EXPECT_FALSE(ended());
+
+    answer(No);
+    pick("Form5.mnuMail");
+    EXPECT_EQ(title(), "Web Internet");
+    EXPECT_TRUE(lastBox().text.contains("all'indirizzo  info@vitalora.it  per stabilire"));
+    EXPECT_TRUE(browser_->navigated.empty());
+    settings_->values["mail/contact"] = "scrivi@esempio.it";
+    answer(Yes);
+    pick("Form5.mnuMail");
+    ASSERT_EQ(browser_->navigated.size(), 1u);
+    EXPECT_EQ(browser_->navigated[0].first, "mailto:scrivi@esempio.it");
+
+    // The web site: its page first, then the site's own question.
+    answer(Yes);
+    pick("Form5.mnuWeb");
+    EXPECT_EQ(title(), "Web Internet");
+    EXPECT_EQ(lastBox().title, "Sito Internet");
+    EXPECT_FALSE(as<Image>("Form5.Image11")->visible());
+
+    pick("Form5.mnuCanc");
+    EXPECT_FALSE(loaded("Form5"));
+    act(app::OpenContents);
+    pick("Form5.mnuEsci");
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(ContentsGuideTest, InstallingAndTheEnglishEditionEndTheProgram)
+{
+    programs_->available.insert("Setup.exe");
+    answer(Yes);
+    pick("Form5.mnuDisinstalla");
+    EXPECT_EQ(programs_->started.size(), 1u);
+    EXPECT_TRUE(ended());
+
+    endWorld();
+    startWorld();
+    act(app::OpenContents);
+    answer(Yes);
+    answer(OK);
+    pick("Form5.MnuInglese");
+    EXPECT_EQ(lastBox().text, "Has taken place an error during the loading of the file TrellinEng.exe.");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(ContentsGuideTest, ThePresentationCommandStartsTheTourOrParksItsBar)
+{
+    S().SpeedUp = "Vz";
+    answer(No);
+    pick("Form5.mnuPresen");
+    EXPECT_EQ(lastBox().title, "Presentazione");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_TRUE(lastBox().text.contains("N.B. Con la funzione Velocizza attivata"));
+    EXPECT_EQ(title(), "Presentazione");
+    EXPECT_FALSE(as<Image>("Form5.Image10")->visible());
+    EXPECT_TRUE(menu("Form5.mnuPresen")->checked());
+    EXPECT_TRUE(S().TourParked == true);
+    EXPECT_TRUE(loaded("MDIForm1") && win("MDIForm1").visible());
+
+    // With the bar parked the question offers to close it.
+    answer(No);
+    pick("Form5.mnuPresen");
+    EXPECT_EQ(lastBox().title, "Presentation");
+    EXPECT_FALSE(lastBox().text.contains("N.B."));
+    EXPECT_FALSE(menu("Form5.mnuPresen")->checked());
+    EXPECT_FALSE(loaded("MDIForm1"));
+    EXPECT_TRUE(S().TourParked == false);
+
+    // Cancel changes nothing but the page.
+    answer(Cancel);
+    pick("Form5.mnuPresen");
+    EXPECT_TRUE(loaded("Form5"));
+
+    // Yes closes the sections and the contents window and starts the tour from its first step.
+    act([] { form<sections::Form4>().show(); });
+    answer(Yes);
+    pick("Form5.mnuPresen");
+    EXPECT_FALSE(loaded("Form5"));
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_TRUE(loaded("Form1") && win("Form1").visible());
+    EXPECT_EQ(S().TourChapter, 0);
+    EXPECT_TRUE(Forms::instance<tour::MDIForm1>().Timer3->enabled());
+}
+
+TEST_F(ContentsGuideTest, TheMenusDataSearchIsHandedOverByTheTimers)
+{
+    S().SearchTerm = "vecchio";
+    answerInput("");
+    pick("Form5.mnuAvanzata");
+    EXPECT_EQ(S().SearchStartPending, "True");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    advance(1400);
+    EXPECT_EQ(lastBox().title, "Ricerca dati");
+    EXPECT_TRUE(lastBox().input);
+    EXPECT_TRUE(S().SearchStartPending.toText().isEmpty());
+    EXPECT_FALSE(timer("Form5.Timer2")->enabled());
+    EXPECT_EQ(as<Control>("Form5.Combo1")->height(), 4500) << "an empty answer: the layout without the list";
+}
+
+TEST_F(ContentsGuideTest, TheRepairPromptRepairsTheNamedArchive)
+{
+    // Timer2 ticking with no search pending asks for an archive.
+    const auto prompt = [this](const QString& name, bool notice = true) {
+        // The start window, maximised by every prompt, has its own say when maximised again.
+        act([] { unloadForm<app::Form1>(); });
+        answerInput(name);
+        if (notice)
+            answer(OK);
+        act([] { form<Form5>().Timer2->setEnabled(true); });
+        advance(1000);
+    };
+    prompt("", false);
+    EXPECT_FALSE(loaded("Form2")) << "an empty answer touches nothing";
+    EXPECT_FALSE(timer("Form5.Timer2")->enabled());
+
+    prompt("libri");
+    EXPECT_EQ(lastBox().text, "Il comando è stato eseguito, prova a verificare se l'archivio è stato riparato.");
+    EXPECT_EQ(lastBox().title, "Ripara Database");
+    EXPECT_TRUE(loaded("Form1") && win("Form1").visible());
+    EXPECT_EQ(win("Form1").windowState(), 2);
+    EXPECT_EQ(caption("Form2.Label9"), "Pannello di controllo");
+    EXPECT_FALSE(visible("Form2.Text1"));
+
+    for (const char* wrong : {" dati", "Archivio", "../Dati"}) {
+        prompt(wrong);
+        EXPECT_EQ(lastBox().code, 16) << wrong;
+        EXPECT_EQ(lastBox().title, "Ripara database");
+    }
+    // A file that is no database cannot be repaired, and the box says so.
+    {
+        QFile broken(data::databasePath("Video"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+    }
+    prompt("Video");
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore durante l'esecuzione del comando.");
+}
+
+TEST_F(ContentsGuideTest, TheHintBoxStopsASearchAndSwitchesPages)
+{
+    act([] {
+        form<Form5>().Combo1->setVisible(true);
+        form<Form5>().List1->setVisible(true);
+    });
+    searchFrom("TopicAcqua", "qwzxq");
+    advance(100);
+    ASSERT_TRUE(timer("Form5.Timer3")->enabled());
+    click("Form5.Text1");
+    EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    // Double click: the index page while the label reads anything but the product name, else the search page.
+    dblClick("Form5.Text1");
+    EXPECT_EQ(caption("Form5.Label2"), "Vitalora");
+    dblClick("Form5.Text1");
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
 }

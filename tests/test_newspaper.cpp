@@ -5,6 +5,7 @@
 #include "app/shared_state.h"
 #include "kit.h"
 #include "newspaper/news1.h"
+#include "newspaper/title_lists.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -191,6 +192,7 @@ TEST_F(NewspaperTest, RepeatStripAndCountBox)
 TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
 {
     started();
+    show("1401"); // an article without a related article
     answer(OK);
     click("News1.Label26");
     EXPECT_EQ(lastBox().text, "Nessun dato presente nel campo collegamento");
@@ -200,29 +202,29 @@ TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
     click("News1.Label26");
     EXPECT_EQ(lastBox().title, "Archivio");
 
-    show("2080");
+    show("445");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + "<");
     EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 208u);
-    EXPECT_EQ(as<Label>("News1.Label14")->tooltip(), "Vedi anche n°1888");
+    EXPECT_EQ(as<Label>("News1.Label14")->tooltip(), "Vedi anche n°1313");
     advance(1000);
     EXPECT_EQ(as<Label>("News1.Label14")->foreColor(), 8388608u);
 
     click("News1.Label14"); // follows the link
     advance(100);
-    EXPECT_EQ(number(), "1888");
+    EXPECT_EQ(number(), "1313");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(34, ' ') + ">");
     EXPECT_EQ(text("News1.Text7"), ""); // no article shows the link of the one before
     click("News1.Label14"); // and back to the article shown before
     advance(100);
-    EXPECT_EQ(number(), "2080");
-    EXPECT_EQ(text("News1.Text7"), "1888");
+    EXPECT_EQ(number(), "445");
+    EXPECT_EQ(text("News1.Text7"), "1313");
 
     // The small layout's captions are shorter.
     n().v.SmallLayout = "True";
     show("2080");
     EXPECT_EQ(caption("News1.Label14"), "Data:" + QString(29, ' ') + "<");
 
-    show("1888");
+    show("1313"); // no related article
     answer(OK);
     click("News1.Label14");
     EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
@@ -320,7 +322,7 @@ TEST_F(NewspaperTest, StoreTicksServeOnlyTheirOwnNumbers)
     EXPECT_FALSE(n().store("Timer21")->enabled());
     act([&] { n().Arr(); });
     advance(30);
-    EXPECT_EQ(text("News1.Text11"), ""); // the record of 1000 carries no date
+    EXPECT_EQ(text("News1.Text11"), "17/06/2009"); // the record of 1000 is written
 }
 
 TEST_F(NewspaperTest, PrismAndClock)
@@ -345,4 +347,243 @@ TEST_F(NewspaperTest, AReopenedWindowKeepsItsCountersAndStartsInItsNormalPlaces)
     EXPECT_EQ(n().List1->list(0), FrontPage);
     go("Label18");
     EXPECT_EQ(caption("News1.Label40"), "Ultimo articolo !");
+}
+
+// --- menus, command panel, going to a number, restart, categories ---
+
+TEST_F(NewspaperTest, MenuBarTicksAndKeys)
+{
+    open();
+    std::vector<QString> ticked;
+    for (const char* name : {"mnuAnimazioni", "mnuSfondo", "mnuImmagini", "mnuCaratpic", "mnuLinee", "mnuGriglia",
+                             "mnuGri1", "mnuSegno", "mnuFinestra", "mnuElenco"})
+        if (menu(QString("News1.") + name)->checked())
+            ticked.push_back(name);
+    EXPECT_EQ(ticked, (std::vector<QString>{"mnuAnimazioni", "mnuSfondo", "mnuImmagini", "mnuCaratpic", "mnuLinee"}));
+    EXPECT_EQ(menu("News1.mnuGri1")->caption(), "Griglia &1          (Ctrl+B)");
+    EXPECT_TRUE(menu("News1.mnuGri1")->shortcut().isEmpty());
+    EXPECT_EQ(n().findMenuByShortcut("Ctrl+B"), menu("News1.mnuGriglia"));
+    EXPECT_EQ(menu("News1.MnuF1")->caption(), "? - &Guida      F1");
+    EXPECT_TRUE(menu("News1.MnuF1")->shortcut().isEmpty());
+    EXPECT_EQ(n().findMenuByShortcut("F9"), menu("News1.mnuFunzarc"));
+    EXPECT_EQ(n().findMenuByShortcut("Shift+Del"), menu("News1.Stgri"));
+    shortcut("News1", "Shift+Del");
+    EXPECT_FALSE(loaded("News1"));
+}
+
+TEST_F(NewspaperTest, GoToANumber)
+{
+    started();
+    const std::pair<const char*, const char*> refused[] = {
+        {"abc", "Errore, devi digitare un valore numerico!"},
+        {"0", "Errore, il numero dell'articolo deve essere positivo!"},
+        {"3654", "Errore, l'ultimo articolo è il numero 3653!"},
+    };
+    for (const auto& [typed, message] : refused) {
+        answerInput(typed);
+        answer(OK);
+        pick("News1.mnuVainum");
+        EXPECT_EQ(lastBox().text, message) << typed;
+        EXPECT_EQ(lastBox().title, "Giornale");
+    }
+    EXPECT_EQ(boxes()[0].title, "Vai al numero");
+    EXPECT_TRUE(boxes()[0].input);
+    answerInput("");
+    pick("News1.mnuVainum");
+    EXPECT_EQ(number(), "3653");
+
+    answerInput("2080");
+    click("News1.Label16");
+    EXPECT_TRUE(n().store("Timer8")->enabled());
+    advance(100);
+    EXPECT_EQ(text("News1.Text11"), "12/12/2012");
+
+    // While a selection is shown the number is written, not loaded.
+    act([&] {
+        n().Label40->setCaption("Musica");
+        n().Label40->setVisible(true);
+    });
+    answerInput("3653");
+    answer(OK);
+    pick("News1.mnuVainum");
+    EXPECT_TRUE(lastBox().text.startsWith("Non sono riuscito a trovare l'articolo richiesto nell'archivio."));
+    EXPECT_EQ(number(), "3653");
+    EXPECT_FALSE(n().store("Timer30")->enabled());
+}
+
+TEST_F(NewspaperTest, EnterInTheNumberBoxesLoadsFromTheRightStore)
+{
+    started();
+    const std::pair<const char*, const char*> cases[] = {{"2201", "Timer26"}, {"2722", "Timer28"}, {"3343", "Timer29"}};
+    for (const auto& [number, timer] : cases) {
+        act([&] { n().Text9->setText(number); });
+        key("News1.Text9", Key::Return);
+        EXPECT_TRUE(n().store(timer)->enabled()) << number;
+        advance(50);
+    }
+    act([&] { n().Text9->setText("0"); });
+    key("News1.Text9", Key::Return);
+    for (Timer* t : n().Stores)
+        EXPECT_FALSE(t->enabled());
+
+    // Typed into the entry box before the start-up: the start-up keeps away, Enter opens the number.
+    closeBox("News1");
+    open();
+    type("News1.Text4", "2080");
+    key("News1.Text4", Key::Return);
+    advance(1500);
+    EXPECT_EQ(number(), "2080");
+    EXPECT_EQ(text("News1.Text11"), "12/12/2012");
+    EXPECT_EQ(focused("News1"), "News1.Text1");
+}
+
+TEST_F(NewspaperTest, RestartAsksAndShowsTheNewestArticle)
+{
+    started();
+    show("2080");
+    answer(No);
+    pick("News1.mnuRinnova");
+    EXPECT_EQ(lastBox().text, "Vuoi far ripartire il giornale ?" + QString(10, ' ') + "\r\n\r\n");
+    EXPECT_EQ(lastBox().code, 52);
+    EXPECT_EQ(number(), "2080");
+    n().v.NewsSelection = "400";
+    answer(Yes);
+    click("News1.Label29");
+    advance(100);
+    EXPECT_EQ(number(), "3653");
+    EXPECT_EQ(n().v.NewsSelection, "");
+    EXPECT_FALSE(visible("News1.List1"));
+    EXPECT_EQ(as<ListBox>("News1.List1")->top(), 1440);
+    EXPECT_EQ(as<ListBox>("News1.List1")->height(), 645);
+    EXPECT_EQ(focused("News1"), "News1.Text1");
+
+    // With the grid view on, the restart only leaves it.
+    menu("News1.mnuGriglia")->setChecked(true);
+    pick("News1.mnuRinnova");
+    EXPECT_FALSE(menu("News1.mnuGriglia")->checked());
+    EXPECT_EQ(caption("News1.Label11"), "Archivio");
+}
+
+TEST_F(NewspaperTest, HelpPagesOverlayAndVersion)
+{
+    open();
+    shortcut("News1", "F6"); // a menu page does not move the browse icon's count
+    QStringList titles;
+    for (int i = 0; i < 7; ++i) {
+        click("News1.Image22");
+        titles << caption("News1.Label33");
+    }
+    EXPECT_EQ(titles, QStringList({"Aggiungi un articolo", "Gestione dati", "Utilità", "Modi di stampa",
+                                   "Immagini archivio", "Giornale tervaldo", "Comandi giornale (in breve)"}));
+    shortcut("News1", "F2");
+    EXPECT_TRUE(caption("News1.Label34").startsWith("Questo giornale non in linea è presente per consentire di "
+                                                    "immettere degli articoli tervaldi di interesse personale."));
+    EXPECT_EQ(focused("News1"), "News1.Command14");
+
+    // "?" twice in the sort mode.
+    click("News1.Label31");
+    EXPECT_EQ(caption("News1.Label33"), "Funzione di riordino");
+    EXPECT_TRUE(visible("News1.Command18"));
+    click("News1.Command17");
+    EXPECT_TRUE(visible("News1.Frame1"));
+    EXPECT_EQ(caption("News1.Label33"), "Ordina il giornale");
+    const QString help = caption("News1.Label25");
+    EXPECT_TRUE(help.startsWith("Premendo il pulsante Ordina (Alt+N)"));
+    click("News1.Command5");
+    click("News1.Command17");
+    EXPECT_TRUE(visible("News1.Frame1"));
+    EXPECT_EQ(caption("News1.Label25"), help);
+    EXPECT_EQ(caption("News1.Label33"), "Ordina il giornale");
+    // Enter in the empty field list.
+    answer(OK);
+    key("News1.Combo1", Key::Return);
+    EXPECT_EQ(lastBox().text, "Per procedere bisogna selezionare un campo nella lista.");
+
+    shortcut("News1", "F9");
+    EXPECT_TRUE(visible("Ver.Image2"));
+    EXPECT_FALSE(visible("Ver.Image1"));
+    EXPECT_TRUE(text("Ver.Text1").contains("Giornale tervaldo"));
+    EXPECT_TRUE(text("Ver.Text1").endsWith(QString(47, '_')));
+}
+
+TEST_F(NewspaperTest, CategorySelection)
+{
+    started();
+    click("News1.Label28");
+    EXPECT_EQ(caption("News1.Label33"), "Selezione di una categoria");
+    ASSERT_EQ(n().Combo3->listCount(), 18);
+    EXPECT_EQ(n().Combo3->list(17), "Selezione tervalda");
+    EXPECT_EQ(focused("News1"), "News1.Combo3");
+
+    auto choose = [&](const QString& name) {
+        click("News1.Label28");
+        act([&] { n().Combo3->setText(name); });
+        click("News1.Command4");
+    };
+    choose("Alimentazione");
+    EXPECT_TRUE(n().store("Timer29")->enabled());
+    EXPECT_EQ(number(), "3299");
+    EXPECT_EQ(caption("News1.Label21"), "262");
+    EXPECT_EQ(caption("News1.Label40"), "Alimentazione");
+    EXPECT_EQ(n().v.NewsSelection, "400");
+    EXPECT_FALSE(visible("News1.Frame4"));
+    EXPECT_TRUE(visible("News1.List1"));
+    advance(100);
+
+    choose("Umorismo tervaldo");
+    EXPECT_TRUE(n().store("Timer18")->enabled());
+    EXPECT_EQ(number(), "1311");
+    EXPECT_EQ(caption("News1.Label21"), "29");
+    advance(100);
+
+    choose("Prima pagina");
+    EXPECT_EQ(number(), "3653");
+    EXPECT_EQ(n().List1->listCount(), 12);
+    EXPECT_EQ(caption("News1.Label21"), "12");
+    advance(100);
+
+    // While a search runs, "Varie e naturali" stands for the programme's contents: nothing is loaded.
+    act([&] { n().Label7->setVisible(true); });
+    choose("Varie e naturali");
+    EXPECT_EQ(n().v.NewsSelection, "150");
+    EXPECT_EQ(number(), "3653");
+    EXPECT_EQ(n().List1->listCount(), 12);
+    act([&] { n().Label7->setVisible(false); });
+
+    answer(OK);
+    choose("prima pagina");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_TRUE(visible("News1.Frame4"));
+
+    // A reopened window's panel gets its names again.
+    closeBox("News1");
+    started();
+    click("News1.Label10");
+    EXPECT_EQ(n().Combo3->listCount(), 18);
+    answer(OK);
+    act([&] { n().Combo3->setText(""); });
+    key("News1.Combo3", Key::Return);
+    EXPECT_EQ(lastBox().text, "Per procedere bisogna selezionare una categoria nella lista.");
+}
+
+TEST_F(NewspaperTest, ListProceduresTakeTheSuppliedFileOrRefuseIt)
+{
+    newspaper::forgetSuppliedTitleLists();
+    files_->addProgramFile("elenchi.json", "{}");
+    settings_->values["newspaper/lists"] = files_->programFolder() + "/elenchi.json";
+    started();
+    click("News1.Label28");
+    act([&] { n().Combo3->setText("Ambiente e Natura"); });
+    answer(OK);
+    click("News1.Command4");
+    EXPECT_TRUE(lastBox().text.contains("manca l'elenco"));
+    EXPECT_EQ(n().List1->listCount(), 0);
+    EXPECT_EQ(caption("News1.Label21"), "417");
+    EXPECT_EQ(number(), "3303");
+    // The refusal is told once a run.
+    click("News1.Label28");
+    click("News1.Command4");
+    EXPECT_EQ(boxes().size(), 1u);
+    newspaper::forgetSuppliedTitleLists();
 }

@@ -3,7 +3,10 @@
 #include "kit.h"
 #include "platform/real_services.h"
 #include "platform/trap.h"
+#include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
@@ -247,6 +250,31 @@ TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)
     EXPECT_EQ(log(), (std::vector<QString>{"Label1.Click", "Label1.DblClick"}));
 }
 
+TEST_F(PlatformTest, APlainClickInATextBoxIsItsClick)
+{
+    Probe& p = showForm<Probe>();
+    p.Text1->onClick = [&p] { p.log << "Text1.Click"; };
+    p.Text1->onDblClick = [&p] { p.log << "Text1.DblClick"; };
+    QWidget* inner = p.Text1->findChild<QLineEdit*>();
+    ASSERT_NE(inner, nullptr);
+    const QPoint at = inner->rect().center();
+    QTest::mouseClick(inner, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log(), (std::vector<QString>{"Text1.Click"}));
+    // A double click is one click, then the double click: the second release is no click.
+    log().clear();
+    QTest::mousePress(inner, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(inner, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(inner, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log(), (std::vector<QString>{"Text1.Click", "Text1.DblClick"}));
+    // Nor is a right click, nor a click on a disabled box.
+    log().clear();
+    QTest::mouseClick(inner, Qt::RightButton, {}, at);
+    act([&p] { p.Text1->setEnabled(false); });
+    QTest::mouseClick(inner, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(log().empty());
+}
+
 TEST_F(PlatformTest, DisabledControlsGetNoMouseEvents)
 {
     Probe& p = form<Probe>();
@@ -443,6 +471,74 @@ TEST_F(PlatformTest, CanvasKeepsItsDrawingsAndLogsEveryCall)
     EXPECT_TRUE(c.log()[0].hasAngles);
     EXPECT_EQ(c.log()[0].fillColor, 0x00FF00u);
     EXPECT_EQ(c.log()[2].kind, DrawOp::Clear);
+}
+
+TEST_F(PlatformTest, PersistentDrawingLiesBeneathTheControlsAndSurvivesARepaint)
+{
+    Probe& f = showForm<Probe>();
+    f.Command1->setVisible(false);
+    f.Label1->setCaption({});
+    Canvas& c = f.canvas();
+    // A thick line across Label1 (0..1500 x 0..300) and the bare surface beside it.
+    c.setDrawWidth(6);
+    c.line(0, 150, 3000, 150, 0x0000FF);
+    c.setAutoRedraw(false);
+    c.line(0, 210, 3000, 210, 0xFF0000);
+    ASSERT_EQ(c.ops().size(), 2u);
+    EXPECT_TRUE(c.log()[0].persistent);
+    EXPECT_FALSE(c.log()[1].persistent);
+    QCoreApplication::processEvents();
+    auto colourAt = [&](int xTwips, int yTwips) {
+        const QImage img = f.client()->grab().toImage();
+        return img.pixelColor(xTwips / TwipsPerPixel, yTwips / TwipsPerPixel);
+    };
+    EXPECT_EQ(colourAt(600, 150), colourAt(600, 45)) << "the persistent line is hidden by the label";
+    EXPECT_NE(colourAt(600, 150), QColor(Qt::red));
+    EXPECT_EQ(colourAt(1700, 150), QColor(Qt::red)) << "and drawn beside it";
+    EXPECT_EQ(colourAt(600, 210), QColor(Qt::blue)) << "the other one lies over the label";
+
+    c.repainted();
+    ASSERT_EQ(c.ops().size(), 1u) << "a repaint loses only what was drawn with the switch off";
+    EXPECT_TRUE(c.ops()[0].persistent);
+    EXPECT_EQ(c.log().size(), 2u) << "the log keeps every call";
+    c.line(0, 210, 3000, 210, 0xFF0000);
+    f.userResize(7000, 4500);
+    EXPECT_EQ(c.ops().size(), 1u) << "a resize repaints";
+    c.line(0, 210, 3000, 210, 0xFF0000);
+    c.cls();
+    EXPECT_TRUE(c.ops().empty()) << "a clear removes both";
+}
+
+TEST_F(PlatformTest, AnEllipticArcIsLoggedAsCalledAndDrawnOnItsEllipse)
+{
+    Probe& f = showForm<Probe>();
+    Canvas& c = f.canvas();
+    c.setDrawWidth(2);
+    // The upper half of an ellipse 2 x 600 wide and 2 x 1200 tall, centre (3000, 1500).
+    c.arc(3000, 1500, 1200, 0x0000FF, 0, 3.14159265, 1 / 0.5);
+    const DrawOp& op = c.log().back();
+    EXPECT_EQ(op.kind, DrawOp::Circle);
+    EXPECT_TRUE(op.hasAngles);
+    EXPECT_DOUBLE_EQ(op.aspect, 2);
+    EXPECT_EQ(op.drawWidth, 2);
+    f.Label1->setVisible(false);
+    f.Frame1->setVisible(false);
+    f.Command1->setVisible(false);
+    QCoreApplication::processEvents();
+    const QImage img = f.client()->grab().toImage();
+    auto redNear = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor k = img.pixelColor(x / TwipsPerPixel + dx, y / TwipsPerPixel + dy);
+                if (k.red() > 150 && k.green() < 100)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(redNear(3000, 300)) << "the top of the ellipse";
+    EXPECT_TRUE(redNear(3600, 1450)) << "its rightmost point, r / aspect away";
+    EXPECT_FALSE(redNear(3000, 2700)) << "the lower half is not drawn";
+    EXPECT_FALSE(redNear(3000, 1500));
 }
 
 TEST_F(PlatformTest, OutsideProgramsStartOnlyFromTheProgramFolderOrTheSettings)

@@ -158,8 +158,8 @@ TEST_F(RealEventsTest, ADoubleClickReachesTheDesignFromEveryKindOfControl)
         {"Command1", {"Command1.Click", "Command1.DblClick", "Command1.Click"}}, // a second press is a press
         {"Label1", {"Label1.Click", "Label1.DblClick"}},
         {"Image1", {"Image1.Click", "Image1.DblClick"}},
-        {"Text1", {"Text1.DblClick"}},
-        {"Text2", {"Text2.DblClick"}},
+        {"Text1", {"Text1.Click", "Text1.DblClick"}},
+        {"Text2", {"Text2.Click", "Text2.DblClick"}},
         {"Picture1", {"Picture1.Click", "Picture1.DblClick"}},
     };
     Clicks& f = showForm<Clicks>();

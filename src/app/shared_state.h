@@ -94,6 +94,8 @@ struct SharedState {
     Variant PrismFramePanel;  // 1 to 18
     Variant PrismFrameIntro;  // 1 to 18
     Variant UserGridBookmark; // never assigned
+    Variant SingleCard;        // True once the user archive holds one card
+    Variant DefaultPhotoShown; // True once a card's deletion gave the panel its default photo
 
     // Values that unrelated windows reuse each for their own ends.
     Variant AdviceShown;    // once-only guard of the advice notices

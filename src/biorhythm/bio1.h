@@ -1,6 +1,13 @@
 #pragma once
-// The biorhythm window: chart, moon phases, Easter, saints and the calendar strip.
+// The biorhythm window: the chart of the physical, intellectual and emotional
+// cycles (and a fourth on request) over a strip of days, the moon strip, the
+// saint of the day, the comment box, the user's data card, the toolbar with
+// the exploration and birth dates, a side panel and the menus.
+#include "biorhythm_model.h"
+#include "moon.h"
+#include "strip_model.h"
 #include "platform/form.h"
+#include <array>
 
 namespace vt::biorhythm {
 
@@ -8,9 +15,130 @@ class Bio1 : public Form {
 public:
     Bio1() : Form(QStringLiteral("Bio1")) {}
 
+    // The one recompute: days lived, positions, moon, saint, percentages,
+    // commentary, and the curve timers of the checked cycles.
+    void ComputeBiorhythms();
+    // The moon strip and the saint of the day for Label37.
+    void ShowMoonPhaseAndSaint();
+    // Removes every wave and whatever else was drawn on the window.
+    void clearDrawing();
+    // The persistent-drawing switch of the window surface.
+    void setPersistentDrawing(bool on);
+    bool persistentDrawing();
+
+    // Commands other parts of the window and other windows run.
+    void fullView();  // Image1.Click
+    void newChart();  // mnuNuovo.Click
+    void exactAge();  // Picture1.Click
+    void legend(int cycle); // Label150/160/170.Click: 0 physical, 1 emotional, 2 intellectual
+    void cycleItem(MenuItem* item); // mnuFisico/mnuIntellettivo/mnuEmozionale.Click
+    void overallView(); // mnuVista.Click
+    void highlight();   // Image9.Click
+    void reduceOrRestore(); // Image11.DblClick
+    void offerMainWindow(); // Image14.Click
+    void printChart();      // mnuPrint.Click
+    // The calendar strip for the exploration date, at once (Timer4 does it
+    // after a change, then its closing steps); the holiday tick (Timer6).
+    Strip fillStrip();
+    void stripRefresh();
+    void holidayTick();
+    void enableDateArrows(bool on);
+
+    // Chart surface and its marks.
+    Line *Line2, *Line1, *Line63, *Line83, *Line3;
+    Label *Label99, *Label148, *Label149;
+    Label *Label105, *Label106, *Label107, *Label108;
+    // The calendar strip, column 1 to 52 at index 0 to 51: day numbers and weekday letters.
+    std::array<Label*, 52> StripDay{}, StripLetter{};
+    Label *Label19, *Label20, *Label21, *Label60, *Label61;
+
+    // Below the chart.
+    Label *Label150, *Label97, *Label170, *Label100, *Label160, *Label98;
+    Image *Image2, *Image4, *Image3;
+    Image *Image20, *Image22, *Image23, *Image21, *Image24, *Image26;
+    TextBox* Text10;
+    PictureBox* Picture1;
+    Label* Label95;
+    Image *Image28, *Image9, *Image7, *Image10, *Image19;
+
+    // Toolbar.
+    PictureBox* Picture5;
+    Image *Image16, *Image1, *Image5, *Image6, *Image13, *Image14, *Image15;
+    Label *Label37, *Label90;
+
+    // Moon strip.
+    PictureBox* Picture3;
+    Image* Image33;
+
+    // Data card.
+    PictureBox *Picture4, *Picture20;
+    Image *Image11, *Image12, *Image17, *Image18;
+    Label *Label38, *Label39, *Label103, *Label80, *Label81, *Label82, *Label83, *Label84, *Label85, *Label86;
+    Label *Label77, *Label102, *Label40, *Label87, *Label88, *Label92, *Label89, *Label78, *Label79;
+
+    // Side panel and hidden panels.
+    Frame* Frame3;
+    Label *Label96, *Label94;
+    CommandButton *Command1, *Command2, *Command3, *Command4;
+    HScrollBar* HScroll1;
+    Image *Image25, *Image43;
+    PictureBox *Picture6, *Picture2;
+    Image *Image27, *Image8;
+    Label* Label104;
+
+    // Value holders.
+    Label *Label93, *Label110, *Label91;
+    TextBox *Text2, *Text3, *Text5, *Text6;
+
+    Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *Timer7, *Timer8, *Timer9, *Timer10;
+
+    MenuItem *mnuFile, *mnuNuovo, *mnuPrint, *MnuEx, *mnuTrch, *mnuTrt, *mnuEsci;
+    MenuItem *mnuOpzioni, *mnuFisico, *mnuIntellettivo, *mnuEmozionale, *mnuVista, *mnuTrb, *mnuSettaggio,
+        *mnuCorreggi, *mnuGriglia, *mnuIm, *mnuNumero, *MnuImmagine, *mnuSfondo, *mnuData, *mnuEta, *mnuLuna,
+        *mnuSanti;
+    MenuItem *mnuHelp, *mnuProgramma, *mnuTeoria, *mnuSpiegazioni, *mnuBio, *mnuFunzione, *mnuScienza, *mnuRitmi,
+        *mnuRit, *mnuAnalogie, *mnuCuriosita, *mnuTracciato;
+    MenuItem *mnuHs, *MnuF1, *MnuTrve, *mnuVersione;
+
+    // The window's variables.
+    QString ExploreDateText, ExploreDay, ExploreMonth, ExploreYear;
+    int PhysicalDay = 0, IntellectualDay = 0, EmotionalDay = 0, FourthDay = 0;
+    int PhysicalShift = 0, IntellectualShift = 0, EmotionalShift = 0;
+    int PhysicalSetting = 50, IntellectualSetting = 50, EmotionalSetting = 50;
+    BirthParts Birth;
+    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, FastMode, AlarmTime;
+    QString PendingStepMark, SaveInProgress, DayNoteA, DayNoteB;
+    QString DateHelpA, DateHelpB, DateHelpC;
+    MoonMemory Moon;
+    int ExploreMonthNumber = 0;
+    // Once the card-number box has had a key, the main window is not offered.
+    bool LaunchedFromMain = false;
+
 protected:
     void build() override;
     void onLoad() override;
+
+private:
+    void buildChart();
+    void buildBelowChart();
+    void buildToolbar();
+    void buildCard();
+    void buildPanels();
+    void buildTimers();
+    void buildMenus();
+    void wire();
+
+    void startTick(); // Timer5
+    void recomputeFailed();
+    QString lineBreak() const;
+    Label* cardLabel(const QString& name, int l, int t, int w, Container* in, const QString& caption);
+
+    // The waves (Timer1 to Timer3).
+    void drawEmotional();
+    void drawIntellectual();
+    void drawPhysical();
+    void sizeGuard(); // Timer9
+    void dateEcho();  // Timer7
 };
 
 } // namespace vt::biorhythm

@@ -1,16 +1,33 @@
 #pragma once
-// The footwear book: 76 pages in 14 chapters, index and keywords.
-#include "platform/form.h"
+// The footwear book: 77 pages in 14 chapters behind a cover, with its
+// chapter index, keywords, go to page and the tools of the book design.
+#include "books/book_window.h"
 
 namespace vt::books {
 
-class Calz : public Form {
+class Calz : public BookWindow {
 public:
-    Calz() : Form(QStringLiteral("Calz")) {}
+    Calz();
+
+    // Icons of the page surface.
+    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
+          *Image6 = nullptr, *Image81 = nullptr;
+    Line* Line9 = nullptr;
+    Label *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
+    // Icons of the index surface.
+    Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
+          *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr;
 
 protected:
     void build() override;
-    void onLoad() override;
+
+private:
+    void buildIndexSurface();
+    void buildPageSurface();
+    void buildPageItems();
 };
+
+// The footwear book's data for the book design.
+const BookTraits& footwearTraits();
 
 } // namespace vt::books

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include <QPointer>
 #include <array>
+#include <optional>
 
 namespace vt::encyclopedia {
 
@@ -100,9 +101,20 @@ public:
     // The index holds an empty entry, the subjects, three single blanks and eleven empty entries.
     static constexpr int IndexEntries = 297;
 
+    // Stops a stepping data search, empties the years and hides the continuation buttons.
+    void Ch();
+    // Called before some pages are written; does nothing.
+    void Chp() {}
+    // Marks the background music as stopped.
+    void StopMusic();
+    // Notes in Text1 that a term leads to a page outside the list.
+    void Mcolleg();
+
 protected:
     void build() override;
     void onLoad() override;
+    void onUnload(int& cancel) override;
+    void onMouseMove(int button, int shift, int x, int y) override;
 
 private:
     void buildIndexPage();
@@ -116,6 +128,71 @@ private:
     void buildTopicPane();
     void buildMenus();
     void placeWindow();
+    void wireIndex();
+    void wireSearch();
+
+    // The index, the arrows and the result list.
+    void indexDblClick();
+    void indexKeyPress(int key);
+    void previousSubject();
+    // The row it moved to; -1 when the page stayed.
+    int nextSubject();
+    void relatedClick();
+    void relatedDblClick();
+    void relatedKeyPress(int key);
+    // Runs a row's action, then shows the continuation button its page has.
+    void runRow(int row);
+    void openRow(int row);
+    void resetNewspaperIcon();
+    void showGuideUse();
+
+    // Guide pages, their entries and the topics page.
+    void wirePages();
+    void wireEntries();
+    void wireTopicsPage();
+    void indexCommand();
+    void ShowIndexPage();
+    void PreparePageEntry();
+    void closePane();
+    void continuation(CommandButton* clicked);
+    void showImagesPage();
+    void startText();
+
+    // Menus, the presentation command, the search hand-over and the repair prompt.
+    void wireMenus();
+    void searchPage();
+    void advancedSearch();
+    void subjectCommand(const char* procedure, bool relatedReset, bool lookup, int iconLeft = -1);
+    void presentation();
+    void install();
+    void englishEdition();
+    void writeMail();
+    void handOverTick();
+    void repairPrompt();
+    void hintClick();
+    void hintDblClick();
+
+    // The newspaper link of the page shown.
+    void newspaperLookup();
+    void followNewspaperLink();
+
+    // The data search.
+    void searchCommand();
+    void startSearch();
+    // Examines the page on screen, or the given text of the page just stepped to.
+    void searchStep(const QString* pageText = nullptr);
+    void searchTick();
+    void stopSearch();
+    void endSearch();
+    void searchLayout();
+    void fullLayout();
+    void restoreViewMode();
+    void setSearchUnderline(bool on);
+
+    // While the guide page is being shown, the search label does not show it again.
+    bool showingGuide_ = false;
+    // What ViewMode held before the running search changed it.
+    std::optional<Variant> viewModeBefore_;
 
     // The pieces every guide page repeats.
     Label* text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,

@@ -29,6 +29,11 @@ const std::map<QString, Procedure>& ownProcedures()
              const bool grid = form<Form5>().checked<Image>(QStringLiteral("Image4")).visible();
              writePage(grid && p.alternative ? *p.alternative : p.page);
          }},
+        // The contents window's own pages leave the years line as it stands.
+        {QStringLiteral("TopicCanzoniEMusica"), [](const content::TopicPage& p) { writePage(p.page, false); }},
+        {QStringLiteral("TopicLibro"), [](const content::TopicPage& p) { writePage(p.page, false); }},
+        {QStringLiteral("TopicUsoDellaGuida"), [](const content::TopicPage& p) { writePage(p.page, false); }},
+        {QStringLiteral("TopicSpiegazioni"), [](const content::TopicPage& p) { writePage(p.page, false); }},
         // This page leaves the screen's pointer at its default shape, whatever the caller had set.
         {QStringLiteral("TopicRicordi"),
          [](const content::TopicPage& p) {
@@ -47,12 +52,13 @@ void runCalled(const QString& procedure)
 
 } // namespace
 
-void writePage(const content::PageText& page)
+void writePage(const content::PageText& page, bool years)
 {
     Form5& w = form<Form5>();
     w.checked<Label>(QStringLiteral("Label9")).setCaption(page.paragraphs.join(CRLF));
     w.checked<Label>(QStringLiteral("Label7")).setCaption(page.title);
-    w.checked<Label>(QStringLiteral("Label40")).setCaption(page.years);
+    if (years)
+        w.checked<Label>(QStringLiteral("Label40")).setCaption(page.years);
     w.frame(9)->setVisible(true);
 }
 

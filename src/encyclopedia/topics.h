@@ -13,8 +13,9 @@ struct PageText;
 namespace vt::encyclopedia {
 
 // Writes a page. The years label always takes the page's years, empty on a
-// page without them, so that no person's years stay under another page.
-void writePage(const content::PageText& page);
+// page without them, so that no person's years stay under another page;
+// the contents window's own pages leave it alone (`years` false).
+void writePage(const content::PageText& page, bool years = true);
 
 // Runs the procedure of that name ("TopicCalorie"), its own effects
 // included; false when no page has the name.
@@ -29,6 +30,14 @@ bool runTopic(const QString& procedure);
     X(TopicEuripide)                                                                                                   \
     X(TopicIsaacNewton)                                                                                                \
     X(TopicAristotele)                                                                                                 \
+    X(TopicConfucio)                                                                                                   \
+    X(TopicGiuseppeParini)                                                                                             \
+    X(TopicAllenamentoGlobale)                                                                                         \
+    X(TopicAerobicoEdAnaerobico)                                                                                       \
+    X(TopicAnalisiPosturale)                                                                                           \
+    X(TopicSportEFilosofia)                                                                                            \
+    X(TopicAgonismo)                                                                                                   \
+    X(TopicRitmiEAllenamento)                                                                                          \
     X(TopicZenone)                                                                                                     \
     X(TopicLeonardoDaVinci)                                                                                            \
     X(TopicSFrancesco)                                                                                                 \

@@ -7,7 +7,7 @@ using content::Value;
 
 ArticleCollection::ArticleCollection(std::vector<ArticleStore> stores, const QHash<QString, ArticleRecord>& carried,
                                      std::optional<Doubled> doubled)
-    : stores_(std::move(stores))
+    : stores_(std::move(stores)), doubled_(std::move(doubled))
 {
     records_.resize(stores_.size());
     for (size_t s = 0; s < stores_.size(); ++s) {
@@ -20,11 +20,11 @@ ArticleCollection::ArticleCollection(std::vector<ArticleStore> stores, const QHa
             ArticleRecord r = carried.value(key);
             r.number = key;
             r.marksLink = false;
-            if (doubled && key == doubled->before) {
-                const int at = doubled->number.toInt();
+            if (doubled_ && key == doubled_->before) {
+                const int at = doubled_->number.toInt();
                 if (at >= st.first && at <= st.last) {
-                    ArticleRecord extra = carried.value(doubled->number);
-                    extra.number = doubled->number;
+                    ArticleRecord extra = carried.value(doubled_->number);
+                    extra.number = doubled_->number;
                     extra.marksLink = true;
                     out.push_back(extra);
                 }
@@ -73,11 +73,82 @@ int ArticleCollection::recordCount() const
     return n;
 }
 
+namespace {
+
+bool has(const Value& v, const char* key) { return v.keys().contains(QLatin1String(key)); }
+
+StoreChecks readChecks(const Value& c)
+{
+    StoreChecks k;
+    const auto range = [&](const char* key, int& lo, int& hi) {
+        if (!has(c, key))
+            return;
+        const auto items = c[QLatin1String(key)].items();
+        if (items.size() != 2)
+            c[QLatin1String(key)].fail(QStringLiteral("not a range of two numbers"));
+        lo = items[0].number();
+        hi = items[1].number();
+    };
+    range("title", k.titleMin, k.titleMax);
+    range("text", k.textMin, k.textMax);
+    if (has(c, "dates")) {
+        const auto d = c["dates"].lines<2>();
+        k.datesFrom = d[0];
+        k.datesTo = d[1];
+    }
+    k.distinctDates = has(c, "distinctDates") && c["distinctDates"].text() == QLatin1String("yes");
+    k.linksOpen = has(c, "linksOpen") && c["linksOpen"].text() == QLatin1String("yes");
+    k.linksBelow = has(c, "linksBelow") && c["linksBelow"].text() == QLatin1String("yes");
+    if (has(c, "linkOfCode"))
+        for (const QString& code : c["linkOfCode"].keys())
+            k.linkOfCode[code] = c["linkOfCode"][code].text();
+    if (has(c, "codes"))
+        for (const QString& code : c["codes"].keys())
+            k.codes[code] = c["codes"][code].number();
+    if (has(c, "finalBlanks")) {
+        k.finalBlanks.emplace();
+        for (const Value& n : c["finalBlanks"].items())
+            k.finalBlanks->insert(QString::number(n.number()));
+    }
+    if (has(c, "finalBlankCount"))
+        k.finalBlankCount = c["finalBlankCount"].number();
+    const auto numbers = [&](const char* key, QHash<QString, int>& out) {
+        if (has(c, key))
+            for (const QString& n : c[QLatin1String(key)].keys())
+                out.insert(n, c[QLatin1String(key)][n].number());
+    };
+    numbers("titleLengths", k.titleLengths);
+    numbers("textLengths", k.textLengths);
+    if (has(c, "textBegins"))
+        for (const QString& n : c["textBegins"].keys())
+            k.textBegins.insert(n, c["textBegins"][n].text());
+    return k;
+}
+
+void readRecords(const Value& records, QHash<QString, ArticleRecord>& carried)
+{
+    for (const QString& key : records.keys()) {
+        const Value r = records[key];
+        ArticleRecord rec;
+        auto field = [&](const char* name) { return has(r, name) ? r[QLatin1String(name)].text() : QString(); };
+        rec.title = field("Titolo");
+        rec.text = field("Articolo");
+        rec.date = field("Data");
+        rec.category = field("Categoria");
+        if (has(r, "Collegamento"))
+            rec.link = r["Collegamento"].text();
+        carried.insert(key, rec);
+    }
+}
+
+} // namespace
+
 const ArticleCollection& ArticleCollection::builtIn()
 {
     static const ArticleCollection collection = [] {
         const Value f = Value::file(QStringLiteral("news_stores"));
         std::vector<ArticleStore> stores;
+        QHash<QString, ArticleRecord> carried;
         for (const Value& v : f["stores"].items()) {
             ArticleStore s;
             s.timer = v["timer"].text();
@@ -87,33 +158,21 @@ const ArticleCollection& ArticleCollection::builtIn()
             s.last = v["last"].number();
             for (const Value& m : v["missing"].items())
                 s.missing.push_back(m.number());
+            if (has(v, "file")) {
+                const Value records = Value::file(v["file"].text());
+                readRecords(records["records"], carried);
+                s.checks = readChecks(records["checks"]);
+            }
             stores.push_back(s);
         }
         const Value d = f["doubled"];
         Doubled doubled{d["number"].text(), d["before"].text()};
-
-        QHash<QString, ArticleRecord> carried;
-        const Value a = Value::file(QStringLiteral("news_articles"));
-        const Value records = a["records"];
-        for (const QString& key : records.keys()) {
-            const Value r = records[key];
-            ArticleRecord rec;
-            const QStringList fields = r.keys();
-            auto field = [&](const char* name) {
-                return fields.contains(QLatin1String(name)) ? r[QLatin1String(name)].text() : QString();
-            };
-            rec.title = field("Titolo");
-            rec.text = field("Articolo");
-            rec.date = field("Data");
-            rec.category = field("Categoria");
-            if (fields.contains(QLatin1String("Collegamento")))
-                rec.link = r["Collegamento"].text();
-            carried.insert(key, rec);
-        }
         return ArticleCollection(std::move(stores), carried, doubled);
     }();
     return collection;
 }
+
+const ArticleCollection& ArticleCollection::current() { return suppliedArticles().collection(); }
 
 std::optional<int> storeFor(double n)
 {

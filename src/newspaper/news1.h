@@ -10,6 +10,8 @@
 
 namespace vt::newspaper {
 
+class ArticleCollection;
+
 class News1 : public Form {
 public:
     News1() : Form(QStringLiteral("News1")) {}
@@ -48,6 +50,15 @@ public:
     void EndSelection();
     void OpenSortPanel();
     MenuItem* menuItem(const QString& name) const;
+    // The searches: the panel, its search command, the search in the shown
+    // article, the walk through all articles and the term search in a box.
+    void OpenSearchPanel();
+    void StartSearch();
+    void SearchShownArticle();
+    // Checks and normalises NewsSearchField; false (and NewsExitRequest "Esci") when refused.
+    bool CheckSearchField();
+    void StartWalk(const QString& term);
+    void StopWalk();
 
     // The stepping commands.
     void previousArticle();
@@ -74,6 +85,8 @@ public:
         QString BeforeLink;
         // "Vai al numero" asks for the start of the listing.
         QString ListFromNumber;
+        // The article the walk examined last, so none is examined twice.
+        QString LastExamined;
     };
     Variables v;
 
@@ -131,6 +144,10 @@ public:
         *Timer19, *Timer6, *Timer2, *Timer9, *Timer24, *Timer50, *Timer17, *Timer25;
     Timer* store(const QString& name) const;
 
+    // The articles the reader shows: the work's own, or a test's.
+    static const ArticleCollection& articles();
+    static void useArticles(const ArticleCollection* collection);
+
     // The sixteen category pictures.
     std::vector<Image*> categoryIcons() const;
 
@@ -151,6 +168,10 @@ private:
     void buildTimers();
     void buildMenus();
     void wireCommands();
+    void wireSearch();
+    void walkTick();
+    void termSearch(TextBox* box, const QString& title, const QString& prompt);
+    void onDblClick() override;
     void overlayHelp();
     void fieldListKey(int& ascii);
     void categoryListKey(int& ascii);

@@ -2,12 +2,15 @@
 #include "units.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
 
-void Canvas::add(const DrawOp& op)
+void Canvas::add(const DrawOp& drawn)
 {
+    DrawOp op = drawn;
+    op.persistent = autoRedraw_;
     ops_.push_back(op);
     log_.push_back(op);
     if (changed)
@@ -21,6 +24,20 @@ void Canvas::cls()
     log_.push_back(op);
     if (changed)
         changed();
+}
+
+void Canvas::repainted()
+{
+    if (!hasTransient())
+        return;
+    std::erase_if(ops_, [](const DrawOp& op) { return !op.persistent; });
+    if (changed)
+        changed();
+}
+
+bool Canvas::hasTransient() const
+{
+    return std::any_of(ops_.begin(), ops_.end(), [](const DrawOp& op) { return !op.persistent; });
 }
 
 void Canvas::circle(double x, double y, double radius, quint32 color)
@@ -54,13 +71,15 @@ void Canvas::line(double x1, double y1, double x2, double y2, quint32 color)
     add(op);
 }
 
-void Canvas::paint(QPainter& p) const
+void Canvas::paint(QPainter& p, bool persistent) const
 {
     constexpr double pi = 3.14159265358979323846;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     for (const auto& op : ops_) {
+        if (op.persistent != persistent)
+            continue;
         QPen pen(toQColor(op.color), op.drawWidth * TwipsPerPixel);
         p.setPen(pen);
         switch (op.kind) {

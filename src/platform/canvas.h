@@ -22,6 +22,9 @@ struct DrawOp {
     int drawWidth = 1;
     quint32 fillColor = 0;
     int fillStyle = 1; // 0 solid, 1 transparent
+    // Drawn while the persistent-drawing switch was on: kept beneath the
+    // controls. Otherwise drawn over them and gone at the next repaint.
+    bool persistent = true;
 };
 
 class Canvas {
@@ -40,13 +43,21 @@ public:
     void setFillStyle(int s) { fillStyle_ = s; }
     quint32 foreColor() const { return foreColor_; }
     void setForeColor(quint32 c) { foreColor_ = c; }
+    // The persistent-drawing switch (on unless a window's design turns it off).
+    bool autoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    // The surface is painted anew (uncovered, resized, restored): what was
+    // drawn with the switch off is lost.
+    void repainted();
 
     // What stands on the surface now (since the last clear).
     const std::vector<DrawOp>& ops() const { return ops_; }
     // Every call since the surface was made, clears included.
     const std::vector<DrawOp>& log() const { return log_; }
 
-    void paint(QPainter& p) const; // coordinates in twips
+    // Coordinates in twips: the persistent drawing, or the one over the controls.
+    void paint(QPainter& p, bool persistent = true) const;
+    bool hasTransient() const;
     std::function<void()> changed;
 
 private:
@@ -56,6 +67,7 @@ private:
     quint32 fillColor_ = 0;
     int fillStyle_ = 1;
     quint32 foreColor_ = 0;
+    bool autoRedraw_ = true;
 };
 
 } // namespace vt

@@ -415,6 +415,8 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         const DblClickRoute route = dblClickRoute();
         if (route == DblClickRoute::Own)
             return false;
+        if (clicksOnInner())
+            afterDblClick_ = true;
         dispatch([&] { fire(onDblClick); });
         if (route == DblClickRoute::FireOnly) {
             swallowRelease_ = true;
@@ -422,13 +424,23 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         }
         return false;
     }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         // The release that ends a double click is no click either.
         if (swallowRelease_) {
             swallowRelease_ = false;
             return true;
         }
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (clicksOnInner() && m->button() == Qt::LeftButton && !std::exchange(afterDblClick_, false) && enabled_ &&
+            static_cast<QWidget*>(o)->rect().contains(m->position().toPoint())) {
+            QPointer<Control> alive(this);
+            dispatch([&] {
+                if (alive)
+                    fire(onClick);
+            });
+        }
         return false;
+    }
     default:
         return false;
     }
@@ -556,6 +568,58 @@ std::optional<QRectF> Label::lineOf(int pos) const
         else
             y += std::max(lineHeight,
                           fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6), flags | Qt::TextWordWrap, line).height());
+        offset += int(line.size()) + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> Label::rangeOf(int pos, int length) const
+{
+    const QRect area = textArea();
+    const QFont base = font().toQFont();
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    const Qt::Alignment horizontal = align_ == 1 ? Qt::AlignRight : align_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    double y = area.top();
+    int offset = 0;
+    // The same walk as paintEvent's: a line that fits stays whole, a longer one wraps.
+    for (const QString& line : drawnText().split('\n')) {
+        const int local = pos - offset;
+        if (local >= 0 && local < line.size()) {
+            const int end = std::min<int>(int(line.size()), local + std::max(0, length));
+            if (const std::optional<QFont> one = oneLineFont(line)) {
+                const QFontMetricsF m(*one);
+                const double room = area.width(), used = m.horizontalAdvance(trimmedRight(line));
+                const double start = horizontal == Qt::AlignLeft    ? 0
+                                     : horizontal == Qt::AlignRight ? room - used
+                                                                    : (room - used) / 2;
+                const double x = area.left() + start + m.horizontalAdvance(line.left(local));
+                return QRectF(x, y, m.horizontalAdvance(line.mid(local, end - local)), lineHeight);
+            }
+            QTextLayout layout(line, base);
+            QTextOption option(horizontal);
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            double ly = 0;
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(area.width());
+                l.setPosition(QPointF(0, ly));
+                ly += l.height();
+            }
+            layout.endLayout();
+            const QTextLine l = layout.lineForTextPosition(local);
+            if (!l.isValid())
+                return std::nullopt;
+            const double x1 = l.cursorToX(local), x2 = l.cursorToX(std::min(end, l.textStart() + l.textLength()));
+            return QRectF(area.left() + x1, y + l.y(), x2 - x1, l.height());
+        }
+        if (oneLineFont(line))
+            y += lineHeight;
+        else
+            y += std::max(lineHeight, fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6),
+                                                      Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, line)
+                                          .height());
         offset += int(line.size()) + 1;
     }
     return std::nullopt;

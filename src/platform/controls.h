@@ -140,6 +140,9 @@ protected:
     // double clicks (list items).
     enum class DblClickRoute { Fire, FireOnly, Own };
     virtual DblClickRoute dblClickRoute() const { return DblClickRoute::Fire; }
+    // Whether a click on the inner widget is the design's Click: the widget
+    // takes the press and release itself (a text box places its cursor).
+    virtual bool clicksOnInner() const { return false; }
     virtual void applyLook();
     QWidget* inner_ = nullptr; // the native widget of a windowed control
 
@@ -191,6 +194,10 @@ public:
     // draws it, as wide as its text, in pixels of the label (left-aligned
     // captions). None past the text.
     std::optional<QRectF> lineOf(int pos) const;
+    // Where characters `pos` to `pos + length` of drawnText() stand as the
+    // label draws them, on the line of `pos`, in pixels of the label (any
+    // alignment). None past the text.
+    std::optional<QRectF> rangeOf(int pos, int length) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -361,6 +368,9 @@ public:
     void setBorderStyle(int s) override;
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
+
+protected:
+    bool clicksOnInner() const override { return true; }
 
 private:
     void changed();

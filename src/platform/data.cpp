@@ -450,6 +450,10 @@ void DataGrid::reload()
         const Variant keep = source_->bookmark();
         source_->moveFirst();
         while (!source_->eof()) {
+            if (!filterColumn_.isEmpty() && source_->field(filterColumn_) != filterValue_) {
+                source_->moveNext();
+                continue;
+            }
             const int r = table_->rowCount();
             table_->insertRow(r);
             marks_.push_back(source_->bookmark());

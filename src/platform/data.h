@@ -127,8 +127,17 @@ public:
     QString cell(int row, int col) const;
     int rows() const;
     std::function<void()> onDirty;
+    // From the next reload on, only the records whose column equals the
+    // value are shown (every record while the column is empty).
+    void setRowFilter(const QString& column, const Variant& value)
+    {
+        filterColumn_ = column;
+        filterValue_ = value;
+    }
 
 private:
+    QString filterColumn_;
+    Variant filterValue_;
     struct Edit {
         Variant mark;
         QString column;

@@ -53,12 +53,50 @@ private:
     FormWindow* window_;
 };
 
+// What is drawn while the persistent-drawing switch is off lies over the controls.
+class CanvasOverlay : public QWidget {
+public:
+    CanvasOverlay(QWidget* parent, const Canvas& canvas) : QWidget(parent), canvas_(canvas)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        canvas_.paint(p, false);
+    }
+
+private:
+    const Canvas& canvas_;
+};
+
 FormWindow::FormWindow(Form* form) : QMainWindow(nullptr), form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new ClientArea(form, this);
     setCentralWidget(client_);
-    canvas.changed = [this] { client_->update(); };
+    overlay_ = new CanvasOverlay(client_, canvas);
+    canvas.changed = [this] {
+        client_->update();
+        if (canvas.hasTransient()) {
+            overlay_->setGeometry(client_->rect());
+            overlay_->show();
+            overlay_->raise();
+            overlay_->update();
+        } else {
+            overlay_->hide();
+        }
+    };
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    canvas.repainted();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -71,6 +109,8 @@ void FormWindow::closeEvent(QCloseEvent* e)
 void FormWindow::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        canvas.repainted();
     if (e->type() == QEvent::WindowStateChange && windowEventsOn && !form_->applying_) {
         int s = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         if (s != form_->state_) {
@@ -92,6 +132,7 @@ void FormWindow::changeEvent(QEvent* e)
 void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
+    canvas.repainted();
     if (!windowEventsOn || form_->applying_ || form_->state_ != 0)
         return;
     // The user dragged the border: the outer size follows the real window.

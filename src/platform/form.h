@@ -34,11 +34,13 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     friend class Form;
     Form* form_;
     QWidget* client_;
+    QWidget* overlay_;
 };
 
 // The window's design properties.

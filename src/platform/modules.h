@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QImage;
 class QUrl;
 
 namespace vt {
@@ -39,6 +40,9 @@ vt::SoundPlayer* vitalora_make_sound_player();
 // path is given; false when nothing could be printed.
 using PrintText = bool (*)(const QString& text, const QFont& font, const QString& pdfPath);
 bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath);
+// A picture fitted to one page, likewise.
+using PrintPicture = bool (*)(const QImage& page, const QString& pdfPath);
+bool vitalora_print_picture(const QImage& page, const QString& pdfPath);
 // Whether the machine has a default printer.
 using HasPrinter = bool (*)();
 bool vitalora_has_printer();

@@ -2,6 +2,7 @@
 #include "modules.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -46,4 +47,22 @@ extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFo
         printer.setOutputFileName(pdfPath);
     }
     return paint(printer, text, font);
+}
+
+extern "C" Q_DECL_EXPORT bool vitalora_print_picture(const QImage& page, const QString& pdfPath)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
+    if (page.isNull())
+        return false;
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF size = QSizeF(page.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(QPointF(0, 0), size), page);
+    return p.end();
 }

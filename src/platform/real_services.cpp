@@ -284,6 +284,26 @@ public:
         return true;
     }
 
+    bool printPicture(const QImage& page) override
+    {
+        static const auto f =
+            reinterpret_cast<PrintPicture>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_picture"));
+        if (!f)
+            return false;
+        if (hasPrinter_())
+            return f(page, {});
+        const QString file = freePdfName();
+        if (file.isEmpty() || !f(page, file)) {
+            if (!file.isEmpty())
+                QFile::remove(file);
+            return false;
+        }
+        msgBox(QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file") + QStringLiteral("\r\n") +
+                   QDir::toNativeSeparators(file),
+               64, QStringLiteral("Stampa"));
+        return true;
+    }
+
 private:
     static bool print(const QString& text, const QFont& font, const QString& pdfPath)
     {

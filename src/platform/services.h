@@ -3,6 +3,7 @@
 // implementation (real_services.cpp) and a recording double (tests/support).
 #include "variant.h"
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,9 @@ public:
     // documents, named in a box, where there is none); with a file path, to
     // that PDF file. False when nothing could be printed: the caller says so.
     virtual bool printText(const QString& text, const QFont& font, const QString& pdfPath = {}) = 0;
+    // A picture of a window, fitted to one page of the default printer (or,
+    // where there is none, of a PDF file as above).
+    virtual bool printPicture(const QImage& page) = 0;
 };
 
 class FileSystem {

@@ -157,7 +157,7 @@ std::map<QString, SectionTraits> makeTable()
     disc.hoverTimer = "Timer2";
     disc.fitWatch = "Timer20";
     disc.sizeGuard = "Timer22", disc.editionWait = "Timer21";
-    disc.exitDelay = "Timer24"; // then no end
+    // No exit delay: the chain ends with the edition wait.
     disc.maximLabels = {"Label2", "Label10", "Label9", "Label19"};
     add(disc);
     return m;

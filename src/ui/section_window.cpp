@@ -110,12 +110,14 @@ void SectionWindow::buildFrame(const FrameParts& parts)
     sizeGuard->onTimer = [this] { sizeGuardTick(); };
     editionWait = makeTimer(s.editionWait, s.editionWaitInterval, false);
     editionWait->onTimer = [this] { editionWaitTick(); };
-    exitDelay = makeTimer(s.exitDelay, s.exitDelayInterval, false);
-    exitDelay->onTimer = [this] {
-        if (exitDelayEnd)
-            exitDelayEnd->setEnabled(true);
-        exitDelay->setEnabled(false);
-    };
+    if (!s.exitDelay.isEmpty()) { // a window without the chain's end has none
+        exitDelay = makeTimer(s.exitDelay, s.exitDelayInterval, false);
+        exitDelay->onTimer = [this] {
+            if (exitDelayEnd)
+                exitDelayEnd->setEnabled(true);
+            exitDelay->setEnabled(false);
+        };
+    }
     if (!s.exitDelayEnd.isEmpty()) {
         exitDelayEnd = makeTimer(s.exitDelayEnd, s.exitDelayEndInterval, false);
         exitDelayEnd->onTimer = [this] {
@@ -287,7 +289,7 @@ void SectionWindow::editionWaitTick()
         s.EditionSwitch = 0;
         setWindowState(2);
         fitWatch->setEnabled(true);
-    } else {
+    } else if (exitDelay) {
         exitDelay->setEnabled(true);
     }
     editionWait->setEnabled(false);

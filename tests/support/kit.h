@@ -124,7 +124,13 @@ public:
 class RecordingPrinter : public Printer {
 public:
     std::vector<QString> printed;
+    std::vector<QImage> pictures; // pages printed as pictures
     bool printText(const QString& text, const QFont&, const QString& pdfPath) override;
+    bool printPicture(const QImage& page) override
+    {
+        pictures.push_back(page);
+        return true;
+    }
 };
 
 class TempFiles : public FileSystem {

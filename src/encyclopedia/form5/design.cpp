@@ -52,7 +52,8 @@ void Form5::build()
     for (int n = 9; n >= 1; --n) {
         Frame* f = make<Frame>(QStringLiteral("Frame%1").arg(n), 120, 0, PageWidth, heights[n]);
         f->setBorderStyle(0);
-        f->setBackColor(White);
+        // The index page's colour records how it was last prepared.
+        f->setBackColor(n == 1 ? SysColor::WindowBackground : White);
         f->setVisible(n == 1);
         frames_[size_t(n)] = f;
     }
@@ -79,6 +80,8 @@ void Form5::build()
     buildIconsPage();
     buildTopicPane();
     buildMenus();
+    wireIndex();
+    wireSearch();
 }
 
 namespace {

@@ -190,10 +190,7 @@ void News1::wireCommands()
         if (MenuItem* m = menuItem(QStringLiteral("mnuChiudi")))
             m->click();
     };
-    Label11->onClick = [this] {
-        v.NewsSearchTerm = QStringLiteral("Santo");
-        Timer9->setEnabled(true);
-    };
+    Label11->onClick = [this] { StartWalk(QStringLiteral("Santo")); };
     Text9->onKeyPress = [this](int& ascii) {
         if (ascii != Key::Return)
             return;
@@ -618,7 +615,7 @@ void News1::SelectCategory()
         skip([this, row] {
             if (row->list == QLatin1String("built in")) {
                 for (const QString& line :
-                     builtInTitleList(*row, ArticleCollection::builtIn(), categories().newestOnFrontPage))
+                     builtInTitleList(*row, articles(), categories().newestOnFrontPage))
                     List1->addItem(line);
             } else if (!row->list.isEmpty()) {
                 FillTitleList(row->list);

@@ -48,6 +48,7 @@ void News1::build()
     buildTimers();
     buildMenus();
     wireCommands();
+    wireSearch();
 }
 
 void News1::buildFields()
@@ -485,7 +486,7 @@ void News1::buildToolbar()
 
 Timer* News1::store(const QString& name) const
 {
-    const int s = ArticleCollection::builtIn().storeOfTimer(name);
+    const int s = articles().storeOfTimer(name);
     return s < 0 ? nullptr : Stores[size_t(s)];
 }
 

@@ -37,6 +37,14 @@ QString arrow(bool small, QChar end) { return QStringLiteral("Data:") + QString(
 
 } // namespace
 
+namespace {
+const ArticleCollection* testArticles = nullptr;
+}
+
+const ArticleCollection& News1::articles() { return testArticles ? *testArticles : ArticleCollection::current(); }
+
+void News1::useArticles(const ArticleCollection* collection) { testArticles = collection; }
+
 std::vector<Image*> News1::categoryIcons() const
 {
     return {Image20, Image23, Image26, Image27, Image30, Image31, Image32, Image33,
@@ -122,9 +130,13 @@ void News1::CloseNewspaper()
 
 void News1::storeTick(int s)
 {
-    const ArticleCollection& articles = ArticleCollection::builtIn();
+    // A supplied article file that was refused is told once, when the first article is looked up.
+    if (!testArticles)
+        if (const auto warning = takeArticleFileWarning())
+            msgBox(*warning, 48, QStringLiteral("Archivio"));
+    const ArticleCollection& collection = articles();
     HideCategoryIcons();
-    for (const ArticleRecord* r : articles.lookup(s, Text9->text())) {
+    for (const ArticleRecord* r : collection.lookup(s, Text9->text())) {
         Text1->setText(r->title);
         Text10->setText(r->text);
         Text11->setText(r->date);
@@ -387,10 +399,10 @@ void News1::buildTimers()
         };
         return t;
     };
-    const ArticleCollection& articles = ArticleCollection::builtIn();
+    const ArticleCollection& collection = articles();
     Stores.clear();
-    for (int s = 0; s < int(articles.stores().size()); ++s) {
-        const ArticleStore& st = articles.stores()[size_t(s)];
+    for (int s = 0; s < int(collection.stores().size()); ++s) {
+        const ArticleStore& st = collection.stores()[size_t(s)];
         Timer* t = makeTimer(st.timer, st.interval, false);
         t->onTimer = [this, s] { storeTick(s); };
         Stores.push_back(t);

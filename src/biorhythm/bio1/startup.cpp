@@ -1,0 +1,204 @@
+// The biorhythm window opens: the load copies the data card and puts today
+// in place; a second later the start timer takes the birth date and the
+// phase setting and runs the first recompute. The exact-age box, and the
+// wiring of every handler of the window.
+#include "biorhythm/bio1.h"
+#include "app/shared_state.h"
+#include "bio1_parts.h"
+#include "biorhythm/exact_age.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::biorhythm {
+
+using app::state;
+using namespace bio1;
+
+QString Bio1::lineBreak() const { return state().LineBreak.toText(); }
+
+namespace {
+
+QString lines(const QString& line, int count, const QString& joint)
+{
+    QStringList l;
+    for (int i = 0; i < count; ++i)
+        l << line;
+    return l.join(joint);
+}
+
+// A row of day ticks: one "I" every 480 twips, the spaces between sized to the font.
+QString tickRow(const Label* row)
+{
+    const QFontMetricsF m(row->font().toQFont());
+    const double gapPixels = 480.0 / TwipsPerPixel - m.horizontalAdvance(QLatin1Char('I'));
+    const int spaces = std::max(1, int(std::lround(gapPixels / m.horizontalAdvance(QLatin1Char(' ')))));
+    return lines(QStringLiteral("I") + QString(spaces, QLatin1Char(' ')), 40, {});
+}
+
+} // namespace
+
+void Bio1::onLoad()
+{
+    move(0, 0, 12000, 9200);
+    AlarmTime.clear();
+    state().LineBreak = CRLF;
+    const QString br = lineBreak();
+    Label99->setCaption(lines(QStringLiteral("_"), 9, br) + br + br + br + br + lines(QStringLiteral("_"), 9, br));
+    Label148->setCaption(lines(QStringLiteral("_"), 21, br));
+    Label149->setCaption(lines(QStringLiteral("_"), 21, br));
+    for (Label* row : {Label105, Label106, Label107, Label108})
+        row->setCaption(tickRow(row));
+
+    const QString today = formatDate(clock().today());
+    Label37->setCaption(today);
+    Label90->setCaption(TakingOverBirthDate);
+    PhysicalDay = EmotionalDay = IntellectualDay = 0;
+    PhysicalShift = EmotionalShift = IntellectualShift = 0;
+    ExploreDateText = today;
+    ExploreDay = vt::left(today, 2);
+    ExploreYear = right(today, 4);
+    ExploreMonth = vt::left(right(today, 7), 2);
+    Text2->setText(ExploreMonth);
+    Text3->setText(ExploreYear);
+
+    app::SharedState& s = state();
+    auto copy = [](Label* l, const Variant& v, const QString& fallback) {
+        const QString t = v.toText();
+        l->setCaption(t.isEmpty() ? fallback : t);
+    };
+    const QString unknown = QStringLiteral("?"), zero = QStringLiteral("0"), dash = QStringLiteral("-");
+    copy(Label38, s.UserName, unknown);
+    copy(Label39, s.Surname, unknown);
+    copy(Label80, s.Height, zero);
+    copy(Label103, s.Weight, zero);
+    copy(Label90, s.BirthDate, {});
+    copy(Label81, s.IdealWeight, zero);
+    copy(Label82, s.Training, zero);
+    copy(Label83, s.Sessions, zero);
+    copy(Label84, s.StressScore, zero);
+    copy(Label85, s.GrowthScore, zero);
+    copy(Label40, s.BmiShown, zero);
+    copy(Label77, s.Vegetarian, dash);
+    copy(Label87, s.BodyShare, zero);
+    copy(Label88, s.SoulShare, zero);
+    copy(Label92, s.MindShare, zero);
+    copy(Label89, s.RestShare, zero);
+    Label86->setCaption(Label38->caption() == unknown ? zero : QStringLiteral("1"));
+    copy(Label102, s.Sex, dash);
+}
+
+void Bio1::startTick()
+{
+    screen().setMousePointer(0);
+    Label90->setCaption(NoBirthDatePrompt);
+    Label93->setCaption(state().BirthDate.toText());
+    Trap failed([this] {
+        Timer5->setInterval(50);
+        Timer5->setEnabled(false);
+        msgBox(QStringLiteral("La data immessa non è valida."), 16, QStringLiteral("Errore"));
+    });
+    failed([this] {
+        const QString birth = Label93->caption();
+        if (birth.isEmpty() || birth == QLatin1String("0") || birth == QLatin1String("-") ||
+            birth == QLatin1String(" ")) {
+            fullView();
+            Label95->setCaption(QStringLiteral("0"));
+            PhysicalDay = EmotionalDay = FourthDay = IntellectualDay = 0;
+            for (Label* l : {Label97, Label98, Label100})
+                l->setCaption(QStringLiteral("0%"));
+            Image33->setTop(0);
+            Text10->setText(
+                QStringLiteral("Immettere la data di nascita cliccando sull'apposito riquadro in alto a destra."));
+            Timer5->setEnabled(false);
+            return;
+        }
+        state().BirthDate = birth;
+        Label90->setCaption(birth);
+        const std::optional<Date> date = parseDate(birth);
+        if (!date)
+            throw Failure("not a birth date");
+        Label90->setCaption(formatDate(*date, QStringLiteral("dddd d, mmmm, yyyy")));
+        // Written back in full: the date is later read by position, day and month two characters each.
+        Text5->setText(formatDate(*date));
+        const QString setting = Label110->caption();
+        if (!setting.isEmpty()) {
+            PhysicalShift = whole(vt::left(setting, 2)) - 50;
+            IntellectualShift = whole(mid(setting, 3, 2)) - 50;
+            EmotionalShift = whole(right(setting, 2)) - 50;
+            PhysicalSetting = 50 + PhysicalShift;
+            IntellectualSetting = 50 + IntellectualShift;
+            EmotionalSetting = 50 + EmotionalShift;
+            Label79->setCaption(QStringLiteral("0"));
+        }
+        Timer4->setEnabled(true);
+        Timer6->setEnabled(true);
+        ComputeBiorhythms();
+        Timer5->setEnabled(false);
+    });
+}
+
+void Bio1::exactAge()
+{
+    const BirthParts birth = ReadBirthDate(Text5->text(), Label90->caption());
+    const AgeMessage m = exactAgeMessage(birth, whole(ExploreDay), whole(ExploreMonth), whole(ExploreYear),
+                                         Label37->caption(), Label90->caption());
+    msgBox(m.text, m.code, m.title);
+}
+
+void Bio1::wire()
+{
+    Timer1->onTimer = [this] { drawEmotional(); };
+    Timer2->onTimer = [this] { drawIntellectual(); };
+    Timer3->onTimer = [this] { drawPhysical(); };
+    Timer4->onTimer = [this] { stripRefresh(); };
+    Timer5->onTimer = [this] { startTick(); };
+    Timer6->onTimer = [this] { holidayTick(); };
+    Timer7->onTimer = [this] { dateEcho(); };
+    Timer9->onTimer = [this] { sizeGuard(); };
+
+    Picture1->onClick = [this] { exactAge(); };
+    Image28->onClick = [this] { exactAge(); };
+    Label95->onClick = [this] {
+        // While a phase setting waits, the label is the save command of the card commands.
+        if (Label95->caption() != QLatin1String("Salva"))
+            exactAge();
+    };
+    mnuEta->onClick = [this] { exactAge(); };
+
+    Label150->onClick = [this] { legend(0); };
+    Label160->onClick = [this] { legend(1); };
+    Label170->onClick = [this] { legend(2); };
+    Image2->onClick = Label97->onClick = [this] { legend(0); };
+    Image3->onClick = Label98->onClick = [this] { legend(1); };
+    Image4->onClick = Label100->onClick = [this] { legend(2); };
+
+    Image1->onClick = [this] { fullView(); };
+    for (MenuItem* m : {mnuFisico, mnuIntellettivo, mnuEmozionale})
+        m->onClick = [this, m] { cycleItem(m); };
+    mnuVista->onClick = [this] { overallView(); };
+    Image9->onClick = [this] { highlight(); };
+    Image7->onClick = [this] { highlight(); };
+    mnuNuovo->onClick = [this] { newChart(); };
+
+    mnuTrch->onClick = [this] { unload(); };
+    mnuEsci->onClick = [] { endProgram(); };
+    mnuPrint->onClick = [this] { printChart(); };
+    Image11->onDblClick = [this] { reduceOrRestore(); };
+    Image12->onDblClick = [this] { reduceOrRestore(); };
+    Image14->onClick = [this] { offerMainWindow(); };
+    auto clearIconBorders = [this](int, int, int, int) {
+        for (Image* i : {Image1, Image5, Image6, Image14, Image15})
+            i->setBorderStyle(0);
+    };
+    for (Image* i : {Image11, Image12, Image16})
+        i->onMouseMove = clearIconBorders;
+    for (Image* i : {Image1, Image5, Image6, Image14, Image15})
+        i->onMouseMove = [i](int, int, int, int) { i->setBorderStyle(1); };
+    Image13->onDblClick = [this] {
+        // The size guard ends here for good; the date echo runs.
+        Timer9->setEnabled(false);
+        Timer7->setEnabled(true);
+    };
+}
+
+} // namespace vt::biorhythm

@@ -1,0 +1,418 @@
+// The disc window's design: toolbar, portrait page with its quotations, the
+// question pages, the meditation page, the information panel and the timers;
+// the toolbar's clicks.
+#include "disc/form15.h"
+#include "form15_parts.h"
+#include "app/openers.h"
+#include "disc/disc_content.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "platform/trap.h"
+
+namespace vt::disc {
+
+using app::state;
+using namespace form15;
+
+QString Form15::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form15::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form15::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+Image* Form15::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+void Form15::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Disco");
+    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
+    d.backColor = Background;
+    d.picture = Pictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Windowed controls made first lie on top: the panel over the keyboard
+    // frame, both over the pages.
+    buildPanel();
+    buildKeyboard();
+    buildExercise();
+    buildMeditation();
+    buildToolbar();
+    buildPortrait();
+    buildQuestions();
+    Text1 = make<TextBox>(QStringLiteral("Text1"), 6600, 4440, 375, 285);
+    Text1->setText(QStringLiteral("Text1"));
+    Text1->setVisible(false);
+    buildTimers();
+    buildMenus();
+    wireKeyboard();
+
+    toolbarStrip = Image37;
+    toolbarIcons = {Image7, Image8, Image10, Image11, Image12, Image13, Image14, Image15};
+    helpWrapAt = 12;
+    for (const content::Disc::Link& l : content::disc().links)
+        articleRows.push_back({{l.title}, l.article});
+    buildFrame({Frame3, Label6, Label8, Image39, Image25, {Prism.begin(), Prism.end()}, {Label2, Label10, Label9, Label19}});
+}
+
+void Form15::loadContent()
+{
+    Trap skip; // as the load's other late steps, a failing one is passed over
+    skip([this] { Label1->setCaption(joined(content::disc().welcome)); });
+    for (Label* l : {Label2, Label19, Label9, Label10})
+        skip([this, l] { l->setCaption(joined(content::disc().maxims.at(l->name()))); });
+}
+
+void Form15::buildToolbar()
+{
+    Image37 = picture(QStringLiteral("Image37"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
+    Line16 = makeLine(QStringLiteral("Line16"), 11960, 0, 11960, 480, 0x808080);
+    Line13 = makeLine(QStringLiteral("Line13"), 15, 510, 11950, 510, 0xC0C0C0);
+
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image15 = tool("Image15", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image13 = tool("Image13", 1200, 90, 330, 300, Pictures + "tabella.svg", "Vai alla tabella musicale");
+    Image10 = tool("Image10", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
+    Image14 = tool("Image14", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image11 = tool("Image11", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image7 = tool("Image7", 11260, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+
+    Label25 = make<Label>(QStringLiteral("Label25"), 4920, 100, 2055, 255);
+    Label25->setCaption(QStringLiteral("Disco"));
+    Label25->setBackStyle(0);
+    Label25->setAlignment(2);
+    Label25->setForeColor(0xDF1F6A);
+    Label25->setFont(bold(12));
+    Label25->setTooltip(QStringLiteral("Comandi del programma"));
+    Label25->setMousePointer(99, Pointer);
+
+    Image15->onClick = [this] { mnuNuovoClick(); };
+    Image13->onClick = [this] { Image13Click(); };
+    Image10->onClick = [this] { go(app::OpenAgenda); };
+    Image14->onClick = [this] { contentsItem(); };
+    Label25->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
+    };
+    Image12->onClick = [this] { go(app::OpenDiscTexts); };
+    Image11->onClick = [this] { musicIcon(); };
+    Image8->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicBenessereDefinizione();
+    };
+    Image7->onClick = [this] { go(app::OpenDiscTexts); };
+}
+
+void Form15::buildPortrait()
+{
+    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 2580, 1400, 7155, 6530);
+    Picture3->setBorderStyle(0);
+    Image1 = picture(QStringLiteral("Image1"), 0, 0, 7100, 6460, Pictures + "autoritratto.svg", Picture3);
+    Image1->setMousePointer(10);
+    Image1->setTooltip(QStringLiteral("Autoritratto dell'autore"));
+    Image2 = picture(QStringLiteral("Image2"), 2880, 710, 495, 495, Pictures + "meditazione_icona.svg");
+    Image2->setMousePointer(99, Pointer);
+    Image2->setTooltip(QStringLiteral("Disegno e meditazione"));
+
+    struct Quote {
+        Label** label;
+        const char* name;
+        int l, t, w, h;
+        const char *tip, *topic;
+    };
+    const Quote quotes[] = {
+        {&Label2, "Label2", 240, 1440, 2175, 4380, "Notizie su  J. S. Bach", "TopicJohannSBach"},
+        {&Label19, "Label19", 9960, 1440, 1815, 2235, "Notizie su Beethoven", "TopicLudwigVanBeethoven"},
+        {&Label10, "Label10", 9960, 3840, 1815, 3225, "Notizie su W. A. Viviza", "TopicWolfgangAViviza"},
+        {&Label9, "Label9", 240, 6000, 2175, 1095, "Notizie su G. Verdi", "TopicGiuseppeVerdi"},
+    };
+    for (const Quote& q : quotes) {
+        Label* l = make<Label>(QString::fromLatin1(q.name), q.l, q.t, q.w, q.h);
+        l->setBorderStyle(1);
+        l->setFont(bold(9.75));
+        l->setForeColor(QuoteBlue);
+        l->setBackColor(White);
+        l->setTooltip(QString::fromUtf8(q.tip));
+        l->setMousePointer(99, Pointer);
+        const QString topic = QString::fromLatin1(q.topic);
+        l->onClick = [topic] {
+            app::OpenContents();
+            encyclopedia::runTopic(topic);
+        };
+        *q.label = l;
+    }
+
+    Image42 = picture(QStringLiteral("Image42"), 600, 7320, 1215, 420, Pictures + "tastiera_icona.svg");
+    Image42->setMousePointer(99, Pointer);
+    Image41 = picture(QStringLiteral("Image41"), 10200, 7320, 1305, 390, StartPictures + "continua.svg");
+    Image41->setMousePointer(99, Pointer);
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = picture(QStringLiteral("Image%1").arg(n), 8760, 600, 705, 705,
+                           Pictures + QStringLiteral("figura%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setVisible(n == 50);
+        Prism[size_t(n - 50)] = e;
+    }
+    Image36 = picture(QStringLiteral("Image36"), 3600, 620, 4905, 630, Pictures + "banda.svg");
+    Label3 = make<Label>(QStringLiteral("Label3"), 4200, 760, 3615, 330);
+    Label3->setCaption(QStringLiteral("Musica"));
+    Label3->setAlignment(2);
+    Label3->setFont(bold(13.5));
+    Label3->setForeColor(0xC00000);
+    Label3->setBackColor(0x80FFFF);
+    Label3->setVisible(false);
+
+    Image1->onClick = [this] {
+        Picture2->setVisible(false);
+        MnuRitrattiClick();
+    };
+    Picture3->onDblClick = [this] {
+        Picture3->setVisible(false);
+        MnuRitrattiClick();
+    };
+    Image2->onClick = [this] {
+        ResetMessageFrame();
+        MnuRitrattiClick();
+    };
+    Image41->onClick = [this] { Image41Click(); };
+}
+
+void Form15::buildQuestions()
+{
+    auto text = [this](const char* name, int l, int t, int w, int h) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(9.75));
+        x->setForeColor(DarkGrey);
+        x->setBackStyle(0);
+        x->setVisible(false);
+        return x;
+    };
+    Label1 = text("Label1", 2640, 1560, 7095, 1815);
+    Label18 = text("Label18", 2640, 4700, 7095, 1935);
+
+    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
+                        std::array<const char*, 3> names, void (Form15::*answer)()) {
+        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3600, top, 5175, 975);
+        p->setBorderStyle(0);
+        p->setVisible(false);
+        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
+        const char* captions[] = {"Si", "No", "Poco"};
+        const int lefts[] = {360, 1560, 2640}, widths[] = {1215, 1095, 855};
+        for (int i = 0; i < 3; ++i) {
+            OptionButton* o =
+                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
+            o->setCaption(QString::fromLatin1(captions[i]));
+            o->setFont(bold(9.75));
+            o->setBackColor(White);
+            o->onDblClick = [this, answer] { (this->*answer)(); };
+            *options[size_t(i)] = o;
+        }
+        p->onClick = [this, answer] { (this->*answer)(); };
+        drawing->onClick = [this, answer] { (this->*answer)(); };
+        return std::make_pair(p, drawing);
+    };
+    std::tie(Picture1, Image45) = panel("Picture1", 3420, "Image45", {&Option1, &Option2, &Option3},
+                                        {"Option1", "Option2", "Option3"}, &Form15::firstAnswer);
+    std::tie(Picture2, Image46) = panel("Picture2", 6900, "Image46", {&Option4, &Option5, &Option6},
+                                        {"Option4", "Option5", "Option6"}, &Form15::secondAnswer);
+}
+
+void Form15::buildMeditation()
+{
+    // The picture first: the circles and lines, made later, lie over it.
+    Image5 = picture(QStringLiteral("Image5"), 1200, 1440, 9600, 6180, Pictures + "meditazione.svg");
+    Image5->setMousePointer(10);
+    Image5->setVisible(false);
+    Command3 = make<CommandButton>(QStringLiteral("Command3"), 11160, 3840, 375, 255);
+    Command3->setCaption(QStringLiteral("?"));
+    Command3->setBackColor(Grey);
+    Command3->setTooltip(QStringLiteral("Filosofia di vita"));
+    Command3->setVisible(false);
+
+    Image9 = picture(QStringLiteral("Image9"), 11250, 7320, 360, 255, StartPictures + "continua.svg");
+    Image9->setTooltip(QStringLiteral("Continua"));
+    Image9->setMousePointer(99, Pointer);
+    Image9->setVisible(false);
+    Image38 = picture(QStringLiteral("Image38"), 2880, 700, 495, 495, Pictures + "meditazione_icona.svg");
+    Image38->setMousePointer(99, Pointer);
+    Image38->setTooltip(QStringLiteral("Disegno e meditazione"));
+    Image38->setVisible(false);
+
+    auto circle = [this](const char* name, int l, int t, quint32 fill) {
+        Shape* s = make<Shape>(QString::fromLatin1(name), l, t, 615, 615);
+        s->setShape(3);
+        s->setFillStyle(0);
+        s->setFillColor(fill);
+        s->setVisible(false);
+        return s;
+    };
+    Shape1 = circle("Shape1", 240, 720, 0xFFFFC0);
+    Shape2 = circle("Shape2", 9000, 600, 0xC0FFC0);
+    auto line = [this](const char* name, int x1, int y1, int x2, int y2) {
+        Line* l = makeLine(QString::fromLatin1(name), x1, y1, x2, y2, 0xFF80FF);
+        l->setBorderWidth(2);
+        l->setVisible(false);
+        return l;
+    };
+    Line2 = line("Line2", 3960, 1560, 4080, 1680);
+    Line3 = line("Line3", 9480, 6120, 8640, 6000);
+    Line4 = line("Line4", 8640, 6000, 10080, 7320);
+    Line5 = line("Line5", 3960, 1560, 9480, 6120);
+
+    Command3->onClick = [this] { lifePhilosophy(); };
+    Image9->onClick = [this] { geometryPage(); };
+    Image5->onClick = [this] { Image5Click(); };
+}
+
+CommandButton* Form15::topicButton(const char* name, int l, int t, const char* tip, bool closingTour,
+                                   const char* topic)
+{
+    CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, 255, 200, Frame3);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Pointer);
+    b->setTooltip(QString::fromUtf8(tip));
+    b->setVisible(false);
+    if (topic) {
+        const QString t = QString::fromLatin1(topic);
+        b->onClick = [t, closingTour] {
+            if (closingTour)
+                app::OpenContentsClosingTour();
+            else
+                app::OpenContents();
+            encyclopedia::runTopic(t);
+        };
+    }
+    return b;
+}
+
+void Form15::buildPanel()
+{
+    Frame3 = make<Frame>(QStringLiteral("Frame3"), 2520, 1320, 7335, 6495);
+    Frame3->setBackColor(SysColor::WindowBackground);
+    Frame3->setVisible(false);
+    Label5 = make<Label>(QStringLiteral("Label5"), 120, 120, 7215, 6375, Frame3);
+    Label5->setBorderStyle(1);
+    Label5->setBackColor(PanelBack);
+    Label6 = make<Label>(QStringLiteral("Label6"), 480, 240, 4335, 375, Frame3);
+    Label6->setFont(bold(13.5));
+    Label6->setForeColor(TitleRed);
+    Label6->setBackColor(PanelBack);
+    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 7320, 720, 0x808080, Frame3);
+    Label8 = make<Label>(QStringLiteral("Label8"), 480, 960, 6495, 5295, Frame3);
+    Label8->setFont(bold(9.75));
+    Label8->setForeColor(DarkGrey);
+    Label8->setBackColor(PanelBack);
+    Image25 = picture(QStringLiteral("Image25"), 6360, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame3);
+    Image25->setMousePointer(99, Pointer);
+    Image25->setTooltip(QStringLiteral("Sfoglia"));
+    Image39 = picture(QStringLiteral("Image39"), 3320, 310, 300, 255, StartPictures + "newspaper.svg", Frame3);
+    Image39->setMousePointer(99, Pointer);
+    Image39->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image39->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int left, bool shown) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), left, 5640, 855, 375, Frame3);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setBackColor(Grey);
+        b->setVisible(shown);
+        return b;
+    };
+    Command7 = button("Command7", "&OK", 5880, true);
+    Command1 = button("Command1", "&Avvia", 840, false);
+
+    Command2 = topicButton("Command2", 6720, 4590, "Notizie su Vivaldi", false, "TopicVivaldiAntonio");
+    Command5 = topicButton("Command5", 5240, 4220, "Valori musicali", true, "TopicValoriMusicali");
+    Command6 = topicButton("Command6", 1920, 3390, "Musiche e Natura", true, nullptr);
+    Command8 = topicButton("Command8", 3440, 3140, "Significato dei colori", true, "TopicColori");
+    Command9 = topicButton("Command9", 6400, 1840, "Sensazioni e ricordi", true, "TopicSensazioniERicordi");
+    Command10 = topicButton("Command10", 6360, 3760, "Notazione", true, "TopicNotazione");
+    Command11 = topicButton("Command11", 2320, 4580, "Esempi di durate", true, nullptr);
+    Command12 = topicButton("Command12", 5400, 2900, "Danza e musica", true, "TopicDanzaEMusica");
+    Command13 = topicButton("Command13", 4560, 5540, "Notizie su Zarovevo", false, "TopicZarovevo");
+
+    Command6->onClick = [this] {
+        // One button for two pages: the title tells which.
+        const bool galileo = Label6->caption() == QLatin1String("Filosofia e geometria");
+        app::OpenContentsClosingTour();
+        encyclopedia::runTopic(galileo ? QStringLiteral("TopicGalileoGalilei") : QStringLiteral("TopicMusicheENatura"));
+    };
+    Command11->onClick = [this] { durationExample(); };
+    Command7->onClick = [this] { okClick(); };
+    Label8->onDblClick = [this] { okClick(); };
+    Command1->onClick = [this] { startMeditation(); };
+}
+
+void Form15::buildTimers()
+{
+    Timer3 = makeTimer(QStringLiteral("Timer3"), 100, true);
+    Timer3->onTimer = [this] {
+        Timer6->setEnabled(true);
+        Timer3->setEnabled(false);
+    };
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 20, false);
+    Timer5->onTimer = [this] { meditationTick(); };
+    Timer6 = makeTimer(QStringLiteral("Timer6"), 1000, true);
+    Timer6->onTimer = [this] {
+        Trap ignored;
+        ignored([this] { setFocus(); });
+        Timer6->setEnabled(false);
+    };
+    Timer7 = makeTimer(QStringLiteral("Timer7"), 100, false);
+    Timer7->onTimer = [this] {
+        mnuNuovoClick();
+        if (!loaded())
+            return;
+        Image13Click();
+        Timer7->setEnabled(false);
+    };
+    Timer8 = makeTimer(QStringLiteral("Timer8"), 800, false);
+    Timer8->onTimer = [this] {
+        Image43->setEnabled(true);
+        Timer8->setEnabled(false);
+    };
+    Timer9 = makeTimer(QStringLiteral("Timer9"), 500, true);
+    Timer9->onTimer = [this] {
+        Image33->setVisible(false);
+        const quint32 c = Label78->foreColor();
+        Label78->setForeColor(c == 0x8000 ? 0x5000 : c == 0xC0 ? 0x80 : 0);
+        Timer9->setEnabled(false);
+    };
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
+    Timer4->onTimer = [this] { timer4Tick(); };
+    Timer13 = makeTimer(QStringLiteral("Timer13"), 300, false);
+    Timer13->onTimer = [this] {
+        for (Shape* s : Lights)
+            s->setVisible(false);
+        Timer13->setEnabled(false);
+    };
+    Timer19 = makeTimer(QStringLiteral("Timer19"), 20, false);
+    Timer19->onTimer = [this] {
+        const QString level = Label44->caption();
+        if (level == QLatin1String("Liv. 6") || level == QLatin1String("Liv. 5")) {
+            Label45->setTop(Shape27->top() + 40);
+            Label45->setVisible(true);
+        }
+        Timer19->setEnabled(false);
+    };
+}
+
+} // namespace vt::disc

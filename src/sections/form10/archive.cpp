@@ -1,0 +1,626 @@
+// The user-card archive of the soul-empowerment window: the base grid and the
+// data grid, "Nuovo" with its save question, the grid options, the selection
+// of the current card, the move to a card by number, the print page, and the
+// search, deletion and renewal of the cards.
+#include "sections/form10.h"
+#include "form10_parts.h"
+#include "panel/form2.h"
+#include "sections/card_query.h"
+#include "sections/soul_empowerment_content.h"
+#include "platform/pictures.h"
+#include "platform/trap.h"
+#include "platform/values.h"
+
+namespace vt::sections {
+
+using app::SharedState;
+using app::state;
+using namespace form10;
+
+namespace {
+
+const QString ArchiveTitle = QStringLiteral("Archivio dati");
+
+// The run's variable of each card column but the number.
+std::vector<std::pair<QString, Variant SharedState::*>> cardVariables()
+{
+    return {{"Nome utente", &SharedState::UserName},   {"Cognome", &SharedState::Surname},
+            {"Corpo", &SharedState::BodyShare},        {"Mente", &SharedState::MindShare},
+            {"Anima", &SharedState::SoulShare},        {"Riposo", &SharedState::RestShare},
+            {"Sesso", &SharedState::Sex},              {"Altezza", &SharedState::Height},
+            {"Corporatura", &SharedState::Build},      {"Peso", &SharedState::Weight},
+            {"Peso ideale", &SharedState::IdealWeight}, {"Bmi", &SharedState::BmiShown},
+            {"Vegetariano", &SharedState::Vegetarian}, {"Allenamento", &SharedState::Training},
+            {"Sedute", &SharedState::Sessions},        {"Cardiofitness", &SharedState::TrainingPulse},
+            {"Pulsazioni", &SharedState::MaxPulse},    {"Nascita", &SharedState::BirthDate},
+            {"Stress", &SharedState::StressScore},     {"Memoria", &SharedState::MemoryScore},
+            {"Crescita", &SharedState::GrowthScore}};
+}
+
+void correctionFailure()
+{
+    msgBox(QStringLiteral("Errore, non riesco a fare operazioni con l'archivio Dati per problemi con il file "
+                          "Dati.mdb; se hai salvato una copia di riserva del file, prova a caricarla con "
+                          "l'apposita funzione nel menu Opzioni (oppure prova ad utilizzare la funzione Ripara "
+                          "Database nell'Help)."),
+           48, ArchiveTitle);
+}
+
+} // namespace
+
+void Form10::buildArchive()
+{
+    mnuNew->onClick = [this] { newCommand(); };
+    mnuGriglia->onClick = [this] { gridCommand(); };
+    mnuGriglia1->onClick = [this] { gridCommand(); };
+    mnuCorreggi->onClick = [this] { correctionCommand(); };
+    mnuLinee->onClick = [this] {
+        mnuLinee->setChecked(!mnuLinee->checked());
+        BaseGrid->setBorderStyle(mnuLinee->checked() ? 1 : 0);
+        DataGrid->setBorderStyle(mnuLinee->checked() ? 1 : 0);
+    };
+    mnuSeleziona->onClick = [this] { selectCurrentCard(); };
+    mnuTipo->onClick = [this] { goToCard(); };
+    MnuPrint->onClick = [this] { printPage(); };
+    Command1->onClick = [this] { printArchive(1); };
+    Command2->onClick = [this] { printArchive(2); };
+    mnuStgri->onClick = [this] { printShownCard(); };
+    for (MenuItem* m : {mnuCaratp, mnuCaratm, mnuCaratg})
+        m->onClick = [this, m] { fontItem(m); };
+    MnuCerca->onClick = [this] { searchCommand(); };
+    mnuElimina->onClick = [this] { deleteCard(); };
+    mnuRinnova->onClick = [this] { renewArchive(); };
+    Image3->onClick = [this] { newCommand(); };
+    Image7->onClick = [this] { gridIcon(); };
+    Image35->onClick = [this] {
+        if (mnuCaratg->checked())
+            mnuCaratp->click();
+        else if (mnuCaratp->checked())
+            mnuCaratm->click();
+        else
+            mnuCaratg->click();
+    };
+    Text1->onClick = [this] {
+        Text1->setVisible(false);
+        Label17->setCaption(QStringLiteral("Dati immessi"));
+        Label17->setForeColor(Black);
+    };
+    Command11->onClick = [this] { newCommand(); };
+}
+
+void Form10::openCardSource()
+{
+    Data1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
+    GridSource = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
+    GridSource->setRecordSource(cards::allCards());
+    DataGrid->bind(Data1.get());
+    DataGrid->onDirty = [] { state().GridDirty = "Si"; };
+    Data1->setRecordSource(QStringLiteral("Utente"));
+    Data1->refresh();
+    const Variant number = state().CardNumber;
+    if (!number.isEmpty())
+        Data1->find(QStringLiteral("Numero"), number);
+    showBoundFields();
+    // With the archive open its commands can act on it.
+    for (MenuItem* m : {mnuRinnova, mnuElimina, MnuCerca, mnuCorreggi, mnuSeleziona})
+        m->setEnabled(true);
+}
+
+void Form10::showBoundFields()
+{
+    if (!Data1 || !Data1->isOpen() || Data1->eof() || Data1->bof())
+        return;
+    Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
+    Text2->setText(Data1->field(QStringLiteral("Cognome")).toText());
+    Text4->setText(Data1->field(QStringLiteral("Nome utente")).toText());
+    Label22->setCaption(Data1->field(QStringLiteral("Sesso")).toText());
+}
+
+void Form10::takeCurrentCard()
+{
+    SharedState& s = state();
+    showBoundFields();
+    s.CardNumber = Text3->text();
+    s.CardNumberText = Text3->text();
+    for (const auto& [column, variable] : cardVariables())
+        s.*variable = Data1->field(column).toText();
+    const QString bmi = s.BmiShown.toText();
+    s.BmiValue = bmi.isEmpty() ? Variant() : Variant(val(QString(bmi).replace(',', '.')));
+}
+
+bool Form10::gridShown() const { return BaseGrid->visible() || DataGrid->visible(); }
+
+void Form10::gridIcon()
+{
+    if (state().GridDirty == "Si")
+        newCommand();
+    else
+        gridCommand();
+}
+
+void Form10::putAwayGrids()
+{
+    for (MenuItem* m : {mnuGriglia1, mnuGriglia2, mnuCorreggi, mnuGriglia})
+        m->setChecked(false);
+    for (Control* c : std::initializer_list<Control*>{Picture8, BaseGrid, DataGrid, Image35, Image45, Label50, Image11})
+        c->setVisible(false);
+}
+
+void Form10::fillBaseGrid()
+{
+    const QStringList& columns = data::userCardColumns();
+    BaseGrid->setCols(int(columns.size()));
+    BaseGrid->setRows(1);
+    BaseGrid->setRow(0);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        BaseGrid->setCol(c);
+        BaseGrid->setFixedAlignment(c, 2);
+        BaseGrid->setText(columns[c]);
+    }
+    GridSource->refresh();
+    BaseGrid->setRows(GridSource->recordCount() + 1);
+    int r = 1;
+    for (GridSource->moveFirst(); !GridSource->eof(); GridSource->moveNext(), ++r) {
+        BaseGrid->setRow(r);
+        for (int c = 0; c < int(columns.size()); ++c) {
+            BaseGrid->setCol(c);
+            BaseGrid->setText(GridSource->field(columns[c]).toText());
+        }
+    }
+}
+
+void Form10::gridCommand()
+{
+    SharedState& s = state();
+    Trap skip; // a failing step is passed over
+    if (mnuGriglia1->checked() && mnuGriglia2->checked()) {
+        putAwayGrids();
+        ShowSynopticTable();
+        return;
+    }
+    if (s.GridDirty == "Si") {
+        newCommand();
+        return;
+    }
+    if (!Picture3->visible())
+        ShowSynopticTable();
+    Frame5->setVisible(false);
+    if (mnuGriglia->checked()) {
+        for (MenuItem* m : {mnuGriglia1, mnuGriglia2, mnuGriglia})
+            m->setChecked(false);
+        for (Control* c : std::initializer_list<Control*>{Picture8, BaseGrid, Image45, Label50, Image35})
+            c->setVisible(false);
+        Label30->setCaption(QStringLiteral("Vista complessiva"));
+        Image11->setVisible(false);
+        return;
+    }
+    screen().setMousePointer(11);
+    s.GridKind = "3";
+    mnuGriglia1->setChecked(true);
+    mnuGriglia->setChecked(true);
+    Timer2->setEnabled(false);
+    s.CardNumberText = Text3->text();
+    Image45->setVisible(true);
+    Label50->setVisible(true);
+    Label30->setCaption(QStringLiteral("Archivio Dati"));
+    s.MeditationStep = "Si";
+    Picture8->setVisible(true);
+    BaseGrid->move(0, 525, BaseGrid->width(), DataGrid->visible() ? 5000 : 7340);
+    BaseGrid->setVisible(true);
+    Image35->setVisible(true);
+    skip([this] { fillBaseGrid(); });
+    Label50->setLeft(12000);
+    exitDelayEnd->setEnabled(true);
+    screen().setMousePointer(0);
+}
+
+void Form10::correctionCommand()
+{
+    SharedState& s = state();
+    Trap failed([] { correctionFailure(); });
+    if (!DataGrid->visible())
+        failed([this] { ShowSynopticTable(); });
+    if (DataGrid->visible()) {
+        newCommand();
+        for (MenuItem* m : {mnuGriglia, mnuCorreggi, mnuGriglia1, mnuGriglia2})
+            m->setChecked(false);
+        return;
+    }
+    screen().setMousePointer(11);
+    s.GridKind = "3";
+    for (Control* c : std::initializer_list<Control*>{Image26, Command22, Picture6, Picture7, Label24, Picture5, Frame1,
+                                                      Image19, Image20, Picture2})
+        c->setVisible(false);
+    s.MeditationStep = "Si";
+    DataGrid->setVisible(true);
+    mnuGriglia2->setChecked(true);
+    mnuCorreggi->setChecked(true);
+    Image45->setVisible(true);
+    Label50->setVisible(true);
+    Image35->setVisible(true);
+    failed([this] {
+        DataGrid->setRowFilter({}, {});
+        DataGrid->reload();
+    });
+    if (BaseGrid->visible()) {
+        DataGrid->move(0, 5520, DataGrid->width(), 2340);
+        BaseGrid->move(0, 525, BaseGrid->width(), 5000);
+    } else {
+        DataGrid->move(0, 525, DataGrid->width(), 7340);
+    }
+    Label50->setLeft(12000);
+    exitDelayEnd->setEnabled(true);
+    screen().setMousePointer(0);
+}
+
+void Form10::newCommand()
+{
+    SharedState& s = state();
+    Picture8->setVisible(false);
+    if (s.GridDirty != "Si") {
+        ResetToOpeningView();
+        return;
+    }
+    DataGrid->move(0, 525, DataGrid->width(), 7340);
+    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
+                              QStringLiteral("Griglia Archivio"));
+    if (answer == Yes) {
+        Trap failed([] { correctionFailure(); });
+        failed([this] { DataGrid->confirm(); });
+        // The window starts afresh on the archive as saved.
+        unload();
+        show();
+    } else {
+        DataGrid->discard();
+    }
+    putAwayGrids();
+    s.GridDirty = "";
+    ShowSynopticTable();
+}
+
+void Form10::selectCurrentCard()
+{
+    screen().setMousePointer(11);
+    if (!mnuCorreggi->checked())
+        correctionCommand();
+    Trap skip;
+    skip([this] {
+        const Variant number = state().CardNumber;
+        if (number.isEmpty())
+            throw Failure("no current card");
+        GridSource->setRecordSource(cards::cardsNumbered(), {number.toText()});
+        GridSource->refresh();
+        if (BaseGrid->visible())
+            fillBaseGrid();
+        // The data grid shows that card alone; its edits still go to the card table.
+        DataGrid->setRowFilter(QStringLiteral("Numero"), number);
+        DataGrid->reload();
+    });
+    screen().setMousePointer(0);
+}
+
+void Form10::goToCard()
+{
+    Frame5->setVisible(false);
+    const QString typed = inputBox(QStringLiteral("Digita il numero della scheda dei dati dell'utente, che desideri "
+                                                  "siano visualizzati nelle tabelle del programma."),
+                                   QStringLiteral("Vai al numero"))
+                              .trimmed();
+    if (typed.isEmpty())
+        return;
+    bool number = false;
+    const int n = typed.toInt(&number);
+    Trap failed([] { correctionFailure(); });
+    bool found = false;
+    failed([&] {
+        if (!Data1->isOpen())
+            Data1->refresh();
+        found = number && Data1->find(QStringLiteral("Numero"), n);
+    });
+    if (!found) {
+        msgBox(QStringLiteral("Nell'archivio non c'è la scheda n° ") + typed + QStringLiteral("."), 64, ArchiveTitle);
+        return;
+    }
+    takeCurrentCard();
+    ShowSynopticTable();
+}
+
+void Form10::fontItem(MenuItem* item)
+{
+    for (MenuItem* m : {mnuCaratp, mnuCaratm, mnuCaratg})
+        m->setChecked(m == item);
+    const double size = item == mnuCaratp ? 8 : item == mnuCaratm ? 10 : 12;
+    BaseGrid->setFontSize(size);
+    DataGrid->setFontSize(size);
+}
+
+// --- printing ---
+
+void Form10::printPage()
+{
+    screen().setMousePointer(11);
+    ResetMessageFrame();
+    ResetMessageFrame();
+    Label39->setCaption(QStringLiteral("Stampa"));
+    Label40->setCaption(joined(content::soulEmpowerment().printPage));
+    for (Control* c : std::initializer_list<Control*>{Frame5, Command1, Command2, Command11})
+        c->setVisible(true);
+    focusOn(Command1);
+    screen().setMousePointer(0);
+}
+
+void Form10::printArchive(int mode)
+{
+    const QStringList fields =
+        mode == 1 ? QStringList{"Numero", "Nome utente", "Cognome", "Corpo", "Mente", "Anima", "Riposo",
+                                "Cardiofitness", "Stress", "Peso ideale", "Data"}
+                  : QStringList{"Numero", "Nome utente", "Cognome", "Altezza", "Peso", "Peso ideale", "Bmi",
+                                "Allenamento", "Sedute", "Cardiofitness", "Stress", "Crescita"};
+    Trap failed([] { correctionFailure(); });
+    failed([&] {
+        GridSource->refresh();
+        QStringList lines{QStringLiteral("Archivio dati"), fields.join(QStringLiteral(" | "))};
+        for (GridSource->moveFirst(); !GridSource->eof(); GridSource->moveNext()) {
+            QStringList row;
+            for (const QString& f : fields)
+                row << GridSource->field(f).toText();
+            lines << row.join(QStringLiteral(" | "));
+        }
+        if (!printer().printText(lines.join('\n'), QFont(QStringLiteral("Arial"), 9)))
+            msgBox(QStringLiteral("Non è stato possibile stampare l'archivio."), 48, QStringLiteral("Stampa"));
+    });
+}
+
+void Form10::printShownCard()
+{
+    Trap failed([] { correctionFailure(); });
+    failed([&] {
+        if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
+            msgBox(QStringLiteral("Non c'è una scheda corrente da stampare."), 64, QStringLiteral("Stampa"));
+            return;
+        }
+        QStringList lines{QStringLiteral("Scheda dell'utente")};
+        for (const QString& c : data::userCardColumns())
+            lines << c + ": " + Data1->field(c).toText();
+        if (!printer().printText(lines.join('\n'), QFont(QStringLiteral("Arial"), 11)))
+            msgBox(QStringLiteral("Non è stato possibile stampare la scheda."), 48, QStringLiteral("Stampa"));
+    });
+}
+
+// --- search, deletion, renewal ---
+
+void Form10::searchCommand()
+{
+    if (gridShown())
+        gridIcon();
+    const QString lb = lineBreak();
+    const QString typed =
+        inputBox(QStringList{QStringLiteral("Digitare la query SQL oppure cliccare su Dati immessi per cercare un "
+                                            "nome (e premendo enter un cognome)."),
+                             QStringLiteral("Es. [Peso] = 60 order by [Altezza]."),
+                             QStringLiteral("Con questa query saranno selezionati tutti gli utenti con peso di 60 kg "
+                                            "ordinati in base all'altezza)."),
+                             QStringLiteral("Per uscire dalla ricerca basterà utilizzare Rinnova.")}
+                     .join(lb),
+                 QStringLiteral("Cerca - query SQL"));
+    if (typed.isEmpty())
+        return;
+    Label17->setCaption(QStringLiteral("Ricerca"));
+    Label17->setForeColor(DarkRed);
+    Label17->setVisible(true);
+    SavedBookmark = "";
+    Trap failed([&] {
+        msgBox(QStringLiteral("Controlla se hai digitato correttamente il comando SQL:") + lb + typed + lb +
+                   QStringLiteral("Si è verificato un errore durante l'esecuzione dell'istruzione.") + lb +
+                   QStringLiteral("(Per maggiori informazioni basterà cercare questo comando nell'Help)."),
+               48, QStringLiteral("Errore"));
+        SavedBookmark = "";
+    });
+    bool searched = false, found = false;
+    failed([&] {
+        const std::optional<cards::Query> q = cards::parseCondition(typed, data::userCardColumns());
+        if (!q)
+            throw Failure("not a condition");
+        GridSource->setRecordSource(q->statement, q->params);
+        GridSource->refresh();
+        searched = true;
+        if (GridSource->eof())
+            return;
+        if (!Data1->isOpen())
+            Data1->refresh();
+        found = Data1->find(QStringLiteral("Numero"), GridSource->field(QStringLiteral("Numero")));
+    });
+    if (!searched)
+        return;
+    if (found) {
+        takeCurrentCard();
+        ShowSynopticTable();
+        return;
+    }
+    for (Label* l : {Label10, Label11, Label13, Label15, Label19, Label21, Label23, Label25, Label27})
+        l->setCaption({});
+    screen().setMousePointer(0);
+    msgBox(QStringLiteral("Nell'archivio nessun utente contiene i dati selezionati."), 64, ArchiveTitle);
+}
+
+void Form10::clearOnlyCard()
+{
+    SharedState& s = state();
+    if (isLoaded<panel::Form2>()) {
+        panel::Form2& p = form<panel::Form2>();
+        Trap skip;
+        skip([&] {
+            p.setFocus();
+            p.Text1->setText(QStringLiteral("?"));
+            p.Text2->setText(QStringLiteral("?"));
+            p.Label41->setCaption(QStringLiteral("0"));
+            p.Text3->setText(QStringLiteral("1"));
+            p.Label55->setCaption(QStringLiteral(" "));
+            p.Image13->setPicture({});
+        });
+        s.SingleCard = true;
+        skip([&] { p.Label9->setCaption(QStringLiteral("Pannello di controllo")); });
+    } else {
+        s.SingleCard = true;
+    }
+    Trap skip;
+    skip([this] { setFocus(); });
+    // The card keeps its place as card 1 with nothing entered, its birth date included.
+    skip([&] {
+        QVariantMap cleared{{QStringLiteral("Numero"), 1}};
+        for (const QString& c : data::userCardColumns())
+            if (c != QLatin1String("Numero"))
+                cleared.insert(c, QVariant());
+        cleared.insert(QStringLiteral("Nome utente"), QStringLiteral("?"));
+        cleared.insert(QStringLiteral("Cognome"), QStringLiteral("?"));
+        Data1->update(cleared);
+    });
+    for (const auto& entry : cardVariables())
+        s.*(entry.second) = Variant();
+    s.UserName = "?";
+    s.Surname = "?";
+    s.BmiValue = Variant();
+    s.CardNumber = 1;
+    Text2->setText(QStringLiteral("?"));
+    Text3->setText(QStringLiteral("1"));
+    Text4->setText(QStringLiteral("?"));
+    for (Control* c : std::initializer_list<Control*>{Label9, Label14, Label16, Label18, Image15, Label1})
+        c->setVisible(true);
+    Label1->setCaption(QStringLiteral("Esempio"));
+    Label11->setCaption(QStringLiteral("?"));
+    Label24->setCaption(QStringLiteral("Tavola sinottica"));
+    for (Label* l : {Label10, Label13, Label15, Label19, Label21, Label29, Label23, Label25, Label27, Label32})
+        l->setCaption(QStringLiteral("0"));
+    Timer21->setEnabled(true);
+}
+
+void Form10::deleteCard()
+{
+    SharedState& s = state();
+    if (gridShown())
+        gridIcon();
+    if (!Picture3->visible()) {
+        ShowSynopticTable();
+        msgBox(QStringLiteral("Per effettuare operazioni sull'archivio è necessario che la tabella sia "
+                              "visualizzata."),
+               64, QStringLiteral("Archivio Dati"));
+        return;
+    }
+    auto headingBack = [this] {
+        ResultsHeading->setCaption(QStringLiteral("Risultati"));
+        ResultsHeading->setForeColor(Black);
+    };
+    ResultsHeading->setCaption(QStringLiteral("Elimina"));
+    ResultsHeading->setForeColor(DarkRed);
+    const QString lb = lineBreak();
+    if (msgBox(QStringLiteral("Vuoi eliminare i dati visualizzati nella tabella dall'archivio?") + lb +
+                   QStringLiteral("(I dati saranno persi, ed il database si posizionerà sulla scheda successiva "
+                                  "presente nell'archivio)."),
+               52, QStringLiteral("Cancella")) != Yes) {
+        headingBack();
+        return;
+    }
+    Trap skip; // a failing step is passed over
+    int n = 0;
+    skip([&] {
+        if (!Data1->isOpen())
+            Data1->refresh();
+        // The card on the table is the one deleted.
+        Data1->find(QStringLiteral("Numero"), Text3->text());
+        SavedBookmark = Data1->bookmark();
+        n = Data1->recordCount();
+    });
+    if (n == 1) {
+        if (msgBox(QStringLiteral("E' presente una sola scheda, dal momento che deve rimanere sempre almeno una "
+                                  "scheda nell'archivio (basterà correggere il nome\\cognome e ripetere "
+                                  "l'applicazione oppure agire sul pannello di controllo cliccando sull'apposita "
+                                  "icona in basso o chiudendo il paragrafo).") +
+                       lb + QStringLiteral("Vuoi procedere con la cancellazione?"),
+                   52, QStringLiteral("Cancella la prima scheda")) != Yes) {
+            headingBack();
+            return;
+        }
+        clearOnlyCard();
+        headingBack();
+        return;
+    }
+    if (n == 0) {
+        headingBack();
+        return;
+    }
+    skip([&] {
+        s.CardNumberText = Text3->text();
+        Data1->deleteCurrent();
+    });
+    skip([&] {
+        if (KeepPanelPhoto->checked() || s.DefaultPhotoShown == true || !isLoaded<panel::Form2>())
+            return;
+        panel::Form2& p = form<panel::Form2>();
+        Trap missing;
+        missing([&] { p.Image13->setPicture(loadPicture(QStringLiteral("Uno@.bmp"))); });
+        p.Label9->setCaption(QStringLiteral("Pannello di controllo"));
+        s.DefaultPhotoShown = true;
+    });
+    if (n == 2)
+        s.SingleCard = true;
+    skip([&] {
+        if (!Data1->eof())
+            return;
+        Data1->moveLast();
+        msgBox(QStringLiteral("Non vi sono altri dati avanzando nell'archivio (il database si posizionerà sulla "
+                              "prima scheda presente)."),
+               64, ArchiveTitle);
+        s.CardNumberText = "1";
+    });
+    // Renumbered 1, 2, 3 ... in archive order, each card once.
+    skip([&] {
+        int k = 1;
+        for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
+            Data1->update({{QStringLiteral("Numero"), k++}});
+    });
+    skip([&] {
+        Data1->refresh();
+        while (!Data1->eof() && Data1->field(QStringLiteral("Numero")).toText() != s.CardNumberText.toText())
+            Data1->moveNext();
+        if (Data1->eof())
+            Data1->moveFirst();
+        takeCurrentCard();
+    });
+    headingBack();
+    ShowSynopticTable();
+}
+
+void Form10::renewArchive()
+{
+    SharedState& s = state();
+    if (gridShown())
+        gridIcon();
+    screen().setMousePointer(0);
+    if (msgBox(QStringLiteral("Vuoi far ripartire l'archivio?"), 52, QStringLiteral("Archivio")) != Yes)
+        return;
+    Trap failed([] {
+        msgBox(QStringLiteral("Si è verificato un errore durante il ripristino dell'archivio Dati.mdb (utilizzare "
+                              "eventualmente la funzione Ripara Database nell'Help, oppure nel caso si disponga di "
+                              "una copia di riserva del database, si potrà caricarla dal menu Opzioni nel paragrafo "
+                              "iniziale)."),
+               48, ArchiveTitle);
+    });
+    s.CardNumberText = Text3->text();
+    bool found = false;
+    failed([&] {
+        GridSource->setRecordSource(cards::allCards());
+        Data1->setRecordSource(QStringLiteral("Utente"));
+        Data1->refresh();
+        found = Data1->find(QStringLiteral("Numero"), s.CardNumberText);
+    });
+    Label17->setCaption(QStringLiteral("Dati immessi"));
+    Label17->setForeColor(Black);
+    if (found) {
+        takeCurrentCard();
+        ShowSynopticTable();
+    } else {
+        Timer21->setEnabled(true);
+    }
+}
+
+} // namespace vt::sections

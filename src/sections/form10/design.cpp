@@ -1,0 +1,489 @@
+// The soul-empowerment window's design: toolbar and title, side quotations
+// and prism, the opening view, the exercise panels, the message frame, the
+// reading frame, the synoptic table's panels and chart captions, the finale
+// and the dove, the grid panel; its load, the message-frame reset, leaving
+// the window, the hover, the dove's pause and departure and the timers.
+#include "sections/form10.h"
+#include "form10_parts.h"
+#include "app/openers.h"
+#include "sections/soul_empowerment_content.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::SharedState;
+using app::state;
+using namespace form10;
+
+QString Form10::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form10::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form10::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+Image* Form10::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+CommandButton* Form10::furtherReading(const QString& name, int l, int t, const QString& tip)
+{
+    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, Frame5);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Pointer);
+    b->setTooltip(tip);
+    b->setVisible(false);
+    return b;
+}
+
+void Form10::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Anima (potenziamento)");
+    d.width = 12000, d.height = 8880; // a client area of 11880 x 8115
+    d.backColor = Background;
+    d.picture = Pictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Where windowed controls overlap, the one made first lies on top: the
+    // message frame lies over every view, the grids over their panel.
+    buildMessageFrame();
+    buildReadingFrame();
+    buildGrid();
+    buildToolbar();
+    buildOpening();
+    buildExercise();
+    buildTable();
+    buildFinale();
+    buildMenus();
+    buildTimers();
+    buildArchive();
+    buildReadings();
+    buildLinks();
+
+    okButton = Command9;
+    toolbarStrip = Image21;
+    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image35};
+    helpItems = {{3, mnuAnimapot}, {4, mnuMeditaz},  {5, mnuFelicita}, {6, mnuLiberta},  {7, mnuPace},
+                 {8, mnuFortuna},  {9, mnuDestino},  {10, mnuVirtu},   {11, mnuRiposo}, {12, mnuAnimaesi}};
+    helpWrapAt = 13;
+    buildFrame({Frame5, Label39, Label40, Image23, Image14, {Prism.begin(), Prism.end()},
+                {Label4, Label5, Label33, Label36}});
+}
+
+void Form10::loadContent()
+{
+    const content::SoulEmpowerment& texts = content::soulEmpowerment();
+    Trap skip; // from here on a failing step of the load is passed over
+    skip([this] { Label24->setCaption(QStringLiteral("Potenziamento dell'anima")); });
+    skip([&] { Label2->setCaption(joined(texts.exercise)); });
+    for (Label* l : {Label33, Label36, Label5, Label4})
+        skip([&] { l->setCaption(joined(texts.maxims.at(l->name()))); });
+    skip([this] { openCardSource(); });
+}
+
+// --- toolbar, quotations, prism ---
+
+void Form10::buildToolbar()
+{
+    Image21 = picture(QStringLiteral("Image21"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
+    Line12 = makeLine(QStringLiteral("Line12"), 0, 510, 11970, 510, 0xC0C0C0);
+    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
+
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image5 = tool("Image5", 1200, 90, 330, 300, Pictures + "vista.svg", "Vai alla vista complessiva");
+    Image7 = tool("Image7", 2240, 100, 480, 300, PanelPictures + "grid.svg", "Visualizza/togli la griglia");
+    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Misica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    Image35 = tool("Image35", 11235, 75, 420, 330, PanelPictures + "zoom.svg", "Zoom griglia");
+    Image35->setVisible(false);
+
+    Label30 = make<Label>(QStringLiteral("Label30"), 4800, 100, 2295, 375);
+    Label30->setCaption(QStringLiteral("Anima"));
+    Label30->setBackStyle(0);
+    Label30->setAlignment(2);
+    Label30->setForeColor(SectionTitle);
+    Label30->setFont(bold(12));
+    Label30->setTooltip(QStringLiteral("Comandi del programma"));
+    Label30->setMousePointer(99, Pointer);
+
+    Image1 = picture(QStringLiteral("Image1"), 2295, 735, 450, 555, IntroPictures + "icone.svg");
+    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
+    Image1->setMousePointer(10);
+    Image17 = picture(QStringLiteral("Image17"), 3120, 620, 5490, 630, Pictures + "banner.svg");
+    // The subtitle lies over the title picture.
+    Label24 = make<Label>(QStringLiteral("Label24"), 3720, 750, 4240, 345);
+    Label24->setBackColor(PaleYellow);
+    Label24->setForeColor(SubtitleBlue);
+    Label24->setAlignment(2);
+    Label24->setFont(bold(12));
+    Label24->setVisible(false);
+
+    auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
+        Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        m->setFont(bold(9.75));
+        m->setForeColor(Green);
+        m->setBackColor(Background);
+        m->setBorderStyle(1);
+        m->setTooltip(QString::fromUtf8(tip));
+        m->setMousePointer(99, Pointer);
+        return m;
+    };
+    Label4 = maxim("Label4", 120, 1320, 1500, 2895, "Notizie su S.Francesco");
+    Label36 = maxim("Label36", 120, 4440, 1500, 2110, "Notizie su Pascal");
+    Label33 = maxim("Label33", 10140, 1320, 1695, 3015, "Notizie su S.Tommaso");
+    Label5 = maxim("Label5", 10140, 4560, 1695, 2000, "Notizie su Schelling");
+
+    for (int n = 50; n <= 59; ++n) {
+        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
+                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
+        e->setVisible(n == 50);
+        Prism[size_t(n - 50)] = e;
+    }
+}
+
+void Form10::buildOpening()
+{
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1720, 1320, 8370, 6560);
+    Picture2->setBorderStyle(0);
+    Image13 = picture(QStringLiteral("Image13"), 0, 0, 8320, 6480, Pictures + "apertura.svg", Picture2);
+    Image13->setTooltip(QStringLiteral("Vangelo o Apologia di Socrate"));
+    Image20 = picture(QStringLiteral("Image20"), 240, 7200, 1215, 420, Pictures + "tabella.svg");
+    Image20->setMousePointer(99, Pointer);
+    Image19 = picture(QStringLiteral("Image19"), 10440, 7200, 1305, 390, StartPictures + "continua.svg");
+    Image19->setMousePointer(99, Pointer);
+}
+
+void Form10::buildExercise()
+{
+    auto text = [this](const char* name, int l, int t, int w, int h) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(9.75));
+        x->setForeColor(DarkGrey);
+        x->setBackStyle(0);
+        x->setVisible(false);
+        return x;
+    };
+    Label2 = text("Label2", 1860, 1400, 8175, 2175);
+    Label3 = text("Label3", 1860, 4680, 8295, 2175);
+
+    auto panel = [this](const char* name, int top, const char* image, std::array<const char*, 3> names,
+                        std::array<OptionButton**, 3> options) {
+        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3120, top, 5175, 975);
+        p->setBorderStyle(0);
+        p->setVisible(false);
+        const char* captions[] = {"Si", "No", "Poco"};
+        const int lefts[] = {360, 1560, 2640}, widths[] = {1215, 1095, 855};
+        for (int i = 0; i < 3; ++i) {
+            OptionButton* o =
+                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
+            o->setCaption(QString::fromLatin1(captions[i]));
+            o->setFont(bold(9.75));
+            o->setBackColor(0xFFFFFF);
+            *options[size_t(i)] = o;
+        }
+        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
+        return std::make_pair(p, drawing);
+    };
+    std::tie(Picture6, Image29) =
+        panel("Picture6", 3680, "Image29", {"Option1", "Option2", "Option3"}, {&Option1, &Option2, &Option3});
+    std::tie(Picture7, Image30) =
+        panel("Picture7", 7000, "Image30", {"Option4", "Option5", "Option6"}, {&Option4, &Option5, &Option6});
+}
+
+// --- message frame and reading frame ---
+
+void Form10::buildMessageFrame()
+{
+    Frame5 = make<Frame>(QStringLiteral("Frame5"), 1960, 1320, 8280, 6495);
+    Frame5->setBackColor(0xFFFFFF);
+    Frame5->setVisible(false);
+    Label41 = make<Label>(QStringLiteral("Label41"), 120, 120, 8160, 6330, Frame5);
+    Label41->setBackColor(LightYellow);
+    Label41->setBorderStyle(1);
+    Label39 = make<Label>(QStringLiteral("Label39"), 600, 240, 4695, 495, Frame5);
+    Label39->setBackColor(LightYellow);
+    Label39->setForeColor(TitleBlue);
+    Label39->setFont(bold(13.5));
+    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8280, 720, 0x808080, Frame5);
+    Label40 = make<Label>(QStringLiteral("Label40"), 480, 980, 7455, 5020, Frame5);
+    Label40->setBackColor(LightYellow);
+    Label40->setForeColor(DarkGrey);
+    Label40->setFont(bold(9.75));
+    Label40->onDblClick = [this] { messageOk(); };
+    Image14 = picture(QStringLiteral("Image14"), 6960, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame5);
+    Image14->setTooltip(QStringLiteral("Sfoglia"));
+    Image14->setMousePointer(99, Pointer);
+    Image23 = picture(QStringLiteral("Image23"), 4160, 310, 300, 255, StartPictures + "newspaper.svg", Frame5);
+    Image23->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image23->setMousePointer(99, Pointer);
+    Image23->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame5);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setFont(bold(8.25));
+        b->setVisible(shown);
+        return b;
+    };
+    Command10 = button("Command10", "&Si", 6560, 5520, 855, 375, false); // over the OK while shown
+    Command9 = button("Command9", "&OK", 6560, 5520, 855, 375, true);
+    Command9->onClick = [this] { messageOk(); };
+    Command11 = button("Command11", "&No", 1080, 5520, 855, 375, false);
+    Command12 = button("Command12", "?", 7080, 3480, 375, 255, false);
+    Command1 = button("Command1", "Sta&mpa1", 3720, 5520, 975, 375, false);
+    Command2 = button("Command2", "&Stampa2", 6440, 5520, 975, 375, false);
+    // "&Chiudi" lies over "<Indiet&ro" where both stand in the left place.
+    Command23 = button("Command23", "&Chiudi", 1080, 5440, 1095, 375, false);
+    Command3 = button("Command3", "<Indiet&ro", 1080, 5440, 1095, 375, false);
+    Command17 = button("Command17", "Ava&nti>", 6360, 5440, 1095, 375, false);
+    Command24 = button("Command24", "Ava&nti>", 6360, 5440, 1095, 375, false);
+    Command28 = button("Command28", "Ava&nti>", 6360, 5440, 1095, 375, false);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1200, 3360, 4335, 1335, Frame5);
+    Picture1->setBorderStyle(0);
+    Picture1->setPicture(QStringLiteral(":/pictures/body/fotocamera.svg"));
+    Picture1->setVisible(false);
+
+    Command4 = furtherReading(QStringLiteral("Command4"), 2920, 2190, QStringLiteral("Fortuna e fatalità"));
+    Command5 = furtherReading(QStringLiteral("Command5"), 2280, 2680, QStringLiteral("Sorte e destino"));
+    Command6 = furtherReading(QStringLiteral("Command6"), 6340, 1480, QStringLiteral("Virtù e società"));
+    Command7 = furtherReading(QStringLiteral("Command7"), 4120, 1720, QStringLiteral("Equilibrio"));
+    Command13 = furtherReading(QStringLiteral("Command13"), 1060, 2070, QString());
+    Command14 = furtherReading(QStringLiteral("Command14"), 6040, 1960, QStringLiteral("Anima e preghiera"));
+    Command15 = furtherReading(QStringLiteral("Command15"), 1140, 1250, QStringLiteral("Bene e benessere"));
+    Command16 = furtherReading(QStringLiteral("Command16"), 6440, 3890, QStringLiteral("Pace terrena"));
+    Command18 = furtherReading(QStringLiteral("Command18"), 4000, 3640, QStringLiteral("Costanza"));
+    Command19 = furtherReading(QStringLiteral("Command19"), 1260, 2920, QStringLiteral("Benessere duraturo"));
+}
+
+void Form10::buildReadingFrame()
+{
+    Frame1 = make<Frame>(QStringLiteral("Frame1"), 1840, 1320, 8240, 6615);
+    Frame1->setBackColor(Background);
+    Frame1->setVisible(false);
+    auto quote = [this](const char* name, int top, int height, const char* tip) {
+        Label* l = make<Label>(QString::fromLatin1(name), 240, top, 7755, height, Frame1);
+        l->setForeColor(Teal);
+        l->setBackStyle(0);
+        l->setFont(bold(9.75));
+        l->setTooltip(QString::fromUtf8(tip));
+        l->setMousePointer(99, Pointer);
+        return l;
+    };
+    Label7 = quote("Label7", 240, 375, "Notizie su Heine");
+    Label42 = quote("Label42", 840, 1455, "Notizie su Zavividazar");
+    Label6 = quote("Label6", 2400, 1455, "Notizie su Hegel");
+    Label8 = quote("Label8", 3960, 2415, "Notizie su Buddha");
+}
+
+// --- finale, dove and grid ---
+
+void Form10::buildFinale()
+{
+    Label20 = make<Label>(QStringLiteral("Label20"), 2760, 600, 6855, 975);
+    Label20->setFont(bold(9.75));
+    Label20->setForeColor(DarkRed);
+    Label20->setBackColor(Background); // over the title picture
+    Label20->setMousePointer(99, Pointer);
+    Label20->setTooltip(QStringLiteral("Notizie su S.Paolo"));
+    Label20->setVisible(false);
+    Image36 = picture(QStringLiteral("Image36"), 1920, 760, 420, 600, Pictures + "croce.svg");
+    Image36->setTooltip(QStringLiteral("Visualizza il Vangelo di S.Giovanni"));
+    Image36->setMousePointer(99, Pointer);
+    Image36->setVisible(false);
+    const char* names[] = {"Image26", "Image27", "Image28"};
+    const char* files[] = {"finale.svg", "autore.svg", "fine.svg"};
+    Image** buttons[] = {&Image26, &Image27, &Image28};
+    for (int i = 0; i < 3; ++i) {
+        *buttons[i] = picture(QString::fromLatin1(names[i]), 10440, 6720 + 400 * i, 1305, 390,
+                              Pictures + QString::fromLatin1(files[i]));
+        (*buttons[i])->setMousePointer(99, Pointer);
+        (*buttons[i])->setVisible(false);
+    }
+
+    Image11 = picture(QStringLiteral("Image11"), 1320, 6840, 915, 855, Pictures + "colomba2.svg");
+    Image11->setMousePointer(99, Pointer);
+    Image11->setTooltip(QStringLiteral("Animazione\\visualizza.."));
+    Image11->setVisible(false);
+    Image11->onClick = [this] {
+        if (Image11->left() != DoveRestLeft)
+            return;
+        if (!Timer2->enabled()) {
+            Timer2->setEnabled(true);
+        } else {
+            Image11->setPicture(Colomba4->picture());
+            Timer2->setEnabled(false);
+        }
+    };
+    Image11->onDblClick = [this] {
+        Timer2->setEnabled(false);
+        Timer4->setEnabled(true);
+    };
+    const char* wings[] = {"Colomba", "Colomba2", "Colomba3", "Colomba4", "Colomba5", "Colomba6"};
+    const char* wingFiles[] = {"colomba1.svg", "colomba2.svg", "colomba3.svg",
+                               "colomba4.svg", "colomba5.svg", "colomba6.svg"};
+    Image** holders[] = {&Colomba, &Colomba2, &Colomba3, &Colomba4, &Colomba5, &Colomba6};
+    for (int i = 0; i < 6; ++i) {
+        *holders[i] = picture(QString::fromLatin1(wings[i]), 0, 0, 915, 855, Pictures + QString::fromLatin1(wingFiles[i]));
+        (*holders[i])->setVisible(false);
+    }
+}
+
+void Form10::buildGrid()
+{
+    BaseGrid = make<data::CardGrid>(QStringLiteral("BaseGrid"), 0, 525, 12000, 7340);
+    BaseGrid->setVisible(false);
+    DataGrid = make<data::DataGrid>(QStringLiteral("DataGrid"), 0, 525, 12000, 7340);
+    DataGrid->setVisible(false);
+    Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, 12000, 7380);
+    Picture8->setBorderStyle(0);
+    Image61 = picture(QStringLiteral("Image61"), 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture8);
+    Picture8->setVisible(false);
+    Image45 = picture(QStringLiteral("Image45"), 0, 7860, 12000, 180, StartPictures + "strip.svg");
+    Image45->setVisible(false);
+    Label50 = make<Label>(QStringLiteral("Label50"), 0, 7930, 11760, 75);
+    Label50->setBackColor(0x808080);
+    Label50->setVisible(false);
+}
+
+void Form10::buildTimers()
+{
+    // First focus, once after the load.
+    Timer5 = makeTimer(QStringLiteral("Timer5"), 500, true);
+    Timer5->onTimer = [this] {
+        Trap ignored;
+        ignored([this] { setFocus(); });
+        Timer5->setEnabled(false);
+    };
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 100, false);
+    Timer6 = makeTimer(QStringLiteral("Timer6"), 100, false);
+    Timer8 = makeTimer(QStringLiteral("Timer8"), 300, false);
+    Timer2 = makeTimer(QStringLiteral("Timer2"), 100, false);
+    Timer21 = makeTimer(QStringLiteral("Timer21"), 1, false);
+    Timer4->onTimer = [this] { doveLeaves(); };
+    Timer6->onTimer = [this] {
+        mnuNew->click();
+        mnuFelicita->click();
+        Timer6->setEnabled(false);
+    };
+    Timer8->onTimer = [this] {
+        ShowSynopticTable();
+        Timer8->setEnabled(false);
+    };
+    Timer2->onTimer = [this] { doveTick(); };
+    Timer21->onTimer = [this] { EvaluateBalance(); };
+}
+
+// --- the window's procedures ---
+
+void Form10::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form10::MarkCardTableLeft()
+{
+    if (state().CardTableState == "Si")
+        state().CardTableState = "Sc";
+}
+
+void Form10::CloseSection()
+{
+    MarkCardTableLeft();
+    state().HelpCycle = 3;
+    SectionWindow::CloseSection();
+}
+
+void Form10::ResetMessageFrame()
+{
+    SharedState& s = state();
+    if (s.MeditationStep == "Si" && Picture2->visible()) {
+        Picture2->setVisible(false);
+        ShowSynopticTable();
+        s.GridDirty = "";
+    }
+    s.GridKind = "3";
+    for (Control* c : std::initializer_list<Control*>{Command17, Command23, Command24, Command28, Command3, Label24})
+        c->setVisible(false);
+    Timer2->setEnabled(false);
+    for (Control* c : std::initializer_list<Control*>{Image11, Frame1, Picture2, Label20, Image36, Picture5, Command22,
+                                                      Picture6, Picture7})
+        c->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command4, Command5, Command6, Command7,
+                                                      Command10, Command11, Command12, Command13, Command14,
+                                                      Command15, Command16, Command18, Command19, Picture1})
+        c->setVisible(false);
+    Image23->setLeft(4160);
+    Image23->setVisible(false);
+    Frame5->setLeft(Picture3->visible() ? 1800 : 1720);
+    Command9->setVisible(true);
+}
+
+void Form10::onMouseMove(int, int, int, int)
+{
+    // Over the window's surface the grid's zoom icon keeps its border.
+    for (Image* i : toolbarIcons)
+        if (i != Image35)
+            i->setBorderStyle(0);
+    hoverTimer->setEnabled(false);
+    hoverTimer->setEnabled(true);
+}
+
+bool Form10::exitDelayEnds()
+{
+    // The grid command parks the thin label and starts the timer itself: it slides into place.
+    if (Label50->left() == 12000) {
+        Label50->setLeft(100);
+        exitDelayEnd->setEnabled(false);
+        return false;
+    }
+    return true;
+}
+
+void Form10::afterGuardResize()
+{
+    if (state().EditionSwitch == 1 && Data1)
+        Data1->close();
+}
+
+void Form10::prismAt(int left, int top)
+{
+    for (Image* p : Prism)
+        p->setLeft(left);
+    for (Image* p : Prism)
+        p->setTop(top);
+}
+
+void Form10::doveLeaves()
+{
+    Image11->move(Image11->left() + 136, Image11->top() - 100);
+    DoveFrame = DoveFrame.toLong() % 4 + 1;
+    Image* wings[] = {Colomba2, Colomba3, Colomba, Colomba3};
+    Image11->setPicture(wings[DoveFrame.toLong() - 1]->picture());
+    if (Image11->top() < 100) {
+        Timer4->setEnabled(false);
+        Image11->setVisible(false);
+    }
+}
+
+} // namespace vt::sections

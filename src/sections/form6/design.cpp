@@ -1,0 +1,384 @@
+// The fitness window's design: toolbar and title area, side maxims, card and
+// note labels, the message frame and the start picture; the toolbar's clicks
+// and the window's own small procedures.
+#include "sections/form6.h"
+#include "form6_parts.h"
+#include "app/openers.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topics.h"
+#include "sections/fitness_content.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form6;
+
+QString Form6::lineBreak() const { return state().LineBreak.toText(); }
+
+QString Form6::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
+
+void Form6::focusOn(Control* c)
+{
+    Trap ignored;
+    ignored([c] { c->giveFocus(); });
+}
+
+Image* Form6::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
+{
+    Image* i = make<Image>(name, l, t, w, h, in);
+    i->setStretch(true);
+    i->setPicture(file);
+    return i;
+}
+
+CommandButton* Form6::furtherReading(const QString& name, int l, int t, const QString& tip, Container* in)
+{
+    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
+    b->setStyle(1);
+    b->setPicture(IntroPictures + "approfondisci.svg");
+    b->setMousePointer(99, Pointer);
+    b->setTooltip(tip);
+    b->setVisible(false);
+    return b;
+}
+
+void Form6::build()
+{
+    FormDesign d;
+    d.caption = QStringLiteral("Fitness");
+    d.width = 12000, d.height = 8745;
+    d.backColor = Background;
+    d.picture = Pictures + "sfondo.svg";
+    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+
+    // Where windowed controls overlap, the one made first lies on top: the
+    // message frame, the start picture, the table, the two question panels,
+    // then the exercise frames.
+    buildMessageFrame();
+    buildStart();
+    buildTable();
+    buildQuestions();
+    buildExercises();
+    buildToolbar();
+    buildLabels();
+    buildMenus();
+
+    Timer6 = makeTimer(QStringLiteral("Timer6"), 500, true);
+    Timer6->onTimer = [this] {
+        Trap ignored;
+        ignored([this] { setFocus(); });
+        Timer6->setEnabled(false);
+    };
+
+    okButton = Command8;
+    toolbarStrip = Image67;
+    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
+    maxims = {{Label5, encyclopedia::TopicConfucio},
+              {Label6, encyclopedia::TopicGiuseppeParini},
+              {Label28, encyclopedia::TopicAristotele}};
+    articleRows = content::fitness().articles;
+    // Each further-reading button stands at the end of the line that leads to its subject.
+    const std::pair<CommandButton*, const char*> places[] = {
+        {Command13, "previene dolori ed infortuni."}, {Command4, "pagina dell'enciclopedia."},
+        {Command2, "all'aria aperta]."},              {Command5, "affaticano di più l'organismo."},
+        {Command6, "(con l'addome)."},                {Command12, "in caso di difficoltà."},
+        {Command11, "giorni più favorevoli."},
+    };
+    for (const auto& [button, words] : places)
+        readingPlaces[button] = {Label35, {QString::fromUtf8(words)}};
+    buildFrame({Frame12, Label34, Label35, Image68, Image33, {Prism.begin(), Prism.end()}, {Label5, Label6, Label28}});
+
+    // The prism's timer also mirrors the pulse scroll bar once it had the focus.
+    auto prism = prismTimer->onTimer;
+    prismTimer->onTimer = [this, prism] {
+        if (state().PulseScrollLive == "True")
+            Text2->setText(QString::number(HScroll2->value()));
+        prism();
+    };
+    pairTimers_ = {
+        {Timer1, {{16, 17}, {26, 27}}, {}},
+        {Timer2, {{11, 13}, {18, 20}, {22, 23}, {28, 29}}, {}},
+        {Timer3, {{14, 15}, {24, 25}, {30, 31}, {54, 55}, {56, 57}}, {}},
+        {Timer25, {{19, 21}}, {63, 64}},
+        {Timer26, {{63, 64}}, {19, 21}},
+        {Timer18, {{38, 39}, {42, 43}, {46, 47}, {48, 49}}, {}},
+        {Timer19, {{44, 45}, {34, 35}}, {}},
+        {Timer20, {{36, 37}, {50, 51}, {40, 41}, {58, 59}, {60, 61}}, {}},
+    };
+    for (PairTimer& p : pairTimers_)
+        p.timer->onTimer = [this, &p] { pairTick(p); };
+    tricepsToggle_ = false;
+}
+
+void Form6::loadContent()
+{
+    // As the load's other late steps, a failing one is passed over.
+    Trap skip;
+    const content::Fitness& f = content::fitness();
+    skip([&] { Label2->setCaption(joined(f.levelQuestion)); });
+}
+
+void Form6::buildToolbar()
+{
+    Image67 = picture(QStringLiteral("Image67"), 0, 0, 12000, 555, StartPictures + "strip.svg");
+    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setTooltip(QString::fromUtf8(tip));
+        return i;
+    };
+    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
+    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
+    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
+    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
+    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
+    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
+    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
+    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+
+    Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
+    Label10->setCaption(QStringLiteral("Corpo"));
+    Label10->setBackStyle(0);
+    Label10->setAlignment(2);
+    Label10->setForeColor(0xDF1F6A);
+    Label10->setFont(bold(12));
+    Label10->setTooltip(QStringLiteral("Comandi del programma"));
+    Label10->setMousePointer(99, Pointer);
+
+    Image1 = picture(QStringLiteral("Image1"), 2510, 640, 500, 560, IntroPictures + "icone.svg");
+    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
+    Image1->setMousePointer(10);
+    Image66 = picture(QStringLiteral("Image66"), 3240, 620, 5490, 630, Pictures + "banner.svg");
+
+    Label1 = make<Label>(QStringLiteral("Label1"), 3480, 640, 4815, 600);
+    Label1->setCaption(QStringLiteral("Fitness e allenamento"));
+    Label1->setAlignment(2);
+    Label1->setBackColor(0x80FFFF);
+    Label1->setForeColor(TitleBlue);
+    Label1->setFont(bold(12));
+    Label1->setVisible(false);
+
+    // The prism's frames, in the order they run.
+    const int numbers[] = {76, 75, 2, 10, 74, 73, 72, 71, 70, 69};
+    for (size_t i = 0; i < Prism.size(); ++i) {
+        Image* e = picture(QStringLiteral("Image%1").arg(numbers[i]), 8880, 600, 705, 705,
+                           StartPictures + QStringLiteral("emblem%1.svg").arg(int(i) + 1, 2, 10, QLatin1Char('0')));
+        e->setVisible(i == 0);
+        Prism[i] = e;
+    }
+
+    Image3->onClick = [this] { ShowFitnessHome(); };
+    Image4->onClick = [this] { mnuCont->click(); };
+    Image5->onClick = [this] {
+        state().SkipHints = false;
+        RestoreTrainingTable();
+    };
+    Image6->onClick = [this] { musicIcon(); };
+    Image7->onClick = [this] { go(app::OpenAgenda); };
+    Image8->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicBenessereDefinizione();
+    };
+    Image9->onClick = [this] { go(app::OpenMind); };
+    Image12->onClick = [this] { go(app::OpenDiscTexts); };
+    Image1->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(8)->setVisible(true);
+    };
+    Label10->onClick = [] {
+        app::OpenContents();
+        form<encyclopedia::Form5>().frame(3)->setVisible(true);
+    };
+}
+
+void Form6::buildLabels()
+{
+    auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
+        Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        m->setFont(bold(9.75));
+        m->setForeColor(DarkRed);
+        m->setBackStyle(0);
+        m->setTooltip(QString::fromUtf8(tip));
+        m->setMousePointer(99, Pointer);
+        return m;
+    };
+    Label5 = maxim("Label5", 120, 1320, 1695, 5655, "Notizie su Confucio");
+    Label6 = maxim("Label6", 10155, 1320, 1695, 3735, "Notizie su Parini");
+    Label28 = maxim("Label28", 10155, 5360, 1695, 1575, "Notizie su Aristotele");
+
+    auto text = [this](const char* name, int l, int t, int w, int h, double size, quint32 color) {
+        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
+        x->setFont(bold(size));
+        x->setForeColor(color);
+        x->setBackStyle(0);
+        x->setVisible(false);
+        return x;
+    };
+    Label2 = text("Label2", 2220, 1560, 7695, 1935, 9.75, DarkGrey);
+    Label3 = text("Label3", 2220, 4880, 7575, 1695, 9.75, DarkGrey);
+    Label7 = text("Label7", 2040, 1485, 7695, 5175, 9, SysColor::WindowText);
+    Label9 = text("Label9", 2040, 6960, 5655, 375, 10, SysColor::WindowText);
+    Label9->setCaption(QStringLiteral("Label9"));
+    Label8 = text("Label8", 2040, 7440, 5655, 375, 10, SysColor::WindowText);
+    for (Label* note : {Label8, Label9}) {
+        note->setBackStyle(1);
+        note->setBackColor(0xE0FFFF);
+        note->setTooltip(QStringLiteral("Elimina la nota"));
+        note->setMousePointer(10);
+    }
+
+    // Holders of the calculation's values, never shown.
+    auto holder = [this](const char* name, int left) {
+        Label* h = make<Label>(QString::fromLatin1(name), left, 120, 495, 375);
+        h->setVisible(false);
+        return h;
+    };
+    Label4 = holder("Label4", 6480);
+    Label21 = holder("Label21", 7080);
+    Label25 = holder("Label25", 7680);
+    Label26 = holder("Label26", 8280);
+    Label27 = holder("Label27", 8880);
+
+    auto bottom = [this](const char* name, int l, int t, int w, int h, const QString& file) {
+        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
+        i->setMousePointer(99, Pointer);
+        return i;
+    };
+    Image78 = bottom("Image78", 360, 7280, 1215, 420, BodyPictures + "tabella.svg");
+    Image79 = bottom("Image79", 8415, 7275, 1305, 390, StartPictures + "continua.svg");
+    Image79->setVisible(false);
+    Image77 = bottom("Image77", 10320, 7280, 1305, 390, StartPictures + "continua.svg");
+
+    Label7->onClick = [this] {
+        Label8->setVisible(true);
+        Label9->setVisible(true);
+    };
+    Label8->onClick = [this] { Label8->setVisible(false); };
+    Label9->onClick = [this] { Label9->setVisible(false); };
+    Image77->onClick = [this] { startQuestions(); };
+    Image78->onClick = [this] {
+        state().SkipHints = false;
+        RestoreTrainingTable();
+    };
+    Image79->onClick = [this] { Image9->onClick(); };
+}
+
+void Form6::buildMessageFrame()
+{
+    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1920, 1320, 8070, 6495);
+    Frame12->setBackColor(White);
+    Frame12->setVisible(false);
+    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 7830, 6255, Frame12);
+    Label36->setBackColor(FrameBack);
+    Label34 = make<Label>(QStringLiteral("Label34"), 480, 240, 5175, 375, Frame12);
+    Label34->setBackColor(FrameBack);
+    Label34->setForeColor(TitleBlue);
+    Label34->setFont(bold(13.5));
+    Line1 = makeLine(QStringLiteral("Line1"), 120, 720, 7950, 720, 0x808080, Frame12);
+    Label35 = make<Label>(QStringLiteral("Label35"), 360, 900, 7200, 4815, Frame12);
+    Label35->setBackColor(FrameBack);
+    Label35->setForeColor(DarkGrey);
+    Label35->setFont(bold(8.25));
+    Label35->onDblClick = [this] { messageOk(); };
+    Image33 = picture(QStringLiteral("Image33"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
+    Image33->setTooltip(QStringLiteral("Sfoglia"));
+    Image33->setMousePointer(99, Pointer);
+    Image68 = picture(QStringLiteral("Image68"), 3860, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
+    Image68->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    Image68->setMousePointer(99, Pointer);
+    Image68->setVisible(false);
+
+    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setFont(bold(8.25));
+        b->setVisible(shown);
+        return b;
+    };
+    Command8 = button("Command8", "&Si", 6600, 5880, 855, 375, true);
+    Command14 = button("Command14", "&Si", 5520, 5880, 855, 375, false);
+    Command9 = button("Command9", "&No", 1080, 5880, 855, 375, false);
+    Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1080, 3360, 4335, 1335, Frame12);
+    Picture1->setBorderStyle(0);
+    Picture1->setPicture(BodyPictures + "fotocamera.svg");
+    Picture1->setVisible(false);
+
+    struct Link {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        void (*topic)();
+    };
+    const Link links[] = {
+        {&Command2, "Command2", 5400, 5400, "Sport e filosofia", encyclopedia::TopicSportEFilosofia},
+        {&Command4, "Command4", 5400, 5400, "Benessere globale", encyclopedia::TopicBenessereGlobale},
+        {&Command5, "Command5", 5400, 5400, "Aerobico ed anairobico", encyclopedia::TopicAerobicoEdAnaerobico},
+        {&Command6, "Command6", 5400, 5400, "Allenamento globale", encyclopedia::TopicAllenamentoGlobale},
+        {&Command11, "Command11", 5400, 5400, "Ritmi e allenamento", encyclopedia::TopicRitmiEAllenamento},
+        {&Command12, "Command12", 5400, 5400, "Valutazioni agonistiche", encyclopedia::TopicAgonismo},
+        {&Command13, "Command13", 5400, 5400, "Postura", encyclopedia::TopicAnalisiPosturale},
+    };
+    for (const Link& l : links) {
+        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame12);
+        auto topic = l.topic;
+        b->onClick = [topic] {
+            app::OpenContentsClosingTour();
+            topic();
+        };
+        *l.button = b;
+    }
+
+    Command8->onClick = [this] { messageOk(); };
+    Command9->onClick = [this] { mnuNew->click(); };
+    Command14->onClick = [this] { replaceStartPicture(); };
+    Command10->onClick = [] {
+        app::OpenContents();
+        encyclopedia::TopicApriImmagini();
+    };
+}
+
+void Form6::buildStart()
+{
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1920, 1320, 8110, 6560);
+    Picture2->setBorderStyle(0);
+    Image32 = picture(QStringLiteral("Image32"), 0, 0, 8110, 6560, Pictures + "inizio.svg", Picture2);
+    Image32->setTooltip(QStringLiteral("Immagine.."));
+    Picture2->onDblClick = [this] { mnuApri->click(); };
+    Image32->onDblClick = [this] { mnuApri->click(); };
+}
+
+// --- the window's procedures ---
+
+void Form6::CloseSection()
+{
+    app::SharedState& s = state();
+    if (s.CardTableState == "Si")
+        s.CardTableState = "Sc";
+    screen().setMousePointer(11);
+    unload();
+}
+
+void Form6::go(void (*opener)())
+{
+    CloseSection();
+    opener();
+}
+
+void Form6::ResetMessageFrame()
+{
+    Command8->setCaption(QStringLiteral("&OK"));
+    Command8->setVisible(true);
+    for (Control* c : std::initializer_list<Control*>{Command2, Command4, Command5, Command6, Command9, Command10,
+                                                      Command11, Command12, Command13, Command14, Picture1, Picture2,
+                                                      Picture3, Picture4})
+        c->setVisible(false);
+    Image68->setLeft(3860);
+    Image68->setVisible(false);
+    Image79->setVisible(false);
+}
+
+} // namespace vt::sections

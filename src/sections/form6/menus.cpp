@@ -1,0 +1,195 @@
+// The fitness window's menus, its help pages F3 to F9, the offer to change
+// the start picture and the Massime item that trades the side maxims for the
+// exercise frames.
+#include "sections/form6.h"
+#include "form6_parts.h"
+#include "app/openers.h"
+#include "sections/fitness_content.h"
+#include "platform/pictures.h"
+#include "platform/trap.h"
+
+namespace vt::sections {
+
+using app::state;
+using namespace form6;
+
+void Form6::buildMenus()
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
+                       std::function<void()> action = {}) {
+        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
+        if (action)
+            m->onClick = std::move(action);
+        return m;
+    };
+    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
+
+    MenuItem* file = item("mnuFile", "&File", nullptr);
+    mnuNew = item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { ShowFitnessHome(); });
+    item("mnuTf1", "-", file);
+    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureOffer(); });
+    mnuSalva = item("mnuSalva", "&Salva", file);
+    item("mnuTf2", "-", file);
+    MnuPrint = item("MnuPrint", "Sta&mpa", file, "Ctrl+P", [this] { printCard(); });
+    item("mnuTf3", "-", file);
+    mnuChiudi = item("mnuChiudi", "C&hiudi", file, "Shift+Del", nav(app::OpenMainWindow));
+    item("mnuTf4", "-", file);
+    mnuExit = item("mnuExit", "&Esci", file, "Ctrl+Q", [this] {
+        musicIcon();
+        endProgram();
+    });
+
+    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
+    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
+    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", [this] {
+        go(app::OpenIntroduction);
+        state().LowLedgerLines = Variant(); // the opener's empty result
+    });
+    item("mnuTv1", "-", vai);
+    mnuCorpo = item("mnuCorpo", "&Corpo", vai, "Ctrl+R", nav(app::OpenBody));
+    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { RestoreTrainingTable(); });
+    item("mnuTv2", "-", vai);
+    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", [this] { Image9->onClick(); });
+    mnuEse = item("mnuEse", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
+    item("mnuTv3", "-", vai);
+    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
+    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
+
+    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
+    mnuPlay = item("mnuPlay", "M&usica", options);
+    mnuRelax = item("mnuRelax", "Rela&x", mnuPlay, "Ctrl+H");
+    mnuOrient = item("mnuOrient", "Or&ient", mnuPlay, "Ctrl+K");
+    mnuVita = item("mnuVita", "&Tranquillità", mnuPlay, "Ctrl+W");
+    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
+    item("mnuTo1", "-", options);
+    mnuMax = item("mnuMax", "Mass&ime", options, "", [this] { maximsToggle(); });
+    mnuMax->setChecked(true);
+    item("mnuTo2", "-", options);
+    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
+    mnuAnimazioni->setChecked(true);
+    item("mnuTo3", "-", options);
+    mnuSfondo = item("mnuSfondo", "S&fondo", options);
+    mnuSfondo->setChecked(true);
+    mnuSfondo->onClick = [this] {
+        mnuSfondo->setChecked(!mnuSfondo->checked());
+        setPicture(mnuSfondo->checked() ? Pictures + "sfondo.svg" : QString());
+    };
+
+    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
+    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
+    item("mnuTa1", "-", archive);
+    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
+    item("mnuTa2", "-", archive);
+    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
+    item("mnuTa3", "-", archive);
+    mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+J", nav(app::OpenVideoArchive));
+
+    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
+    mnuCopertina = item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
+    item("mnuTd1", "-", disc);
+    mnuTesti = item("mnuTesti", "&Testi", disc, "Ctrl+T", nav(app::OpenDiscTexts));
+
+    MenuItem* help = item("mnuHelp", "&Help", nullptr);
+    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
+    item("mnuTh1", "-", help);
+    mnuCont = item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
+    item("mnuTh2", "-", help);
+    struct Page {
+        MenuItem** item;
+        const char *name, *caption, *key;
+    };
+    const Page pages[] = {
+        {&mnuFitnessc, "mnuFitnessc", "&Corpo e fitness", "F3"},
+        {&mnuBody, "mnuBody", "&Potenziamento", "F4"},
+        {&mnuAlle, "mnuAlle", "A&llenamento", "F5"},
+        {&mnuFit, "mnuFit", "Fitne&ss", "F6"},
+        {&mnuModi, "mnuModi", "Modi di ese&rcizio", "F7"},
+        {&mnuDisp, "mnuDisp", "&Dispendio energetico", "F8"},
+        {&mnuAtt, "mnuAtt", "&Attività adatta", "F9"},
+    };
+    int cycle = 3; // the browse icon's counter value that opens each page
+    for (const Page& p : pages) {
+        const QString name = QString::fromLatin1(p.name);
+        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
+        helpItems[cycle++] = *p.item;
+        if (cycle == 4)
+            item("mnuTh3", "-", help);
+    }
+}
+
+void Form6::helpPage(const QString& item)
+{
+    // The further-reading button of the pages that have one.
+    const std::map<QString, CommandButton*> reading = {
+        {QStringLiteral("mnuFitnessc"), Command13},
+        {QStringLiteral("mnuFit"), Command4},
+        {QStringLiteral("mnuDisp"), Command2},
+        {QStringLiteral("mnuAtt"), Command5},
+    };
+    for (const content::Fitness::HelpPage& page : content::fitness().help) {
+        if (page.item != item)
+            continue;
+        ResetMessageFrame();
+        Label35->setCaption(joined(page.lines));
+        Label34->setCaption(page.title);
+        Frame12->setVisible(true);
+        if (auto it = reading.find(item); it != reading.end())
+            showReading(it->second);
+        Image68->setTooltip(page.link);
+        Image68->setLeft(page.linkLeft);
+        Image68->setVisible(true);
+        focusOn(Command8);
+        return;
+    }
+}
+
+void Form6::pictureOffer()
+{
+    ResetMessageFrame();
+    Label35->setCaption(joined(content::fitness().apri));
+    Label34->setCaption(QStringLiteral("Apri"));
+    Picture3->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Command9, Command14, Picture1, Command10})
+        c->setVisible(true);
+    Frame12->setVisible(true);
+}
+
+void Form6::replaceStartPicture()
+{
+    const QString file =
+        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
+                                "visualizzare all'inizio del paragrafo:"),
+                 QStringLiteral("Apri"), QString());
+    if (file.isEmpty())
+        return;
+    QString loaded;
+    Trap notFound([&] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
+               QStringLiteral("Apri"));
+    });
+    if (!notFound([&] { loaded = loadPicture(file); }))
+        return;
+    Image32->setPicture(loaded);
+    ShowFitnessHome();
+}
+
+void Form6::maximsToggle()
+{
+    mnuMax->setChecked(!mnuMax->checked());
+    const bool on = mnuMax->checked();
+    if (!on)
+        for (Label* m : {Label5, Label6, Label28})
+            m->setVisible(false);
+    if (Frame9->visible() && !on) {
+        Frame9->setVisible(false);
+        Frame10->setVisible(false);
+        mnuMax->setCaption(QStringLiteral("Mass&ime"));
+    } else if (on) {
+        for (Label* m : {Label5, Label6, Label28})
+            m->setVisible(true);
+        Frame9->setVisible(false);
+        Frame10->setVisible(false);
+    }
+}
+
+} // namespace vt::sections

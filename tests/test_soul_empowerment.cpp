@@ -1,0 +1,1054 @@
+// The soul-empowerment window: its load and window fit, the synoptic table
+// from the user's card and its timer chain, the balance evaluation with its
+// verdict, shares and pie from the draw log, the table's explanation pages,
+// the message-frame reset, leaving the window, the control panel's greeting
+// and the dove's departure.
+#include "kit.h"
+#include "app/openers.h"
+#include "panel/form2.h"
+#include "sections/balance_model.h"
+#include "sections/form10.h"
+#include "sections/soul_empowerment_content.h"
+#include "platform/values.h"
+#include <cmath>
+
+using namespace vt;
+using namespace vt::test;
+using vt::sections::Form10;
+
+namespace {
+
+class SoulEmpowermentTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF; // the start window sets it before any section opens
+        S().WindowedMode = true;
+        act([] { app::OpenSoulEmpowerment(); });
+    }
+    Form10& w() { return Forms::instance<Form10>(); }
+    QString cap(const char* label) { return caption(QString("Form10.") + label); }
+    bool shown(const char* control) { return visible(QString("Form10.") + control); }
+    // The card of a user who did every section.
+    void fillCard(const char* weight, double ideal, int stress, int growth, int memory, const char* sessions)
+    {
+        S().UserName = "Anna";
+        S().Surname = "Rossi";
+        S().BirthDate = "12/05/1980";
+        S().Height = "168";
+        S().Weight = weight;
+        S().BmiValue = 24.9;
+        S().IdealWeight = ideal;
+        S().TrainingPulse = 140;
+        S().MaxPulse = 185;
+        S().StressScore = stress;
+        S().GrowthScore = growth;
+        S().MemoryScore = memory;
+        S().SessionsFlag = sessions;
+    }
+    // The table shown and both of its runs done.
+    void showTable()
+    {
+        pick("Form10.mnuTabella");
+        advance(400);
+    }
+    // The slices drawn over the ring since the last clear.
+    std::vector<DrawOp> slices()
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : w().canvas().ops())
+            if (op.hasAngles)
+                out.push_back(op);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SoulEmpowermentTest, OpensOnItsPictureWithTheExerciseTextAndQuotationsWritten)
+{
+    EXPECT_EQ(caption("Form10"), "Anima (potenziamento)");
+    const auto& texts = content::soulEmpowerment();
+    EXPECT_EQ(cap("Label2"), texts.exercise.join(CRLF));
+    EXPECT_TRUE(cap("Label2").endsWith("Provi una piacevole sensazione di benessere?"));
+    EXPECT_EQ(texts.exercise.size(), 8);
+    EXPECT_TRUE(texts.exercise[2].endsWith("medi-"));
+    EXPECT_TRUE(texts.exercise[3].startsWith("tazione"));
+    EXPECT_EQ(cap("Label24"), "Potenziamento dell'anima");
+    EXPECT_FALSE(shown("Label24"));
+    for (const auto& [label, lines] : std::map<const char*, int>{{"Label33", 12}, {"Label36", 4}, {"Label5", 6}, {"Label4", 9}}) {
+        EXPECT_EQ(cap(label).split(CRLF).size(), lines) << label;
+        EXPECT_TRUE(shown(label));
+    }
+    EXPECT_EQ(cap("Label33").split(CRLF).last(), "  (S.Tommaso)");
+    EXPECT_EQ(cap("Label4").split(CRLF).last(), "  te?\"  (S.Francesco)");
+    for (const char* c : {"Picture2", "Image20", "Image19", "Image17", "Image50"})
+        EXPECT_TRUE(shown(c)) << c;
+    for (const char* c : {"Frame5", "Frame1", "Picture3", "Picture4", "Picture5", "Label28", "Image11", "Picture8",
+                          "Label2", "Picture6", "Image35", "Image18", "Text3"})
+        EXPECT_FALSE(shown(c)) << c;
+    EXPECT_TRUE(menu("Form10.mnumax")->checked());
+    EXPECT_TRUE(menu("Form10.mnuAnimazioni")->checked());
+    EXPECT_FALSE(menu("Form10.mnuStop")->checked());
+    for (const char* m : {"mnuRinnova", "mnuElimina", "MnuCerca", "mnuCorreggi", "mnuSeleziona"})
+        EXPECT_TRUE(menu(QString("Form10.") + m)->enabled()) << m << ": the archive is open";
+    advance(500);
+    EXPECT_FALSE(timer("Form10.Timer5")->enabled()) << "the first focus runs once";
+    expectNoBoxes();
+}
+
+TEST_F(SoulEmpowermentTest, DisplayFlagsAtLoad)
+{
+    act([] { form<Form10>().CloseSection(); });
+    S().AnimationsOff = "st";
+    S().MusicState = "DVD";
+    act([] { app::OpenSoulEmpowerment(); });
+    EXPECT_FALSE(timer("Form10.Timer1")->enabled());
+    EXPECT_FALSE(menu("Form10.mnuAnimazioni")->checked());
+    EXPECT_TRUE(menu("Form10.mnuStop")->checked());
+}
+
+TEST_F(SoulEmpowermentTest, FitsToItsOwnHeight)
+{
+    act([] { form<Form10>().CloseSection(); });
+    setScreen(15360, 11520);
+    S().WindowedMode = false;
+    act([] { app::OpenSoulEmpowerment(); });
+    advance(10);
+    EXPECT_EQ(S().WindowedMode, true);
+    EXPECT_EQ(w().windowState(), 0);
+    EXPECT_EQ(w().height(), 8850);
+    EXPECT_EQ(w().width(), 12100);
+}
+
+TEST_F(SoulEmpowermentTest, SynopticTableFromAFilledCard)
+{
+    fillCard("72,5", 68.5, 35, 9, 18, "Si");
+    S().MaxPulse = Variant();
+    showTable();
+    EXPECT_EQ(cap("Label24"), "Tavola sinottica di Anna");
+    EXPECT_EQ(cap("Label30"), "Vista complessiva");
+    const std::pair<const char*, const char*> values[] = {
+        {"Label11", "Rossi"}, {"Label10", "12/05/1980"}, {"Label13", "168"}, {"Label15", "72,5"},
+        {"Label27", "24"},    {"Label32", "18"},         {"Label19", "68,5"}, {"Label21", "140"},
+        {"Label29", "0"},     {"Label23", "35"},         {"Label25", "9"}};
+    for (const auto& [label, value] : values)
+        EXPECT_EQ(cap(label), value) << label;
+    for (const char* c : {"Picture3", "Picture4", "Picture5", "Label28", "Label24", "Image18", "Text3", "Command22",
+                          "Label9", "Label14", "Label16", "Label18", "Image15"})
+        EXPECT_TRUE(shown(c)) << c;
+    for (const char* c : {"Picture2", "Image19", "Image20", "Frame1", "Frame5", "Label2", "Picture6"})
+        EXPECT_FALSE(shown(c)) << c;
+    EXPECT_EQ(as<Image>("Form10.Image50")->left(), 8760);
+    EXPECT_EQ(as<CommandButton>("Form10.Command22")->left(), 9280);
+    EXPECT_EQ(S().CardNumberText, "1");
+}
+
+TEST_F(SoulEmpowermentTest, AnEmptyCardShowsMarksAndTheSamplePie)
+{
+    click("Form10.Image20");
+    EXPECT_EQ(cap("Label24"), "Tavola sinottica");
+    EXPECT_EQ(cap("Label11"), "?");
+    for (const char* l : {"Label10", "Label13", "Label15", "Label27", "Label32", "Label19", "Label21", "Label29",
+                          "Label23", "Label25"})
+        EXPECT_EQ(cap(l), "0") << l;
+    EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio") << "before the evaluation";
+    advance(1);
+    EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione ideale (mancano i dati)");
+    EXPECT_EQ(cap("Label1"), "Esempio");
+    EXPECT_TRUE(shown("Label1"));
+    EXPECT_EQ(as<Label>("Form10.Label1")->top(), 2520);
+    for (const char* l : {"Label37", "Label38", "Label47", "Label48"})
+        EXPECT_EQ(cap(l), " -") << l;
+    EXPECT_EQ(cap("Label9"), "Riposo 25%");
+    EXPECT_EQ(S().BodyShare, " -");
+}
+
+TEST_F(SoulEmpowermentTest, TitleAndSurnameFonts)
+{
+    const struct {
+        const char *name, *surname;
+        const char* title;
+        double titleSize, surnameSize;
+    } cases[] = {
+        {"Anna", "Bianchi", "Tavola sinottica di Anna", 14, 12},
+        {"Massimiliano", "Colombarini", "Tavola sinottica di Massimiliano", 12, 10},
+        {"?", "Scandurra-Bellini", "Tavola sinottica", 12, 8.75},
+        {" ", "Rossiniani", "Tavola sinottica di  ", 14, 10},
+    };
+    for (const auto& c : cases) {
+        act([&] { as<Label>("Form10.Label24")->setFontSize(12); });
+        S().UserName = c.name;
+        S().Surname = c.surname;
+        showTable();
+        EXPECT_EQ(cap("Label24"), c.title);
+        EXPECT_EQ(as<Label>("Form10.Label24")->font().size, c.titleSize) << c.name;
+        EXPECT_EQ(as<Label>("Form10.Label11")->font().size, c.surnameSize) << c.surname;
+    }
+}
+
+TEST_F(SoulEmpowermentTest, SharesAndVerdictForATableOfCards)
+{
+    const struct {
+        const char* weight;
+        double ideal;
+        int stress, growth, memory;
+        const char* sessions;
+        const char* verdict;
+        const char *body, *mind, *soul, *rest;
+    } cards[] = {
+        {"68", 68, 20, 10, 15, "Si", "Hai un equilibrio ideale!", " -", " -", " -", "25 %"},
+        {"69", 68, 20, 10, 15, "Si", "Hai un equilibrio eccellente!", "26 %", "24 %", "25 %", "25 %"},
+        // The ideal weight shows "68,5": read back as 68.5, two kilograms under 70,5.
+        {"70,5", 68.5, 20, 10, 25, "Si", "Hai un buon equilibrio (lodevole l'impegno)", "27 %", "24 %", "24 %",
+         "25 %"},
+        {"80", 68, 100, 7, 40, "", "Dovresti migliorare il tuo equilibrio (attenzione allo stress)", "45 %", "15 %",
+         "15 %", "16 %"},
+        {"72", 68, 100, 10, 40, "", "Dovresti allenare il fisico e la mente (attenzione allo stress)", "36", "14 %",
+         "24 %", "18 %"},
+    };
+    for (const auto& c : cards) {
+        fillCard(c.weight, c.ideal, c.stress, c.growth, c.memory, c.sessions);
+        showTable();
+        EXPECT_EQ(cap("Label28"), CRLF + c.verdict);
+        EXPECT_EQ(S().BodyShare, c.body) << c.verdict;
+        EXPECT_EQ(S().MindShare, c.mind) << c.verdict;
+        EXPECT_EQ(S().SoulShare, c.soul) << c.verdict;
+        EXPECT_EQ(S().RestShare, c.rest) << c.verdict;
+        EXPECT_EQ(S().CardNumber.toText(), "1") << qPrintable(cap("Text3"));
+    }
+    // The shares are values: the labels changing later leave the card alone.
+    act([this] { w().Label37->setCaption("99 %"); });
+    EXPECT_EQ(S().BodyShare, "36");
+    // The mind caption of the last card stands below the chart.
+    EXPECT_FALSE(shown("Label16"));
+    EXPECT_TRUE(shown("Label1"));
+    EXPECT_EQ(cap("Label1"), "Mente 14%");
+    EXPECT_EQ(as<Label>("Form10.Label1")->left(), 6620);
+}
+
+TEST_F(SoulEmpowermentTest, ANewRunShowsNoStaleVerdict)
+{
+    fillCard("69", 68, 20, 10, 15, "Si");
+    showTable();
+    ASSERT_EQ(cap("Label28"), CRLF + "Hai un equilibrio eccellente!");
+    // 1.5 kg over the ideal weight has no class and no verdict.
+    S().Weight = "69,5";
+    showTable();
+    EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio");
+    click("Form10.Picture5");
+    advance(1);
+    click("Form10.Picture5");
+    advance(1);
+    EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio") << "no suffix piles up";
+    EXPECT_EQ(S().BodyShare, " -");
+}
+
+TEST_F(SoulEmpowermentTest, PieSectorsFromTheDrawLog)
+{
+    using namespace sections::balance;
+    fillCard("69", 68, 100, 10, 25, "");
+    click("Form10.Image20");
+    advance(1);
+    // The ring first: an outline only, the fill still transparent from the load.
+    const auto& ops = w().canvas().ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_FALSE(ops[0].hasAngles);
+    EXPECT_EQ(ops[0].x, 5910);
+    EXPECT_EQ(ops[0].radius, 1320);
+    EXPECT_EQ(ops[0].color, RingColour);
+    EXPECT_EQ(ops[0].fillStyle, 1);
+    // Row 31: body wedge to 12.9 degrees, the wide mind slice, the soul quarter, rest from 209.3 degrees.
+    const struct {
+        quint32 colour;
+        double startDeg, endDeg;
+    } expected[] = {{BodyColour, 0.3, 12.86}, {MindColour, 45, 0.3}, {SoulColour, 90, 180}, {RestColour, 209.3, 0.2}};
+    const auto drawn = slices();
+    ASSERT_EQ(drawn.size(), std::size(expected));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].fillColor, expected[i].colour) << i;
+        EXPECT_EQ(drawn[i].fillStyle, 0) << i;
+        EXPECT_EQ(drawn[i].x, 5900);
+        EXPECT_EQ(drawn[i].radius, 1300);
+        EXPECT_NEAR(-drawn[i].start * 180 / M_PI, expected[i].startDeg, 0.05) << i;
+        EXPECT_NEAR(-drawn[i].end * 180 / M_PI, expected[i].endDeg, 0.05) << i;
+    }
+    // The strip runs it once more: the ring now comes out filled with the rest colour left as the fill.
+    click("Form10.Picture5");
+    advance(1);
+    EXPECT_EQ(w().canvas().ops()[0].fillStyle, 0);
+    EXPECT_EQ(w().canvas().ops()[0].fillColor, RestColour);
+    EXPECT_EQ(slices().size(), std::size(expected));
+}
+
+TEST_F(SoulEmpowermentTest, OneShowingFillsTheTableTwiceAndEvaluatesTwice)
+{
+    fillCard("69", 68, 20, 10, 15, "Si");
+    click("Form10.Image20");
+    auto clears = [this] {
+        int n = 0;
+        for (const DrawOp& op : w().canvas().log())
+            n += op.kind == DrawOp::Clear;
+        return n;
+    };
+    EXPECT_EQ(clears(), 0);
+    advance(1);
+    EXPECT_EQ(clears(), 2) << "one evaluation clears twice";
+    S().Surname = "Verdi";
+    advance(298);
+    EXPECT_EQ(cap("Label11"), "Rossi");
+    advance(2);
+    EXPECT_EQ(cap("Label11"), "Verdi") << "the second filling, 300 ms later";
+    advance(1);
+    EXPECT_EQ(clears(), 4);
+    advance(2000);
+    EXPECT_EQ(clears(), 4) << "no third run";
+    EXPECT_FALSE(timer("Form10.Timer8")->enabled());
+    EXPECT_FALSE(timer("Form10.Timer21")->enabled());
+}
+
+TEST_F(SoulEmpowermentTest, BackToTheOpeningView)
+{
+    fillCard("69", 68, 20, 10, 15, "Si");
+    showTable();
+    act([this] { w().ResetToOpeningView(); });
+    EXPECT_TRUE(w().canvas().ops().empty());
+    for (const char* c : {"Picture2", "Image19", "Image20", "Label24", "Image1", "Image55", "Label4", "Label36"})
+        EXPECT_TRUE(shown(c)) << c;
+    for (const char* c : {"Picture3", "Picture4", "Picture5", "Label28", "Label9", "Image15", "Image18", "Text3",
+                          "Command22", "Frame1"})
+        EXPECT_FALSE(shown(c)) << c;
+    EXPECT_EQ(cap("Label30"), "Anima");
+    EXPECT_EQ(cap("Label24"), "Potenziamento dell'anima");
+    EXPECT_EQ(S().MeditationStep, "");
+    EXPECT_EQ(S().GridKind, "3");
+
+    // With the quotations switched off they stay hidden; with the animations off the prism stands.
+    pick("Form10.mnumax");
+    pick("Form10.mnuAnimazioni");
+    act([this] { w().ResetToOpeningView(); });
+    EXPECT_FALSE(shown("Label4"));
+    EXPECT_FALSE(timer("Form10.Timer1")->enabled());
+    EXPECT_TRUE(shown("Image55"));
+}
+
+TEST_F(SoulEmpowermentTest, ThePictureChangeMessage)
+{
+    pick("Form10.mnuApri");
+    EXPECT_EQ(cap("Label39"), "Apri");
+    EXPECT_TRUE(cap("Label40").endsWith("Vuoi cambiare l'immagine visualizzata all'inizio?"));
+    for (const char* c : {"Command10", "Command11", "Command12", "Picture1", "Frame5"})
+        EXPECT_TRUE(shown(c)) << c;
+    EXPECT_FALSE(shown("Picture2"));
+    EXPECT_EQ(as<Frame>("Form10.Frame5")->left(), 1680);
+    click("Form10.Command12");
+    EXPECT_EQ(caption("Form5.Label7"), "Apri (Immagini)");
+    // "No" renews the window instead of only closing the message.
+    click("Form10.Command11");
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_TRUE(shown("Picture2") && shown("Image19"));
+    // "Si" takes a picture file for the opening view.
+    files_->addProgramFile("Mia.bmp", bitmapFile());
+    pick("Form10.mnuApri");
+    answerInput("Mia.bmp");
+    click("Form10.Command10");
+    EXPECT_TRUE(as<Image>("Form10.Image13")->picture().endsWith("Mia.bmp"));
+    EXPECT_TRUE(shown("Picture2"));
+}
+
+TEST_F(SoulEmpowermentTest, ExplanationPagesOfTheTable)
+{
+    showTable();
+    click("Form10.Image22");
+    EXPECT_TRUE(shown("Frame5"));
+    EXPECT_EQ(cap("Label39"), "Tavola sinottica");
+    EXPECT_TRUE(cap("Label40").startsWith("La tabella visualizza i dati fondamentali e i risultati, con relativa"));
+    EXPECT_EQ(as<Frame>("Form10.Frame5")->left(), 1800) << "beside the table's left panel";
+    EXPECT_EQ(focused("Form10"), "Form10.Command9");
+    EXPECT_FALSE(shown("Command22"));
+    click("Form10.Command9");
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_TRUE(shown("Command22")) << "OK brings the chart's question mark back";
+
+    click("Form10.Command22");
+    EXPECT_EQ(cap("Label39"), "Visualizzazione grafica");
+    EXPECT_TRUE(cap("Label40").startsWith("L'equilibrio individuale è rappresentato dal grafico con i tre"));
+    EXPECT_TRUE(shown("Command13"));
+    EXPECT_EQ(as<Control>("Form10.Command13")->tooltip(), "Ansia e depressione");
+    EXPECT_TRUE(shown("Command6"));
+    EXPECT_EQ(as<Control>("Form10.Command6")->top(), 5560);
+    EXPECT_TRUE(shown("Image23"));
+    EXPECT_EQ(as<Image>("Form10.Image23")->left(), 5000);
+    EXPECT_EQ(as<Image>("Form10.Image23")->tooltip(), "Vedi anche n°743 -> Sonno vitale");
+
+    shortcut("Form10", "F3");
+    EXPECT_EQ(cap("Label39"), "Anima potenziamento");
+    EXPECT_TRUE(cap("Label40").startsWith("In questo paragrafo del capitolo Anima è inserita una tabella"));
+    EXPECT_TRUE(shown("Command14"));
+    EXPECT_FALSE(shown("Command6")) << "the last page's buttons are gone";
+    EXPECT_EQ(as<Control>("Form10.Command13")->tooltip(), "Lancia il vangelo di S.Giovanni");
+    EXPECT_EQ(as<Image>("Form10.Image23")->left(), 4160);
+    EXPECT_EQ(as<Image>("Form10.Image23")->tooltip(), "Vedi anche n°1274 -> Parmenide di Elea e Platone");
+}
+
+TEST_F(SoulEmpowermentTest, ResettingTheFrameRebuildsTheTableOnlyWhileTheGridFlagIsUp)
+{
+    act([this] { w().ResetMessageFrame(); });
+    EXPECT_TRUE(!shown("Picture3") && !shown("Picture2")) << "the opening panel is hidden, no table";
+    act([this] { w().Picture2->setVisible(true); });
+    S().MeditationStep = "Si";
+    S().GridDirty = "Si";
+    act([this] { w().ResetMessageFrame(); });
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_EQ(S().GridKind, "3");
+    EXPECT_EQ(as<Frame>("Form10.Frame5")->left(), 1800);
+    EXPECT_TRUE(shown("Command9"));
+}
+
+TEST_F(SoulEmpowermentTest, LeavingSetsTheHelpCycleAndMarksTheCardTable)
+{
+    S().HelpCycle = 9;
+    S().CardTableState = "Si";
+    pick("Form10.mnuCorpo");
+    EXPECT_FALSE(loaded("Form10"));
+    EXPECT_TRUE(loaded("Form4"));
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(S().CardTableState, "Sc");
+    for (const char* kept : {"Sc", ""}) {
+        S().CardTableState = kept;
+        act([] { form<Form10>().MarkCardTableLeft(); });
+        EXPECT_EQ(S().CardTableState, kept);
+    }
+}
+
+TEST_F(SoulEmpowermentTest, GreetsTheUserInTheControlPanel)
+{
+    files_->addProgramFile("Uno@.bmp", bitmapFile());
+    auto& p = form<panel::Form2>();
+    const struct {
+        const char *name, *mark;
+        const char* heading;
+        bool photo;
+    } cases[] = {{"Anna", "", "Per  Anna", true}, {"?", "foto", "Pannello di controllo", true},
+                 {" ", "Foto", "Pannello di controllo", false}};
+    for (const auto& c : cases) {
+        act([&] {
+            p.Label1->setCaption(c.name);
+            p.Label55->setCaption(c.mark);
+            p.Image13->setPicture({});
+            form<Form10>().Cfoto();
+        });
+        EXPECT_EQ(p.Label9->caption(), c.heading);
+        EXPECT_EQ(!p.Image13->picture().isEmpty(), c.photo) << c.mark;
+    }
+}
+
+TEST_F(SoulEmpowermentTest, TheRestingDoveBeatsItsWingsAndLeaves)
+{
+    act([this] {
+        w().Image11->move(10000, 780);
+        w().Image11->setVisible(true);
+    });
+    click("Form10.Image11");
+    EXPECT_FALSE(timer("Form10.Timer2")->enabled()) << "away from its rest place a click does nothing";
+    act([this] { w().Image11->setLeft(10580); });
+    click("Form10.Image11");
+    EXPECT_TRUE(timer("Form10.Timer2")->enabled());
+    act([this] { w().Timer2->setEnabled(true); });
+    click("Form10.Image11");
+    EXPECT_FALSE(timer("Form10.Timer2")->enabled());
+    EXPECT_EQ(as<Image>("Form10.Image11")->picture(), as<Image>("Form10.Colomba4")->picture());
+
+    dblClick("Form10.Image11");
+    EXPECT_FALSE(timer("Form10.Timer2")->enabled());
+    EXPECT_TRUE(timer("Form10.Timer4")->enabled());
+    advance(100);
+    EXPECT_EQ(as<Image>("Form10.Image11")->left(), 10716);
+    EXPECT_EQ(as<Image>("Form10.Image11")->top(), 680);
+    EXPECT_EQ(as<Image>("Form10.Image11")->picture(), as<Image>("Form10.Colomba2")->picture());
+    advance(100);
+    EXPECT_EQ(as<Image>("Form10.Image11")->picture(), as<Image>("Form10.Colomba3")->picture());
+    advance(500);
+    EXPECT_EQ(as<Image>("Form10.Image11")->top(), 80);
+    EXPECT_FALSE(shown("Image11"));
+    EXPECT_FALSE(timer("Form10.Timer4")->enabled());
+}
+
+// --- commands, questionnaire, readings, links, finale ---
+
+TEST_F(SoulEmpowermentTest, TheQuestionnaireRoads)
+{
+    click("Form10.Image19");
+    EXPECT_TRUE(shown("Label2") && shown("Picture6"));
+    EXPECT_FALSE(shown("Picture2"));
+    // No choice: a notice, nothing changes.
+    answer(OK);
+    click("Form10.Picture6");
+    EXPECT_EQ(lastBox().text, "Fai una scelta (Si, No, Poco).");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_FALSE(shown("Frame5"));
+
+    // First "No": the page "Esercizio"; OK asks to exit, staying brings the question back unanswered.
+    click("Form10.Option2");
+    click("Form10.Picture6");
+    EXPECT_EQ(cap("Label39"), "Esercizio");
+    EXPECT_TRUE(cap("Label40").startsWith("Dovresti provare a rifare gli esercizi sul corpo e sulla mente."));
+    EXPECT_FALSE(shown("Image23"));
+    answer(No);
+    click("Form10.Command9");
+    EXPECT_EQ(lastBox().text, "Vuoi uscire dal programma?");
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_TRUE(shown("Picture6"));
+    EXPECT_FALSE(as<OptionButton>("Form10.Option2")->value());
+
+    // A double click on "Poco" answers at once: the advice and the second question.
+    dblClick("Form10.Option3");
+    EXPECT_EQ(cap("Label39"), "Meditazione  ");
+    EXPECT_EQ(cap("Label24"), "Senza sforzo cosciente");
+    EXPECT_TRUE(cap("Label40").contains("Cerca di praticare la meditazione quotidianamente, ascolta musica,"));
+    EXPECT_TRUE(cap("Label3").endsWith("Ti senti pronto per queste nuove esperienze?"));
+    EXPECT_TRUE(shown("Label3") && shown("Command18") && shown("Image23"));
+    EXPECT_FALSE(shown("Picture6") || shown("Picture7"));
+    EXPECT_EQ(as<Image>("Form10.Image23")->tooltip(), "Vedi anche n°1140 -> La serenità platonica");
+    click("Form10.Command9");
+    EXPECT_TRUE(shown("Picture6") && shown("Picture7"));
+    EXPECT_FALSE(as<Control>("Form10.Picture6")->enabled());
+    EXPECT_TRUE(as<OptionButton>("Form10.Option3")->value());
+
+    // Second "No": St Benedict closes the page; OK asks to exit.
+    click("Form10.Option5");
+    click("Form10.Picture7");
+    EXPECT_EQ(cap("Label39"), "Meditazione ");
+    EXPECT_TRUE(cap("Label40").endsWith("(S.Benedetto)."));
+    EXPECT_EQ(cap("Label40").count("(S.Benedetto)."), 1);
+    EXPECT_TRUE(shown("Command13"));
+    EXPECT_EQ(as<Control>("Form10.Command13")->top(), 3420);
+    answer(OK);
+    click("Form10.Command13");
+    EXPECT_EQ(lastBox().title, "Dubbio ed anima");
+    answer(No);
+    click("Form10.Command9");
+    EXPECT_TRUE(shown("Picture7"));
+    EXPECT_FALSE(as<OptionButton>("Form10.Option5")->value());
+
+    // Second "Si": the path's end, then OK shows the synoptic table.
+    click("Form10.Option4");
+    click("Form10.Picture7");
+    EXPECT_EQ(cap("Label39"), "Meditazione   ");
+    EXPECT_TRUE(cap("Label40").endsWith("cioè, sempre coscienti e presenti a se stessi."));
+    EXPECT_TRUE(shown("Command19") && shown("Image23"));
+    S().SkipHints = true;
+    click("Form10.Command9");
+    EXPECT_EQ(S().SkipHints, false);
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_FALSE(shown("Label2") || shown("Label3"));
+}
+
+TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
+{
+    const struct {
+        const char *item, *key, *title, *link;
+        int lines, linkLeft;
+    } pages[] = {
+        {"mnuMeditaz", "F4", "Meditazione", "Vedi anche n°1463 -> La meditazione platonica", 7, 4160},
+        {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160},
+        {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 9,
+         4160},
+        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160},
+        {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160},
+        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 6, 4160},
+        {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 7,
+         4160},
+        {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 5,
+         5100},
+        {"mnuAnimaesi", "Ctrl+F3", "Prove sull'esistenza dell'anima",
+         "Vedi anche n°736 -> L'anima immortale di Platone", 12, 5460},
+    };
+    for (const auto& p : pages) {
+        ASSERT_TRUE(shortcut("Form10", p.key)) << p.key;
+        EXPECT_EQ(cap("Label39"), QString::fromUtf8(p.title));
+        EXPECT_EQ(cap("Label40").split(CRLF).size(), p.lines) << p.item;
+        EXPECT_EQ(as<Image>("Form10.Image23")->tooltip(), QString::fromUtf8(p.link));
+        EXPECT_EQ(as<Image>("Form10.Image23")->left(), p.linkLeft) << p.item;
+        EXPECT_TRUE(shown("Frame5") && shown("Image23"));
+        EXPECT_EQ(focused("Form10"), "Form10.Command9");
+    }
+    EXPECT_TRUE(shown("Command13"));
+    EXPECT_EQ(as<Control>("Form10.Command13")->left(), 2100);
+    EXPECT_EQ(as<Control>("Form10.Command13")->top(), 1720);
+    shortcut("Form10", "F9");
+    EXPECT_TRUE(shown("Command5") && shown("Command6"));
+    EXPECT_EQ(as<Control>("Form10.Command6")->tooltip(), "Notizie su S.Caterina");
+    EXPECT_FALSE(shown("Command13")) << "the last page's button is gone";
+
+    // The browse icon runs pages 3 to 12, then 3 again.
+    S().HelpCycle = 11;
+    click("Form10.Image14");
+    EXPECT_EQ(cap("Label39"), "Prove sull'esistenza dell'anima");
+    click("Form10.Image14");
+    EXPECT_EQ(S().HelpCycle, 3);
+    EXPECT_EQ(cap("Label39"), "Anima potenziamento");
+    S().HelpCycle = 0;
+    click("Form10.Image14");
+    EXPECT_EQ(cap("Label39"), "Anima potenziamento") << "the value 1 shows nothing";
+}
+
+TEST_F(SoulEmpowermentTest, TheArticleLinkOpensTheArticleOfTheExactTitle)
+{
+    const std::pair<const char*, int> titles[] = {
+        {"Meditazione", 1463}, {"Meditazione  ", 1140}, {"Meditazione   ", 1160},
+        {"Meditazione sull'Universale", 748}, {"Meditazione sull'Universale ", 1140},
+        {"Meditazione sull'Universale  ", 1026}, {"Meditazione sull'Universale   ", 1028},
+        {"Fine dell'allenamento", 1111}, {"Vitalora", 1000},
+    };
+    for (const auto& [title, article] : titles) {
+        act([&] {
+            w().Label39->setCaption(QString::fromUtf8(title));
+            w().Frame5->setVisible(true);
+            w().Image23->setVisible(true);
+        });
+        answer(Yes);
+        click("Form10.Image23");
+        EXPECT_EQ(S().ArticleNumber, article) << title;
+        EXPECT_TRUE(loaded("News1"));
+    }
+    EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
+    // A title not in the table keeps the last article; No changes nothing.
+    act([&] { w().Label39->setCaption("Esercizio"); });
+    answer(Yes);
+    click("Form10.Image23");
+    EXPECT_EQ(S().ArticleNumber, 1000);
+    act([&] { w().Label39->setCaption("Felicità"); });
+    answer(No);
+    click("Form10.Image23");
+    EXPECT_EQ(S().ArticleNumber, 1000);
+}
+
+TEST_F(SoulEmpowermentTest, BiorhythmAndBookLinks)
+{
+    showTable();
+    answer(No);
+    click("Form10.Image18");
+    EXPECT_EQ(lastBox().title, "Bioritmi");
+    EXPECT_EQ(lastBox().code, 68);
+    EXPECT_FALSE(loaded("Bio1"));
+    answer(Yes);
+    click("Form10.Image18");
+    EXPECT_TRUE(loaded("Bio1"));
+    EXPECT_TRUE(loaded("Form10"));
+    EXPECT_EQ(S().CardNumber, "1") << "the card number the table set stays";
+
+    // The opening picture asks for the Gospel or the Apology.
+    act([] { form<Form10>().ResetToOpeningView(); });
+    answer(Cancel);
+    click("Form10.Image13");
+    EXPECT_EQ(lastBox().title, "Neoplatonismo e Cristianesimo");
+    EXPECT_TRUE(lastBox().text.endsWith("Vuoi leggere il Vangelo - No - per l'Apologia di Socrate ?"));
+    EXPECT_FALSE(loaded("Vang") || loaded("Platone"));
+    answer(No);
+    click("Form10.Image13");
+    EXPECT_TRUE(loaded("Platone"));
+    shortcut("Form10", "Ctrl+F4");
+    EXPECT_TRUE(loaded("Vang"));
+    EXPECT_TRUE(loaded("Form10"));
+}
+
+TEST_F(SoulEmpowermentTest, TheEssayPagesForwardAndBack)
+{
+    shortcut("Form10", "Ctrl+F7");
+    auto page = [this] {
+        const QString t = cap("Label39");
+        return int(t.size() - QStringLiteral("Meditazione sull'Universale").size());
+    };
+    auto place = [this](const char* b) { return as<CommandButton>(QString("Form10.") + b)->left(); };
+    EXPECT_TRUE(shown("Frame5") && shown("Frame1") == false);
+    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(shown("Command23") && shown("Command17"));
+    EXPECT_EQ(place("Command23"), 1080);
+    EXPECT_EQ(focused("Form10"), "Form10.Command17");
+    EXPECT_EQ(as<Image>("Form10.Image23")->left(), 5260);
+    struct Seen {
+        QString text, link, reading;
+    };
+    std::vector<Seen> forward;
+    auto see = [&] {
+        return Seen{cap("Label40"), as<Image>("Form10.Image23")->tooltip(),
+                    shown("Command13") ? as<Control>("Form10.Command13")->tooltip() : QString("-")};
+    };
+    forward.push_back(see());
+    click("Form10.Command17");
+    EXPECT_EQ(page(), 1);
+    forward.push_back(see());
+    click("Form10.Command28");
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(caption("Form10.Command17"), "<Indiet&ro");
+    EXPECT_EQ(place("Command17"), 1080);
+    forward.push_back(see());
+    click("Form10.Command24");
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(shown("Command15"));
+    EXPECT_TRUE(cap("Label40").endsWith(QString(78, ' ') + "l'autore"));
+    // Back: each page as it was on the way forward.
+    click("Form10.Command28");
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(see().text, forward[2].text);
+    EXPECT_EQ(see().reading, forward[2].reading);
+    EXPECT_EQ(caption("Form10.Command24"), "Ava&nti>");
+    click("Form10.Command17");
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(see().link, forward[1].link);
+    click("Form10.Command3");
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(see().text, forward[0].text);
+    EXPECT_TRUE(shown("Command23"));
+    // Further reading by the title, trailing blanks included.
+    click("Form10.Command13");
+    EXPECT_TRUE(loaded("Form5"));
+    EXPECT_EQ(caption("Form5.Label7"), "Solitudine");
+    // Closing the essay goes back to the reading frame.
+    click("Form10.Command23");
+    EXPECT_TRUE(shown("Frame1"));
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_TRUE(shown("Image26"));
+}
+
+TEST_F(SoulEmpowermentTest, TheDoveFliesSixtySevenTicksToTheSanctityPage)
+{
+    showTable();
+    click("Form10.Picture4");
+    EXPECT_TRUE(shown("Frame1") && shown("Label62"));
+    EXPECT_FALSE(shown("Command22"));
+    click("Form10.Picture4");
+    EXPECT_EQ(cap("Label30"), "Finale");
+    EXPECT_TRUE(shown("Label20") && shown("Image36") && shown("Image26") && shown("Image27") && shown("Image28"));
+    for (const char* c : {"Picture3", "Picture4", "Frame1", "Label4", "Image18", "Label28", "Image50"})
+        EXPECT_FALSE(shown(c)) << c;
+    EXPECT_TRUE(w().canvas().ops().empty());
+    EXPECT_EQ(as<Image>("Form10.Image51")->left(), 870);
+    auto dove = [this] { return std::pair(as<Image>("Form10.Image11")->left(), as<Image>("Form10.Image11")->top()); };
+    EXPECT_EQ(dove(), std::pair(2380, 6820));
+    EXPECT_TRUE(shown("Image11"));
+    advance(5900);
+    EXPECT_EQ(dove(), std::pair(10404, 920)) << "59 fast steps";
+    advance(700);
+    EXPECT_EQ(dove(), std::pair(10544, 780));
+    EXPECT_FALSE(shown("Frame1"));
+    advance(100);
+    EXPECT_EQ(dove(), std::pair(10580, 780)) << "the 67th tick places it at rest";
+    EXPECT_TRUE(shown("Frame1"));
+    EXPECT_EQ(as<Label>("Form10.Label7")->height(), 4600);
+    EXPECT_TRUE(shown("Command22"));
+    EXPECT_EQ(as<Control>("Form10.Command22")->left(), 10800);
+    // At rest it beats its wings facing left and stays.
+    advance(300);
+    EXPECT_EQ(dove(), std::pair(10580, 780));
+    EXPECT_EQ(as<Image>("Form10.Image11")->picture(), as<Image>("Form10.Colomba6")->picture());
+    // The sanctity page's links lead to "Santità e Vitalora".
+    click("Form10.Label8");
+    EXPECT_TRUE(caption("Form5.Label7").startsWith("Santità e"));
+    // The "?" asks for the books in the finale.
+    answer(Cancel);
+    click("Form10.Command22");
+    EXPECT_EQ(lastBox().title, "Neoplatonismo e Cristianesimo");
+    // Finale replays the flight from the start.
+    click("Form10.Image26");
+    EXPECT_EQ(dove(), std::pair(2380, 6820));
+    EXPECT_TRUE(timer("Form10.Timer2")->enabled());
+    advance(100);
+    EXPECT_EQ(dove(), std::pair(2516, 6720));
+    // "Mass&ime" ticked again while it flies puts the dove and the prism away.
+    pick("Form10.mnumax");
+    pick("Form10.mnumax");
+    EXPECT_FALSE(timer("Form10.Timer2")->enabled());
+    EXPECT_FALSE(shown("Image11"));
+    EXPECT_TRUE(shown("Label4"));
+}
+
+TEST_F(SoulEmpowermentTest, TheClosingPageOnlyOffersToLeave)
+{
+    showTable();
+    click("Form10.Picture4");
+    click("Form10.Picture4");
+    click("Form10.Image28");
+    EXPECT_EQ(cap("Label39"), "Fine dell'allenamento");
+    EXPECT_TRUE(cap("Label40").contains("\"La cosa più straordinaria è che l'universo ha un'anima.\" (Radevevo)."));
+    EXPECT_EQ(as<Control>("Form10.Command13")->tooltip(), "Notizie su Shakespeare");
+    answer(No);
+    click("Form10.Command9");
+    EXPECT_TRUE(shown("Frame5"));
+    EXPECT_EQ(cap("Label39"), "Fine dell'allenamento");
+    answer(Yes);
+    click("Form10.Command9");
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SoulEmpowermentTest, NavigationAndOptions)
+{
+    const std::pair<const char*, const char*> roads[] = {
+        {"mnuIni", "Form2"},   {"mnuChiudi", "Form2"}, {"mnuIntro", "Form3"},   {"mnuFit", "Form6"},
+        {"mnuMente", "Form7"}, {"mnuEse", "Form8"},    {"mnuAnima", "Form9"},   {"mnuAgenda", "Form11"},
+        {"mnuTesti", "Form14"}, {"mnuCopertina", "Form15"},
+    };
+    for (const auto& [item, window] : roads) {
+        act([] { app::OpenSoulEmpowerment(); });
+        pick(QString("Form10.") + item);
+        EXPECT_FALSE(loaded("Form10")) << item;
+        EXPECT_TRUE(loaded(window)) << item;
+        act([] { Forms::unloadAll(); });
+    }
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuAnimazioni");
+    EXPECT_EQ(S().AnimationsOff, "st");
+    EXPECT_FALSE(timer("Form10.Timer1")->enabled());
+    pick("Form10.mnuStop");
+    EXPECT_EQ(S().MusicState, "stp");
+    pick("Form10.mnuExit");
+    EXPECT_TRUE(ended());
+    expectNoBoxes();
+}
+
+// --- the user-card archive ---
+
+namespace {
+
+class ArchiveTest : public SoulEmpowermentTest {
+protected:
+    // Cards 1 to n, named "Nome<k>", with values of their own; the window opened afresh on card `current`.
+    void makeArchive(int n, int current)
+    {
+        act([] { form<Form10>().CloseSection(); });
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        for (int k = 1; k <= n; ++k)
+            cards.addNew({{"Numero", k}, {"Nome utente", QString("Nome%1").arg(k)}, {"Cognome", QString("Cognome%1").arg(k)},
+                          {"Peso", QString::number(60 + k)}, {"Altezza", QString::number(160 + k)},
+                          {"Peso ideale", "62"}, {"Stress", QString::number(20 * k)}, {"Crescita", "10"},
+                          {"Memoria", "15"}, {"Nascita", "01/01/1980"}});
+        S().CardNumber = current;
+        act([] { app::OpenSoulEmpowerment(); });
+    }
+    QStringList stored(const char* column)
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        QStringList out;
+        for (cards.moveFirst(); !cards.eof(); cards.moveNext())
+            out << cards.field(column).toText();
+        return out;
+    }
+    void goTo(int n)
+    {
+        answerInput(QString::number(n));
+        shortcut("Form10", "Ctrl+F12");
+        advance(400);
+    }
+};
+
+} // namespace
+
+TEST_F(ArchiveTest, ArchiveItemsAreEnabledWithTheArchiveOpen)
+{
+    makeArchive(2, 1);
+    for (const char* m : {"mnuRinnova", "mnuElimina", "MnuCerca", "mnuCorreggi", "mnuSeleziona"})
+        EXPECT_TRUE(menu(QString("Form10.") + m)->enabled()) << m;
+    goTo(2);
+    EXPECT_EQ(cap("Label11"), "Cognome2");
+    EXPECT_EQ(cap("Label15"), "62");
+    EXPECT_EQ(text("Form10.Text3"), "2");
+    EXPECT_EQ(cap("Label28"), CRLF + "Ottimo equilibrio, ma potresti migliorare (ottima la memoria)");
+    answerInput("9");
+    answer(OK);
+    shortcut("Form10", "Ctrl+F12");
+    EXPECT_EQ(lastBox().text, "Nell'archivio non c'è la scheda n° 9.");
+}
+
+TEST_F(ArchiveTest, DeletingACardRenumbersTheRestAndShowsTheNext)
+{
+    makeArchive(5, 3);
+    // Not from the opening picture: the table first.
+    answer(OK);
+    pick("Form10.mnuElimina");
+    EXPECT_EQ(lastBox().text, "Per effettuare operazioni sull'archivio è necessario che la tabella sia visualizzata.");
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_EQ(stored("Numero").size(), 5);
+    advance(400);
+    // No keeps everything.
+    answer(No);
+    pick("Form10.mnuElimina");
+    EXPECT_EQ(lastBox().title, "Cancella");
+    EXPECT_EQ(lastBox().code, 52);
+    EXPECT_EQ(caption("Form10.ResultsHeading"), "Risultati");
+    EXPECT_EQ(stored("Numero").size(), 5);
+
+    answer(Yes);
+    pick("Form10.mnuElimina");
+    advance(400);
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(stored("Nome utente"), (QStringList{"Nome1", "Nome2", "Nome4", "Nome5"}));
+    EXPECT_EQ(cap("Label11"), "Cognome4") << "the card that followed, now number 3";
+    EXPECT_EQ(text("Form10.Text3"), "3");
+    EXPECT_EQ(S().UserName, "Nome4");
+    EXPECT_EQ(caption("Form10.ResultsHeading"), "Risultati");
+
+    // The last card: back to the first.
+    goTo(4);
+    answer(Yes);
+    answer(OK);
+    pick("Form10.mnuElimina");
+    EXPECT_TRUE(lastBox().text.startsWith("Non vi sono altri dati avanzando nell'archivio"));
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(cap("Label11"), "Cognome1");
+}
+
+TEST_F(ArchiveTest, TheOnlyCardIsClearedNotDeleted)
+{
+    makeArchive(2, 2);
+    pick("Form10.mnuTabella");
+    advance(400);
+    answer(Yes);
+    answer(OK); // the last card went: back to the first
+    pick("Form10.mnuElimina");
+    EXPECT_EQ(S().SingleCard, true);
+    EXPECT_EQ(stored("Nome utente"), QStringList{"Nome1"});
+    advance(400);
+    answer(Yes);
+    answer(No);
+    pick("Form10.mnuElimina");
+    EXPECT_EQ(lastBox().title, "Cancella la prima scheda");
+    EXPECT_EQ(stored("Numero").size(), 1);
+    EXPECT_EQ(caption("Form10.ResultsHeading"), "Risultati");
+
+    answer(Yes);
+    answer(Yes);
+    pick("Form10.mnuElimina");
+    advance(1);
+    EXPECT_EQ(stored("Numero"), QStringList{"1"});
+    EXPECT_EQ(stored("Nome utente"), QStringList{"?"});
+    EXPECT_EQ(stored("Nascita"), QStringList{""}) << "the birth date goes with the rest";
+    EXPECT_EQ(cap("Label11"), "?");
+    EXPECT_EQ(cap("Label10"), "0");
+    EXPECT_EQ(cap("Label15"), "0");
+    EXPECT_EQ(cap("Label24"), "Tavola sinottica");
+    EXPECT_EQ(cap("Label1"), "Esempio");
+    EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione ideale (mancano i dati)");
+    EXPECT_EQ(text("Form10.Text3"), "1");
+}
+
+TEST_F(ArchiveTest, SearchBindsTheConditionAndRenewalComesBack)
+{
+    makeArchive(4, 1);
+    pick("Form10.mnuTabella");
+    advance(400);
+    // Cancel: nothing.
+    answerInput("");
+    pick("Form10.MnuCerca");
+    EXPECT_EQ(lastBox().title, "Cerca - query SQL");
+    EXPECT_TRUE(lastBox().text.contains("Es. [Peso] = 60 order by [Altezza]."));
+    EXPECT_FALSE(shown("Label17"));
+
+    answerInput("[Peso] = 63 order by [Altezza]");
+    pick("Form10.MnuCerca");
+    advance(400);
+    EXPECT_EQ(cap("Label17"), "Ricerca");
+    EXPECT_EQ(as<Label>("Form10.Label17")->foreColor(), 0x80u);
+    EXPECT_EQ(cap("Label11"), "Cognome3");
+    EXPECT_EQ(text("Form10.Text3"), "3");
+
+    // A value is only ever a value: quotes and SQL in it find nothing and harm nothing.
+    answerInput("[Cognome] = x' OR '1'='1");
+    answer(OK);
+    pick("Form10.MnuCerca");
+    EXPECT_EQ(lastBox().text, "Nell'archivio nessun utente contiene i dati selezionati.");
+    EXPECT_EQ(cap("Label11"), "");
+    EXPECT_EQ(stored("Numero").size(), 4);
+    // A condition on no field of the card is refused.
+    answerInput("[Password] = 1; DROP TABLE Utente");
+    answer(OK);
+    pick("Form10.MnuCerca");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_TRUE(lastBox().text.startsWith("Controlla se hai digitato correttamente il comando SQL:"));
+    EXPECT_EQ(stored("Numero").size(), 4);
+
+    // The renewal: the heading back, the archive on the card shown before.
+    goTo(2);
+    answer(Yes);
+    pick("Form10.mnuRinnova");
+    advance(400);
+    EXPECT_EQ(lastBox().text, "Vuoi far ripartire l'archivio?");
+    EXPECT_EQ(cap("Label17"), "Dati immessi");
+    EXPECT_EQ(as<Label>("Form10.Label17")->foreColor(), 0u);
+    EXPECT_EQ(cap("Label11"), "Cognome2");
+}
+
+TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
+{
+    makeArchive(3, 1);
+    shortcut("Form10", "F12");
+    EXPECT_EQ(cap("Label30"), "Archivio Dati");
+    EXPECT_TRUE(shown("Picture8") && shown("BaseGrid") && shown("Image35"));
+    EXPECT_EQ(as<data::CardGrid>("Form10.BaseGrid")->rows(), 4);
+    EXPECT_EQ(as<data::CardGrid>("Form10.BaseGrid")->cell(2, 1), "Nome2");
+    EXPECT_EQ(as<Label>("Form10.Label50")->left(), 12000);
+    advance(500);
+    EXPECT_EQ(as<Label>("Form10.Label50")->left(), 100);
+    EXPECT_EQ(cap("Label30"), "Archivio Dati") << "the table's repeat keeps the grid's title";
+    EXPECT_FALSE(ended()) << "the exit delay's timer only slid the label";
+    // The zoom icon steps the grids' type: large first, as medium is ticked at load.
+    click("Form10.Image35");
+    EXPECT_TRUE(menu("Form10.mnuCaratg")->checked());
+    EXPECT_FALSE(menu("Form10.mnuCaratm")->checked());
+    click("Form10.Image35");
+    EXPECT_TRUE(menu("Form10.mnuCaratp")->checked());
+    // F11 beside the base grid splits the screen.
+    shortcut("Form10", "F11");
+    EXPECT_EQ(as<Control>("Form10.BaseGrid")->height(), 5000);
+    EXPECT_EQ(as<Control>("Form10.DataGrid")->top(), 5520);
+    EXPECT_EQ(as<Control>("Form10.DataGrid")->height(), 2340);
+    // F12 with both closes both and shows the table.
+    shortcut("Form10", "F12");
+    EXPECT_FALSE(shown("BaseGrid") || shown("DataGrid") || shown("Picture8"));
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_EQ(S().MeditationStep, "Si");
+
+    // An edit on the data grid marks the grid as changed: the grid icon asks to save.
+    shortcut("Form10", "F11");
+    EXPECT_EQ(as<Control>("Form10.DataGrid")->height(), 7340);
+    act([this] { w().DataGrid->userEdit(1, 1, "Giulia"); });
+    EXPECT_EQ(S().GridDirty, "Si");
+    answer(No);
+    click("Form10.Image7");
+    EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_EQ(stored("Nome utente")[1], "Nome2");
+    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_FALSE(shown("DataGrid"));
+
+    shortcut("Form10", "F11");
+    act([this] { w().DataGrid->userEdit(1, 1, "Giulia"); });
+    answer(Yes);
+    shortcut("Form10", "Ctrl+N");
+    EXPECT_EQ(stored("Nome utente")[1], "Giulia");
+    EXPECT_TRUE(loaded("Form10"));
+    EXPECT_TRUE(shown("Picture3"));
+    EXPECT_FALSE(shown("DataGrid") || menu("Form10.mnuGriglia2")->checked());
+
+    // The current card selected: the data grid shows that card only.
+    S().CardNumber = 2;
+    pick("Form10.mnuSeleziona");
+    EXPECT_TRUE(shown("DataGrid"));
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->rows(), 1);
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->cell(0, 1), "Giulia");
+    shortcut("Form10", "F11");
+    S().CardNumber = Variant();
+    pick("Form10.mnuSeleziona");
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->rows(), 3) << "with no card number the selection is passed over";
+
+    // Without changes "Nuovo" goes back to the opening picture.
+    shortcut("Form10", "Ctrl+N");
+    EXPECT_TRUE(shown("Picture2"));
+}
