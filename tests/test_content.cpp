@@ -28,6 +28,8 @@
 #include "sections/mind_exercise_content.h"
 #include "sections/soul_empowerment_content.h"
 #include "ui/maxims_content.h"
+#include "disc/disc_texts_content.h"
+#include "disc/lyric_cues.h"
 #include "ui/section_window.h"
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +49,8 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"contents.json", [] { content::contentsTexts(); }},
         {"diet_sheets.json", [] { content::dietSheets(); }},
         {"disc.json", [] { content::disc(); }},
+        {"disc_texts.json", [] { content::discTexts(); }},
+        {"lyric_cues.json", [] { disc::lyricCueTables(); }},
         {"euro.json", [] { content::euro(); }},
         {"fitness.json", [] { content::fitness(); }},
         {"footwear_book.json", [] { content::footwearBook(); }},

@@ -1,6 +1,13 @@
 #pragma once
-// The disc-texts window: the player and the song pages with their lyric cues.
+// The disc-texts window: the lyrics of the disc's 18 songs beside a player
+// with four sources, its transport, the time panel and its clocks, track
+// stepping and entry, the lyric star and the small timers, on the shared
+// section design.
+#include "disc/disc_texts_content.h"
+#include "disc/lyric_cues.h"
 #include "ui/section_window.h"
+#include <array>
+#include <optional>
 
 namespace vt::disc {
 
@@ -8,8 +15,147 @@ class Form14 : public ui::SectionWindow {
 public:
     Form14() : SectionWindow(QStringLiteral("Form14")) {}
 
+    // Window procedures other parts call.
+    void ShowOpeningPage();
+    void ResetMessageFrame() override;
+    void DVDa();
+    void MP3();
+    void StartMidiPlayback();
+    void ShowMidiPanel();
+    void ComVisn() {}
+    void StopCueTimers();
+    void UpdateTimePanel();
+    void ShowTimePanel() { UpdateTimePanel(); }
+    void OpenTrackPage();
+    void PlaySelectedTrack() { OpenTrackPage(); }
+    // The song page of track 1 to 18 (the items of "&Testi"); others open none.
+    void SongPage(int track);
+    void SongPage(const QString& trackCaption);
+    // True while the audio layer runs.
+    bool OpenMidi(const QString& file);
+
+    // Transport.
+    void play();
+    void stop();
+    void next() { step(+1); }
+    void previous() { step(-1); }
+    void pause();
+    void lineStep();
+    void nuovo();
+
+    // Player strip.
+    PictureBox* Picture2;
+    Label *Label46, *Label2, *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label33;
+    TextBox* Text4;
+    Image *Image1, *Image2, *Image4, *Image7;
+    // Lyrics.
+    TextBox *Text1, *Text2, *Text3;
+    // Time panel.
+    PictureBox* Picture1;
+    Label *Label19, *Label23, *Label22, *Label24, *Label12, *Label11, *Label38, *Label39, *Label40, *Label43, *Label20,
+        *Label14, *Label15, *Label27, *Label25, *Label26, *Label21, *Label17, *Label18, *Label37, *Label16, *Label44,
+        *Label28, *Label29, *Label30, *Label32;
+    Image *Image9, *Image6, *Image12;
+    // Lyric stars, playing bar, prism, verse search, background strips.
+    Frame *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame1, *Frame2;
+    Label *Label50, *Label51, *Label47;
+    Image *Image3, *Image5, *Image8, *Image10, *Image11;
+    std::array<Image*, 10> Prism{}; // Image50 to Image59
+    PictureBox* Picture3;
+    // Message frame.
+    Frame* Frame3;
+    Label *Label9, *Label8, *Label10;
+    Image *Image18, *Image25;
+    CommandButton *Command7, *Command1, *Command2, *Command3, *Command4, *Command5;
+
+    Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer7, *Timer14, *Timer15, *Timer16, *Timer17, *Timer36,
+        *Timer37, *Timer38, *Timer39;
+    std::array<Timer*, 18> CueTimers{}; // Timer18 to Timer35: track N's is [N - 1]
+
+    MenuItem *mnuNuovo, *mnuStampa, *mnuChiudi, *mnuEsci;
+    MenuItem *mnuInizio, *mnuIntro, *mnuCorpo, *mnuFitness, *mnuMente, *mnuEsercizio, *mnuAnima, *mnuPot;
+    MenuItem* mnuTesti;
+    std::array<MenuItem*, 18> SongItems{}; // mnuBenessere to mnuBallo
+    MenuItem *mnuMusica, *mnuRelax, *mnuOrient, *mnuVita2, *mnuCD, *mnuDVD, *mnuMidi, *MnuMp3, *mnuMultimedia,
+        *MnuSfondo;
+    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCoper, *mnuTes;
+    MenuItem *MnuF1, *mnuContenuti, *mnuCanzoni, *mnuFunzmusica, *mnuCelebrita, *mnuCompo, *mnuAutori, *mnuCantare,
+        *mnuInterprete;
+
+    // Form-level variables: they outlive an unload.
+    bool HintShown = false;
+    bool BlinkOn = false;
+
 protected:
-    void build() override { buildPlain(QStringLiteral("Disco (testi)")); }
+    void build() override;
+    void loadContent() override;
+    void beforeSmallScreenOffer() override { stop(); }
+    void articleLinkDeclined() override;
+
+private:
+    void buildPlayer();
+    void buildTimePanel();
+    void buildLyrics();
+    void buildMessageFrame();
+    void buildMenus();
+    void buildTimers();
+    void wireEvents();
+    void writeSongText(int track);
+
+    // Sources.
+    void cdItem();
+    void dvdItem();
+    void midiItem();
+    void mp3Item();
+    void makeCD();
+    void makeDVD();
+    void makeMIDI();
+    void makeMP3();
+    void animazioniItem();
+    void stopMusicItem();
+    void multimediaItem();
+    void avvia();
+    void otherSourceLayout();
+    void showValueLabels();
+    void step(int delta);
+
+    // Clocks.
+    void fileClockTick();
+    void cdClockTick();
+    void sourceCheckTick();
+    void audioWarningTick();
+    void blinkTick();
+    // One reading of the audio layer: minutes into Label22, seconds text into Label24.
+    void readPosition();
+    void writeDiscRows();
+    void cdFallback();
+    void runNextPage(int endedTrack, bool stopFirst);
+    // Starts track N of the current source in the audio layer.
+    void startAudio(int track);
+
+    void trackEntryKey(int& key);
+    void lyricsKey(int& key);
+    bool red(Label* l) const;
+    bool animations() const;
+    QString source() const;
+    QString lineBreak() const;
+
+    bool trackStartFailed_ = false, midiStartFailed_ = false; // the once-flags of the two starts
+    bool silentNoticeShown_ = false;
+    // When the current track started (its position runs on the clock where its recording is missing or over).
+    std::optional<Date> trackStart_;
+    // The supplied lyrics and essay, read once in a run.
+    const content::Lyrics* lyrics();
+    std::optional<content::Lyrics> lyrics_;
+    bool lyricsRead_ = false;
+    void helpPage(const content::DiscHelpPage& page);
+    void verseSearch();
+    // The lyrics box's font size; at 12 points its lines lie 285 twips apart, one star step each.
+    void lyricsSize(double points);
+    // One tick of a lyric cue timer over its table.
+    void cueTick(const QString& timer, int track);
+    void runCueAction(const CueAction& a);
+    void go(void (*opener)());
 };
 
 } // namespace vt::disc

@@ -18,6 +18,10 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -943,11 +947,54 @@ void TextBox::setText(const QString& s)
         QString plain = t;
         plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         edit_->setPlainText(plain);
+        applyLineHeight();
     } else {
         line_->setText(t);
     }
     settingText_ = false;
     changed();
+}
+
+void TextBox::setLineHeight(int twips)
+{
+    lineHeight_ = twips;
+    applyLineHeight();
+}
+
+void TextBox::applyLineHeight()
+{
+    if (!edit_ || (lineHeight_ <= 0 && !lineHeightUsed_))
+        return;
+    lineHeightUsed_ = true;
+    const bool was = settingText_;
+    settingText_ = true;
+    QTextCursor c(edit_->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    if (lineHeight_ > 0)
+        f.setLineHeight(px(lineHeight_), QTextBlockFormat::FixedHeight);
+    else
+        f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    c.mergeBlockFormat(f);
+    settingText_ = was;
+}
+
+void TextBox::scrollToLine(int line)
+{
+    if (!edit_)
+        return;
+    const QTextBlock b = edit_->document()->findBlockByNumber(std::max(line, 0));
+    if (!b.isValid())
+        return;
+    const int y = int(edit_->document()->documentLayout()->blockBoundingRect(b).top());
+    edit_->verticalScrollBar()->setValue(std::min(y, edit_->verticalScrollBar()->maximum()));
+}
+
+int TextBox::firstShownLine() const
+{
+    if (!edit_)
+        return 0;
+    return edit_->cursorForPosition(QPoint(1, 1)).blockNumber();
 }
 
 void TextBox::changed()

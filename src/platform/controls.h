@@ -358,6 +358,13 @@ public:
     void setAlignment(int a);
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     void setScrollBars(int s);
+    // A multi-line box that lays its lines this many twips apart, whatever
+    // the font (0: the font's own spacing).
+    void setLineHeight(int twips);
+    // Scrolls a multi-line box so that line n (from 0) is the first one shown.
+    void scrollToLine(int line);
+    // The line shown first (from 0).
+    int firstShownLine() const;
     void setBorderStyle(int s) override;
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
@@ -376,6 +383,9 @@ private:
     QTextEdit* edit_ = nullptr;
     bool settingText_ = false;
     QString last_;
+    int lineHeight_ = 0;
+    bool lineHeightUsed_ = false;
+    void applyLineHeight();
 };
 
 class CheckBox : public Control {

@@ -17,9 +17,22 @@ public:
     virtual void play(const QUrl& source) = 0;
 };
 
+// Plays one recording at a time; a new one cuts the last.
+class AudioPlayer {
+public:
+    virtual ~AudioPlayer() = default;
+    virtual void play(const QUrl& source) = 0;
+    virtual void stop() = 0;
+    // Milliseconds played; -1 unless it is playing (or still opening) the recording.
+    virtual long long positionMs() = 0;
+};
+
 } // namespace vt
 
 extern "C" {
+// vitalora_audio
+using MakeAudioPlayer = vt::AudioPlayer* (*)();
+vt::AudioPlayer* vitalora_make_audio_player();
 // vitalora_sound
 using MakeSoundPlayer = vt::SoundPlayer* (*)();
 vt::SoundPlayer* vitalora_make_sound_player();

@@ -176,6 +176,54 @@ private:
     std::unique_ptr<SoundPlayer> player_;
 };
 
+class RealAudio : public Audio {
+public:
+    bool available() override { return player() != nullptr; }
+    bool start(const QString& source, int track) override
+    {
+        stop();
+        for (const QString& path : recordingFiles(recordingsFolder(), source, track)) {
+            if (!QFileInfo(path).isFile())
+                continue;
+            AudioPlayer* p = player();
+            if (!p)
+                return false;
+            p->play(QUrl::fromLocalFile(path));
+            playing_ = true;
+            return true;
+        }
+        return false;
+    }
+    void stop() override
+    {
+        if (playing_ && player_)
+            player_->stop();
+        playing_ = false;
+    }
+    int elapsedSeconds() override
+    {
+        if (!playing_ || !player_)
+            return -1;
+        const long long ms = player_->positionMs();
+        return ms < 0 ? -1 : int(ms / 1000);
+    }
+    QString folder() override { return recordingsFolder(); }
+
+private:
+    AudioPlayer* player()
+    {
+        if (!player_ && !tried_) {
+            tried_ = true;
+            if (const auto make = reinterpret_cast<MakeAudioPlayer>(
+                    moduleFunction(VITALORA_AUDIO_MODULE, "vitalora_make_audio_player")))
+                player_.reset(make());
+        }
+        return player_.get();
+    }
+    std::unique_ptr<AudioPlayer> player_;
+    bool tried_ = false, playing_ = false;
+};
+
 class RealPrograms : public Programs {
 public:
     void start(const QString& name, int /*windowStyle*/) override
@@ -449,6 +497,7 @@ void installRealPlatform()
     s.lifecycle = std::make_shared<RealLifecycle>();
     s.settings = std::make_shared<RealSettings>();
     s.fileDialogs = std::make_shared<RealFileDialogs>();
+    s.audio = std::make_shared<RealAudio>();
     install(std::move(s));
     setWindowSystemEvents(true);
 }

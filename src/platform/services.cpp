@@ -18,6 +18,32 @@ std::optional<QByteArray> FileSystem::readFile(const QString& path, qint64 limit
     return bytes;
 }
 
+QStringList recordingFiles(const QString& folder, const QString& source, int track)
+{
+    static const std::vector<std::pair<QString, QStringList>> kinds = {
+        {QStringLiteral("CD"), {QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("ogg")}},
+        {QStringLiteral("DVD"), {QStringLiteral("wav")}},
+        {QStringLiteral("MIDI"), {QStringLiteral("mid")}},
+        {QStringLiteral("MP3"), {QStringLiteral("mp3")}},
+    };
+    QStringList out;
+    if (track < 1 || track > 18 || folder.isEmpty())
+        return out;
+    for (const auto& [name, extensions] : kinds) {
+        if (name != source)
+            continue;
+        for (const QString& e : extensions)
+            out << QStringLiteral("%1/%2/%3.%4").arg(folder, name).arg(track, 2, 10, QLatin1Char('0')).arg(e);
+    }
+    return out;
+}
+
+QString recordingsFolder()
+{
+    const QString set = settings().value(QStringLiteral("disc/audio"));
+    return set.isEmpty() ? files().dataFolder() + QStringLiteral("/Disco") : set;
+}
+
 namespace {
 Services& installed()
 {

@@ -66,6 +66,33 @@ public:
     virtual void beep() = 0;
 };
 
+// The disc's recordings: track N of a source ("CD", "DVD", "MIDI", "MP3")
+// is a file of fixed name (folder named after the source, two-digit track)
+// in the recordings folder; nothing is ever read from a drive or from a
+// typed path.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // Whether the player itself is there (the recordings may still be missing).
+    virtual bool available() = 0;
+    // Plays track 1 to 18 of a source asynchronously, cutting the last; false
+    // when it has no recording or the recording cannot play.
+    virtual bool start(const QString& source, int track) = 0;
+    virtual void stop() = 0;
+    // Whole seconds played of the recording started last; -1 when none
+    // plays (stopped, failed, or past its end).
+    virtual int elapsedSeconds() = 0;
+    // Where the recordings are looked for.
+    virtual QString folder() = 0;
+};
+
+// The files that may hold track 1 to 18 of a source under the recordings
+// folder, in the order they are tried ("CD/01.wav" ...); none for another
+// source or track.
+QStringList recordingFiles(const QString& folder, const QString& source, int track);
+// The recordings folder: the setting "disc/audio", else "Disco" in the data folder.
+QString recordingsFolder();
+
 class Programs {
 public:
     virtual ~Programs() = default;
@@ -172,6 +199,7 @@ struct Services {
     std::shared_ptr<Lifecycle> lifecycle;
     std::shared_ptr<Settings> settings;
     std::shared_ptr<FileDialogs> fileDialogs;
+    std::shared_ptr<Audio> audio;
 };
 
 // The installed services of the run.
@@ -194,6 +222,7 @@ inline FileDialogs& fileDialogs()
         throw Failure("no file dialog");
     return *sys().fileDialogs;
 }
+inline Audio& audio() { return *sys().audio; }
 [[noreturn]] inline void endProgram()
 {
     sys().lifecycle->endProgram();

@@ -392,6 +392,8 @@ void SectionWindow::ArticleLink()
     });
     int answer = 0;
     trap([&] { answer = msgBox(text, articleQuestionCode, QStringLiteral("Collegamento al giornale tervaldo")); });
+    if (answer == No)
+        trap([this] { articleLinkDeclined(); });
     if (answer != Yes)
         return;
     trap([] { screen().setMousePointer(11); });

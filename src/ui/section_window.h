@@ -132,6 +132,8 @@ protected:
     int articleQuestionCode = 36;
     std::vector<ArticleRow> articleRows;
     bool articleLinkResetsTooltip = false;
+    // No to the article link's question (nothing, unless the window opens the article elsewhere).
+    virtual void articleLinkDeclined() {}
     // Further-reading buttons stand at the end of the text line that names
     // their subject: the label that holds the text, and the words to look for
     // (the first that the text holds counts).

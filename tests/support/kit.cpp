@@ -131,6 +131,29 @@ bool RecordingSound::play(const QString& file)
     return true;
 }
 
+bool ScriptedAudio::start(const QString& source, int track)
+{
+    started.emplace_back(source, track);
+    const auto it = lengths.find({source, track});
+    length_ = player && it != lengths.end() ? it->second : -1;
+    startMs_ = scheduler().nowMs();
+    return length_ >= 0;
+}
+
+void ScriptedAudio::stop()
+{
+    ++stops;
+    length_ = -1;
+}
+
+int ScriptedAudio::elapsedSeconds()
+{
+    if (length_ < 0)
+        return -1;
+    const int s = int((scheduler().nowMs() - startMs_) / 1000);
+    return s < length_ ? s : -1;
+}
+
 void RecordingPrograms::start(const QString& name, int windowStyle)
 {
     if (!available.count(name)) {
@@ -214,8 +237,9 @@ void VitaloraTest::startWorld()
     lifecycle_ = std::make_shared<RecordingLifecycle>();
     settings_ = std::make_shared<MapSettings>();
     fileDialogs_ = std::make_shared<ScriptedFileDialogs>();
+    audio_ = std::make_shared<ScriptedAudio>();
     install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_,
-             fileDialogs_});
+             fileDialogs_, audio_});
     Forms::hooks() = {};
     registerAllWindows();
     app::resetState();

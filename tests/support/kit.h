@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QTemporaryDir>
 #include <deque>
+#include <map>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -76,6 +77,26 @@ public:
     int beeps = 0;
     bool play(const QString& file) override;
     void beep() override { ++beeps; }
+};
+
+// The disc's recordings, scripted: a recording lasts as many seconds as
+// `lengths` gives for its source and track, counted on the manual clock;
+// a track without a length has no recording.
+class ScriptedAudio : public Audio {
+public:
+    std::map<std::pair<QString, int>, int> lengths;
+    std::vector<std::pair<QString, int>> started; // every start asked for, with or without a recording
+    int stops = 0;
+    bool player = true; // false: the player itself is missing
+    bool available() override { return player; }
+    bool start(const QString& source, int track) override;
+    void stop() override;
+    int elapsedSeconds() override;
+    QString folder() override { return QStringLiteral("/dati/Disco"); }
+
+private:
+    std::int64_t startMs_ = 0;
+    int length_ = -1;
 };
 
 class RecordingPrograms : public Programs {
@@ -220,6 +241,7 @@ protected:
     std::shared_ptr<FixedScreen> screen_;
     std::shared_ptr<RecordingLifecycle> lifecycle_;
     std::shared_ptr<MapSettings> settings_;
+    std::shared_ptr<ScriptedAudio> audio_;
     ManualScheduler* timers_ = nullptr;
 
     app::SharedState& S() { return app::state(); }
