@@ -31,7 +31,21 @@ const std::map<QString, std::vector<Column>>& knownTables()
         for (const QString& c : userCardColumns())
             card.push_back({c, c == "Numero" ? QStringLiteral("INTEGER") : QStringLiteral("TEXT")});
         card.push_back({QStringLiteral("Settaggio"), QStringLiteral("TEXT")});
-        return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card}};
+        // The four archives share the twelve fields and the record's picture.
+        std::vector<Column> archive;
+        for (const char* c : {"Numero", "Titolo", "Sottotitolo", "Anno", "Paese", "Autore", "Indirizzo", "Editore",
+                              "Commento", "Data", "Aggiornamento", "Prezzo"}) {
+            const QString n = QString::fromLatin1(c);
+            archive.push_back({n, n == "Numero" || n == "Anno" ? QStringLiteral("INTEGER")
+                                  : n == "Prezzo"               ? QStringLiteral("REAL")
+                                                                : QStringLiteral("TEXT")});
+        }
+        archive.push_back({QStringLiteral("Immagine"), QStringLiteral("BLOB")});
+        return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card},
+                                                      {QStringLiteral("Testi"), archive},
+                                                      {QStringLiteral("Dischi"), archive},
+                                                      {QStringLiteral("Agenda"), archive},
+                                                      {QStringLiteral("Video"), archive}};
     }();
     return tables;
 }
