@@ -296,4 +296,80 @@ TEST_F(ArchiveTest, FieldHelpTexts)
     EXPECT_TRUE(lastBox().text.contains("\r\n\r\nPer cambiare"));
 }
 
+TEST_F(ArchiveTest, RenumberUnderASelection)
+{
+    openBooks();
+    for (const char* t : {"Calze 1", "Altro", "Calze 2", "Calze 3"})
+        addBook(t, "1");
+    // Numbers with gaps: 5, 9, 12 on the three selected cards.
+    act([&] {
+        a().text(9)->setText("12");
+    });
+    click("Form11.Label60");
+    click("Form11.Label54");
+    click("Form11.Label6");
+    act([&] { a().text(9)->setText("5"); });
+    click("Form11.Label60");
+    click("Form11.Label6");
+    click("Form11.Label6");
+    act([&] { a().text(9)->setText("9"); });
+    click("Form11.Label60");
+    search("Titolo", "calze");
+    answer(Yes);
+    pick("Form11.mnuRinumera");
+    QStringList numbers;
+    for (a().view()->moveFirst(); !a().view()->eof(); a().view()->moveNext())
+        numbers << a().view()->field("Numero").toText();
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(a().view()->recordCount(), 3) << "the selection stays";
+}
+
+TEST_F(ArchiveTest, GoToNumberWithinTheSelection)
+{
+    openBooks();
+    for (int i = 2; i <= 8; ++i)
+        addBook(QString("Libro %1").arg(i), "1");
+    answerInput("7");
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(text("Form11.Text1"), "Libro 7");
+    answerInput("abc");
+    answer(OK);
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(text("Form11.Text1"), "Libro 7");
+    search("Titolo", "Libro 3");
+    answerInput("7");
+    answer(OK);
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(text("Form11.Text1"), "Libro 3") << "a number outside the selection is not reached";
+}
+
+TEST_F(ArchiveTest, RoundingAndQuery)
+{
+    openBooks();
+    addBook("A", "12,75");
+    addBook("B", "");
+    addBook("C", "3");
+    addBook("D", "4840,675");
+    answer(No);
+    pick("Form11.mnuArrotonda");
+    EXPECT_EQ(text("Form11.Text12"), "4840") << "the card shows the record that was current";
+    click("Form11.Label54");
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "12");
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "") << "a record without a price is passed over";
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "3");
+
+    answerInput("[Prezzo] > 3.5 order by [Titolo]");
+    pick("Form11.mnuSql");
+    EXPECT_EQ(titles(), (QStringList{"A", "D"}));
+    answerInput("1=1; drop table Testi");
+    answer(OK);
+    pick("Form11.mnuSql");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(titles(), (QStringList{"A", "D"}));
+}
+
 } // namespace

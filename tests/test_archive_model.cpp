@@ -56,3 +56,36 @@ TEST(ArchiveModel, CardNumbers)
     EXPECT_FALSE(readCardNumber("abc"));
     EXPECT_FALSE(readCardNumber(" "));
 }
+
+TEST(ArchiveModel, QueryIsParsedNeverPasted)
+{
+    auto q = parseArchiveQuery("Select * From Testi where [Numero] = 3", "Testi");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->where, "\"Numero\" = ?");
+    EXPECT_EQ(q->value.toDouble(), 3.0);
+    EXPECT_TRUE(q->order.isEmpty());
+    q = parseArchiveQuery("[Paese] = 'Italia' order by [Titolo]", "Testi");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->value.toString(), "Italia");
+    EXPECT_EQ(q->order, "\"Titolo\"");
+    q = parseArchiveQuery("select * from testi where [prezzo] > 5.5", "Testi");
+    ASSERT_TRUE(q) << "the words in lower case";
+    EXPECT_EQ(q->where, "\"Prezzo\" > ?");
+    q = parseArchiveQuery("[Titolo] = 'l''arte'", "Testi");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->value.toString(), "l'arte");
+    for (const char* bad : {"[Prova] = 3", "1=1; drop table Testi", "[Numero] = 3; drop table Testi",
+                            "order by [Titolo]", "[Titolo] = 'x' or '1'='1'", "Select * From Video where [Numero] = 1",
+                            "[Numero] = 3 order by [Prova]", "[Numero] <> 3", ""})
+        EXPECT_FALSE(parseArchiveQuery(bad, "Testi")) << bad;
+}
+
+TEST(ArchiveModel, PriceRoundingAndCurrency)
+{
+    EXPECT_EQ(wholePrice("12,75"), "12");
+    EXPECT_EQ(wholePrice("3"), "3");
+    EXPECT_EQ(wholePrice("12345678,999"), "12345678");
+    EXPECT_FALSE(wholePrice(""));
+    EXPECT_NEAR(changedCurrency(19362.7, 1936.27), 10.0, 1e-9);
+    EXPECT_NEAR(changedCurrency(10, 1936.27), 19362.7, 1e-9);
+}

@@ -120,6 +120,57 @@ std::optional<Criterion> searchCriterion(const QString& column, const QString& t
     return Criterion{"instr(lower(" + quotedColumn + "), lower(?)) > 0", value};
 }
 
+std::optional<ArchiveQuery> parseArchiveQuery(const QString& typed, const QString& table)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(?:select\\s+\\*\\s+from\\s+(\\w+)\\s+where\\s+)?"
+                       "\\[([^\\]]+)\\]\\s*([<=>])\\s*"
+                       "(?:(-?\\d+(?:\\.\\d+)?)|'((?:[^']|'')*)')"
+                       "(?:\\s+order\\s+by\\s+\\[([^\\]]+)\\])?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(typed);
+    if (!m.hasMatch())
+        return std::nullopt;
+    if (m.capturedLength(1) && m.captured(1).compare(table, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    auto field = [](const QString& name) -> const ArchiveField* {
+        for (const ArchiveField& f : archiveFields())
+            if (name.trimmed().compare(QLatin1String(f.column), Qt::CaseInsensitive) == 0)
+                return &f;
+        return nullptr;
+    };
+    const ArchiveField* f = field(m.captured(2));
+    if (!f)
+        return std::nullopt;
+    ArchiveQuery q;
+    const QString column = '"' + QString::fromLatin1(f->column) + '"';
+    q.where = column + ' ' + m.captured(3) + " ?";
+    if (m.capturedLength(4)) {
+        q.value = m.captured(4).toDouble();
+    } else {
+        QString v = m.captured(5);
+        v.replace(QLatin1String("''"), QLatin1String("'"));
+        q.value = v;
+    }
+    if (m.capturedLength(6)) {
+        const ArchiveField* o = field(m.captured(6));
+        if (!o)
+            return std::nullopt;
+        q.order = '"' + QString::fromLatin1(o->column) + '"';
+    }
+    return q;
+}
+
+std::optional<QString> wholePrice(const QString& text)
+{
+    const std::optional<double> v = readCardNumber(text);
+    if (!v)
+        return std::nullopt;
+    return cardNumber(std::floor(*v));
+}
+
+double changedCurrency(double price, double rate) { return price > 1000 ? price / rate : price * rate; }
+
 QString cardNumber(double v)
 {
     if (std::floor(v) == v && std::fabs(v) < 1e15)

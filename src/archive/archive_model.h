@@ -50,6 +50,24 @@ struct Criterion {
 };
 std::optional<Criterion> searchCriterion(const QString& column, const QString& typed);
 
+// A typed query, parsed and never pasted into SQL: an optional
+// "Select * From <table> where ", a bracketed field of the twelve, "<", "="
+// or ">", a number with a point or a text in apostrophes (a doubled
+// apostrophe inside it is one), an optional "order by [field]". Case of the
+// words is ignored. None for anything else.
+struct ArchiveQuery {
+    QString where; // over the fixed field name, with one "?"
+    QVariant value;
+    QString order; // the quoted field name, or empty
+};
+std::optional<ArchiveQuery> parseArchiveQuery(const QString& typed, const QString& table);
+
+// The price rounded down to a whole number, as the card writes it; none when
+// the text is no number.
+std::optional<QString> wholePrice(const QString& text);
+// Change of currency at a rate: above 1000 the price is divided, else multiplied.
+double changedCurrency(double price, double rate);
+
 // A card number as the card shows it: decimal comma, no thousands marks.
 QString cardNumber(double v);
 // A card box's number (decimal comma; full stops ignored); none for anything else.

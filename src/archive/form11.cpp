@@ -160,6 +160,7 @@ void Form11::buildCard()
     }
     labels_[10]->setTooltip(QStringLiteral("Vai al numero.."));
     labels_[10]->setMousePointer(10);
+    labels_[10]->onClick = [this] { GoToNumber(); };
     labels_[16]->setTooltip(QStringLiteral("Convertitore Euro"));
     labels_[16]->setMousePointer(99);
 
@@ -382,6 +383,14 @@ void Form11::buildMenus()
     item("mnuCerca", "&Cerca", opt, "", [this] { OpenSearchPage(); });
     item("mnuOrdina", "&Ordina", opt, "", [this] { OpenSortPage(); });
     item("mnuTotale", "&Totale", opt, "", [this] { OpenTotalPage(); });
+    MenuItem* com = item("mnuCom", "&Comandi", opt);
+    item("mnuSql", "Query &SQL", com, "", [this] { SqlQuery(); });
+    item("mnuRinumera", "Rinum&era", opt, "", [this] { Renumber(); });
+    item("MnuNumero", "Vai al &numero   ", opt, "Ctrl+F12", [this] { GoToNumber(); });
+    MenuItem* valuta = item("mnuVal", "Valu&ta", opt);
+    item("mnuValuta", "Cambio valuta", valuta, "", [this] { ChangeCurrency(); });
+    item("MnuAggval", "Aggiungi valuta", valuta, "", [this] { AddCurrency(); });
+    item("mnuArrotonda", "Arroton&da", valuta, "", [this] { RoundPrices(); });
     mnuGri = item("mnuGri", "&Griglia", opt, "Ctrl+B");
     mnuGri1 = item("mnuGri1", "Griglia &1          (Ctrl+B)", opt);
     mnuGri2 = item("mnuGri2", "Griglia &2", opt);

@@ -60,6 +60,13 @@ public:
     void RestartArchive();
     void CloseGridIfShown();
     void OpenDiscTextsFromArchive();
+    // The data commands of the Opzioni menu.
+    void SqlQuery();
+    void Renumber();
+    void GoToNumber();
+    void ChangeCurrency();
+    void AddCurrency();
+    void RoundPrices();
     // The records of the view in its order, as the grids and prints read them.
     data::RecordSource* view() { return view_.get(); }
 
@@ -81,6 +88,9 @@ private:
     QStringList cardTexts();
     bool cardChanged();
     void fillFieldList();
+    // Writes each record of the view in one transaction; the card then
+    // shows the record that was current.
+    void writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change);
     void helpPage(const QString& title, const QString& text);
     void archiveHelp();
     void panelHelp();

@@ -323,6 +323,44 @@ void RecordSource::update(const QVariantMap& values)
     reread(id);
 }
 
+void RecordSource::updateRecords(const std::vector<std::pair<Variant, QVariantMap>>& records)
+{
+    requireTable();
+    ensureOpen();
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const qint64 standOn = bof() || eof() ? -1 : rows_[pos_].rowid;
+    if (!db.transaction())
+        fail(QStringLiteral("transazione"), db.lastError());
+    for (const auto& [mark, values] : records) {
+        if (values.isEmpty())
+            continue;
+        QStringList sets;
+        QSqlQuery q(db);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            sets << quoted(it.key()) + " = ?";
+        const QString sql = "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?";
+        bool ok = q.prepare(sql);
+        if (ok) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                q.addBindValue(it.value());
+            q.addBindValue(static_cast<qint64>(mark.toLong()));
+            ok = q.exec();
+        }
+        if (!ok) {
+            const QSqlError e = q.lastError();
+            q.finish();
+            db.rollback();
+            fail(sql, e);
+        }
+    }
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        fail(QStringLiteral("commit"), e);
+    }
+    reread(standOn);
+}
+
 void RecordSource::deleteCurrent()
 {
     requireTable();
