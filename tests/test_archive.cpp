@@ -372,4 +372,59 @@ TEST_F(ArchiveTest, RoundingAndQuery)
     EXPECT_EQ(titles(), (QStringList{"A", "D"}));
 }
 
+TEST_F(ArchiveTest, GridViewsTicksAndHeadings)
+{
+    openBooks();
+    addBook("Secondo", "7,5");
+    struct Step {
+        const char* action; // "Image14", "Image16" or a menu item
+        bool shown;
+        const char *view, *heading27, *heading29;
+        bool gri, gri1, gri2, gri3;
+    };
+    const Step steps[] = {
+        {"Image14", true, "G", "Autore", "Anno", true, false, false, false},
+        {"Image14", false, "", "Autore", "Anno", false, false, false, false},
+        {"mnuGri2", true, "2", "Sottotitolo", "Prezzo", false, false, true, false},
+        {"Image16", true, "3", "Autore        ", "Prezzo", true, false, false, true},
+        {"mnuGri1", false, "", "Autore        ", "Prezzo", false, false, false, false},
+        {"mnuGri1", true, "1", "Autore", "Anno", true, true, false, false},
+    };
+    for (const Step& st : steps) {
+        const QString a1 = st.action;
+        if (a1.startsWith("Image"))
+            click("Form11." + a1);
+        else
+            pick("Form11." + a1);
+        SCOPED_TRACE(st.action);
+        EXPECT_EQ(visible("Form11.Picture3"), st.shown);
+        if (st.shown)
+            EXPECT_EQ(caption("Form11.Label24"), st.view);
+        EXPECT_EQ(caption("Form11.Label27"), st.heading27);
+        EXPECT_EQ(caption("Form11.Label29"), st.heading29);
+        EXPECT_EQ(a().mnuGri->checked(), st.gri);
+        EXPECT_EQ(a().mnuGri1->checked(), st.gri1);
+        EXPECT_EQ(a().mnuGri2->checked(), st.gri2);
+        EXPECT_EQ(a().mnuGri3->checked(), st.gri3);
+        EXPECT_EQ(caption("Form11.Label11"), st.shown ? "Griglia" : "Archivi");
+    }
+    EXPECT_EQ(caption("Form11.Label31"), "La Calzatura");
+    EXPECT_EQ(caption("Form11.Label47"), "Secondo");
+    EXPECT_EQ(caption("Form11.Label45"), "2");
+
+    // The lettering cycle: large, small, medium.
+    for (int points : {12, 8, 10}) {
+        click("Form11.Image49");
+        EXPECT_EQ(a().label(26)->font().size, points);
+    }
+    EXPECT_TRUE(a().mnuCaratm->checked());
+
+    // Other archives keep their headings in views 2 and 3.
+    unloadForm<Form11>();
+    act(app::OpenAgenda);
+    pick("Form11.mnuGri2");
+    EXPECT_EQ(caption("Form11.Label27"), "Cognome");
+    EXPECT_EQ(caption("Form11.Label29"), "Cap");
+}
+
 } // namespace

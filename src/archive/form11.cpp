@@ -17,6 +17,12 @@ void Form11::build()
     buildPlain(QStringLiteral("Archivio"), [this] { buildDesign(); });
     buildPanel();
     wireCard();
+    // The grid bar's line jumps once across the bar.
+    Timer4 = makeTimer(QStringLiteral("Timer4"), 400, true);
+    Timer4->onTimer = [this] {
+        label(21)->setLeft(100);
+        Timer4->setEnabled(false);
+    };
 }
 
 void Form11::buildDesign()
@@ -107,6 +113,10 @@ void Form11::buildDesign()
     label(46, 10005, 330, 1695, 220, {}, Picture3);
     label(47, 960, 630, 2940, 220, {}, Picture3);
     label(48, 8895, 630, 1000, 220, {}, Picture3);
+    images_[47] = make<Image>(QStringLiteral("Image47"), 0, 3760, 6000, 260, Picture3);
+    images_[48] = make<Image>(QStringLiteral("Image48"), 5740, 0, 255, 4020, Picture3);
+    images_[47]->setVisible(false);
+    images_[48]->setVisible(false);
     images_[45] = make<Image>(QStringLiteral("Image45"), 0, 7820, 12000, 180);
     images_[45]->setVisible(false);
     label(21, 0, 7890, 11760, 75)->setVisible(false);
@@ -391,11 +401,15 @@ void Form11::buildMenus()
     item("mnuValuta", "Cambio valuta", valuta, "", [this] { ChangeCurrency(); });
     item("MnuAggval", "Aggiungi valuta", valuta, "", [this] { AddCurrency(); });
     item("mnuArrotonda", "Arroton&da", valuta, "", [this] { RoundPrices(); });
-    mnuGri = item("mnuGri", "&Griglia", opt, "Ctrl+B");
-    mnuGri1 = item("mnuGri1", "Griglia &1          (Ctrl+B)", opt);
-    mnuGri2 = item("mnuGri2", "Griglia &2", opt);
-    mnuGri3 = item("mnuGri3", "Griglia &3", opt, "F12");
-    mnuCaratm = item("mnuCaratm", "Caratt&eri medi", opt);
+    mnuGri = item("mnuGri", "&Griglia", opt, "Ctrl+B", [this] { ShowGridView1(); });
+    MenuItem* tipo = item("mnuTipo", "Tip&o griglia", opt);
+    mnuGri1 = item("mnuGri1", "Griglia &1          (Ctrl+B)", tipo, "", [this] { ShowGridView1ByMenu(); });
+    mnuGri2 = item("mnuGri2", "Griglia &2", tipo, "Ctrl+Ins", [this] { ShowGridView2(); });
+    mnuGri3 = item("mnuGri3", "Griglia &3", tipo, "F12", [this] { ShowGridView3(); });
+    item("mnuTg1", "-", tipo);
+    mnuCaratp = item("mnuCaratp", "C&aratteri piccoli", tipo, "", [this] { SetGridLettering(8); });
+    mnuCaratm = item("mnuCaratm", "Caratt&eri medi", tipo, "", [this] { SetGridLettering(10); });
+    mnuCaratg = item("mnuCaratg", "Caratteri gra&ndi", tipo, "", [this] { SetGridLettering(12); });
     mnuCaratm->setChecked(true);
     mnuStop = item("mnuStop", "Sto&p", opt, "", [this] { stopItem(); });
     mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", opt, "", [this] { animationsItem(); });
@@ -492,6 +506,12 @@ void Form11::wireCard()
         encyclopedia::TopicBenessereDefinizione();
     };
     image(18)->onClick = [this] { RestartArchive(); };
+    image(14)->onClick = [this] { ShowGridView1(); };
+    label(24)->onClick = [this] { ShowGridView1(); };
+    Picture3->onClick = [this] { ShowGridView1(); };
+    label(23)->onClick = [this] { ShowGridView1(); };
+    image(16)->onClick = [this] { ShowGridView3(); };
+    image(49)->onClick = [this] { CycleGridLettering(); };
     image(17)->onClick = [this] { contentsItem(); };
     image(12)->onClick = [this] {
         state().AbortAction = "Ext";

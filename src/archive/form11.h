@@ -25,12 +25,13 @@ public:
     Image* image(int n) { return at(images_, n, "Image"); }
     PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     ComboBox* Combo1 = nullptr;
+    Timer* Timer4 = nullptr;
     CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
                   *Command14 = nullptr, *Command15 = nullptr, *Command16 = nullptr, *Command17 = nullptr,
                   *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr, *Command21 = nullptr,
                   *Command22 = nullptr;
     MenuItem *mnuSfondo = nullptr, *mnuSegna = nullptr, *mnuGri = nullptr, *mnuGri1 = nullptr, *mnuGri2 = nullptr,
-             *mnuGri3 = nullptr, *mnuCaratm = nullptr;
+             *mnuGri3 = nullptr, *mnuCaratp = nullptr, *mnuCaratm = nullptr, *mnuCaratg = nullptr;
 
     // Binds the card to an archive's table: a missing table is made with the
     // sample (in the card's order Text1, Text9, Text2 ... Text12) as its
@@ -60,6 +61,13 @@ public:
     void RestartArchive();
     void CloseGridIfShown();
     void OpenDiscTextsFromArchive();
+    // The grid views and the grid's lettering (8, 10 or 12 points).
+    void ShowGridView1();
+    void ShowGridView1ByMenu();
+    void ShowGridView2();
+    void ShowGridView3();
+    void SetGridLettering(int points);
+    void CycleGridLettering();
     // The data commands of the Opzioni menu.
     void SqlQuery();
     void Renumber();
@@ -88,6 +96,8 @@ private:
     QStringList cardTexts();
     bool cardChanged();
     void fillFieldList();
+    void fillGridRows(int view);
+    void placeGrid(bool small);
     // Writes each record of the view in one transaction; the card then
     // shows the record that was current.
     void writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change);

@@ -505,7 +505,7 @@ void Form11::RestartArchive()
             m->setChecked(false);
         for (Control* c : std::initializer_list<Control*>{Picture3, image(45), label(21), label(24), image(49)})
             c->setVisible(false);
-        mnuCaratm->setChecked(true);
+        SetGridLettering(10);
         label(11)->setCaption(QStringLiteral("Archivi"));
         screen().setMousePointer(0);
         return;
