@@ -427,4 +427,22 @@ TEST_F(ArchiveTest, GridViewsTicksAndHeadings)
     EXPECT_EQ(caption("Form11.Label29"), "Cap");
 }
 
+TEST_F(ArchiveTest, LeavingItemStoppedByCancel)
+{
+    openBooks();
+    type("Form11.Text1", "x");
+    answer(Cancel);
+    pick("Form11.mnuCorpo");
+    EXPECT_TRUE(loaded("Form11")) << "Cancel keeps the window open";
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    answer(No);
+    pick("Form11.mnuCorpo");
+    EXPECT_FALSE(loaded("Form11"));
+    EXPECT_TRUE(loaded("Form4"));
+    // Dropped, not saved.
+    act(app::OpenBookArchive);
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+}
+
 } // namespace

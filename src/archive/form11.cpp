@@ -386,6 +386,27 @@ void Form11::buildMenus()
         if (state().AbortAction != "Esci")
             exitItem();
     });
+    // Leaving items: the pending-edits guard may keep the window open.
+    auto leave = [this](void (*opener)()) {
+        return [this, opener] {
+            state().AbortAction = "Ext";
+            CloseArchive();
+            if (state().AbortAction != "Esci")
+                opener();
+        };
+    };
+    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
+    item("mnuInizio", "&Inizio", vai, "Ctrl+I", leave(app::OpenMainWindow));
+    item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", leave(app::OpenIntroduction));
+    item("mnuTrat", "-", vai);
+    item("mnuCorpo", "&Corpo", vai, "Ctrl+R", leave(app::OpenBody));
+    item("mnuFit", "&Fitness", vai, "Ctrl+J", leave(app::OpenFitness));
+    item("mnuTrati", "-", vai);
+    item("mnuMente", "&Mente", vai, "Ctrl+M", leave(app::OpenMind));
+    item("mnuEsercizio", "E&sercizio", vai, "Ctrl+E", leave(app::OpenMindExercise));
+    item("mnuTratnio", "-", vai);
+    item("mnuAnima", "&Anima", vai, "Ctrl+A", leave(app::OpenSoul));
+    item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", leave(app::OpenSoulEmpowerment));
     MenuItem* opt = item("mnuOpzioni", "&Opzioni", nullptr);
     item("mnuRinnova", "&Rinnova", opt, "", [this] { RestartArchive(); });
     mnuSegna = item("mnuSegna", "Segnalib&ro", opt, "Shift+Ins",
@@ -417,7 +438,21 @@ void Form11::buildMenus()
     mnuVelo = item("mnuVelo", "&Velocizza", opt);
     mnuSfondo = item("mnuSfondo", "S&fondo", opt);
 
+    MenuItem* arc = item("mnuArchivio", "&Archivio", nullptr);
+    item("mnuAgenda", "&Agenda", arc, "Ctrl+G", leave(app::OpenAgenda));
+    item("mnuTah", "-", arc);
+    item("mnuDischi", "&Dischi", arc, "Ctrl+D", leave(app::OpenMainWindow));
+    item("mnuto", "-", arc);
+    item("mnuGenerico", "&Video", arc, "Ctrl+Y", leave(app::OpenVideoArchive));
+    MenuItem* disco = item("mnuDisco", "&Disco", nullptr);
+    item("mnuCopertina", "&Rodado d ezadidada", disco, "Ctrl+F", leave(app::OpenDisc));
+    item("mnuTb", "-", disco);
+    item("mnuTesti", "&Testi", disco, "Ctrl+T", [this] { OpenDiscTextsFromArchive(); });
     MenuItem* help = item("mnuHelp", "&Help", nullptr);
+    item("MnuF1", "? - &Guida      F1", help);
+    item("mnuTi", "-", help);
+    item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
+    item("mnuTa", "-", help);
     struct Page {
         int cycle;
         const char *name, *caption, *key, *title, *text;
