@@ -445,4 +445,18 @@ TEST_F(ArchiveTest, LeavingItemStoppedByCancel)
     EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
 }
 
+TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
+{
+    openBooks();
+    search("Titolo", "calz");
+    mouseMove("Form11");
+    advance(6000);
+    EXPECT_TRUE(visible("Form11.Label40"));
+    act([&] { a().label(40)->setCaption("Auto On"); });
+    mouseMove("Form11");
+    advance(6000);
+    EXPECT_FALSE(visible("Form11.Label40"));
+    EXPECT_EQ(caption("Form11.Label40"), "");
+}
+
 } // namespace

@@ -17,6 +17,20 @@ void Form11::build()
     buildPlain(QStringLiteral("Archivio"), [this] { buildDesign(); });
     buildPanel();
     wireCard();
+    // The hover reset also clears an automatic mark of the marker; the marks
+    // of a search or a sort stay.
+    if (hoverTimer) {
+        auto reset = hoverTimer->onTimer;
+        hoverTimer->onTimer = [this, reset] {
+            if (reset)
+                reset();
+            const QString mark = label(40)->caption();
+            if (mark == "Auto On" || mark == "Auto Off") {
+                label(40)->setVisible(false);
+                label(40)->setCaption({});
+            }
+        };
+    }
     // The grid bar's line jumps once across the bar.
     Timer4 = makeTimer(QStringLiteral("Timer4"), 400, true);
     Timer4->onTimer = [this] {
