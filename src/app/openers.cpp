@@ -246,6 +246,16 @@ const content::ArchiveSample& archiveSample(Archive a)
     }
 }
 
+archive::ArchiveKind kindOf(Archive a)
+{
+    switch (a) {
+    case Archive::Agenda: return archive::ArchiveKind::Agenda;
+    case Archive::Discs: return archive::ArchiveKind::Discs;
+    case Archive::Books: return archive::ArchiveKind::Books;
+    default: return archive::ArchiveKind::Videos;
+    }
+}
+
 QString archiveError(Archive a)
 {
     const QString file = a == Archive::Books ? "Libri.mdb" : a == Archive::Videos ? "Video.mdb" : "Dischi.mdb";
@@ -287,13 +297,17 @@ void openArchive(Archive a)
     show(archiveLabel, 31, !agenda);
     show(archiveLabel, 32, a == Archive::Books);
 
-    // The sample record is shown in the boxes, never stored.
+    // The card shows the archive's first record; a new archive file starts
+    // with the sample as that record.
     content::ArchiveSample record;
     trap([&] { record = archiveSample(a); });
-    static const int order[] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
-    for (size_t i = 0; i < record.size(); ++i)
-        trap([&] { archiveBox(order[i])->setText(record[i]); });
-    caption(31, record[0]);
+    trap([&] {
+        QStringList sample;
+        for (const QString& v : record)
+            sample << v;
+        form<Form11>().bindArchive(kindOf(a), sample);
+    });
+    trap([&] { archiveLabel(31)->setCaption(archiveBox(1)->text()); });
     if (a == Archive::Books)
         trap([] { screen().setMousePointer(0); });
     for (const auto& [label, text] : c.labels)

@@ -1,28 +1,111 @@
 #pragma once
 // The archive window: agenda, books, discs and videos on one design; the
 // archive openers configure it. Designed as the book archive.
+//
+// The card's boxes are not bound to the table: what the program writes into
+// them stays in the boxes, and only SaveCard and the record commands write a
+// record. The card shows the record the view stands on; the view is the
+// whole table, a search selection or a sort order.
+#include "archive_model.h"
+#include "platform/data.h"
 #include "ui/section_window.h"
 #include <QPointer>
 #include <array>
+#include <memory>
 
 namespace vt::archive {
 
 class Form11 : public ui::SectionWindow {
 public:
     Form11() : SectionWindow(QStringLiteral("Form11")) {}
-    // Label1 .. Label32, Text1 .. Text12 and the icons Image2 .. Image46 of the
+    // Label1 .. Label60, Text1 .. Text13 and the icons Image1 .. Image49 of the
     // design; Failure when the window lacks one.
     Label* label(int n) { return at(labels_, n, "Label"); }
     TextBox* text(int n) { return at(texts_, n, "Text"); }
     Image* image(int n) { return at(images_, n, "Image"); }
-    PictureBox *Picture2 = nullptr, *Picture3 = nullptr;
+    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
+    ComboBox* Combo1 = nullptr;
+    Timer* Timer4 = nullptr;
+    CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                  *Command14 = nullptr, *Command15 = nullptr, *Command16 = nullptr, *Command17 = nullptr,
+                  *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr, *Command21 = nullptr,
+                  *Command22 = nullptr;
+    MenuItem *mnuSfondo = nullptr, *mnuSegna = nullptr, *mnuGri = nullptr, *mnuGri1 = nullptr, *mnuGri2 = nullptr,
+             *mnuGri3 = nullptr, *mnuCaratp = nullptr, *mnuCaratm = nullptr, *mnuCaratg = nullptr;
+
+    // Binds the card to an archive's table: a missing table is made with the
+    // sample (in the card's order Text1, Text9, Text2 ... Text12) as its
+    // first record; the card then shows the first record. Throws Failure
+    // when the file cannot be read.
+    void bindArchive(ArchiveKind kind, const QStringList& sample);
+    std::optional<ArchiveKind> kind() const { return kind_; }
+
+    // The record commands and the dialogs, as the strip, the bar and the menus run them.
+    void SaveCard();
+    void MoveRecord(int step);   // -1 previous, +1 next; ±10 the faces "<<" and ">>"
+    void MoveToEnd(bool last);   // "Primo" and "Ultimo"
+    void AddCard();
+    void DeleteCard();
+    void CheckPendingEdits();
+    void CloseArchive();
+    void OpenSearchPage();
+    void Search();
+    void OpenSortPage();
+    void Sort();
+    void OpenTotalPage();
+    void Total();
+    void EndSelection();
+    void ClearRecordSelection();
+    void ResetArchivePanel();
+    void CheckFieldName();
+    void RestartArchive();
+    void CloseGridIfShown();
+    void OpenDiscTextsFromArchive();
+    // The grid views and the grid's lettering (8, 10 or 12 points).
+    void ShowGridView1();
+    void ShowGridView1ByMenu();
+    void ShowGridView2();
+    void ShowGridView3();
+    void SetGridLettering(int points);
+    void CycleGridLettering();
+    // The data commands of the Opzioni menu.
+    void SqlQuery();
+    void Renumber();
+    void GoToNumber();
+    void ChangeCurrency();
+    void AddCurrency();
+    void RoundPrices();
+    // The records of the view in its order, as the grids and prints read them.
+    data::RecordSource* view() { return view_.get(); }
 
 protected:
     void build() override;
     void onLoad() override;
+    void onUnload(int& cancel) override;
 
 private:
-    void buildArchive();
+    void buildDesign();
+    void buildCard();
+    void buildPanel();
+    void buildStrip();
+    void buildMenus();
+    void wireCard();
+    void showRecord();
+    void setView(const QString& sql, const QVariantList& params, const QString& marker);
+    QString viewSql(const QString& where = {}, const QString& order = {}) const;
+    QStringList cardTexts();
+    bool cardChanged();
+    void fillFieldList();
+    void fillGridRows(int view);
+    void placeGrid(bool small);
+    // Writes each record of the view in one transaction; the card then
+    // shows the record that was current.
+    void writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change);
+    void helpPage(const QString& title, const QString& text);
+    void archiveHelp();
+    void panelHelp();
+    void nextHelpIcon();
+    void keyOfSearchValue(int& key);
     template <class C, size_t N>
     C* at(const std::array<QPointer<C>, N>& a, int n, const char* kind)
     {
@@ -31,9 +114,15 @@ private:
             throw Failure(QStringLiteral("no control Form11.%1%2").arg(QLatin1String(kind)).arg(n).toStdString());
         return c;
     }
-    std::array<QPointer<Label>, 33> labels_{};
-    std::array<QPointer<TextBox>, 13> texts_{};
-    std::array<QPointer<Image>, 47> images_{};
+    std::array<QPointer<Label>, 61> labels_{};
+    std::array<QPointer<TextBox>, 14> texts_{};
+    std::array<QPointer<Image>, 50> images_{};
+
+    std::optional<ArchiveKind> kind_;
+    std::unique_ptr<data::RecordSource> store_, view_;
+    QStringList shown_;       // the card's texts as the record gave them
+    bool newCard_ = false;    // "Aggiungi" made a card that is not saved yet
+    bool apostropheWarned_ = false;
 };
 
 } // namespace vt::archive

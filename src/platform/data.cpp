@@ -31,7 +31,21 @@ const std::map<QString, std::vector<Column>>& knownTables()
         for (const QString& c : userCardColumns())
             card.push_back({c, c == "Numero" ? QStringLiteral("INTEGER") : QStringLiteral("TEXT")});
         card.push_back({QStringLiteral("Settaggio"), QStringLiteral("TEXT")});
-        return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card}};
+        // The four archives share the twelve fields and the record's picture.
+        std::vector<Column> archive;
+        for (const char* c : {"Numero", "Titolo", "Sottotitolo", "Anno", "Paese", "Autore", "Indirizzo", "Editore",
+                              "Commento", "Data", "Aggiornamento", "Prezzo"}) {
+            const QString n = QString::fromLatin1(c);
+            archive.push_back({n, n == "Numero" || n == "Anno" ? QStringLiteral("INTEGER")
+                                  : n == "Prezzo"               ? QStringLiteral("REAL")
+                                                                : QStringLiteral("TEXT")});
+        }
+        archive.push_back({QStringLiteral("Immagine"), QStringLiteral("BLOB")});
+        return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card},
+                                                      {QStringLiteral("Testi"), archive},
+                                                      {QStringLiteral("Dischi"), archive},
+                                                      {QStringLiteral("Agenda"), archive},
+                                                      {QStringLiteral("Video"), archive}};
     }();
     return tables;
 }
@@ -307,6 +321,44 @@ void RecordSource::update(const QVariantMap& values)
     write(QSqlDatabase::database(connection_, false),
           "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds);
     reread(id);
+}
+
+void RecordSource::updateRecords(const std::vector<std::pair<Variant, QVariantMap>>& records)
+{
+    requireTable();
+    ensureOpen();
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const qint64 standOn = bof() || eof() ? -1 : rows_[pos_].rowid;
+    if (!db.transaction())
+        fail(QStringLiteral("transazione"), db.lastError());
+    for (const auto& [mark, values] : records) {
+        if (values.isEmpty())
+            continue;
+        QStringList sets;
+        QSqlQuery q(db);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            sets << quoted(it.key()) + " = ?";
+        const QString sql = "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?";
+        bool ok = q.prepare(sql);
+        if (ok) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                q.addBindValue(it.value());
+            q.addBindValue(static_cast<qint64>(mark.toLong()));
+            ok = q.exec();
+        }
+        if (!ok) {
+            const QSqlError e = q.lastError();
+            q.finish();
+            db.rollback();
+            fail(sql, e);
+        }
+    }
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        fail(QStringLiteral("commit"), e);
+    }
+    reread(standOn);
 }
 
 void RecordSource::deleteCurrent()

@@ -63,6 +63,9 @@ public:
     void addNew(const QVariantMap& values); // the new record becomes current
     void update(const QVariantMap& values); // fields of the current record
     void deleteCurrent();                   // the next record becomes current
+    // Fields of several records, each named by its bookmark, in one
+    // transaction: all are written or none. The current record stays.
+    void updateRecords(const std::vector<std::pair<Variant, QVariantMap>>& records);
 
 private:
     struct Row {

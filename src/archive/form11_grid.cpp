@@ -1,0 +1,190 @@
+// The archive's grid views over the records of the view, their ticks, the
+// view label and the grid's lettering.
+#include "form11.h"
+#include "app/shared_state.h"
+
+namespace vt::archive {
+
+using app::state;
+
+namespace {
+// The fifteen labels of the grid: headings, row numbers and row values.
+const int GridLabels[] = {26, 27, 28, 29, 30, 31, 32, 41, 42, 43, 44, 45, 46, 47, 48};
+} // namespace
+
+void Form11::placeGrid(bool small)
+{
+    if (small)
+        Picture3->move(5930, 2400, 6000, 4000);
+    else
+        Picture3->move(0, 520, 11980, 7340);
+    image(47)->setVisible(small);
+    image(48)->setVisible(small);
+    Picture3->setVisible(true);
+    image(49)->setVisible(true);
+    label(11)->setCaption(QStringLiteral("Griglia"));
+}
+
+// The two record rows: the columns each view names. View 3 lists the records
+// by their numbers, the others the view's records in its order.
+void Form11::fillGridRows(int view)
+{
+    if (!view_)
+        return;
+    const bool books = kind_ == ArchiveKind::Books;
+    const QString second = books && view == 2 ? "Sottotitolo" : "Autore";
+    const QString fourth = books && view != 1 ? "Prezzo" : "Anno";
+    data::RecordSource rows(archiveDatabase(*kind_));
+    if (view == 3) {
+        rows.setRecordSource(viewSql({}, QStringLiteral("\"Numero\"")));
+        rows.refresh();
+    }
+    data::RecordSource* from = view == 3 ? &rows : view_.get();
+    const Variant mark = from->bookmark();
+    const int rowLabels[2][5] = {{31, 32, 41, 30, 46}, {47, 0, 0, 48, 0}};
+    from->moveFirst();
+    for (int r = 0; r < 2; ++r) {
+        const bool has = !from->eof();
+        auto show = [&](int n, const QString& column) {
+            if (!n)
+                return;
+            auto v = has ? from->field(column) : Variant();
+            label(n)->setCaption(v.isNumber() ? cardNumber(v.toNumber()) : v.toText());
+            label(n)->setVisible(true);
+        };
+        show(rowLabels[r][0], QStringLiteral("Titolo"));
+        show(rowLabels[r][1], second);
+        show(rowLabels[r][2], QStringLiteral("Editore"));
+        show(rowLabels[r][3], fourth);
+        show(rowLabels[r][4], QStringLiteral("Paese"));
+        label(44 + r)->setCaption(has ? from->field(QStringLiteral("Numero")).toText() : QString());
+        if (has)
+            from->moveNext();
+    }
+    from->setBookmark(mark);
+}
+
+void Form11::ShowGridView1()
+{
+    messageFrame()->setVisible(false);
+    if (Picture3->visible()) {
+        for (Control* c : std::initializer_list<Control*>{Picture3, image(45), label(21), image(49), label(24)})
+            c->setVisible(false);
+        for (MenuItem* m : {mnuGri, mnuGri1, mnuGri2, mnuGri3})
+            m->setChecked(false);
+        label(11)->setCaption(QStringLiteral("Archivi"));
+        return;
+    }
+    label(24)->setCaption(QStringLiteral("G"));
+    label(24)->setVisible(true);
+    placeGrid(false);
+    mnuGri->setChecked(true);
+    image(45)->setVisible(true);
+    label(21)->setVisible(true);
+    Timer4->setEnabled(true);
+    label(21)->setLeft(11000);
+    if (kind_ == ArchiveKind::Agenda) {
+        label(26)->setCaption(QStringLiteral("Nome"));
+        label(27)->setCaption(QStringLiteral("Cognome"));
+        label(28)->setCaption(QStringLiteral("Via"));
+        label(29)->setCaption(QStringLiteral("Cap"));
+    } else {
+        label(27)->setCaption(QStringLiteral("Autore"));
+        label(29)->setCaption(QStringLiteral("Anno"));
+    }
+    try {
+        fillGridRows(1);
+    } catch (const Failure&) {
+    }
+}
+
+void Form11::ShowGridView1ByMenu()
+{
+    ShowGridView1();
+    if (Picture3->visible()) {
+        mnuGri1->setChecked(true);
+        label(24)->setVisible(true);
+        label(24)->setCaption(QStringLiteral("1"));
+    }
+}
+
+void Form11::ShowGridView2()
+{
+    screen().setMousePointer(11);
+    messageFrame()->setVisible(false);
+    if (!mnuGri->checked()) {
+        state().AbortAction = "";
+        CheckPendingEdits();
+        if (state().AbortAction == "Esci" || state().AbortAction == "End") {
+            screen().setMousePointer(0);
+            return;
+        }
+    }
+    mnuGri2->setChecked(true);
+    placeGrid(false);
+    mnuGri1->setChecked(false);
+    mnuGri3->setChecked(false);
+    label(24)->setVisible(true);
+    label(24)->setCaption(QStringLiteral("2"));
+    image(45)->setVisible(true);
+    label(21)->setVisible(true);
+    Timer4->setEnabled(true);
+    label(21)->setLeft(11000);
+    if (kind_ == ArchiveKind::Books) {
+        label(27)->setCaption(QStringLiteral("Sottotitolo"));
+        label(29)->setCaption(QStringLiteral("Prezzo"));
+    }
+    try {
+        fillGridRows(2);
+    } catch (const Failure&) {
+    }
+    screen().setMousePointer(0);
+}
+
+void Form11::ShowGridView3()
+{
+    screen().setMousePointer(11);
+    messageFrame()->setVisible(false);
+    if (!mnuGri->checked()) {
+        state().AbortAction = "";
+        CheckPendingEdits();
+        if (state().AbortAction == "Esci" || state().AbortAction == "End") {
+            screen().setMousePointer(0);
+            return;
+        }
+    }
+    mnuGri->setChecked(true);
+    placeGrid(true);
+    image(45)->setVisible(false);
+    label(21)->setVisible(false);
+    mnuGri3->setChecked(true);
+    mnuGri1->setChecked(false);
+    mnuGri2->setChecked(false);
+    label(24)->setVisible(true);
+    label(24)->setCaption(QStringLiteral("3"));
+    if (kind_ == ArchiveKind::Books) {
+        label(27)->setCaption(QStringLiteral("Autore        "));
+        label(29)->setCaption(QStringLiteral("Prezzo"));
+    }
+    try {
+        fillGridRows(3);
+    } catch (const Failure&) {
+    }
+    screen().setMousePointer(0);
+}
+
+void Form11::SetGridLettering(int points)
+{
+    mnuCaratp->setChecked(points == 8);
+    mnuCaratm->setChecked(points == 10);
+    mnuCaratg->setChecked(points == 12);
+    for (int n : GridLabels)
+        label(n)->setFontSize(points);
+}
+
+void Form11::CycleGridLettering()
+{
+    SetGridLettering(mnuCaratm->checked() ? 12 : mnuCaratg->checked() ? 8 : 10);
+}
+
+} // namespace vt::archive

@@ -1,0 +1,462 @@
+// The archive window as the user works it: the four archives on their own
+// files, saving and moving through the cards, search, sort, total, the
+// pending-edits guard and the restart.
+#include "app/openers.h"
+#include "archive/form11.h"
+#include "kit.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::archive::Form11;
+
+namespace {
+
+const QString NoMore = "Non vi sono altri dati nell'archivio.";
+
+class ArchiveTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = "\r\n";
+        S().WindowedMode = true;
+    }
+    Form11& a() { return Forms::instance<Form11>(); }
+    void openBooks() { act(app::OpenBookArchive); }
+    // Adds and saves a book card with a title, a number and a price.
+    void addBook(const QString& title, const QString& price, const QString& year = "2000")
+    {
+        click("Form11.Label59");
+        act([&] {
+            a().text(1)->setText(title);
+            a().text(12)->setText(price);
+            a().text(3)->setText(year);
+        });
+        click("Form11.Label60");
+    }
+    QStringList titles()
+    {
+        QStringList out;
+        auto* v = a().view();
+        const Variant mark = v->bookmark();
+        for (v->moveFirst(); !v->eof(); v->moveNext())
+            out << v->field("Titolo").toText();
+        v->setBookmark(mark);
+        return out;
+    }
+    void search(const QString& field, const QString& value)
+    {
+        click("Form11.Label19");
+        act([&] { a().Combo1->setText(field); });
+        act([&] { a().text(13)->setText(value); });
+        click("Form11.Command15");
+    }
+};
+
+TEST_F(ArchiveTest, EachArchiveStartsOnItsOwnFileWithItsSample)
+{
+    struct Case {
+        void (*opener)();
+        const char *file, *title, *kind, *first;
+    };
+    const Case cases[] = {
+        {app::OpenAgenda, "Dischi", "Agenda", "Scheda", "Giulia"},
+        {app::OpenBookArchive, "Libri", "Archivio Libri", "Testo", "La Calzatura"},
+        {app::OpenDiscArchive, "Dischi", "Archivio Dischi", "Disco", "Tranquillità"},
+        {app::OpenVideoArchive, "Video", "Archivio Video", "Video", "Vitalora"},
+    };
+    for (const Case& c : cases) {
+        act(c.opener);
+        EXPECT_EQ(caption("Form11.Label20"), c.title);
+        EXPECT_EQ(caption("Form11.Label22"), c.kind);
+        EXPECT_EQ(text("Form11.Text1"), QString::fromUtf8(c.first));
+        EXPECT_EQ(text("Form11.Text9"), "1");
+        EXPECT_EQ(a().view()->recordCount(), 1);
+        EXPECT_TRUE(QFile::exists(data::databasePath(c.file)));
+    }
+    // The agenda and the discs share a file but not a table.
+    act(app::OpenAgenda);
+    EXPECT_EQ(text("Form11.Text1"), "Giulia");
+    expectNoBoxes();
+}
+
+TEST_F(ArchiveTest, EnterSavesTheCardAndProgramWritesSaveNothing)
+{
+    openBooks();
+    act([&] { a().text(2)->setText("Scritto dal programma"); });
+    act(app::OpenBookArchive);
+    EXPECT_EQ(text("Form11.Text2"), "Nozioni base") << "a program write never reached the record";
+
+    type("Form11.Text2", "!");
+    key("Form11.Text2", Key::Return);
+    unloadForm<Form11>();
+    openBooks();
+    EXPECT_EQ(text("Form11.Text2"), "Nozioni base!");
+    expectNoBoxes();
+}
+
+TEST_F(ArchiveTest, PriceFieldBoxesAndAids)
+{
+    openBooks();
+    answer(OK);
+    type("Form11.Text12", "5.5");
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(lastBox().text, "Bisogna utilizzare la virgola per i decimali (il punto sarà ignorato).");
+    EXPECT_EQ(text("Form11.Text12"), "05.5");
+    answer(OK);
+    click("Form11.Image10");
+    EXPECT_EQ(lastBox().text, "Campo: \"Numero\" (numerico, massimo 4 caratteri).");
+}
+
+TEST_F(ArchiveTest, StripEndsAddAndDelete)
+{
+    openBooks();
+    answer(OK);
+    click("Form11.Label17");
+    EXPECT_EQ(lastBox().text, NoMore);
+    addBook("Secondo", "10");
+    EXPECT_EQ(text("Form11.Text9"), "2") << "the new card is numbered after the highest";
+    addBook("Terzo", "2,5");
+    EXPECT_EQ(titles(), (QStringList{"La Calzatura", "Secondo", "Terzo"}));
+    answer(OK);
+    click("Form11.Label6");
+    EXPECT_EQ(lastBox().text, NoMore);
+    click("Form11.Label54");
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+    click("Form11.Label56");
+    EXPECT_EQ(text("Form11.Text1"), "Terzo") << "\">>\" goes up to ten records on";
+    answer(No);
+    click("Form11.Label58");
+    EXPECT_EQ(titles().size(), 3);
+    answer(Yes);
+    click("Form11.Label58");
+    EXPECT_EQ(titles(), (QStringList{"La Calzatura", "Secondo"}));
+    EXPECT_EQ(text("Form11.Text1"), "Secondo");
+}
+
+TEST_F(ArchiveTest, PendingEditsAreAskedBeforeMoving)
+{
+    openBooks();
+    addBook("Secondo", "10");
+    click("Form11.Label54");
+    type("Form11.Text2", "x");
+    answer(Cancel);
+    click("Form11.Label6");
+    EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla scheda?");
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura") << "Cancel stays";
+    answer(No);
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text1"), "Secondo") << "No drops the edits and moves";
+    click("Form11.Label54");
+    EXPECT_EQ(text("Form11.Text2"), "Nozioni base");
+    type("Form11.Text2", "y");
+    answer(Yes);
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text1"), "Secondo");
+    click("Form11.Label54");
+    EXPECT_EQ(text("Form11.Text2"), "Nozioni basey");
+}
+
+TEST_F(ArchiveTest, SearchBindsTheValue)
+{
+    openBooks();
+    addBook("Calze di lana", "10");
+    addBook("L'arte del passo", "2,5");
+    search("Numero", "3");
+    EXPECT_EQ(titles(), QStringList{"L'arte del passo"});
+    EXPECT_EQ(caption("Form11.Label40"), "Ricerca");
+    EXPECT_TRUE(visible("Form11.Label40"));
+    click("Form11.Label40");
+    EXPECT_FALSE(visible("Form11.Label40"));
+    search("Titolo", "calz");
+    EXPECT_EQ(titles(), (QStringList{"La Calzatura", "Calze di lana"}));
+    click("Form11.Label40");
+    search("Titolo", "l''arte");
+    EXPECT_EQ(titles(), QStringList{"L'arte del passo"});
+    click("Form11.Label40");
+    answer(OK);
+    search("Titolo", "x' or '1'='1");
+    EXPECT_EQ(lastBox().text, "Nessuna scheda contiene il dato cercato: l'archivio resta completo.");
+    EXPECT_EQ(titles().size(), 3) << "nothing found keeps the whole table";
+    EXPECT_FALSE(visible("Form11.Label40"));
+}
+
+TEST_F(ArchiveTest, SearchValueBoxes)
+{
+    openBooks();
+    click("Form11.Label19");
+    act([&] { a().Combo1->setText("Numero"); });
+    answer(OK);
+    type("Form11.Text13", "1,");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(text("Form11.Text13"), "1,");
+    act([&] { a().Combo1->setText("Titolo"); });
+    type("Form11.Text13", ",");
+    answer(OK);
+    type("Form11.Text13", "''");
+    EXPECT_EQ(lastBox().title, "Ricerca");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(boxes().size(), 2u) << "the apostrophe advice comes once";
+}
+
+TEST_F(ArchiveTest, SortByCheckedNames)
+{
+    openBooks();
+    addBook("Zeta", "1", "1990");
+    addBook("Alfa", "1", "2010");
+    click("Form11.Label50");
+    act([&] { a().Combo1->setText("Anno di pubblicazione"); });
+    click("Form11.Command18");
+    EXPECT_EQ(titles(), (QStringList{"Zeta", "Alfa", "La Calzatura"}));
+    EXPECT_EQ(caption("Form11.Label40"), "Ordinato");
+    EXPECT_EQ(S().ArchiveFieldName, "ANNO");
+    for (const char* bad : {"", "Prova"}) {
+        answer(OK);
+        act([&] { a().Combo1->setText(bad); });
+        click("Form11.Command18");
+        EXPECT_EQ(lastBox().title, "Errore");
+        EXPECT_EQ(S().AbortAction, "Esci");
+    }
+    act(app::OpenAgenda);
+    click("Form11.Label50");
+    EXPECT_EQ(a().Combo1->listCount(), 13) << "the list is emptied before it is filled";
+    act([&] { a().Combo1->setText("Nome"); });
+    click("Form11.Command18");
+    EXPECT_EQ(caption("Form11.Label40"), "Ordinato");
+}
+
+TEST_F(ArchiveTest, TotalOverAllAndOverASelection)
+{
+    openBooks();
+    addBook("Calze", "1234,5");
+    addBook("Passo", "2,25");
+    click("Form11.Label49");
+    click("Form11.Command4");
+    EXPECT_EQ(caption("Form11.Label38"), "Spesa totale = 1.236,75");
+    search("Titolo", "calz");
+    click("Form11.Label49");
+    click("Form11.Command4");
+    EXPECT_EQ(caption("Form11.Label38"), "Spesa totale = 1.234,50");
+}
+
+TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
+{
+    openBooks();
+    addBook("Secondo", "1");
+    search("Titolo", "second");
+    type("Form11.Text2", "x");
+    answer(No);
+    click("Form11.Label25");
+    EXPECT_TRUE(lastBox().text.endsWith("\r\n\r\n(I dati non salvati saranno persi)."));
+    EXPECT_EQ(lastBox().code, 52);
+    EXPECT_EQ(text("Form11.Text2"), "x") << "No changes nothing";
+    EXPECT_TRUE(visible("Form11.Label40"));
+    pick("Form11.mnuSegna");
+    answer(Yes);
+    click("Form11.Label25");
+    EXPECT_TRUE(lastBox().text.contains("il segnalibro, sarà cancellato)."));
+    EXPECT_FALSE(a().mnuSegna->checked());
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura") << "the whole table from its first record";
+    EXPECT_EQ(titles().size(), 2);
+    EXPECT_FALSE(visible("Form11.Label40"));
+    EXPECT_EQ(S().ArchiveFieldName, "Numero");
+
+    // With a grid shown the restart only closes it.
+    act([&] {
+        a().mnuGri->setChecked(true);
+        a().Picture3->setVisible(true);
+    });
+    click("Form11.Label25");
+    EXPECT_FALSE(a().mnuGri->checked());
+    EXPECT_FALSE(a().Picture3->visible());
+}
+
+TEST_F(ArchiveTest, HelpIconCycle)
+{
+    openBooks();
+    S().HelpCycle = 8;
+    click("Form11.Label49");
+    click("Form11.Image22");
+    EXPECT_EQ(caption("Form11.Label33"), "Calcoli");
+    click("Form11.Image22");
+    EXPECT_EQ(caption("Form11.Label33"), "Funzione archivi");
+    EXPECT_EQ(S().HelpCycle, 3);
+}
+
+TEST_F(ArchiveTest, FieldHelpTexts)
+{
+    act(app::OpenAgenda);
+    answer(OK);
+    click("Form11.Image8");
+    EXPECT_EQ(lastBox().text, "Campo: \"Indirizzo\", (massimo 90 caratteri).");
+    answer(OK);
+    click("Form11.Image28");
+    EXPECT_TRUE(lastBox().text.startsWith("Campo: \"Prezzo\", numerico - massimo 10 caratteri"));
+    EXPECT_TRUE(lastBox().text.contains("\r\n\r\nPer cambiare"));
+}
+
+TEST_F(ArchiveTest, RenumberUnderASelection)
+{
+    openBooks();
+    for (const char* t : {"Calze 1", "Altro", "Calze 2", "Calze 3"})
+        addBook(t, "1");
+    // Numbers with gaps: 5, 9, 12 on the three selected cards.
+    act([&] {
+        a().text(9)->setText("12");
+    });
+    click("Form11.Label60");
+    click("Form11.Label54");
+    click("Form11.Label6");
+    act([&] { a().text(9)->setText("5"); });
+    click("Form11.Label60");
+    click("Form11.Label6");
+    click("Form11.Label6");
+    act([&] { a().text(9)->setText("9"); });
+    click("Form11.Label60");
+    search("Titolo", "calze");
+    answer(Yes);
+    pick("Form11.mnuRinumera");
+    QStringList numbers;
+    for (a().view()->moveFirst(); !a().view()->eof(); a().view()->moveNext())
+        numbers << a().view()->field("Numero").toText();
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(a().view()->recordCount(), 3) << "the selection stays";
+}
+
+TEST_F(ArchiveTest, GoToNumberWithinTheSelection)
+{
+    openBooks();
+    for (int i = 2; i <= 8; ++i)
+        addBook(QString("Libro %1").arg(i), "1");
+    answerInput("7");
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(text("Form11.Text1"), "Libro 7");
+    answerInput("abc");
+    answer(OK);
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(lastBox().code, 64);
+    EXPECT_EQ(text("Form11.Text1"), "Libro 7");
+    search("Titolo", "Libro 3");
+    answerInput("7");
+    answer(OK);
+    pick("Form11.MnuNumero");
+    EXPECT_EQ(text("Form11.Text1"), "Libro 3") << "a number outside the selection is not reached";
+}
+
+TEST_F(ArchiveTest, RoundingAndQuery)
+{
+    openBooks();
+    addBook("A", "12,75");
+    addBook("B", "");
+    addBook("C", "3");
+    addBook("D", "4840,675");
+    answer(No);
+    pick("Form11.mnuArrotonda");
+    EXPECT_EQ(text("Form11.Text12"), "4840") << "the card shows the record that was current";
+    click("Form11.Label54");
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "12");
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "") << "a record without a price is passed over";
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text12"), "3");
+
+    answerInput("[Prezzo] > 3.5 order by [Titolo]");
+    pick("Form11.mnuSql");
+    EXPECT_EQ(titles(), (QStringList{"A", "D"}));
+    answerInput("1=1; drop table Testi");
+    answer(OK);
+    pick("Form11.mnuSql");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(titles(), (QStringList{"A", "D"}));
+}
+
+TEST_F(ArchiveTest, GridViewsTicksAndHeadings)
+{
+    openBooks();
+    addBook("Secondo", "7,5");
+    struct Step {
+        const char* action; // "Image14", "Image16" or a menu item
+        bool shown;
+        const char *view, *heading27, *heading29;
+        bool gri, gri1, gri2, gri3;
+    };
+    const Step steps[] = {
+        {"Image14", true, "G", "Autore", "Anno", true, false, false, false},
+        {"Image14", false, "", "Autore", "Anno", false, false, false, false},
+        {"mnuGri2", true, "2", "Sottotitolo", "Prezzo", false, false, true, false},
+        {"Image16", true, "3", "Autore        ", "Prezzo", true, false, false, true},
+        {"mnuGri1", false, "", "Autore        ", "Prezzo", false, false, false, false},
+        {"mnuGri1", true, "1", "Autore", "Anno", true, true, false, false},
+    };
+    for (const Step& st : steps) {
+        const QString a1 = st.action;
+        if (a1.startsWith("Image"))
+            click("Form11." + a1);
+        else
+            pick("Form11." + a1);
+        SCOPED_TRACE(st.action);
+        EXPECT_EQ(visible("Form11.Picture3"), st.shown);
+        if (st.shown)
+            EXPECT_EQ(caption("Form11.Label24"), st.view);
+        EXPECT_EQ(caption("Form11.Label27"), st.heading27);
+        EXPECT_EQ(caption("Form11.Label29"), st.heading29);
+        EXPECT_EQ(a().mnuGri->checked(), st.gri);
+        EXPECT_EQ(a().mnuGri1->checked(), st.gri1);
+        EXPECT_EQ(a().mnuGri2->checked(), st.gri2);
+        EXPECT_EQ(a().mnuGri3->checked(), st.gri3);
+        EXPECT_EQ(caption("Form11.Label11"), st.shown ? "Griglia" : "Archivi");
+    }
+    EXPECT_EQ(caption("Form11.Label31"), "La Calzatura");
+    EXPECT_EQ(caption("Form11.Label47"), "Secondo");
+    EXPECT_EQ(caption("Form11.Label45"), "2");
+
+    // The lettering cycle: large, small, medium.
+    for (int points : {12, 8, 10}) {
+        click("Form11.Image49");
+        EXPECT_EQ(a().label(26)->font().size, points);
+    }
+    EXPECT_TRUE(a().mnuCaratm->checked());
+
+    // Other archives keep their headings in views 2 and 3.
+    unloadForm<Form11>();
+    act(app::OpenAgenda);
+    pick("Form11.mnuGri2");
+    EXPECT_EQ(caption("Form11.Label27"), "Cognome");
+    EXPECT_EQ(caption("Form11.Label29"), "Cap");
+}
+
+TEST_F(ArchiveTest, LeavingItemStoppedByCancel)
+{
+    openBooks();
+    type("Form11.Text1", "x");
+    answer(Cancel);
+    pick("Form11.mnuCorpo");
+    EXPECT_TRUE(loaded("Form11")) << "Cancel keeps the window open";
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    answer(No);
+    pick("Form11.mnuCorpo");
+    EXPECT_FALSE(loaded("Form11"));
+    EXPECT_TRUE(loaded("Form4"));
+    // Dropped, not saved.
+    act(app::OpenBookArchive);
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+}
+
+TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
+{
+    openBooks();
+    search("Titolo", "calz");
+    mouseMove("Form11");
+    advance(6000);
+    EXPECT_TRUE(visible("Form11.Label40"));
+    act([&] { a().label(40)->setCaption("Auto On"); });
+    mouseMove("Form11");
+    advance(6000);
+    EXPECT_FALSE(visible("Form11.Label40"));
+    EXPECT_EQ(caption("Form11.Label40"), "");
+}
+
+} // namespace
