@@ -720,8 +720,8 @@ TEST_F(KeyboardTest, ARightKeyInTheExerciseWritesThePraise)
     EXPECT_EQ(cap("Label78"), "\r\n\r\n\r\nBene, la nota è esatta; premi Riprova  per continuare  con l'esercizio.");
     EXPECT_EQ(c("Label78")->foreColor(), 0x8000u);
     act([this] { as<Label>("Form15.Label78")->setCaption("x"); });
-    click("Form15.Label48"); // Re is wrong there: the key writes nothing itself
-    EXPECT_EQ(cap("Label78"), "x");
+    click("Form15.Label48"); // Re is wrong there: the wrong-answer feedback writes its first text
+    EXPECT_EQ(cap("Label78"), "\r\n\r\n\r\nNon è corretto,  prova a cliccare\r\nsu un altro tasto o premi Riprova.");
     advance(500);
 }
 

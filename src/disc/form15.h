@@ -21,6 +21,7 @@ public:
     void Image5Click();    // the end of the meditation page
     void Image13Click();   // the keyboard frame
     void Image44Click();   // the end of the exercise
+    void Image43Click();   // a new question
     void MnuRitrattiClick();
     void okClick();        // the panel's "&OK"
     void startMeditation(); // "&Avvia"
@@ -131,11 +132,23 @@ private:
     void activeOctave();
     void timer4Tick();
     void setWhiteKeyHeights(const std::array<int, 7>& heights);
-    // The exercise's own procedures (they come with the note-reading exercise).
-    void NoteAnswerRight() {}
-    void NoteAnswerWrong() {}
-    void AskNoteDuration() {}
-    void Image43Click() {}
+    // The note-reading exercise.
+    enum class Entry { Command, Banner, Musica }; // Image43, Image36, Label3
+    void wireExercise();
+    void askQuestion(Entry entry);
+    void showFigure(int figure);
+    void NoteAnswerRight();
+    void NoteAnswerWrong();
+    void AskNoteDuration();
+    void levelArrow(bool up, bool dbl);
+    void Image26Click(); // hide the note
+    void Image28Click(); // show it
+    void Image34Click(); // play it again
+    void durationAnswer(Image* figure, const char* fraction);
+    void Image6Click();  // a wrong place on the staff
+    void Label45Click(); // the right one
+    void Label46Click(); // the level help
+    void noteColumnClick(int key);
 };
 
 } // namespace vt::disc

@@ -58,6 +58,7 @@ void Form15::build()
     buildTimers();
     buildMenus();
     wireKeyboard();
+    wireExercise();
 
     toolbarStrip = Image37;
     toolbarIcons = {Image7, Image8, Image10, Image11, Image12, Image13, Image14, Image15};

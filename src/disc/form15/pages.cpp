@@ -335,10 +335,6 @@ void Form15::Image5Click()
     Label3->setCaption(QStringLiteral("Musica e filosofia"));
 }
 
-// --- the keyboard frame and the exercise (their behaviour comes with them) ---
-
-void Form15::Image44Click() {}
-
 // --- back to the portrait page ---
 
 void Form15::mnuNuovoClick()

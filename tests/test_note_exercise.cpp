@@ -1,0 +1,475 @@
+// The note-reading exercise of the disc window: questions drawn per level from
+// the scripted random numbers, the replay, the busy guard, the level arrows,
+// the feedback of right and wrong keys, the duration answers, the place on the
+// staff, the note columns, the level help and the exercise's timers.
+#include "kit.h"
+#include "app/openers.h"
+#include "disc/form15.h"
+#include "disc/tastiera.h"
+#include "platform/values.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+double frac(int n, int m) { return (n - 0.5) / m; }
+
+class NoteExerciseTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF;
+        act([] { app::OpenDisc(); });
+        shortcut("Form15", "Ctrl+B"); // the keyboard frame
+    }
+    static QString at(const char* c) { return QString("Form15.") + c; }
+    bool shown(const char* c) { return visible(at(c)); }
+    QString cap(const char* c) { return caption(at(c)); }
+    Control* c(const char* name) { return ctl(at(name)); }
+    disc::Form15& f() { return form<disc::Form15>(); }
+    void level(int n)
+    {
+        act([&] { f().Label44->setCaption(QStringLiteral("Liv. ") + QString::number(n)); });
+    }
+    // A question with these draws (row and accidental; at level 4 the duration first).
+    void ask(std::initializer_list<double> draws, const char* how = "Image43")
+    {
+        advance(800); // the command answers again
+        for (double d : draws)
+            random_->script.push_back(d);
+        click(at(how));
+        advance(20); // the head's timers
+    }
+    void askRow(int row, int accidental) { ask({frac(row, 33), frac(accidental, 3)}); }
+    static QString text(std::initializer_list<const char*> lines)
+    {
+        QString t = "\r\n\r\n\r\n";
+        QStringList l;
+        for (const char* x : lines)
+            l << QString::fromUtf8(x);
+        return t + l.join("\r\n");
+    }
+    Shape* head() { return as<Shape>("Form15.Shape27"); }
+    std::vector<QString> playedSince(size_t from)
+    {
+        return {sound_->played.begin() + long(from), sound_->played.end()};
+    }
+};
+
+const char* const Ledgers[] = {"Line11", "Line14", "Line23", "Line26", "Line27", "Line28", "Line29"};
+
+} // namespace
+
+// --- the generator ---
+
+TEST_F(NoteExerciseTest, LevelZeroRefusesLedgerRowsAndShowsAColouredSharp)
+{
+    const size_t before = sound_->played.size();
+    ask({frac(11, 33), frac(2, 3), frac(3, 33), frac(1, 3)});
+    EXPECT_EQ(head()->top(), 4380);
+    EXPECT_EQ(playedSince(before), (std::vector<QString>{"Note\\Sol4.wav", "Note\\Sold4.wav"}));
+    EXPECT_EQ(head()->fillColor(), 0x8000u);
+    EXPECT_EQ(head()->borderColor(), 0x8000u);
+    EXPECT_TRUE(shown("Shape27"));
+    EXPECT_TRUE(shown("Label11"));
+    EXPECT_EQ(c("Label11")->top(), 4320);
+    EXPECT_FALSE(shown("Label42"));
+    EXPECT_EQ(S().NoteSharp, "Si");
+    EXPECT_EQ(cap("Label78"), text({"Prova a leggere la nota raffigurata", "sul pentagramma e clicca sul corri-",
+                                    "spondente tasto sulla tastiera.       "}));
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0x303030u);
+    EXPECT_EQ(cap("Command14"), "&Riprova");
+    for (const char* on : {"Label78", "Label4", "Line22", "Image6", "Image26", "Image44", "Command15", "Label46",
+                           "Image34", "Image35", "Image29", "Image30", "Label44"})
+        EXPECT_TRUE(shown(on)) << on;
+    for (const char* off : {"Image16", "Image31", "Image32", "Label14", "Label15"})
+        EXPECT_FALSE(shown(off)) << off;
+    EXPECT_FALSE(c("Image43")->enabled());
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    EXPECT_EQ(focused("Form15"), "Form15.Text1");
+    advance(800);
+    EXPECT_TRUE(c("Image43")->enabled());
+    // Timer9 darkens the prompt to black.
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0u);
+}
+
+TEST_F(NoteExerciseTest, LevelFourDurationFigureSoundsNothing)
+{
+    level(4);
+    const size_t before = sound_->played.size();
+    ask({frac(2, 33), frac(5, 33), frac(1, 3)});
+    EXPECT_EQ(playedSince(before), std::vector<QString>{});
+    EXPECT_EQ(head()->top(), 5880);
+    EXPECT_TRUE(shown("Line30"));
+    auto* stem = as<Line>("Form15.Line30");
+    EXPECT_EQ(stem->y1(), 5960);
+    EXPECT_EQ(stem->y2(), 5560);
+    EXPECT_TRUE(shown("Image19"));
+    EXPECT_EQ(c("Image19")->top(), 5680);
+    EXPECT_EQ(c("Image19")->width(), 200);
+    EXPECT_TRUE(shown("Label42"));
+    EXPECT_EQ(S().LowLedgerLines, 0);
+    EXPECT_EQ(S().HighLedgerLines, 0);
+    EXPECT_EQ(screen_->mousePointer(), 0);
+}
+
+TEST_F(NoteExerciseTest, LevelFourFlatsAndLedgerLines)
+{
+    level(4);
+    const size_t before = sound_->played.size();
+    ask({frac(10, 33), frac(9, 33), frac(2, 3)}); // La 3 flat
+    EXPECT_TRUE(shown("Image27"));
+    EXPECT_EQ(c("Image27")->top(), 4640);
+    EXPECT_EQ(playedSince(before).back(), "Note\\Sold3.wav");
+    EXPECT_EQ(S().NoteSharp, "");
+    EXPECT_FALSE(shown("Label11"));
+    EXPECT_EQ(head()->fillColor(), 0xFFFFFFu);
+    EXPECT_EQ(head()->borderColor(), 0u);
+
+    ask({frac(10, 33), frac(16, 33), frac(3, 3)}); // La 2: ledger codes 2 and 5
+    EXPECT_FALSE(shown("Image27"));
+    for (const char* l : Ledgers)
+        EXPECT_EQ(shown(l), QString(l) == "Line26" || QString(l) == "Line11") << l;
+    EXPECT_TRUE(shown("Label42"));
+}
+
+TEST_F(NoteExerciseTest, LevelSixHidesTheNoteAndShowsWholeLedgerGroups)
+{
+    level(6);
+    askRow(33, 3); // Do 1
+    for (const char* l : Ledgers)
+        EXPECT_EQ(shown(l), QString(l) == "Line14" || QString(l) == "Line23" || QString(l) == "Line28" ||
+                                QString(l) == "Line29")
+            << l;
+    EXPECT_FALSE(shown("Shape27"));
+    EXPECT_FALSE(shown("Label42"));
+    EXPECT_TRUE(shown("Image28"));
+    EXPECT_TRUE(shown("Image33"));
+    EXPECT_EQ(as<Label>("Form15.Label12")->backStyle(), 1);
+    EXPECT_FALSE(shown("Image24"));
+    EXPECT_EQ(cap("Label78"),
+              text({"Nel caso in cui tu abbia individuato l'altezza della nota, clicca sul corri-",
+                    "spondente punto del pentagramma.      "}));
+    // Timer19 has put the staff target on the hidden note.
+    EXPECT_TRUE(shown("Label45"));
+    EXPECT_EQ(c("Label45")->top(), 6180 + 40);
+
+    askRow(3, 1); // a sharp inside the staves: no lines, no "#"
+    for (const char* l : Ledgers)
+        EXPECT_FALSE(shown(l)) << l;
+    EXPECT_FALSE(shown("Label11"));
+}
+
+TEST_F(NoteExerciseTest, AReplayKeepsTheQuestionTheCountersAndThePrompt)
+{
+    level(2);
+    askRow(16, 1); // La# 2
+    click("Form15.Label56"); // La: wrong
+    EXPECT_EQ(S().EditionSwitch, 1);
+    const QString feedback = cap("Label78");
+    const size_t before = sound_->played.size();
+    click("Form15.Image34");
+    EXPECT_EQ(head()->top(), 5160);
+    EXPECT_EQ(playedSince(before).back(), "Note\\Lad2.wav");
+    EXPECT_EQ(S().EditionSwitch, 1);
+    EXPECT_EQ(cap("Label78"), feedback);
+    EXPECT_EQ(S().StaffQuestion, "");
+    EXPECT_TRUE(shown("Image33"));
+    EXPECT_TRUE(random_->script.empty());
+}
+
+TEST_F(NoteExerciseTest, TheBusyGuardOnlyClearsTheHead)
+{
+    askRow(1, 3);
+    advance(800);
+    act([this] { screen_->setMousePointer(11); });
+    const size_t before = sound_->played.size();
+    const auto prompt = cap("Label78");
+    click("Form15.Image43");
+    EXPECT_FALSE(shown("Shape27"));
+    EXPECT_FALSE(shown("Label42"));
+    EXPECT_EQ(playedSince(before).size(), 0u);
+    EXPECT_EQ(cap("Label78"), prompt);
+    EXPECT_EQ(screen_->mousePointer(), 11);
+}
+
+TEST_F(NoteExerciseTest, TheBannerAndTheMusicaLabelAskToo)
+{
+    act([this] { f().Frame1->setVisible(false); });
+    random_->script = {frac(7, 33), frac(3, 3)};
+    click("Form15.Image36"); // with the frame hidden it still asks and sounds
+    EXPECT_EQ(head()->top(), 4620);
+    EXPECT_EQ(sound_->played.back(), "Note\\Do4.wav");
+    EXPECT_TRUE(shown("Label78"));
+
+    act([this] {
+        f().Image44Click();
+        f().Frame1->setVisible(false);
+        f().Picture3->setVisible(true);
+    });
+    random_->script = {frac(8, 33), frac(3, 3)};
+    act([this] { f().Label3->setVisible(true); });
+    click("Form15.Label3");
+    EXPECT_TRUE(shown("Frame1"));
+    EXPECT_FALSE(shown("Picture3"));
+    EXPECT_EQ(head()->top(), 4680);
+    EXPECT_TRUE(shown("Image31")); // the octave arrows stay
+    EXPECT_TRUE(shown("Image32"));
+}
+
+TEST_F(NoteExerciseTest, ClosingPutsTheFrameBackAndKeepsTheLevel)
+{
+    level(3);
+    askRow(1, 3);
+    click("Form15.Command15");
+    for (const char* off : {"Label78", "Shape27", "Image29", "Image30", "Label44", "Image44", "Image6", "Label46"})
+        EXPECT_FALSE(shown(off)) << off;
+    for (const char* on : {"Command4", "Image31", "Image32", "Image16", "Image24", "Label14", "Label15"})
+        EXPECT_TRUE(shown(on)) << on;
+    EXPECT_EQ(cap("Command14"), "&Esercizio");
+    EXPECT_EQ(cap("Label44"), "Liv. 3");
+    EXPECT_EQ(head()->top(), 4800);
+}
+
+// --- levels ---
+
+TEST_F(NoteExerciseTest, TheArrowsStepOneLevelAndDoubleClicksJump)
+{
+    struct Case {
+        int from;
+        const char* arrow;
+        bool dbl;
+        int to;
+        bool keyboard; // Tastiera open afterwards
+    };
+    const Case cases[] = {
+        {0, "Image30", false, 1, false}, {2, "Image30", false, 3, true},  {3, "Image30", false, 4, false},
+        {6, "Image30", false, 0, false}, {0, "Image29", false, 6, false}, {6, "Image29", false, 5, true},
+        {4, "Image29", false, 3, false}, {2, "Image30", true, 6, false},  {0, "Image30", true, 3, true},
+        {3, "Image29", true, 0, false},  {4, "Image29", true, 3, false},  {1, "Image29", true, 3, true},
+    };
+    for (const Case& k : cases) {
+        level(k.from);
+        askRow(1, 3);
+        advance(800);
+        S().EditionSwitch = 2;
+        random_->script = {frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3)};
+        if (k.dbl)
+            dblClick(at(k.arrow));
+        else
+            click(at(k.arrow));
+        advance(20);
+        EXPECT_EQ(cap("Label44"), QString("Liv. %1").arg(k.to)) << k.from << k.arrow << k.dbl;
+        EXPECT_EQ(S().EditionSwitch, 0) << k.from << k.arrow;
+        EXPECT_EQ(loaded("Tastiera"), k.keyboard) << k.from << k.arrow << k.dbl;
+        act([] { unloadForm<disc::Tastiera>(); });
+        random_->script.clear();
+    }
+}
+
+TEST_F(NoteExerciseTest, LevelStepsShowAndHideTheFramesHelpers)
+{
+    level(3);
+    askRow(1, 3);
+    click("Form15.Image30"); // 3 to 4
+    advance(20);
+    EXPECT_FALSE(shown("Image24"));
+    EXPECT_FALSE(shown("Label62")); // a taste label
+    EXPECT_FALSE(shown("Image4"));
+    click("Form15.Image30"); // 4 to 5
+    EXPECT_FALSE(shown("Label20"));
+    EXPECT_FALSE(shown("Image3"));
+    EXPECT_TRUE(shown("Image28"));
+    EXPECT_EQ(cap("Label78"), text({"Nel caso in cui tu abbia individuato l'altezza della nota, clicca sul corri-",
+                                    "spondente tasto sulla tastiera.       "}));
+    click("Form15.Image30"); // 5 to 6
+    EXPECT_FALSE(shown("Label22"));
+    EXPECT_FALSE(loaded("Tastiera"));
+    click("Form15.Image30"); // 6 to 0 (Label20 shows, and the question's octave selector hides it again)
+    EXPECT_FALSE(shown("Label20"));
+    for (const char* on : {"Image3", "Image4", "Image40", "Label22", "Label62", "Image35", "Image24"})
+        EXPECT_TRUE(shown(on)) << on;
+    EXPECT_EQ(as<Label>("Form15.Label12")->backStyle(), 0);
+}
+
+TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
+{
+    level(3);
+    askRow(14, 1); // Do# 3 with its ledger line
+    const size_t before = sound_->played.size();
+    click("Form15.Image26");
+    EXPECT_EQ(cap("Label44"), "Liv. 5");
+    EXPECT_EQ(playedSince(before).back(), "Note\\Dod3.wav");
+    EXPECT_FALSE(shown("Shape27"));
+    EXPECT_FALSE(shown("Label11"));
+    EXPECT_FALSE(shown("Line26"));
+    EXPECT_TRUE(shown("Image28"));
+    EXPECT_FALSE(shown("Image26"));
+    EXPECT_TRUE(shown("Label45"));
+    EXPECT_EQ(c("Label45")->top(), 5040 + 20);
+    EXPECT_FALSE(loaded("Tastiera")); // the jump to level 5 leaves the keyboard as it was
+    click("Form15.Image28");
+    EXPECT_TRUE(shown("Shape27"));
+    EXPECT_TRUE(shown("Label11"));
+    EXPECT_TRUE(shown("Line26"));
+    EXPECT_FALSE(shown("Line11"));
+    EXPECT_TRUE(shown("Image26"));
+    EXPECT_FALSE(shown("Image28"));
+}
+
+// --- answers ---
+
+TEST_F(NoteExerciseTest, WrongKeysGetHarderTextsAndTheFourthEndsTheExercise)
+{
+    askRow(1, 3); // Fa 3
+    const char* const wrong[] = {"Label47", "Label48", "Label50", "Label54"};
+    const QString texts[] = {
+        text({"Non è corretto,  prova a cliccare", "su un altro tasto o premi Riprova."}),
+        text({"Non è ancora corretto, concentrati", "e prova a cliccare su un altro tasto", "o premi Riprova."}),
+        text({"Hai sbagliato di nuovo, rilassati e prova a fare l'ultimo tentativo (hai letto il paragrafo sulla "
+              "memoria?)"}),
+    };
+    for (int i = 0; i < 3; ++i) {
+        click(at(wrong[i]));
+        EXPECT_EQ(cap("Label78"), texts[i]) << i;
+        EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0xC0u) << i;
+        EXPECT_EQ(S().EditionSwitch, i + 1);
+    }
+    advance(500);
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0x80u);
+    click(at(wrong[3]));
+    EXPECT_FALSE(shown("Label78"));
+    EXPECT_EQ(S().EditionSwitch, 0);
+}
+
+TEST_F(NoteExerciseTest, TheThirdRightKeyEndsAndAWrongOneAfterARightOneToo)
+{
+    askRow(10, 3); // Sol 3
+    click("Form15.Label54");
+    click("Form15.Label54");
+    EXPECT_EQ(S().NoteCount, 2);
+    EXPECT_EQ(cap("Label78"),
+              text({"Bene, la nota è esatta; premi Riprova  per continuare  con l'esercizio."}));
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0x8000u);
+    advance(500);
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0x5000u);
+    click("Form15.Label54");
+    EXPECT_FALSE(shown("Label78"));
+    EXPECT_EQ(S().NoteCount, 0);
+
+    askRow(10, 3);
+    click("Form15.Label54");
+    click("Form15.Label47");
+    EXPECT_FALSE(shown("Label78"));
+}
+
+TEST_F(NoteExerciseTest, DurationAnswersRightAndWrong)
+{
+    level(4);
+    ask({frac(2, 33), frac(1, 33), frac(1, 3)}); // La 1 half note
+    click("Form15.Label56"); // La: right, then the duration is asked
+    EXPECT_EQ(cap("Label78"), text({"Bene, sai indicare anche la durata della nota?            "}));
+    for (const char* a : {"Image17", "Image20", "Image21"})
+        EXPECT_TRUE(shown(a)) << a;
+    click("Form15.Image20"); // "1/4": wrong
+    EXPECT_EQ(cap("Label78"),
+              text({"Non è corretto, la durata è di  2/4; premi Riprova se vuoi continuare con l'esercizio."}));
+    EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0xC0u);
+    for (const char* a : {"Image17", "Image20", "Image21"})
+        EXPECT_FALSE(shown(a)) << a;
+    EXPECT_TRUE(shown("Image19")); // presented again
+    EXPECT_EQ(S().StaffQuestion, "");
+
+    advance(20);
+    click("Form15.Label56");
+    click("Form15.Image17"); // "2/4": right
+    EXPECT_EQ(cap("Label78"),
+              text({"Perfetto, la durata è esatta; premi Riprova  se vuoi  continuare con l'esercizio."}));
+
+    // A wrong key while the durations are asked ends the exercise and still steps the stage.
+    ask({frac(2, 33), frac(1, 33), frac(1, 3)});
+    click("Form15.Label56");
+    click("Form15.Label47");
+    EXPECT_FALSE(shown("Label78"));
+    EXPECT_EQ(S().EditionSwitch, 1);
+}
+
+TEST_F(NoteExerciseTest, StaffAnswersAtTheTopLevels)
+{
+    level(5);
+    askRow(16, 3); // La 2, codes 2 and 5
+    EXPECT_EQ(c("Label45")->top(), 5200);
+    click("Form15.Label56");
+    EXPECT_EQ(cap("Label78"), text({"Bene, la nota è esatta; sai indicare", "la  posizione  sul  pentagramma ?",
+                                    "(Clicca fra le linee o su Riprova)."}));
+    for (const char* l : {"Line11", "Line26", "Line27"})
+        EXPECT_TRUE(shown(l)) << l;
+    click("Form15.Label45");
+    EXPECT_EQ(cap("Label78"),
+              text({"Bene, hai individuato la posizione sul pentagramma.", "Premi Riprova per continuare."}));
+    EXPECT_EQ(S().EditionSwitch, 3);
+    EXPECT_TRUE(shown("Shape27"));
+    EXPECT_FALSE(shown("Image28"));
+    EXPECT_FALSE(shown("Label45"));
+
+    level(6);
+    askRow(32, 3); // Re 1, code 3
+    click("Form15.Image6");
+    EXPECT_EQ(cap("Label78"), text({"La posizione sul pentagramma non", "è corretta. (Premi Riprova per con-",
+                                    "tinuare con l'esercizio)."}));
+    EXPECT_EQ(S().EditionSwitch, 3);
+    for (const char* l : {"Line14", "Line23", "Line28", "Line29"})
+        EXPECT_TRUE(shown(l)) << l;
+    const QString after = cap("Label78");
+    click("Form15.Image6"); // a second click changes nothing
+    EXPECT_EQ(cap("Label78"), after);
+    click("Form15.Label47"); // a wrong key now ends the exercise
+    EXPECT_FALSE(shown("Label78"));
+}
+
+TEST_F(NoteExerciseTest, NoteColumnsAnswerOrExplain)
+{
+    struct Case {
+        int level;
+        const char* text;
+    };
+    const Case boxes[] = {
+        {4, "A questo livello di difficoltà premere direttamente sui tasti della tastiera sotto."},
+        {5, "A questo livello di difficoltà premere direttamente sui tasti della tastiera sotto."},
+        {6, "A questo livello di difficoltà premere sui tasti sotto o cliccare fra le righe del pentagramma "
+            "cercando di individuare la nota esatta."},
+    };
+    for (const Case& b : boxes) {
+        level(b.level);
+        const size_t before = sound_->played.size();
+        answer(OK);
+        click("Form15.Label37");
+        EXPECT_EQ(lastBox().text, QString::fromUtf8(b.text));
+        EXPECT_EQ(lastBox().title, "Tastiera esercizio");
+        EXPECT_EQ(lastBox().code, 64);
+        EXPECT_EQ(sound_->played.size(), before);
+    }
+    level(1);
+    askRow(2, 3); // Mi 3
+    click("Form15.Label37"); // the second Mi column answers as Mi
+    EXPECT_EQ(S().NoteCount, 1);
+}
+
+TEST_F(NoteExerciseTest, TheLevelHelpHasItsSixLines)
+{
+    askRow(1, 3);
+    click("Form15.Label44");
+    const QStringList lines = cap("Label8").split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("Per modificare il livello di difficoltà"));
+    EXPECT_TRUE(lines[0].endsWith("indicatore. "));
+    EXPECT_EQ(lines[4], "Al Liv. 3 sarà visualizzata anche una tastiera a quattro ottave.");
+    EXPECT_EQ(cap("Label6"), "Livello di difficoltà");
+    EXPECT_TRUE(shown("Frame3"));
+    EXPECT_TRUE(shown("Command11"));
+    EXPECT_TRUE(shown("Image39"));
+    EXPECT_EQ(c("Image39")->left(), 4000);
+    EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°1496 -> La scala musicale pitagorica");
+}
