@@ -1,0 +1,404 @@
+// The presentation bar: its first opening and reload on the manual clock,
+// the growth, the walk through the opening steps and back, the chapter index
+// and its jumps, the exit button, and the names the step data reaches.
+#include "app/openers.h"
+#include "kit.h"
+#include "tour/mdiform1.h"
+#include "tour/tour_steps.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::tour::MDIForm1;
+
+namespace {
+
+const QString Forward = "&Avanti>";
+const QString Back = "<&Indietro";
+
+class TourTest : public VitaloraTest {
+protected:
+    MDIForm1& bar() { return Forms::instance<MDIForm1>(); }
+    // The start window's icon: enabling Timer3 loads the bar, which then opens.
+    void open()
+    {
+        act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+        advance(1500);
+    }
+    QString button(int n) { return QString("MDIForm1.Command%1").arg(n); }
+    std::vector<int> visibleButtons()
+    {
+        std::vector<int> out;
+        for (int n = 1; n <= 60; ++n)
+            if (visible(button(n)))
+                out.push_back(n);
+        return out;
+    }
+    void expectPlace(int left, int top, int width, int height)
+    {
+        EXPECT_EQ(bar().left(), left);
+        EXPECT_EQ(bar().top(), top);
+        EXPECT_EQ(bar().width(), width);
+        EXPECT_EQ(bar().height(), height);
+    }
+};
+
+TEST_F(TourTest, FirstOpeningEndsLowRightWithTheLongWelcome)
+{
+    open();
+    expectPlace(6880, 5000, 5050, 3540);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_EQ(caption("MDIForm1"), "Presentazione");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    EXPECT_TRUE(caption("MDIForm1.Label3").startsWith("Benvenuti alla visione dell'opera  \"Vitalora\", ..e complimenti"));
+    EXPECT_TRUE(visible("MDIForm1.Label4"));
+    EXPECT_EQ(caption("MDIForm1.Label4"), "Per procedere premere Avanti oppure Indice..");
+    for (const char* link : {"MDIForm1.Label24", "MDIForm1.Label31", "MDIForm1.Label32", "MDIForm1.Image28"})
+        EXPECT_TRUE(visible(link)) << link;
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 1);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
+    EXPECT_EQ(caption("MDIForm1.Command2"), Forward);
+    EXPECT_EQ(caption("MDIForm1.Command61"), "In&dice");
+    EXPECT_EQ(caption("MDIForm1.Command62"), "&Installa..");
+    EXPECT_EQ(S().BlinkStep.toLong(), 4);
+    EXPECT_TRUE(S().SkipHints.toBool());
+}
+
+TEST_F(TourTest, OpeningPassesThroughTheSmallBarFarRight)
+{
+    act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+    advance(300); // Timer4, Timer1 (and Timer4 again) have run, then Timer3
+    expectPlace(14100, 7980, 600, 200);
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    advance(200); // Timer1: small again
+    EXPECT_EQ(bar().height(), 200);
+    advance(20); // Timer4: placed low right, growth starts
+    EXPECT_EQ(bar().left(), 6880);
+    EXPECT_EQ(bar().top(), 5000);
+}
+
+TEST_F(TourTest, ReopenTourReloadsWithTheShortWelcomeAtTheUsualPlace)
+{
+    open();
+    S().TourParked = true;
+    act([] { app::ReopenTour(); });
+    advance(1500);
+    expectPlace(2940, 1060, 5050, 3540);
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 0);
+}
+
+TEST_F(TourTest, GrowthTakesFourTicksAndBlinkStepWrapsFromFiveToOne)
+{
+    open();
+    ASSERT_EQ(S().BlinkStep.toLong(), 4);
+    act([this] { bar().Timer5->setEnabled(true); });
+    const int sizes[][3] = {{1, 2540, 3050}, {2, 2840, 3450}, {3, 3040, 4250}, {4, 3540, 5050}};
+    for (const auto& s : sizes) {
+        advance(10);
+        EXPECT_EQ(S().BlinkStep.toLong(), s[0]);
+        EXPECT_EQ(bar().height(), s[1]);
+        EXPECT_EQ(bar().width(), s[2]);
+    }
+    EXPECT_FALSE(bar().Timer5->enabled());
+}
+
+TEST_F(TourTest, GrowthStopsOnAMaximisedBar)
+{
+    open();
+    act([this] {
+        bar().setWindowState(2);
+        bar().Timer5->setEnabled(true);
+    });
+    advance(50);
+    EXPECT_FALSE(bar().Timer5->enabled());
+    EXPECT_EQ(bar().windowState(), 2);
+}
+
+struct StepRow {
+    int step;
+    const char* title;
+    int back, forward;
+};
+
+const StepRow Walk[] = {
+    {2, "Premessa", 1, 3},     {3, "Inizio della presentazione", 2, 4}, {4, "Massime", 3, 5},
+    {5, "Inizio", 4, 6},       {6, "Inizio", 5, 7},                     {7, "Inizio", 6, 8},
+    {8, "Introduzione", 7, 9}, {9, "Introduzione", 8, 10},              {10, "Introduzione", 9, 11},
+};
+
+TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
+{
+    open();
+    auto check = [&](const StepRow& r) {
+        SCOPED_TRACE(r.step);
+        EXPECT_EQ(caption("MDIForm1.Label2"), r.title);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{r.back, r.forward}));
+        EXPECT_EQ(caption(button(r.back)), Back);
+        EXPECT_EQ(as<CommandButton>(button(r.back))->left(), 120);
+        EXPECT_EQ(caption(button(r.forward)), Forward);
+        EXPECT_EQ(as<CommandButton>(button(r.forward))->left(), 3600);
+        EXPECT_TRUE(bar().visible());
+        EXPECT_EQ(bar().width(), 5050);
+        EXPECT_EQ(bar().left(), 6880); // "In basso" stays ticked from the first opening
+        EXPECT_FALSE(visible("MDIForm1.Label4"));
+        const auto* s = content::tourSteps().find(r.step);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(caption("MDIForm1.Label3"), s->text.join(S().LineBreak.toText()));
+    };
+    for (const StepRow& r : Walk) {
+        click(button(r.step));
+        advance(1500);
+        check(r);
+        switch (r.step) {
+        case 2:
+            EXPECT_TRUE(visible("Form1"));
+            EXPECT_FALSE(visible("MDIForm1.Label24"));
+            EXPECT_EQ(S().MusicState.toText(), "stp");
+            break;
+        case 3:
+            EXPECT_TRUE(visible("Form18"));
+            break;
+        case 4:
+            EXPECT_TRUE(visible("Form5"));
+            EXPECT_TRUE(visible("Form5.Frame9"));
+            break;
+        case 5:
+            EXPECT_TRUE(loaded("Form2"));
+            EXPECT_FALSE(loaded("Form5"));
+            break;
+        case 6:
+            EXPECT_EQ(caption("Form2.Label27"), "Finalità");
+            EXPECT_TRUE(visible("Form2.Frame3"));
+            EXPECT_TRUE(caption("Form2.Label28").startsWith("Lo scopo principale dell'opera è quello di realizzare"));
+            EXPECT_TRUE(visible("Form2.Image44"));
+            break;
+        case 7:
+            EXPECT_EQ(caption("Form2.Label29"), "Qual è il tuo problema?");
+            EXPECT_EQ(caption("Form2.Label10"), "  Sei Triste (a)    Solo (b)    Stanco (c)?");
+            EXPECT_TRUE(visible("Form2.Picture4"));
+            EXPECT_FALSE(visible("Form2.Image14"));
+            break;
+        case 8:
+            EXPECT_TRUE(loaded("Form3"));
+            EXPECT_FALSE(visible("Form3.Frame4"));
+            EXPECT_TRUE(visible("Form2.Image14"));
+            EXPECT_EQ(caption("Form2.Label25"), "Inizio");
+            break;
+        case 9:
+            EXPECT_TRUE(visible("Form3.Frame4"));
+            EXPECT_EQ(caption("Form3.Label15"), "Introduzione  ");
+            EXPECT_TRUE(caption("Form3.Label16").startsWith("Benvenuto in Vitalora."));
+            EXPECT_TRUE(caption("Form3.Label16").endsWith("la Pazienza è tutto.\" (Rilke)."));
+            break;
+        case 10:
+            EXPECT_EQ(caption("Form3.Label5"), "Tervaldo");
+            EXPECT_EQ(as<Label>("Form3.Label5")->backColor(), 0x00C0FFFFu);
+            EXPECT_TRUE(caption("Form3.Label1").startsWith("Esercitare  in egual misura il corpo"));
+            EXPECT_TRUE(caption("Form3.Label1").endsWith("Sei convinto della stretta connessione di queste componenti?"));
+            EXPECT_FALSE(visible("Form3.Frame4"));
+            break;
+        }
+    }
+    for (int i = int(std::size(Walk)) - 2; i >= 0; --i) {
+        click(button(Walk[i].step));
+        advance(1500);
+        check(Walk[i]);
+    }
+    click("MDIForm1.Command1");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
+    EXPECT_EQ(caption("MDIForm1.Command2"), Forward);
+    EXPECT_EQ(as<CommandButton>("MDIForm1.Command2")->left(), 3600);
+    EXPECT_TRUE(visible("MDIForm1.Label4"));
+    EXPECT_TRUE(visible("MDIForm1.Label24"));
+}
+
+TEST_F(TourTest, StepSixBringsTheBarBackLater)
+{
+    open();
+    for (int n : {2, 3, 4, 5}) {
+        click(button(n));
+        advance(1500);
+    }
+    click(button(6));
+    advance(600);
+    EXPECT_FALSE(bar().visible());
+    advance(200);
+    EXPECT_TRUE(bar().visible());
+}
+
+TEST_F(TourTest, ExitAsksAndEndsOnlyOnYes)
+{
+    open();
+    answer(No);
+    click("MDIForm1.Command1");
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(lastBox().text, "Vuoi uscire dal programma?");
+    EXPECT_EQ(lastBox().code, 36);
+    answer(Yes);
+    click("MDIForm1.Command1");
+    EXPECT_TRUE(ended());
+}
+
+struct JumpRow {
+    const char* label;
+    int first;
+};
+const JumpRow Jumps[] = {{"Label8", 5},   {"Label9", 8},   {"Label10", 11}, {"Label11", 17},
+                         {"Label12", 21}, {"Label13", 25}, {"Label14", 29}, {"Label15", 33},
+                         {"Label17", 38}, {"Label16", 44}, {"Label22", 50}, {"Label18", 57}};
+
+TEST_F(TourTest, EachChapterJumpsToItsFirstStepWithBackButtonsBehind)
+{
+    open();
+    for (const JumpRow& j : Jumps) {
+        SCOPED_TRACE(j.label);
+        click("MDIForm1.Command61");
+        EXPECT_EQ(bar().windowState(), 2);
+        EXPECT_FALSE(visible("MDIForm1.Picture2"));
+        click(QString("MDIForm1.") + j.label);
+        EXPECT_EQ(S().TourChapter.toText(), QString::number(j.first));
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{j.first - 1, j.first + 1}));
+        for (int k = 2; k <= 60; ++k)
+            EXPECT_EQ(caption(button(k)), k <= j.first ? Back : Forward) << k;
+        advance(1500);
+        EXPECT_EQ(bar().windowState(), 0);
+        EXPECT_TRUE(visible("MDIForm1.Picture2"));
+        EXPECT_FALSE(loaded("Form1"));
+        EXPECT_TRUE(loaded("Form2"));
+    }
+}
+
+
+TEST_F(TourTest, FromInizioTheUserWalksBackToThePremise)
+{
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1500);
+    for (int n : {4, 3, 2}) {
+        click(button(n));
+        advance(1500);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{n - 1, n + 1})) << n;
+        EXPECT_EQ(caption(button(n + 1)), Forward);
+    }
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Premessa");
+    EXPECT_TRUE(visible("Form1"));
+}
+
+TEST_F(TourTest, ChapterJumpResetsThePanelHeadingOnlyOncePerRun)
+{
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1500);
+    EXPECT_TRUE(bar().PanelResetDone);
+    EXPECT_EQ(caption("Form2.Label9"), "Pannello di controllo");
+    EXPECT_EQ(caption("Form2.Label15"), " Vitalora" + QString(15, ' ') + "-" + QString(12, ' ') + "-" + QString(10, ' '));
+    EXPECT_FALSE(visible("Form2.Text1"));
+    as<Label>("Form2.Label9")->setCaption("altro");
+    // The flag outlives the bar's unload.
+    act([] { unloadForm<MDIForm1>(); });
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    EXPECT_EQ(caption("Form2.Label9"), "altro");
+}
+
+TEST_F(TourTest, ContentsFromStartKeepsTheStartWindowOnAJump)
+{
+    open();
+    S().ContentsFromStart = "True";
+    act([] { formNamed("Form1").show(); });
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    EXPECT_TRUE(loaded("Form1"));
+    EXPECT_FALSE(bar().PanelResetDone);
+}
+
+TEST_F(TourTest, AJumpWithTheOptionsOpenRunsThePremiseFirst)
+{
+    open();
+    act([this] { bar().Label6->setVisible(true); });
+    act([] { formNamed("Form4").show(); });
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label9");
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_EQ(S().TourChapter.toText(), "8");
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{7, 9}));
+}
+
+TEST_F(TourTest, IndexHoverColours)
+{
+    open();
+    click("MDIForm1.Command61");
+    mouseMove("MDIForm1.Label12");
+    EXPECT_EQ(as<Label>("MDIForm1.Label12")->backColor(), 0x00FFFFE0u);
+    mouseMove("MDIForm1.Picture1");
+    const std::pair<const char*, quint32> after[] = {
+        {"Label8", 0x00C0FFFF},  {"Label12", 0x00EEFFD0}, {"Label13", 0x00EEFFD0}, {"Label17", 0x0090C0FF},
+        {"Label16", 0x00D0D000}, {"Label22", 0x00E0E0E0}, {"Label18", 0x00C0C0FF}, {"Label10", 0x009090FF}};
+    for (const auto& [label, colour] : after)
+        EXPECT_EQ(as<Label>(QString("MDIForm1.") + label)->backColor(), colour) << label;
+}
+
+TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
+{
+    act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+    advance(250);
+    act([this] { bar().show(); });
+    click("MDIForm1.Command61");
+    advance(100);
+    EXPECT_FALSE(bar().Timer3->enabled());
+    EXPECT_NE(caption("MDIForm1.Label3"), tour::welcomeText(true));
+}
+
+TEST_F(TourTest, EndButtonReturnsToTheControlPanel)
+{
+    open();
+    act([this] {
+        bar().Command[60]->setVisible(true);
+        bar().show();
+        bar().Picture2->setVisible(true);
+    });
+    click("MDIForm1.Command60");
+    EXPECT_FALSE(loaded("MDIForm1"));
+    EXPECT_TRUE(visible("Form2"));
+    EXPECT_TRUE(visible("Form18"));
+}
+
+TEST_F(TourTest, EveryControlTheStepsNameExists)
+{
+    const QStringList names = MDIForm1::namedControls();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& n : names) {
+        const QString window = n.section('.', 0, 0);
+        const QString name = n.section('.', 1);
+        bool found = false;
+        act([&] { found = formNamed(window).findControl(name) != nullptr; });
+        EXPECT_TRUE(found) << qPrintable(n);
+    }
+}
+
+TEST_F(TourTest, TextsTakenFromOtherWindowsMatchWhatTheyCarry)
+{
+    open();
+    for (int n = 2; n <= 10; ++n) {
+        click(button(n));
+        advance(1500);
+        if (n == 6) {
+            const QString t = caption("Form2.Label28");
+            EXPECT_TRUE(t.startsWith("Lo scopo principale dell'opera è quello di realizzare un mondo migliore nel terzo millennio."));
+            EXPECT_TRUE(t.contains("\"Quanto al fatto di essere innamorato, o innamorata"));
+            EXPECT_TRUE(t.endsWith("(Vuv Devovir).")) << qPrintable(t.right(40));
+        }
+    }
+    EXPECT_TRUE(caption("Form3.Label1").startsWith("Esercitare  in egual misura il corpo, la mente e l'anima  è indispensabile"));
+}
+
+} // namespace
