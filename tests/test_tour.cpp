@@ -1,6 +1,7 @@
 // The presentation bar: its first opening and reload on the manual clock,
 // the growth, the walk through the opening steps and back, the chapter index
 // and its jumps, the exit button, and the names the step data reaches.
+#include "app/form1.h"
 #include "app/openers.h"
 #include "kit.h"
 #include "tour/mdiform1.h"
@@ -21,6 +22,10 @@ protected:
     // The start window's icon: enabling Timer3 loads the bar, which then opens.
     void open()
     {
+        // From the start window, on a screen where the windows fit as normal windows.
+        setScreen(19200, 15360);
+        showForm<app::Form1>();
+        advance(100);
         act([] { form<MDIForm1>().Timer3->setEnabled(true); });
         advance(1500);
     }
@@ -131,6 +136,9 @@ const StepRow Walk[] = {
 TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
 {
     open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
     auto check = [&](const StepRow& r) {
         SCOPED_TRACE(r.step);
         EXPECT_EQ(caption("MDIForm1.Label2"), r.title);
@@ -278,6 +286,9 @@ TEST_F(TourTest, EachChapterJumpsToItsFirstStepWithBackButtonsBehind)
 TEST_F(TourTest, FromInizioTheUserWalksBackToThePremise)
 {
     open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
     click("MDIForm1.Command61");
     click("MDIForm1.Label8");
     advance(1500);
@@ -294,6 +305,9 @@ TEST_F(TourTest, FromInizioTheUserWalksBackToThePremise)
 TEST_F(TourTest, ChapterJumpResetsThePanelHeadingOnlyOncePerRun)
 {
     open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
     click("MDIForm1.Command61");
     click("MDIForm1.Label8");
     advance(1500);
