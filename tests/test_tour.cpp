@@ -415,4 +415,68 @@ TEST_F(TourTest, TextsTakenFromOtherWindowsMatchWhatTheyCarry)
     EXPECT_TRUE(caption("Form3.Label1").startsWith("Esercitare  in egual misura il corpo, la mente e l'anima  è indispensabile"));
 }
 
+
+struct CheckRow {
+    int check1, check3Before;
+    const char* caption;
+};
+
+TEST_F(TourTest, WindowModeRulesOfTheOptionBoxes)
+{
+    open();
+    const CheckRow rows[] = {{1, 0, "Finestra mobile"}, {1, 1, "Finestra centrale"}, {0, 0, "Finestra fissa"},
+                             {0, 1, "Finestra fissa"}};
+    for (const CheckRow& r : rows) {
+        SCOPED_TRACE(r.caption);
+        act([&] {
+            bar().Check1->setValue(1 - r.check1);
+            bar().Check3->setValue(r.check3Before);
+            bar().Check1->setValue(r.check1);
+        });
+        EXPECT_EQ(caption("MDIForm1.Check1"), r.caption);
+        EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 0);
+    }
+    act([this] { bar().Check3->setValue(1); });
+    EXPECT_EQ(caption("MDIForm1.Check1"), "Finestra laterale");
+    act([this] { bar().Check3->setValue(0); });
+    EXPECT_EQ(caption("MDIForm1.Check1"), "Finestra centrale");
+    EXPECT_FALSE(visible("MDIForm1.Check2"));
+}
+
+TEST_F(TourTest, OptionsOkMovesALowBarAndClearsTheFlags)
+{
+    open();
+    for (int top : {4400, 4401}) {
+        SCOPED_TRACE(top);
+        S().SpeedUp = "x";
+        act([&] {
+            // As the information icon opens the options panel.
+            for (Control* c : std::initializer_list<Control*>{bar().Frame1, bar().Check1, bar().Check3, bar().Command63})
+                c->setVisible(true);
+            bar().Check1->setValue(0);
+            bar().move(3000, top);
+        });
+        click("MDIForm1.Command63");
+        EXPECT_EQ(bar().top(), top > 4400 ? 2800 : 4400);
+        EXPECT_EQ(bar().left(), top > 4400 ? 0 : 3000);
+        EXPECT_EQ(S().SpeedUp.toText(), "");
+        EXPECT_EQ(S().MusicState.toText(), "stp");
+        EXPECT_FALSE(visible("MDIForm1.Frame1"));
+        EXPECT_TRUE(bar().Timer1->enabled());
+        advance(1500);
+    }
+}
+
+TEST_F(TourTest, SpeedUpAtLoadTicksTheHiddenBoxAndWhitensTheBar)
+{
+    S().SpeedUp = "Vz";
+    open();
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check2")->value(), 1);
+    EXPECT_EQ(as<PictureBox>("MDIForm1.Picture1")->backColor(), 0x00FFFFFFu);
+    act([this] { bar().Frame1->setVisible(true); });
+    click("MDIForm1.Command63");
+    EXPECT_EQ(S().AnimationsOff.toText(), "st");
+    EXPECT_EQ(S().PicturesOff.toText(), "Np");
+}
+
 } // namespace

@@ -137,6 +137,13 @@ void setProperty(const QString& path, const QString& value)
         throw Failure(("unknown property " + path).toStdString());
 }
 
+void underline(Control* c, bool on)
+{
+    FontSpec f = c->font();
+    f.underline = on;
+    c->setFont(f);
+}
+
 } // namespace
 
 QString welcomeText(bool longForm)
@@ -186,7 +193,7 @@ void MDIForm1::build()
     Timer30 = makeTimer(QStringLiteral("Timer30"), 1000, false);
     Timer15 = makeTimer(QStringLiteral("Timer15"), 0, false);
     Timer17 = makeTimer(QStringLiteral("Timer17"), 0, false);
-    Timer22 = makeTimer(QStringLiteral("Timer22"), 0, true);
+    Timer22 = makeTimer(QStringLiteral("Timer22"), 0, false);
     Timer1->onTimer = [this] { timer1(); };
     Timer3->onTimer = [this] { timer3(); };
     Timer4->onTimer = [this] { timer4(); };
@@ -285,8 +292,35 @@ void MDIForm1::buildBar()
     Check2->setCaption(QStringLiteral("Velocizza"));
     Check3 = make<CheckBox>(QStringLiteral("Check3"), 2700, 120, 1035, 255, Frame1);
     Check3->setCaption(QStringLiteral("In basso"));
-    Command63 = make<CommandButton>(QStringLiteral("Command63"), 3960, 90, 675, 285, Frame1);
+    Check1->move(240, 120, 1575, 255);
+    Check2->move(2280, 120, 1095, 255);
+    Check2->setVisible(false);
+    Check2->setEnabled(false);
+    Check3->move(2400, 120, 1035, 255);
+    for (CheckBox* k : {Check1, Check2, Check3}) {
+        k->setBackColor(BarBack);
+        k->setForeColor(0x00FF6000);
+        k->onMouseMove = [k](int, int, int, int) { underline(k, true); };
+    }
+    Frame1->onMouseMove = [this](int, int, int, int) {
+        for (CheckBox* k : {Check1, Check2, Check3})
+            underline(k, false);
+    };
+    makeLine(QStringLiteral("Line7"), 3480, 100, 3480, 380, 0x00C0C0C0, Frame1);
+    Check1->onClick = [this] {
+        if (Check1->value() == 1)
+            Check1->setCaption(QStringLiteral("Finestra mobile"));
+        Check3->setValue(0);
+        if (Check1->value() == 0)
+            Check1->setCaption(QStringLiteral("Finestra fissa"));
+    };
+    Check3->onClick = [this] {
+        Check1->setCaption(Check3->value() == 1 ? QStringLiteral("Finestra laterale")
+                                                : QStringLiteral("Finestra centrale"));
+    };
+    Command63 = make<CommandButton>(QStringLiteral("Command63"), 3720, 120, 855, 255, Frame1);
     Command63->setCaption(QStringLiteral("&OK"));
+    Command63->onClick = [this] { optionsOk(); };
 
     auto button = [&](int n, int l, int w, const QString& caption) {
         auto* b = make<CommandButton>(QStringLiteral("Command%1").arg(n), l, 2640, w, 300, Picture2);
@@ -622,6 +656,55 @@ void MDIForm1::exitClick()
     Command[3]->setCaption(Forward);
     Command[4]->setVisible(false);
     Command[1]->setCaption(QStringLiteral("&Esci"));
+    Timer1->setEnabled(true);
+}
+
+void MDIForm1::optionsOk()
+{
+    Label2->setVisible(true);
+    Label3->setVisible(true);
+    Label5->setVisible(false);
+    Label6->setVisible(false);
+    Image2->setLeft(4440);
+    auto& s = S();
+    resumeNext([&] {
+        if (Check2->value() == 1) {
+            Picture1->setPicture(QString());
+            Picture1->setBackColor(0x00FFFFFF);
+            s.PicturesOff = "Np";
+            s.SpeedUp = "Vz";
+            s.ViewMode = "Vs";
+            s.MusicState = "stp";
+            s.AnimationsOff = "st";
+        } else {
+            s.PicturesOff = "";
+            s.SpeedUp = "";
+            s.ViewMode = "";
+            s.MusicState = "stp";
+            s.AnimationsOff = "";
+        }
+    });
+    resumeNext([this] {
+        for (Control* c : std::initializer_list<Control*>{Command63, Check1, Check3, Label5, Frame1})
+            c->setVisible(false);
+        Image2->setVisible(true);
+        Label2->setVisible(true);
+    });
+    resumeNext([this] {
+        if (Label4->visible())
+            for (Control* c : std::initializer_list<Control*>{Label24, Label31, Label32, Image28})
+                c->setVisible(true);
+    });
+    resumeNext([this] {
+        if (Check1->value() == 1)
+            setLeft(2000);
+    });
+    resumeNext([this] {
+        if (top() > 4400) {
+            setTop(2800);
+            setLeft(0);
+        }
+    });
     Timer1->setEnabled(true);
 }
 

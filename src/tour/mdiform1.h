@@ -53,6 +53,7 @@ private:
     void premiseExchange();
     void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);
     void exitClick();
+    void optionsOk();
     void indexClick();
     void endClick();
     void chapterJump(int chapter);
