@@ -479,4 +479,92 @@ TEST_F(TourTest, SpeedUpAtLoadTicksTheHiddenBoxAndWhitensTheBar)
     EXPECT_EQ(S().PicturesOff.toText(), "Np");
 }
 
+
+TEST_F(TourTest, PrismFigureRaisesAndLowersItsArms)
+{
+    act([] { form<MDIForm1>(); });
+    struct Row {
+        int before, after;
+        const char* shown;
+        const char* hidden;
+    };
+    const Row rows[] = {{9, 10, "Image59", "Image58"}, {10, 11, "Image58", "Image59"}, {18, 1, "Image50", "Image51"},
+                        {0, 1, "Image50", "Image51"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.before);
+        act([&] {
+            S().PrismFrame = r.before;
+            as<Image>(QString("MDIForm1.") + r.hidden)->setVisible(true);
+        });
+        advance(100);
+        EXPECT_EQ(S().PrismFrame.toLong(), r.after);
+        EXPECT_TRUE(visible(QString("MDIForm1.") + r.shown));
+        EXPECT_FALSE(visible(QString("MDIForm1.") + r.hidden));
+    }
+    S().AnimationsOff = "st";
+    advance(500);
+    EXPECT_EQ(S().PrismFrame.toLong(), 1);
+}
+
+TEST_F(TourTest, EmblemTurnsThroughItsFramesInOrder)
+{
+    act([] { form<MDIForm1>(); });
+    S().AnimationsOff = "st"; // the emblem turns anyway
+    const char* order[] = {"Image14", "Image15", "Image16", "Image17", "Image18", "Image19", "Image20", "Image21",
+                           "Image31", "Image32", "Image33", "Image34", "Image71", "Image36", "Image37", "Image38",
+                           "Image39", "Image40", "Image41", "Image42", "Image43", "Image44", "Image45", "Image46",
+                           "Image47", "Image48", "Image49", "Image60", "Image61", "Image62", "Image63", "Image64",
+                           "Image65", "Image66", "Image67", "Image68", "Image69", "Image70", "Image72"};
+    for (int round = 0; round < 2; ++round)
+        for (int v = 0; v < 39; ++v) {
+            advance(133);
+            EXPECT_EQ(S().TourPictureStep.toLong(), v + 1);
+            EXPECT_TRUE(visible(QString("MDIForm1.") + order[v])) << order[v];
+            EXPECT_FALSE(visible(QString("MDIForm1.") + order[(v + 38) % 39])) << order[(v + 38) % 39];
+        }
+}
+
+TEST_F(TourTest, ColourRingNeverGainsTimersAndStopsOnPhaseFour)
+{
+    act([] { form<MDIForm1>(); });
+    auto enabled = [this] {
+        int n = 0;
+        for (Timer* t : bar().ringTimers)
+            n += t->enabled();
+        return n;
+    };
+    int last = enabled();
+    EXPECT_EQ(last, 4);
+    for (int i = 0; i < 6; ++i) {
+        advance(2000);
+        EXPECT_LE(enabled(), last);
+        last = enabled();
+    }
+    EXPECT_GE(last, 1);
+    S().AnimationsOff = "st";
+    advance(8000);
+    EXPECT_EQ(as<Label>("MDIForm1.Label25")->backColor(), 0x008080FFu);
+    EXPECT_EQ(as<Label>("MDIForm1.Label26")->backColor(), 0x00C0FFC0u);
+    EXPECT_EQ(as<Label>("MDIForm1.Label27")->backColor(), 0x00FFFFC0u);
+    EXPECT_TRUE(bar().ringTimers[0]->enabled());
+}
+
+TEST_F(TourTest, AChapterJumpFocusesItsForwardButtonASecondLater)
+{
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1100);
+    EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command6");
+}
+
+TEST_F(TourTest, SpeedUpMarkerShowsWhileTheFlagIsOn)
+{
+    open();
+    EXPECT_FALSE(visible("MDIForm1.Label40"));
+    S().SpeedUp = "Vz";
+    advance(20);
+    EXPECT_TRUE(visible("MDIForm1.Label40"));
+}
+
 } // namespace

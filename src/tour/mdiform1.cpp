@@ -194,6 +194,7 @@ void MDIForm1::build()
     Timer15 = makeTimer(QStringLiteral("Timer15"), 0, false);
     Timer17 = makeTimer(QStringLiteral("Timer17"), 0, false);
     Timer22 = makeTimer(QStringLiteral("Timer22"), 0, false);
+    buildAnimationTimers();
     Timer1->onTimer = [this] { timer1(); };
     Timer3->onTimer = [this] { timer3(); };
     Timer4->onTimer = [this] { timer4(); };
@@ -348,10 +349,129 @@ void MDIForm1::buildBar()
             l->setFont(f);
         }
     };
-    Label20 = make<Label>(QStringLiteral("Label20"), 9600, 7200, 1935, 255, Picture1);
-    Label20->setVisible(false);
+    buildAnimations();
     Image11 = make<Image>(QStringLiteral("Image11"), 9600, 7560, 480, 480, Picture1);
     Image11->setVisible(false);
+}
+
+void MDIForm1::buildAnimations()
+{
+    prism.clear();
+    for (int n = 50; n <= 59; ++n) {
+        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 10560, 480, 705, 705, Picture1);
+        i->setVisible(n == 50);
+        prism.push_back(i);
+    }
+    Frame5 = make<Frame>(QStringLiteral("Frame5"), 13190, 2760, 1095, 1095, Picture1);
+    Frame5->setBackColor(0x00E0EFFF);
+    Label20 = make<Label>(QStringLiteral("Label20"), 240, 240, 615, 615, Frame5);
+    Label20->setBackColor(0x00FFFFFF);
+    emblem.clear();
+    static const int order[] = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 71, 36, 37, 38, 39, 40, 41, 42,
+                                43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72};
+    for (int n : order) {
+        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 300, 300, 495, 495, Frame5);
+        i->setVisible(false);
+        emblem.push_back(i);
+    }
+    ring = {make<Label>(QStringLiteral("Label25"), 1800, 9360, 1815, 135, Picture1),
+            make<Label>(QStringLiteral("Label26"), 6600, 9480, 1815, 135, Picture1),
+            make<Label>(QStringLiteral("Label27"), 12840, 9480, 1815, 135, Picture1)};
+    ring[0]->setBackColor(0x008080FF);
+    ring[1]->setBackColor(0x00C0FFC0);
+    ring[2]->setBackColor(0x00FFFFC0);
+    Label40 = make<Label>(QStringLiteral("Label40"), 10240, 1320, 1335, 255, Picture1);
+    Label40->setCaption(QStringLiteral("Velocizza ON"));
+    Label40->setFontBold(true);
+    Label40->setForeColor(0x00000080);
+    Label40->setBackColor(BarBack);
+    Label40->setVisible(false);
+    Image29 = make<Image>(QStringLiteral("Image29"), 0, 3600, 5060, 135, Picture1);
+    Image30 = make<Image>(QStringLiteral("Image30"), 0, 3100, 4940, 135, Picture1);
+    Image29->setVisible(false);
+    Image30->setVisible(false);
+}
+
+void MDIForm1::buildAnimationTimers()
+{
+    Timer11 = makeTimer(QStringLiteral("Timer11"), 100, true);
+    Timer11->onTimer = [this] {
+        auto& s = S();
+        if (s.AnimationsOff.toText() == QLatin1String("st"))
+            return;
+        int v = int(s.PrismFrame.toLong()) + 1;
+        if (v == 19)
+            v = 1;
+        if (v < 1 || v > 18)
+            v = 1; // a counter another window left out of range starts over
+        s.PrismFrame = v;
+        // Up the arms from Image50 to Image59, then down again.
+        const int shown = v <= 10 ? v - 1 : 19 - v;
+        const int hidden = v == 1 ? 1 : v <= 10 ? v - 2 : 20 - v;
+        prism[std::size_t(shown)]->setVisible(true);
+        prism[std::size_t(hidden)]->setVisible(false);
+    };
+    Timer33 = makeTimer(QStringLiteral("Timer33"), 133, true);
+    Timer33->onTimer = [this] {
+        auto& s = S();
+        int v = int(s.TourPictureStep.toLong()) + 1;
+        if (v >= 40 || v < 1)
+            v = 1;
+        s.TourPictureStep = v;
+        emblem[std::size_t(v - 1)]->setVisible(true);
+        emblem[std::size_t(v == 1 ? 38 : v - 2)]->setVisible(false);
+    };
+    static const quint32 phases[4][3] = {{0x00FFFFC0, 0x008080FF, 0x00C0FFC0},
+                                         {0x00C0FFC0, 0x00FFFFC0, 0x008080FF},
+                                         {0x00FFFFC0, 0x008080FF, 0x00C0FFC0},
+                                         {0x008080FF, 0x00C0FFC0, 0x00FFFFC0}};
+    for (int k = 0; k < 4; ++k)
+        ringTimers[std::size_t(k)] = makeTimer(QStringLiteral("Timer%1").arg(25 + k), 2000, true);
+    for (int k = 0; k < 4; ++k)
+        ringTimers[std::size_t(k)]->onTimer = [this, k] {
+            if (k == 0 && S().AnimationsOff.toText() == QLatin1String("st"))
+                return;
+            for (int j = 0; j < 3; ++j)
+                ring[std::size_t(j)]->setBackColor(phases[k][j]);
+            ringTimers[std::size_t((k + 1) % 4)]->setEnabled(true);
+            ringTimers[std::size_t(k)]->setEnabled(false);
+        };
+    Timer19 = makeTimer(QStringLiteral("Timer19"), 20, true);
+    Timer14 = makeTimer(QStringLiteral("Timer14"), 20, false);
+    Timer19->onTimer = [this] {
+        if (S().SpeedUp.toText() == QLatin1String("Vz"))
+            Label40->setVisible(true);
+        if (windowState() == 2) {
+            Picture2->setVisible(false);
+            Image9->setVisible(true);
+            Timer14->setEnabled(true);
+        }
+    };
+    Timer14->onTimer = [this] {
+        if (windowState() == 0) {
+            Image9->setVisible(false);
+            Image29->setVisible(true);
+            Picture2->setVisible(true);
+            Image30->setVisible(true);
+        }
+        if (S().ContentsFromStart.toText() == QLatin1String("True")
+            && Label2->caption() == QLatin1String("Presentazione dell'opera")) {
+            Picture2->setVisible(false);
+            Image30->setVisible(false);
+            Image9->setVisible(true);
+        }
+        Timer14->setEnabled(false);
+    };
+    Timer12->onTimer = [this] {
+        static const std::map<int, int> focus = {{5, 6},   {11, 12}, {17, 18}, {21, 22}, {25, 26},
+                                                 {29, 30}, {33, 34}, {38, 39}, {44, 45}};
+        resumeNext([this] {
+            auto it = focus.find(int(S().TourChapter.toLong()));
+            if (it != focus.end())
+                Command[std::size_t(it->second)]->setFocus();
+        });
+        Timer12->setEnabled(false);
+    };
 }
 
 void MDIForm1::buildIndex()

@@ -28,6 +28,14 @@ public:
     std::array<CommandButton*, 63> Command{};
     // The chapter labels of the index, in the index's order.
     std::vector<Label*> chapters;
+    Frame* Frame5 = nullptr;
+    Label* Label40 = nullptr;
+    Image *Image29 = nullptr, *Image30 = nullptr;
+    std::vector<Image*> prism;  // Image50 .. Image59
+    std::vector<Image*> emblem; // in frame order
+    std::array<Label*, 3> ring{};
+    std::array<Timer*, 4> ringTimers{}; // Timer25 .. Timer28
+    Timer *Timer11 = nullptr, *Timer14 = nullptr, *Timer19 = nullptr, *Timer33 = nullptr;
     Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
           *Timer6 = nullptr, *Timer8 = nullptr, *Timer12 = nullptr, *Timer30 = nullptr;
     // Timers without a handler, enabled from outside; they never act.
@@ -48,6 +56,8 @@ protected:
 private:
     void buildBar();
     void buildIndex();
+    void buildAnimations();
+    void buildAnimationTimers();
     void resumeNext(const std::function<void()>& f);
     void exchange(int n, bool backCaption);
     void premiseExchange();
