@@ -567,4 +567,61 @@ TEST_F(TourTest, SpeedUpMarkerShowsWhileTheFlagIsOn)
     EXPECT_TRUE(visible("MDIForm1.Label40"));
 }
 
+
+TEST_F(TourTest, TheBodyChapterWalksThroughItsSampleFramesAndTable)
+{
+    open();
+    answerAtRandom(7); // the start window's fit questions, as on the opening walk
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Corpo");
+    EXPECT_TRUE(visible("Form4"));
+    EXPECT_FALSE(visible("Form4.Frame9"));
+    EXPECT_TRUE(visible("Form4.Picture2"));
+    for (int n = 12; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        click(button(n));
+        advance(1500);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{n - 1, n + 1}));
+        EXPECT_EQ(caption("MDIForm1.Label2"), "Corpo"); // steps 12 to 15 keep the chapter's title
+        switch (n) {
+        case 12:
+            EXPECT_TRUE(visible("Form4.Picture3"));
+            EXPECT_FALSE(visible("Form4.Picture2"));
+            break;
+        case 13:
+            EXPECT_EQ(caption("Form4.Label20"), "Vitamine e minerali");
+            EXPECT_TRUE(caption("Form4.Label21").startsWith("In un'alimentazione equilibrata, le vitamine ed i minerali"));
+            EXPECT_EQ(as<Control>("Form4.Command3")->top(), 5320);
+            break;
+        case 14:
+            EXPECT_EQ(caption("Form4.Label20"), "Colesterolo ed antiossidanti");
+            EXPECT_TRUE(loaded("News1"));
+            EXPECT_EQ(S().ArticleNumber.toLong(), 1269);
+            EXPECT_FALSE(visible("MDIForm1.Image5"));
+            break;
+        case 15:
+            EXPECT_FALSE(loaded("News1"));
+            EXPECT_EQ(caption("Form4.Label1"), "Tabella alimentare");
+            EXPECT_TRUE(visible("Form4.Frame1"));
+            EXPECT_EQ(bar().left(), 6880);
+            break;
+        case 16:
+            EXPECT_EQ(caption("Form4.Label1"), "Es. Peso desiderabile:  Kg  70");
+            EXPECT_EQ(caption("Form4.Label3"), "22");
+            EXPECT_TRUE(caption("Form4.Label8").startsWith("Esempio di alimentazione:\r\nColazione- 250 ml"));
+            EXPECT_TRUE(caption("Form4.Label8").endsWith("Sera- 250 ml  di latte." + QString(25, ' ') + "(kcal 2700 circa)."));
+            EXPECT_TRUE(caption("Form4.Label9").startsWith("Metabolismo basale: Cal 1750- (corretto, 1750)"));
+            EXPECT_FALSE(visible("Form4.Frame1"));
+            break;
+        }
+    }
+    click(button(15)); // back: the table is shown again
+    advance(1500);
+    EXPECT_TRUE(visible("Form4.Frame1"));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{14, 16}));
+    EXPECT_EQ(caption(button(16)), Forward);
+}
+
 } // namespace

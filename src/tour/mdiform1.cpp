@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
+#include "sections/body_content.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -72,6 +73,13 @@ QString referencedText(const QString& ref)
         return content::intro().components.join(lb);
     if (ref == QLatin1String("@intro.welcome"))
         return content::intro().thirdSi.join(lb) + lb + lb + content::intro().patience.join(lb);
+    if (ref.startsWith(QLatin1String("@body.help."))) {
+        const QString item = ref.mid(11);
+        for (const auto& page : content::body().help)
+            if (page.item == item)
+                return page.lines.join(lb);
+        throw Failure(("no body help page " + item).toStdString());
+    }
     return ref;
 }
 
@@ -674,7 +682,15 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
     } else if (op == QLatin1String("texts")) {
         Label2->setCaption(s.title);
         Label3->setCaption(s.text.join(lineBreak()));
-    } else if (op == QLatin1String("place"))
+    } else if (op == QLatin1String("title"))
+        Label2->setCaption(s.title);
+    else if (op == QLatin1String("guide"))
+        Label3->setCaption(s.text.join(lineBreak()));
+    else if (op == QLatin1String("article"))
+        S().ArticleNumber = arg.toInt();
+    else if (op == QLatin1String("setLines"))
+        setProperty(arg, a.mid(2).join(lineBreak()));
+    else if (op == QLatin1String("place"))
         move(s.left, s.top);
     else if (op == QLatin1String("music"))
         S().MusicState = arg;
@@ -744,7 +760,7 @@ QStringList MDIForm1::namedControls()
     QStringList out;
     for (const auto& [n, s] : content::tourSteps().steps)
         for (const QStringList& a : s.actions) {
-            if (a[0] == QLatin1String("set"))
+            if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines"))
                 out << a[1].left(a[1].lastIndexOf('.'));
             else if (a[0] == QLatin1String("focus") && a[1].contains('.'))
                 out << a[1];
