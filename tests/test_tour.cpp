@@ -624,4 +624,35 @@ TEST_F(TourTest, TheBodyChapterWalksThroughItsSampleFramesAndTable)
     EXPECT_EQ(caption(button(16)), Forward);
 }
 
+
+TEST_F(TourTest, TheFitnessChapterEndsOnTheSampleTrainingCard)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label11");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Fitness");
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_TRUE(visible("Form6.Picture2"));
+    click(button(18));
+    advance(1500);
+    EXPECT_EQ(caption("Form6.Label34"), "Fitness");
+    EXPECT_TRUE(caption("Form6.Label35").startsWith("La fitness (benessere globale)"));
+    EXPECT_EQ(as<Control>("Form6.Image68")->left(), 3860);
+    click(button(19));
+    advance(1500);
+    EXPECT_EQ(caption("Form6.Label1"), "Tabella esercizi");
+    EXPECT_TRUE(visible("Form6.Frame3"));
+    click(button(20));
+    advance(1500);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{19, 21}));
+    EXPECT_EQ(caption("Form6.Label1"), "Es. Pulsazioni cardiofitness: 140");
+    const QString card = caption("Form6.Label7");
+    EXPECT_EQ(card.split("\r\n").size(), 17);
+    EXPECT_TRUE(card.endsWith("4° giorno: cardiofitness, tapis roulant 60 min."));
+    EXPECT_FALSE(visible("Form6.Frame3"));
+    EXPECT_TRUE(visible("Form6.Frame9"));
+}
+
 } // namespace

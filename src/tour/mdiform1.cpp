@@ -4,6 +4,7 @@
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
 #include "sections/body_content.h"
+#include "sections/fitness_content.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -79,6 +80,13 @@ QString referencedText(const QString& ref)
             if (page.item == item)
                 return page.lines.join(lb);
         throw Failure(("no body help page " + item).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@fitness.help."))) {
+        const QString item = ref.mid(14);
+        for (const auto& page : content::fitness().help)
+            if (page.item == item)
+                return page.lines.join(lb);
+        throw Failure(("no fitness help page " + item).toStdString());
     }
     return ref;
 }
