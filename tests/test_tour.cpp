@@ -655,4 +655,46 @@ TEST_F(TourTest, TheFitnessChapterEndsOnTheSampleTrainingCard)
     EXPECT_TRUE(visible("Form6.Frame9"));
 }
 
+
+TEST_F(TourTest, TheMindChaptersShowStressAndTheMemoryGameExample)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label12");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Mente");
+    EXPECT_TRUE(visible("Form7.Picture2"));
+    click(button(22));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label17"), "Stress");
+    EXPECT_TRUE(caption("Form7.Label18").startsWith("Ogni stimolo che provoca una reazione nervosa"));
+    click(button(23));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label1"), "Tabella stress");
+    EXPECT_TRUE(visible("Form7.Frame3"));
+    click(button(24));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label1"), "Es. Quantità di stress: 25");
+    EXPECT_EQ(caption("Form7.Label8").split("\r\n").size(), 5);
+    EXPECT_TRUE(caption("Form7.Label6").startsWith("Potresti  fare   qualche  esercizio  di   rilassamento;"));
+    click(button(25));
+    advance(1500);
+    EXPECT_FALSE(loaded("Form7"));
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Mente esercizio");
+    for (int n : {26, 27, 28}) {
+        click(button(n));
+        advance(1500);
+    }
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{27, 29}));
+    EXPECT_EQ(caption("Form8.Label19"), "Memoria");
+    EXPECT_TRUE(caption("Form8.Label20").startsWith("L'ippocampo è il centro della memoria"));
+    EXPECT_TRUE(visible("Form8.Frame4"));
+    EXPECT_EQ(caption("Form8.Label9"), "Concentrati, e quando sei pronto; premi Via");
+    EXPECT_EQ(caption("Form8.Label12"), "Mattone");
+    EXPECT_EQ(caption("Form8.Label8"), "");
+    EXPECT_EQ(as<Label>("Form8.Label15")->foreColor(), 0x00000080u);
+    EXPECT_EQ(caption("Form8.Label21"), "Rapido");
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "panel/panel_content.h"
 #include "sections/body_content.h"
 #include "sections/fitness_content.h"
+#include "sections/mind_content.h"
+#include "sections/mind_exercise_content.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -80,6 +82,20 @@ QString referencedText(const QString& ref)
             if (page.item == item)
                 return page.lines.join(lb);
         throw Failure(("no body help page " + item).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@mind.help."))) {
+        const QString item = ref.mid(11);
+        for (const auto& page : content::mind().help)
+            if (page.item == item)
+                return page.lines.join(lb);
+        throw Failure(("no mind help page " + item).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@mindExercise.help."))) {
+        const QString item = ref.mid(19);
+        for (const auto& page : content::mindExercise().help)
+            if (page.item == item)
+                return page.lines.join(lb);
+        throw Failure(("no mind exercise help page " + item).toStdString());
     }
     if (ref.startsWith(QLatin1String("@fitness.help."))) {
         const QString item = ref.mid(14);
