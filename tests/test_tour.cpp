@@ -697,4 +697,40 @@ TEST_F(TourTest, TheMindChaptersShowStressAndTheMemoryGameExample)
     EXPECT_EQ(caption("Form8.Label21"), "Rapido");
 }
 
+
+TEST_F(TourTest, TheSoulChaptersOpenTheirWindowsAndTheSoulPanelASecondLater)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label14");
+    advance(900);
+    EXPECT_FALSE(bar().visible()); // Timer37 first, then Timer1
+    advance(600);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(visible("Form9.Picture2"));
+    EXPECT_FALSE(visible("Form9.Frame9"));
+    click(button(30));
+    advance(1500);
+    click(button(31));
+    advance(1500);
+    EXPECT_EQ(caption("Form9.Label1"), "Tabella crescita");
+    EXPECT_TRUE(visible("Form9.Frame3"));
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label15");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Anima potenziamento");
+    EXPECT_FALSE(loaded("Form9"));
+    EXPECT_TRUE(visible("Form10.Picture2"));
+    click(button(34));
+    advance(1500);
+    EXPECT_TRUE(visible("Form10.Label2"));
+    for (int n : {35, 36, 37}) {
+        click(button(n));
+        advance(1500);
+    }
+    EXPECT_EQ(caption("Form10.Label30"), "Archivio Dati");
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{36, 38}));
+}
+
 } // namespace

@@ -222,6 +222,16 @@ void MDIForm1::build()
     Timer6 = makeTimer(QStringLiteral("Timer6"), 500, false);
     Timer8 = makeTimer(QStringLiteral("Timer8"), 50, false);
     Timer12 = makeTimer(QStringLiteral("Timer12"), 1000, false);
+    Timer37 = makeTimer(QStringLiteral("Timer37"), 1000, false);
+    Timer37->onTimer = [this] {
+        Timer37->setEnabled(false);
+        resumeNext([] { app::OpenSoul(); });
+        resumeNext([] {
+            setProperty(QStringLiteral("Form9.Picture2.Visible"), QStringLiteral("1"));
+            setProperty(QStringLiteral("Form9.Frame9.Visible"), QStringLiteral("0"));
+        });
+        Timer1->setEnabled(true);
+    };
     Timer30 = makeTimer(QStringLiteral("Timer30"), 1000, false);
     Timer15 = makeTimer(QStringLiteral("Timer15"), 0, false);
     Timer17 = makeTimer(QStringLiteral("Timer17"), 0, false);
@@ -775,6 +785,7 @@ void MDIForm1::runStep(int n)
     Timer* follow = s->follow == QLatin1String("Timer6")   ? Timer6
                     : s->follow == QLatin1String("Timer8") ? Timer8
                     : s->follow == QLatin1String("Timer2") ? Timer2
+                    : s->follow == QLatin1String("Timer37") ? Timer37
                                                            : Timer1;
     follow->setEnabled(true);
 }

@@ -37,7 +37,7 @@ public:
     std::array<Timer*, 4> ringTimers{}; // Timer25 .. Timer28
     Timer *Timer11 = nullptr, *Timer14 = nullptr, *Timer19 = nullptr, *Timer33 = nullptr;
     Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
-          *Timer6 = nullptr, *Timer8 = nullptr, *Timer12 = nullptr, *Timer30 = nullptr;
+          *Timer6 = nullptr, *Timer8 = nullptr, *Timer12 = nullptr, *Timer30 = nullptr, *Timer37 = nullptr;
     // Timers without a handler, enabled from outside; they never act.
     Timer *Timer15 = nullptr, *Timer17 = nullptr, *Timer22 = nullptr;
 
