@@ -17,6 +17,7 @@
 #include "newspaper/news_content.h"
 #include "newspaper/title_lists.h"
 #include "panel/panel_content.h"
+#include "tour/tour_steps.h"
 #include "panel/panel_rules.h"
 #include "platform/content.h"
 #include "sections/body_content.h"
@@ -82,6 +83,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
         {"soul.json", [] { content::soul(); }},
+        {"tour_steps.json", [] { content::tourSteps(); }},
         {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
         {"start.json", [] { content::start(); }},
         {"training_cards.json", [] { content::trainingCards(); }},

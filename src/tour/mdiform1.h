@@ -1,17 +1,79 @@
 #pragma once
 // The presentation tour: a small bar that walks through the whole work.
 #include "platform/form.h"
+#include <array>
+
+namespace vt::content {
+struct TourStepRecord;
+}
 
 namespace vt::tour {
+
+// The welcome text of the bar, in its two forms.
+QString welcomeText(bool longForm);
 
 class MDIForm1 : public Form {
 public:
     MDIForm1() : Form(QStringLiteral("MDIForm1")) {}
-    // The opening timer and three timers without action yet.
-    Timer *Timer3 = nullptr, *Timer15 = nullptr, *Timer17 = nullptr, *Timer22 = nullptr;
+
+    PictureBox *Picture1 = nullptr, *Picture2 = nullptr;
+    Image *Image22 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image28 = nullptr, *Image9 = nullptr;
+    Image *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr, *Image6 = nullptr, *Image11 = nullptr;
+    Label *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    Label *Label20 = nullptr, *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
+    Frame* Frame1 = nullptr;
+    CheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
+    CommandButton* Command63 = nullptr;
+    // Command[1] .. Command[62]; index 0 unused.
+    std::array<CommandButton*, 63> Command{};
+    // The chapter labels of the index, in the index's order.
+    std::vector<Label*> chapters;
+    Frame* Frame5 = nullptr;
+    Label* Label40 = nullptr;
+    Image *Image29 = nullptr, *Image30 = nullptr;
+    std::vector<Image*> prism;  // Image50 .. Image59
+    std::vector<Image*> emblem; // in frame order
+    std::array<Label*, 3> ring{};
+    std::array<Timer*, 4> ringTimers{}; // Timer25 .. Timer28
+    Timer *Timer11 = nullptr, *Timer14 = nullptr, *Timer19 = nullptr, *Timer33 = nullptr;
+    Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
+          *Timer6 = nullptr, *Timer8 = nullptr, *Timer12 = nullptr, *Timer30 = nullptr, *Timer37 = nullptr;
+    // Timers without a handler, enabled from outside; they never act.
+    Timer *Timer15 = nullptr, *Timer17 = nullptr, *Timer22 = nullptr;
+
+    // Runs step n as its button's click does.
+    void runStep(int n);
+    // Every "Window.Control" the step data names, for the check that they exist.
+    static QStringList namedControls();
+
+    // Kept across loads: the control panel's one-time reset of a chapter jump.
+    bool PanelResetDone = false;
 
 protected:
     void build() override;
+    void onLoad() override;
+
+private:
+    void buildBar();
+    void buildIndex();
+    void buildAnimations();
+    void buildAnimationTimers();
+    void resumeNext(const std::function<void()>& f);
+    void exchange(int n, bool backCaption);
+    void premiseExchange();
+    void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);
+    void exitClick();
+    void optionsOk();
+    void indexClick();
+    void endClick();
+    void chapterJump(int chapter);
+    void hideStepButtons();
+    void resetTourScene();
+    void markBackButtons();
+    void timer1();
+    void timer3();
+    void timer4();
+    void timer5();
 };
 
 } // namespace vt::tour

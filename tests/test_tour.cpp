@@ -1,0 +1,736 @@
+// The presentation bar: its first opening and reload on the manual clock,
+// the growth, the walk through the opening steps and back, the chapter index
+// and its jumps, the exit button, and the names the step data reaches.
+#include "app/form1.h"
+#include "app/openers.h"
+#include "kit.h"
+#include "tour/mdiform1.h"
+#include "tour/tour_steps.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::tour::MDIForm1;
+
+namespace {
+
+const QString Forward = "&Avanti>";
+const QString Back = "<&Indietro";
+
+class TourTest : public VitaloraTest {
+protected:
+    MDIForm1& bar() { return Forms::instance<MDIForm1>(); }
+    // The start window's icon: enabling Timer3 loads the bar, which then opens.
+    void open()
+    {
+        // From the start window, on a screen where the windows fit as normal windows.
+        setScreen(19200, 15360);
+        showForm<app::Form1>();
+        advance(100);
+        act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+        advance(1500);
+    }
+    QString button(int n) { return QString("MDIForm1.Command%1").arg(n); }
+    std::vector<int> visibleButtons()
+    {
+        std::vector<int> out;
+        for (int n = 1; n <= 60; ++n)
+            if (visible(button(n)))
+                out.push_back(n);
+        return out;
+    }
+    void expectPlace(int left, int top, int width, int height)
+    {
+        EXPECT_EQ(bar().left(), left);
+        EXPECT_EQ(bar().top(), top);
+        EXPECT_EQ(bar().width(), width);
+        EXPECT_EQ(bar().height(), height);
+    }
+};
+
+TEST_F(TourTest, FirstOpeningEndsLowRightWithTheLongWelcome)
+{
+    open();
+    expectPlace(6880, 5000, 5050, 3540);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_EQ(caption("MDIForm1"), "Presentazione");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    EXPECT_TRUE(caption("MDIForm1.Label3").startsWith("Benvenuti alla visione dell'opera  \"Vitalora\", ..e complimenti"));
+    EXPECT_TRUE(visible("MDIForm1.Label4"));
+    EXPECT_EQ(caption("MDIForm1.Label4"), "Per procedere premere Avanti oppure Indice..");
+    for (const char* link : {"MDIForm1.Label24", "MDIForm1.Label31", "MDIForm1.Label32", "MDIForm1.Image28"})
+        EXPECT_TRUE(visible(link)) << link;
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 1);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
+    EXPECT_EQ(caption("MDIForm1.Command2"), Forward);
+    EXPECT_EQ(caption("MDIForm1.Command61"), "In&dice");
+    EXPECT_EQ(caption("MDIForm1.Command62"), "&Installa..");
+    EXPECT_EQ(S().BlinkStep.toLong(), 4);
+    EXPECT_TRUE(S().SkipHints.toBool());
+}
+
+TEST_F(TourTest, OpeningPassesThroughTheSmallBarFarRight)
+{
+    act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+    advance(300); // Timer4, Timer1 (and Timer4 again) have run, then Timer3
+    expectPlace(14100, 7980, 600, 200);
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    advance(200); // Timer1: small again
+    EXPECT_EQ(bar().height(), 200);
+    advance(20); // Timer4: placed low right, growth starts
+    EXPECT_EQ(bar().left(), 6880);
+    EXPECT_EQ(bar().top(), 5000);
+}
+
+TEST_F(TourTest, ReopenTourReloadsWithTheShortWelcomeAtTheUsualPlace)
+{
+    open();
+    S().TourParked = true;
+    act([] { app::ReopenTour(); });
+    advance(1500);
+    expectPlace(2940, 1060, 5050, 3540);
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 0);
+}
+
+TEST_F(TourTest, GrowthTakesFourTicksAndBlinkStepWrapsFromFiveToOne)
+{
+    open();
+    ASSERT_EQ(S().BlinkStep.toLong(), 4);
+    act([this] { bar().Timer5->setEnabled(true); });
+    const int sizes[][3] = {{1, 2540, 3050}, {2, 2840, 3450}, {3, 3040, 4250}, {4, 3540, 5050}};
+    for (const auto& s : sizes) {
+        advance(10);
+        EXPECT_EQ(S().BlinkStep.toLong(), s[0]);
+        EXPECT_EQ(bar().height(), s[1]);
+        EXPECT_EQ(bar().width(), s[2]);
+    }
+    EXPECT_FALSE(bar().Timer5->enabled());
+}
+
+TEST_F(TourTest, GrowthStopsOnAMaximisedBar)
+{
+    open();
+    act([this] {
+        bar().setWindowState(2);
+        bar().Timer5->setEnabled(true);
+    });
+    advance(50);
+    EXPECT_FALSE(bar().Timer5->enabled());
+    EXPECT_EQ(bar().windowState(), 2);
+}
+
+struct StepRow {
+    int step;
+    const char* title;
+    int back, forward;
+};
+
+const StepRow Walk[] = {
+    {2, "Premessa", 1, 3},     {3, "Inizio della presentazione", 2, 4}, {4, "Massime", 3, 5},
+    {5, "Inizio", 4, 6},       {6, "Inizio", 5, 7},                     {7, "Inizio", 6, 8},
+    {8, "Introduzione", 7, 9}, {9, "Introduzione", 8, 10},              {10, "Introduzione", 9, 11},
+};
+
+TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
+{
+    open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
+    auto check = [&](const StepRow& r) {
+        SCOPED_TRACE(r.step);
+        EXPECT_EQ(caption("MDIForm1.Label2"), r.title);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{r.back, r.forward}));
+        EXPECT_EQ(caption(button(r.back)), Back);
+        EXPECT_EQ(as<CommandButton>(button(r.back))->left(), 120);
+        EXPECT_EQ(caption(button(r.forward)), Forward);
+        EXPECT_EQ(as<CommandButton>(button(r.forward))->left(), 3600);
+        EXPECT_TRUE(bar().visible());
+        EXPECT_EQ(bar().width(), 5050);
+        EXPECT_EQ(bar().left(), 6880); // "In basso" stays ticked from the first opening
+        EXPECT_FALSE(visible("MDIForm1.Label4"));
+        const auto* s = content::tourSteps().find(r.step);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(caption("MDIForm1.Label3"), s->text.join(S().LineBreak.toText()));
+    };
+    for (const StepRow& r : Walk) {
+        click(button(r.step));
+        advance(1500);
+        check(r);
+        switch (r.step) {
+        case 2:
+            EXPECT_TRUE(visible("Form1"));
+            EXPECT_FALSE(visible("MDIForm1.Label24"));
+            EXPECT_EQ(S().MusicState.toText(), "stp");
+            break;
+        case 3:
+            EXPECT_TRUE(visible("Form18"));
+            break;
+        case 4:
+            EXPECT_TRUE(visible("Form5"));
+            EXPECT_TRUE(visible("Form5.Frame9"));
+            break;
+        case 5:
+            EXPECT_TRUE(loaded("Form2"));
+            EXPECT_FALSE(loaded("Form5"));
+            break;
+        case 6:
+            EXPECT_EQ(caption("Form2.Label27"), "Finalità");
+            EXPECT_TRUE(visible("Form2.Frame3"));
+            EXPECT_TRUE(caption("Form2.Label28").startsWith("Lo scopo principale dell'opera è quello di realizzare"));
+            EXPECT_TRUE(visible("Form2.Image44"));
+            break;
+        case 7:
+            EXPECT_EQ(caption("Form2.Label29"), "Qual è il tuo problema?");
+            EXPECT_EQ(caption("Form2.Label10"), "  Sei Triste (a)    Solo (b)    Stanco (c)?");
+            EXPECT_TRUE(visible("Form2.Picture4"));
+            EXPECT_FALSE(visible("Form2.Image14"));
+            break;
+        case 8:
+            EXPECT_TRUE(loaded("Form3"));
+            EXPECT_FALSE(visible("Form3.Frame4"));
+            EXPECT_TRUE(visible("Form2.Image14"));
+            EXPECT_EQ(caption("Form2.Label25"), "Inizio");
+            break;
+        case 9:
+            EXPECT_TRUE(visible("Form3.Frame4"));
+            EXPECT_EQ(caption("Form3.Label15"), "Introduzione  ");
+            EXPECT_TRUE(caption("Form3.Label16").startsWith("Benvenuto in Vitalora."));
+            EXPECT_TRUE(caption("Form3.Label16").endsWith("la Pazienza è tutto.\" (Rilke)."));
+            break;
+        case 10:
+            EXPECT_EQ(caption("Form3.Label5"), "Tervaldo");
+            EXPECT_EQ(as<Label>("Form3.Label5")->backColor(), 0x00C0FFFFu);
+            EXPECT_TRUE(caption("Form3.Label1").startsWith("Esercitare  in egual misura il corpo"));
+            EXPECT_TRUE(caption("Form3.Label1").endsWith("Sei convinto della stretta connessione di queste componenti?"));
+            EXPECT_FALSE(visible("Form3.Frame4"));
+            break;
+        }
+    }
+    for (int i = int(std::size(Walk)) - 2; i >= 0; --i) {
+        click(button(Walk[i].step));
+        advance(1500);
+        check(Walk[i]);
+    }
+    click("MDIForm1.Command1");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
+    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
+    EXPECT_EQ(caption("MDIForm1.Command2"), Forward);
+    EXPECT_EQ(as<CommandButton>("MDIForm1.Command2")->left(), 3600);
+    EXPECT_TRUE(visible("MDIForm1.Label4"));
+    EXPECT_TRUE(visible("MDIForm1.Label24"));
+}
+
+TEST_F(TourTest, StepSixBringsTheBarBackLater)
+{
+    open();
+    for (int n : {2, 3, 4, 5}) {
+        click(button(n));
+        advance(1500);
+    }
+    click(button(6));
+    advance(600);
+    EXPECT_FALSE(bar().visible());
+    advance(200);
+    EXPECT_TRUE(bar().visible());
+}
+
+TEST_F(TourTest, ExitAsksAndEndsOnlyOnYes)
+{
+    open();
+    answer(No);
+    click("MDIForm1.Command1");
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(lastBox().text, "Vuoi uscire dal programma?");
+    EXPECT_EQ(lastBox().code, 36);
+    answer(Yes);
+    click("MDIForm1.Command1");
+    EXPECT_TRUE(ended());
+}
+
+struct JumpRow {
+    const char* label;
+    int first;
+};
+const JumpRow Jumps[] = {{"Label8", 5},   {"Label9", 8},   {"Label10", 11}, {"Label11", 17},
+                         {"Label12", 21}, {"Label13", 25}, {"Label14", 29}, {"Label15", 33},
+                         {"Label17", 38}, {"Label16", 44}, {"Label22", 50}, {"Label18", 57}};
+
+TEST_F(TourTest, EachChapterJumpsToItsFirstStepWithBackButtonsBehind)
+{
+    open();
+    for (const JumpRow& j : Jumps) {
+        SCOPED_TRACE(j.label);
+        click("MDIForm1.Command61");
+        EXPECT_EQ(bar().windowState(), 2);
+        EXPECT_FALSE(visible("MDIForm1.Picture2"));
+        click(QString("MDIForm1.") + j.label);
+        EXPECT_EQ(S().TourChapter.toText(), QString::number(j.first));
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{j.first - 1, j.first + 1}));
+        for (int k = 2; k <= 60; ++k)
+            EXPECT_EQ(caption(button(k)), k <= j.first ? Back : Forward) << k;
+        advance(1500);
+        EXPECT_EQ(bar().windowState(), 0);
+        EXPECT_TRUE(visible("MDIForm1.Picture2"));
+        EXPECT_FALSE(loaded("Form1"));
+        EXPECT_TRUE(loaded("Form2"));
+    }
+}
+
+
+TEST_F(TourTest, FromInizioTheUserWalksBackToThePremise)
+{
+    open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1500);
+    for (int n : {4, 3, 2}) {
+        click(button(n));
+        advance(1500);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{n - 1, n + 1})) << n;
+        EXPECT_EQ(caption(button(n + 1)), Forward);
+    }
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Premessa");
+    EXPECT_TRUE(visible("Form1"));
+}
+
+TEST_F(TourTest, ChapterJumpResetsThePanelHeadingOnlyOncePerRun)
+{
+    open();
+    // The start window's fit timer sets WindowedMode False while it lies at its design size, so the
+    // panel left open behind it asks about the smaller edition and the split screen: any answer.
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1500);
+    EXPECT_TRUE(bar().PanelResetDone);
+    EXPECT_EQ(caption("Form2.Label9"), "Pannello di controllo");
+    EXPECT_EQ(caption("Form2.Label15"), " Vitalora" + QString(15, ' ') + "-" + QString(12, ' ') + "-" + QString(10, ' '));
+    EXPECT_FALSE(visible("Form2.Text1"));
+    as<Label>("Form2.Label9")->setCaption("altro");
+    // The flag outlives the bar's unload.
+    act([] { unloadForm<MDIForm1>(); });
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    EXPECT_EQ(caption("Form2.Label9"), "altro");
+}
+
+TEST_F(TourTest, ContentsFromStartKeepsTheStartWindowOnAJump)
+{
+    open();
+    S().ContentsFromStart = "True";
+    act([] { formNamed("Form1").show(); });
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    EXPECT_TRUE(loaded("Form1"));
+    EXPECT_FALSE(bar().PanelResetDone);
+}
+
+TEST_F(TourTest, AJumpWithTheOptionsOpenRunsThePremiseFirst)
+{
+    open();
+    act([this] { bar().Label6->setVisible(true); });
+    act([] { formNamed("Form4").show(); });
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label9");
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_EQ(S().TourChapter.toText(), "8");
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{7, 9}));
+}
+
+TEST_F(TourTest, IndexHoverColours)
+{
+    open();
+    click("MDIForm1.Command61");
+    mouseMove("MDIForm1.Label12");
+    EXPECT_EQ(as<Label>("MDIForm1.Label12")->backColor(), 0x00FFFFE0u);
+    mouseMove("MDIForm1.Picture1");
+    const std::pair<const char*, quint32> after[] = {
+        {"Label8", 0x00C0FFFF},  {"Label12", 0x00EEFFD0}, {"Label13", 0x00EEFFD0}, {"Label17", 0x0090C0FF},
+        {"Label16", 0x00D0D000}, {"Label22", 0x00E0E0E0}, {"Label18", 0x00C0C0FF}, {"Label10", 0x009090FF}};
+    for (const auto& [label, colour] : after)
+        EXPECT_EQ(as<Label>(QString("MDIForm1.") + label)->backColor(), colour) << label;
+}
+
+TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
+{
+    act([] { form<MDIForm1>().Timer3->setEnabled(true); });
+    advance(250);
+    act([this] { bar().show(); });
+    click("MDIForm1.Command61");
+    advance(100);
+    EXPECT_FALSE(bar().Timer3->enabled());
+    EXPECT_NE(caption("MDIForm1.Label3"), tour::welcomeText(true));
+}
+
+TEST_F(TourTest, EndButtonReturnsToTheControlPanel)
+{
+    open();
+    act([this] {
+        bar().Command[60]->setVisible(true);
+        bar().show();
+        bar().Picture2->setVisible(true);
+    });
+    click("MDIForm1.Command60");
+    EXPECT_FALSE(loaded("MDIForm1"));
+    EXPECT_TRUE(visible("Form2"));
+    EXPECT_TRUE(visible("Form18"));
+}
+
+TEST_F(TourTest, EveryControlTheStepsNameExists)
+{
+    const QStringList names = MDIForm1::namedControls();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& n : names) {
+        const QString window = n.section('.', 0, 0);
+        const QString name = n.section('.', 1);
+        bool found = false;
+        act([&] { found = formNamed(window).findControl(name) != nullptr; });
+        EXPECT_TRUE(found) << qPrintable(n);
+    }
+}
+
+TEST_F(TourTest, TextsTakenFromOtherWindowsMatchWhatTheyCarry)
+{
+    open();
+    for (int n = 2; n <= 10; ++n) {
+        click(button(n));
+        advance(1500);
+        if (n == 6) {
+            const QString t = caption("Form2.Label28");
+            EXPECT_TRUE(t.startsWith("Lo scopo principale dell'opera è quello di realizzare un mondo migliore nel terzo millennio."));
+            EXPECT_TRUE(t.contains("\"Quanto al fatto di essere innamorato, o innamorata"));
+            EXPECT_TRUE(t.endsWith("(Vuv Devovir).")) << qPrintable(t.right(40));
+        }
+    }
+    EXPECT_TRUE(caption("Form3.Label1").startsWith("Esercitare  in egual misura il corpo, la mente e l'anima  è indispensabile"));
+}
+
+
+struct CheckRow {
+    int check1, check3Before;
+    const char* caption;
+};
+
+TEST_F(TourTest, WindowModeRulesOfTheOptionBoxes)
+{
+    open();
+    const CheckRow rows[] = {{1, 0, "Finestra mobile"}, {1, 1, "Finestra centrale"}, {0, 0, "Finestra fissa"},
+                             {0, 1, "Finestra fissa"}};
+    for (const CheckRow& r : rows) {
+        SCOPED_TRACE(r.caption);
+        act([&] {
+            bar().Check1->setValue(1 - r.check1);
+            bar().Check3->setValue(r.check3Before);
+            bar().Check1->setValue(r.check1);
+        });
+        EXPECT_EQ(caption("MDIForm1.Check1"), r.caption);
+        EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 0);
+    }
+    act([this] { bar().Check3->setValue(1); });
+    EXPECT_EQ(caption("MDIForm1.Check1"), "Finestra laterale");
+    act([this] { bar().Check3->setValue(0); });
+    EXPECT_EQ(caption("MDIForm1.Check1"), "Finestra centrale");
+    EXPECT_FALSE(visible("MDIForm1.Check2"));
+}
+
+TEST_F(TourTest, OptionsOkMovesALowBarAndClearsTheFlags)
+{
+    open();
+    for (int top : {4400, 4401}) {
+        SCOPED_TRACE(top);
+        S().SpeedUp = "x";
+        act([&] {
+            // As the information icon opens the options panel.
+            for (Control* c : std::initializer_list<Control*>{bar().Frame1, bar().Check1, bar().Check3, bar().Command63})
+                c->setVisible(true);
+            bar().Check1->setValue(0);
+            bar().move(3000, top);
+        });
+        click("MDIForm1.Command63");
+        EXPECT_EQ(bar().top(), top > 4400 ? 2800 : 4400);
+        EXPECT_EQ(bar().left(), top > 4400 ? 0 : 3000);
+        EXPECT_EQ(S().SpeedUp.toText(), "");
+        EXPECT_EQ(S().MusicState.toText(), "stp");
+        EXPECT_FALSE(visible("MDIForm1.Frame1"));
+        EXPECT_TRUE(bar().Timer1->enabled());
+        advance(1500);
+    }
+}
+
+TEST_F(TourTest, SpeedUpAtLoadTicksTheHiddenBoxAndWhitensTheBar)
+{
+    S().SpeedUp = "Vz";
+    open();
+    EXPECT_EQ(as<CheckBox>("MDIForm1.Check2")->value(), 1);
+    EXPECT_EQ(as<PictureBox>("MDIForm1.Picture1")->backColor(), 0x00FFFFFFu);
+    act([this] { bar().Frame1->setVisible(true); });
+    click("MDIForm1.Command63");
+    EXPECT_EQ(S().AnimationsOff.toText(), "st");
+    EXPECT_EQ(S().PicturesOff.toText(), "Np");
+}
+
+
+TEST_F(TourTest, PrismFigureRaisesAndLowersItsArms)
+{
+    act([] { form<MDIForm1>(); });
+    struct Row {
+        int before, after;
+        const char* shown;
+        const char* hidden;
+    };
+    const Row rows[] = {{9, 10, "Image59", "Image58"}, {10, 11, "Image58", "Image59"}, {18, 1, "Image50", "Image51"},
+                        {0, 1, "Image50", "Image51"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.before);
+        act([&] {
+            S().PrismFrame = r.before;
+            as<Image>(QString("MDIForm1.") + r.hidden)->setVisible(true);
+        });
+        advance(100);
+        EXPECT_EQ(S().PrismFrame.toLong(), r.after);
+        EXPECT_TRUE(visible(QString("MDIForm1.") + r.shown));
+        EXPECT_FALSE(visible(QString("MDIForm1.") + r.hidden));
+    }
+    S().AnimationsOff = "st";
+    advance(500);
+    EXPECT_EQ(S().PrismFrame.toLong(), 1);
+}
+
+TEST_F(TourTest, EmblemTurnsThroughItsFramesInOrder)
+{
+    act([] { form<MDIForm1>(); });
+    S().AnimationsOff = "st"; // the emblem turns anyway
+    const char* order[] = {"Image14", "Image15", "Image16", "Image17", "Image18", "Image19", "Image20", "Image21",
+                           "Image31", "Image32", "Image33", "Image34", "Image71", "Image36", "Image37", "Image38",
+                           "Image39", "Image40", "Image41", "Image42", "Image43", "Image44", "Image45", "Image46",
+                           "Image47", "Image48", "Image49", "Image60", "Image61", "Image62", "Image63", "Image64",
+                           "Image65", "Image66", "Image67", "Image68", "Image69", "Image70", "Image72"};
+    for (int round = 0; round < 2; ++round)
+        for (int v = 0; v < 39; ++v) {
+            advance(133);
+            EXPECT_EQ(S().TourPictureStep.toLong(), v + 1);
+            EXPECT_TRUE(visible(QString("MDIForm1.") + order[v])) << order[v];
+            EXPECT_FALSE(visible(QString("MDIForm1.") + order[(v + 38) % 39])) << order[(v + 38) % 39];
+        }
+}
+
+TEST_F(TourTest, ColourRingNeverGainsTimersAndStopsOnPhaseFour)
+{
+    act([] { form<MDIForm1>(); });
+    auto enabled = [this] {
+        int n = 0;
+        for (Timer* t : bar().ringTimers)
+            n += t->enabled();
+        return n;
+    };
+    int last = enabled();
+    EXPECT_EQ(last, 4);
+    for (int i = 0; i < 6; ++i) {
+        advance(2000);
+        EXPECT_LE(enabled(), last);
+        last = enabled();
+    }
+    EXPECT_GE(last, 1);
+    S().AnimationsOff = "st";
+    advance(8000);
+    EXPECT_EQ(as<Label>("MDIForm1.Label25")->backColor(), 0x008080FFu);
+    EXPECT_EQ(as<Label>("MDIForm1.Label26")->backColor(), 0x00C0FFC0u);
+    EXPECT_EQ(as<Label>("MDIForm1.Label27")->backColor(), 0x00FFFFC0u);
+    EXPECT_TRUE(bar().ringTimers[0]->enabled());
+}
+
+TEST_F(TourTest, AChapterJumpFocusesItsForwardButtonASecondLater)
+{
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    advance(1100);
+    EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command6");
+}
+
+TEST_F(TourTest, SpeedUpMarkerShowsWhileTheFlagIsOn)
+{
+    open();
+    EXPECT_FALSE(visible("MDIForm1.Label40"));
+    S().SpeedUp = "Vz";
+    advance(20);
+    EXPECT_TRUE(visible("MDIForm1.Label40"));
+}
+
+
+TEST_F(TourTest, TheBodyChapterWalksThroughItsSampleFramesAndTable)
+{
+    open();
+    answerAtRandom(7); // the start window's fit questions, as on the opening walk
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label10");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Corpo");
+    EXPECT_TRUE(visible("Form4"));
+    EXPECT_FALSE(visible("Form4.Frame9"));
+    EXPECT_TRUE(visible("Form4.Picture2"));
+    for (int n = 12; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        click(button(n));
+        advance(1500);
+        EXPECT_EQ(visibleButtons(), (std::vector<int>{n - 1, n + 1}));
+        EXPECT_EQ(caption("MDIForm1.Label2"), "Corpo"); // steps 12 to 15 keep the chapter's title
+        switch (n) {
+        case 12:
+            EXPECT_TRUE(visible("Form4.Picture3"));
+            EXPECT_FALSE(visible("Form4.Picture2"));
+            break;
+        case 13:
+            EXPECT_EQ(caption("Form4.Label20"), "Vitamine e minerali");
+            EXPECT_TRUE(caption("Form4.Label21").startsWith("In un'alimentazione equilibrata, le vitamine ed i minerali"));
+            EXPECT_EQ(as<Control>("Form4.Command3")->top(), 5320);
+            break;
+        case 14:
+            EXPECT_EQ(caption("Form4.Label20"), "Colesterolo ed antiossidanti");
+            EXPECT_TRUE(loaded("News1"));
+            EXPECT_EQ(S().ArticleNumber.toLong(), 1269);
+            EXPECT_FALSE(visible("MDIForm1.Image5"));
+            break;
+        case 15:
+            EXPECT_FALSE(loaded("News1"));
+            EXPECT_EQ(caption("Form4.Label1"), "Tabella alimentare");
+            EXPECT_TRUE(visible("Form4.Frame1"));
+            EXPECT_EQ(bar().left(), 6880);
+            break;
+        case 16:
+            EXPECT_EQ(caption("Form4.Label1"), "Es. Peso desiderabile:  Kg  70");
+            EXPECT_EQ(caption("Form4.Label3"), "22");
+            EXPECT_TRUE(caption("Form4.Label8").startsWith("Esempio di alimentazione:\r\nColazione- 250 ml"));
+            EXPECT_TRUE(caption("Form4.Label8").endsWith("Sera- 250 ml  di latte." + QString(25, ' ') + "(kcal 2700 circa)."));
+            EXPECT_TRUE(caption("Form4.Label9").startsWith("Metabolismo basale: Cal 1750- (corretto, 1750)"));
+            EXPECT_FALSE(visible("Form4.Frame1"));
+            break;
+        }
+    }
+    click(button(15)); // back: the table is shown again
+    advance(1500);
+    EXPECT_TRUE(visible("Form4.Frame1"));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{14, 16}));
+    EXPECT_EQ(caption(button(16)), Forward);
+}
+
+
+TEST_F(TourTest, TheFitnessChapterEndsOnTheSampleTrainingCard)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label11");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Fitness");
+    EXPECT_FALSE(loaded("Form4"));
+    EXPECT_TRUE(visible("Form6.Picture2"));
+    click(button(18));
+    advance(1500);
+    EXPECT_EQ(caption("Form6.Label34"), "Fitness");
+    EXPECT_TRUE(caption("Form6.Label35").startsWith("La fitness (benessere globale)"));
+    EXPECT_EQ(as<Control>("Form6.Image68")->left(), 3860);
+    click(button(19));
+    advance(1500);
+    EXPECT_EQ(caption("Form6.Label1"), "Tabella esercizi");
+    EXPECT_TRUE(visible("Form6.Frame3"));
+    click(button(20));
+    advance(1500);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{19, 21}));
+    EXPECT_EQ(caption("Form6.Label1"), "Es. Pulsazioni cardiofitness: 140");
+    const QString card = caption("Form6.Label7");
+    EXPECT_EQ(card.split("\r\n").size(), 17);
+    EXPECT_TRUE(card.endsWith("4° giorno: cardiofitness, tapis roulant 60 min."));
+    EXPECT_FALSE(visible("Form6.Frame3"));
+    EXPECT_TRUE(visible("Form6.Frame9"));
+}
+
+
+TEST_F(TourTest, TheMindChaptersShowStressAndTheMemoryGameExample)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label12");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Mente");
+    EXPECT_TRUE(visible("Form7.Picture2"));
+    click(button(22));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label17"), "Stress");
+    EXPECT_TRUE(caption("Form7.Label18").startsWith("Ogni stimolo che provoca una reazione nervosa"));
+    click(button(23));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label1"), "Tabella stress");
+    EXPECT_TRUE(visible("Form7.Frame3"));
+    click(button(24));
+    advance(1500);
+    EXPECT_EQ(caption("Form7.Label1"), "Es. Quantità di stress: 25");
+    EXPECT_EQ(caption("Form7.Label8").split("\r\n").size(), 5);
+    EXPECT_TRUE(caption("Form7.Label6").startsWith("Potresti  fare   qualche  esercizio  di   rilassamento;"));
+    click(button(25));
+    advance(1500);
+    EXPECT_FALSE(loaded("Form7"));
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Mente esercizio");
+    for (int n : {26, 27, 28}) {
+        click(button(n));
+        advance(1500);
+    }
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{27, 29}));
+    EXPECT_EQ(caption("Form8.Label19"), "Memoria");
+    EXPECT_TRUE(caption("Form8.Label20").startsWith("L'ippocampo è il centro della memoria"));
+    EXPECT_TRUE(visible("Form8.Frame4"));
+    EXPECT_EQ(caption("Form8.Label9"), "Concentrati, e quando sei pronto; premi Via");
+    EXPECT_EQ(caption("Form8.Label12"), "Mattone");
+    EXPECT_EQ(caption("Form8.Label8"), "");
+    EXPECT_EQ(as<Label>("Form8.Label15")->foreColor(), 0x00000080u);
+    EXPECT_EQ(caption("Form8.Label21"), "Rapido");
+}
+
+
+TEST_F(TourTest, TheSoulChaptersOpenTheirWindowsAndTheSoulPanelASecondLater)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label14");
+    advance(900);
+    EXPECT_FALSE(bar().visible()); // Timer37 first, then Timer1
+    advance(600);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(visible("Form9.Picture2"));
+    EXPECT_FALSE(visible("Form9.Frame9"));
+    click(button(30));
+    advance(1500);
+    click(button(31));
+    advance(1500);
+    EXPECT_EQ(caption("Form9.Label1"), "Tabella crescita");
+    EXPECT_TRUE(visible("Form9.Frame3"));
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label15");
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Anima potenziamento");
+    EXPECT_FALSE(loaded("Form9"));
+    EXPECT_TRUE(visible("Form10.Picture2"));
+    click(button(34));
+    advance(1500);
+    EXPECT_TRUE(visible("Form10.Label2"));
+    for (int n : {35, 36, 37}) {
+        click(button(n));
+        advance(1500);
+    }
+    EXPECT_EQ(caption("Form10.Label30"), "Archivio Dati");
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{36, 38}));
+}
+
+} // namespace
