@@ -324,7 +324,9 @@ void MDIForm1::buildBar()
     };
     Label32 = link("Label32", 480, 735, "English");
     Label31 = link("Label31", 1320, 1695, "Riduci la schermata");
-    Label24 = link("Label24", 3120, 1575, "Presentazione sul Web");
+    // Our font draws this caption wider than the design's: the label starts a little to the left, on one line.
+    Label24 = link("Label24", 3000, 1695, "Presentazione sul Web");
+    Label24->setWordWrap(false);
 
     Frame1 = make<Frame>(QStringLiteral("Frame1"), 120, 2520, 4695, 420, Picture2);
     Frame1->setBackColor(BarBack);
