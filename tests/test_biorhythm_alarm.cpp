@@ -94,11 +94,15 @@ TEST_F(BiorhythmAlarmTest, ADateAloneOrCancelNeverFires)
 {
     openBio();
     const int beeps = sound_->beeps;
-    setAlarm("25/12/2030");
-    EXPECT_TRUE(visible("Bio1.Image18"));
-    advance(5000);
-    EXPECT_EQ(sound_->beeps, beeps);
-    EXPECT_EQ(rings(), 0);
+    // A date is far above any time of day.
+    for (const char* typed : {"25/12/2030", "1/1/2000 08:00"}) {
+        setAlarm(typed);
+        EXPECT_TRUE(visible("Bio1.Image18")) << typed;
+        advance(5000);
+        EXPECT_EQ(sound_->beeps, beeps) << typed;
+        EXPECT_EQ(rings(), 0);
+    }
+    EXPECT_TRUE(bio().Image18->tooltip().endsWith(" - Timer: 01/01/2000 08:00:00")) << qPrintable(bio().Image18->tooltip());
     setAlarm("");
     EXPECT_FALSE(visible("Bio1.Image18"));
     EXPECT_EQ(S().AlarmText.toText(), "");
