@@ -91,6 +91,18 @@ public:
     void discardSetting(); // Image15.Click
     void ToggleFastMode();  // mnuVelocizza.Click, Ctrl+B
 
+    // The alarm: the entry (Image17/Image18.Click), the check of every
+    // Timer10 tick and the ring a second after it fired (Timer8).
+    void alarmEntry();
+    void alarmCheck();
+    void alarmRing();
+    // Label37.Click: today's date typed and set as the system date, or the
+    // exploration-date wizard while another date is shown.
+    void systemDate();
+    // mnuSfondo.Click: the light scheme of the design or the dark one, by the
+    // window's background colour.
+    void switchScheme();
+
     // Chart surface and its marks.
     Line *Line2, *Line1, *Line63, *Line83, *Line3;
     Label *Label99, *Label148, *Label149;
@@ -153,7 +165,7 @@ public:
     int PhysicalShift = 0, IntellectualShift = 0, EmotionalShift = 0;
     int PhysicalSetting = 50, IntellectualSetting = 50, EmotionalSetting = 50;
     BirthParts Birth;
-    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn, AlarmTime;
+    QString ChartMark, MoonYear, PersistenceChosen, SaintSearch, FourthCycleOn;
     QString PendingStepMark, SaveInProgress, DayNoteA, DayNoteB;
     QString DateHelpA, DateHelpB, DateHelpC;
     QString PreviousDateText, DraftDateText;
@@ -162,6 +174,8 @@ public:
     int ExploreMonthNumber = 0;
     // Once the card-number box has had a key, the main window is not offered.
     bool LaunchedFromMain = false;
+    // Set once the alarm has fired; cleared while the time of day is below the alarm.
+    bool AlarmRung = false;
 
 protected:
     void build() override;

@@ -41,7 +41,7 @@ QString tickRow(const Label* row)
 void Bio1::onLoad()
 {
     move(0, 0, 12000, 9200);
-    AlarmTime.clear();
+    state().AlarmTime = QString();
     state().LineBreak = CRLF;
     const QString br = lineBreak();
     Label99->setCaption(lines(QStringLiteral("_"), 9, br) + br + br + br + br + lines(QStringLiteral("_"), 9, br));
@@ -160,6 +160,11 @@ void Bio1::wire()
     Timer6->onTimer = [this] { holidayTick(); };
     Timer7->onTimer = [this] { dateEcho(); };
     Timer9->onTimer = [this] { sizeGuard(); };
+    Timer8->onTimer = [this] { alarmRing(); };
+    Timer10->onTimer = [this] { alarmCheck(); };
+    Image17->onClick = Image18->onClick = [this] { alarmEntry(); };
+    Label37->onClick = [this] { systemDate(); };
+    mnuSfondo->onClick = [this] { switchScheme(); };
 
     Picture1->onClick = [this] { exactAge(); };
     Image28->onClick = [this] { exactAge(); };
