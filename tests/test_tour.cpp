@@ -876,4 +876,20 @@ TEST_F(TourTest, TheEmpowermentStepsOpenTheBiorhythmAndTheOverallView)
     EXPECT_EQ(visibleButtons(), (std::vector<int>{34, 36}));
 }
 
+TEST_F(TourTest, TheSoulPanelTimerActsEvenWhenTheUserHasGoneOnToTheMessage)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label14");
+    advance(300);
+    // Step 30 before step 29's timer has ticked: the timer still hides the message frame.
+    act([] { form<MDIForm1>().Command[30]->onClick(); });
+    EXPECT_TRUE(visible("Form9.Frame9"));
+    advance(1500);
+    EXPECT_FALSE(visible("Form9.Frame9"));
+    EXPECT_TRUE(visible("Form9.Picture2"));
+    EXPECT_EQ(caption("Form9.Label17"), "Anima (paragrafo)");
+}
+
 } // namespace
