@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/openers.h"
 #include "kit.h"
+#include "sections/form10.h"
 #include "tour/mdiform1.h"
 #include "tour/tour_steps.h"
 
@@ -731,6 +732,164 @@ TEST_F(TourTest, TheSoulChaptersOpenTheirWindowsAndTheSoulPanelASecondLater)
     }
     EXPECT_EQ(caption("Form10.Label30"), "Archivio Dati");
     EXPECT_EQ(visibleButtons(), (std::vector<int>{36, 38}));
+}
+
+TEST_F(TourTest, TheSoulPanelAndGrowthResultSteps)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label14");
+    advance(1500);
+    click(button(30));
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Anima"); // step 30 keeps step 29's title
+    EXPECT_EQ(caption("Form9.Label17"), "Anima (paragrafo)");
+    EXPECT_TRUE(visible("Form9.Frame9"));
+    const QString message = caption("Form9.Label18");
+    EXPECT_EQ(message.size(), 1179);
+    EXPECT_EQ(message.split("\r\n").size(), 7);
+    EXPECT_TRUE(message.endsWith("N.B. Le indicazioni proposte sono puramente orientative\r\n"
+                                 "(rivolgersi eventualmente ad uno specialista)."));
+    EXPECT_EQ(as<Control>("Form9.Image24")->tooltip(), "Vedi anche n°1463 -> La meditazione platonica");
+    EXPECT_TRUE(visible("Form9.Image24"));
+    EXPECT_TRUE(visible("Form9.Image22"));
+    EXPECT_FALSE(visible("Form9.Label1"));
+    EXPECT_FALSE(visible("Form9.Picture2"));
+    advance(3000);
+    EXPECT_TRUE(visible("Form9.Frame9")); // the message stays until the user moves on
+
+    // Back to 29: a second later the panel returns and the message goes.
+    click(button(29));
+    advance(900);
+    EXPECT_TRUE(visible("Form9.Frame9"));
+    advance(600);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(visible("Form9.Picture2"));
+    EXPECT_FALSE(visible("Form9.Frame9"));
+
+    for (int n : {30, 31, 32}) {
+        click(button(n));
+        advance(1500);
+    }
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{31, 33}));
+    EXPECT_EQ(caption("Form9.Label1"), "Es. Valutazione (orientativa):  8");
+    EXPECT_EQ(as<Label>("Form9.Label1")->backColor(), 0x00C0FFC0u);
+    EXPECT_FALSE(visible("Form9.Frame3"));
+    EXPECT_TRUE(visible("Form9.Image25"));
+    EXPECT_TRUE(visible("Form9.Command16"));
+    EXPECT_EQ(caption("Form9.Command16"), "Regressione");
+    EXPECT_EQ(caption("Form9.Label10"), "Alimenti per l'anima sono: preghiera, meditazione, filosofia, arte e musica.");
+    const QString formula = caption("Form9.Label6");
+    EXPECT_EQ(formula.size(), 401);
+    EXPECT_EQ(formula.split("\r\n").size(), 9);
+    EXPECT_TRUE(formula.startsWith("Rilassati e ripeti lentamente:\r\n\r\n\"Sono calmo, tranquillo, i miei muscoli  sono pe-"));
+    EXPECT_TRUE(formula.endsWith("senza sforzo cosciente raggiungo risultati positivi.\""));
+    const QString second = caption("Form9.Label7");
+    EXPECT_EQ(second.size(), 307);
+    EXPECT_TRUE(second.startsWith("Ripeti tre volte prima di coricarti:\r\nsono libero, rilassato e leggero,"));
+    EXPECT_TRUE(second.endsWith("cerco nella vita la qualità, le idee positive."));
+
+    // Back from 33 to 32: the empowerment window closes, the soul window opens afresh on the result.
+    click(button(33));
+    advance(1500);
+    EXPECT_FALSE(loaded("Form9"));
+    click(button(32));
+    advance(1500);
+    EXPECT_FALSE(loaded("Form10"));
+    EXPECT_EQ(caption("Form9.Label1"), "Es. Valutazione (orientativa):  8");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Anima");
+}
+
+TEST_F(TourTest, TheEmpowermentStepsOpenTheBiorhythmAndTheOverallView)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label15");
+    advance(1500);
+    click(button(34));
+    advance(1500);
+    click(button(35));
+    // The owner's Timer6 is enabled by the step and has not ticked yet.
+    bool timer6 = false, timer21 = true;
+    act([&] {
+        timer6 = form<sections::Form10>().Timer6->enabled();
+        timer21 = form<sections::Form10>().Timer21->enabled();
+    });
+    EXPECT_TRUE(timer6);
+    EXPECT_FALSE(timer21);
+    EXPECT_TRUE(loaded("Bio1"));
+    EXPECT_TRUE(windowNamed("Bio1").visible());
+    advance(1500);
+    EXPECT_EQ(caption("Form10.Label39"), "Felicità");
+    EXPECT_TRUE(caption("Form10.Label40").startsWith(
+        "Insieme al pensiero positivo l'umorismo è una componente importante della felicità,"));
+    EXPECT_TRUE(visible("Form10.Frame5"));
+    EXPECT_EQ(as<Control>("Form10.Frame5")->left(), 1720);
+    EXPECT_EQ(as<Control>("Form10.Image23")->tooltip(), "Vedi anche n°72 -> Alchimia della felicità");
+    EXPECT_TRUE(visible("Form10.Command13"));
+    EXPECT_EQ(as<Control>("Form10.Command13")->tooltip(), "Felicità e pensiero positivo");
+    for (const char* c : {"Form10.Picture6", "Form10.Image18", "Form10.Text3", "Form10.Frame1", "Form10.Label24",
+                          "Form10.Picture5", "Form10.Command22"})
+        EXPECT_FALSE(visible(c)) << c;
+
+    // Back to 34 closes the biorhythm window; 35 again opens it again.
+    click(button(34));
+    advance(1500);
+    EXPECT_FALSE(loaded("Bio1"));
+    click(button(35));
+    advance(1500);
+    EXPECT_TRUE(loaded("Bio1"));
+
+    click(button(36));
+    EXPECT_EQ(bar().top(), 200);
+    EXPECT_FALSE(loaded("Bio1"));
+    act([&] { timer21 = form<sections::Form10>().Timer21->enabled(); });
+    EXPECT_TRUE(timer21);
+    // The sample caption stands until the balance evaluation writes its own.
+    EXPECT_EQ(caption("Form10.Label28"), "\r\nRappresentazione di esempio");
+    advance(1500);
+    EXPECT_EQ(caption("Form10.Label30"), "Vista complessiva");
+    EXPECT_EQ(as<Label>("Form10.Label24")->foreColor(), 0x80000008u);
+    EXPECT_FALSE(visible("Form10.Frame5"));
+    EXPECT_FALSE(visible("Form10.Image11"));
+    EXPECT_EQ(as<Control>("Form10.Image11")->top(), 6820);
+    EXPECT_EQ(as<Control>("Form10.Image11")->left(), 2380);
+    for (const char* c : {"Form10.Picture4", "Form10.Image1", "Form10.Image18", "Form10.Text3", "Form10.Label24",
+                          "Form10.Label28", "Form10.Picture3", "Form10.Picture5", "Form10.Command22"})
+        EXPECT_TRUE(visible(c)) << c;
+    for (const char* c : {"Form10.Picture8", "Form10.Picture2", "Form10.Label2", "Form10.Label3", "Form10.Frame1"})
+        EXPECT_FALSE(visible(c)) << c;
+    for (int i = 50; i <= 59; ++i) {
+        EXPECT_EQ(as<Control>(QString("Form10.Image%1").arg(i))->left(), 8760);
+        EXPECT_EQ(as<Control>(QString("Form10.Image%1").arg(i))->top(), 600);
+    }
+    EXPECT_EQ(as<Control>("Form10.Command22")->left(), 9280);
+    EXPECT_EQ(as<Control>("Form10.Command22")->tooltip(), "Informazioni sul grafico");
+
+    // Back from 36 to 35: the biorhythm window again, the happiness message over the view.
+    click(button(35));
+    advance(1500);
+    EXPECT_TRUE(loaded("Bio1"));
+    EXPECT_TRUE(visible("Form10.Frame5"));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{34, 36}));
+}
+
+TEST_F(TourTest, TheSoulPanelTimerActsEvenWhenTheUserHasGoneOnToTheMessage)
+{
+    open();
+    answerAtRandom(7);
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label14");
+    advance(300);
+    // Step 30 before step 29's timer has ticked: the timer still hides the message frame.
+    act([] { form<MDIForm1>().Command[30]->onClick(); });
+    EXPECT_TRUE(visible("Form9.Frame9"));
+    advance(1500);
+    EXPECT_FALSE(visible("Form9.Frame9"));
+    EXPECT_TRUE(visible("Form9.Picture2"));
+    EXPECT_EQ(caption("Form9.Label17"), "Anima (paragrafo)");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sections/fitness_content.h"
 #include "sections/mind_content.h"
 #include "sections/mind_exercise_content.h"
+#include "sections/soul_empowerment_content.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -90,6 +91,13 @@ QString referencedText(const QString& ref)
                 return page.lines.join(lb);
         throw Failure(("no mind help page " + item).toStdString());
     }
+    if (ref.startsWith(QLatin1String("@soulEmpowerment.help."))) {
+        const auto& help = content::soulEmpowerment().help;
+        auto it = help.find(ref.mid(22));
+        if (it == help.end())
+            throw Failure(("no soul empowerment help page " + ref.mid(22)).toStdString());
+        return it->second.lines.join(lb);
+    }
     if (ref.startsWith(QLatin1String("@mindExercise.help."))) {
         const QString item = ref.mid(19);
         for (const auto& page : content::mindExercise().help)
@@ -122,6 +130,11 @@ void setProperty(const QString& path, const QString& value)
         throw Failure(("no property in " + path).toStdString());
     const QString prop = path.mid(dot + 1);
     QObject* o = control(path.left(dot));
+    // The owners' timers: the step only switches them, their handlers are the owners'.
+    if (auto* t = dynamic_cast<Timer*>(o); t && prop == QLatin1String("Enabled")) {
+        t->setEnabled(value != QLatin1String("0"));
+        return;
+    }
     auto* c = dynamic_cast<Control*>(o);
     if (!c)
         throw Failure(("no control " + path).toStdString());
@@ -728,6 +741,8 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         setProperty(arg, a.mid(2).join(lineBreak()));
     else if (op == QLatin1String("place"))
         move(s.left, s.top);
+    else if (op == QLatin1String("hourglass"))
+        screen().setMousePointer(11);
     else if (op == QLatin1String("music"))
         S().MusicState = arg;
     else if (op == QLatin1String("unload"))
