@@ -456,4 +456,31 @@ void SectionWindow::animationsItem()
     animationsSwitched(on);
 }
 
+SectionWindow::ArchiveDiscMenus SectionWindow::buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
+                                                                    const QString& videoKey)
+{
+    auto item = [this, &leave](const char* name, const char* caption, MenuItem* parent, const QString& key = {},
+                               void (*opener)() = nullptr) {
+        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
+        if (opener)
+            m->onClick = [leave, opener] { leave(opener); };
+        return m;
+    };
+    ArchiveDiscMenus m{};
+    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
+    m.agenda = item("mnuAgenda", "&Agenda", archive, QStringLiteral("Ctrl+G"), app::OpenAgenda);
+    item("mnuTa1", "-", archive);
+    m.books = item("mnuLibri", "&Libri", archive, QStringLiteral("Ctrl+L"), app::OpenBookArchive);
+    item("mnuTa2", "-", archive);
+    m.discs = item("mnuDischi", "&Dischi", archive, QStringLiteral("Ctrl+D"), app::OpenDiscArchive);
+    item("mnuTa3", "-", archive);
+    m.video = item("mnuVideo", "&Video", archive, videoKey, app::OpenVideoArchive);
+
+    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
+    m.cover = item("mnuCopertina", "&Rodado d ezadidada", disc, QStringLiteral("Ctrl+F"), app::OpenDisc);
+    item("mnuTd1", "-", disc);
+    m.texts = item("mnuTesti", "&Testi", disc, QStringLiteral("Ctrl+T"), app::OpenDiscTexts);
+    return m;
+}
+
 } // namespace vt::ui

@@ -179,6 +179,14 @@ public:
     void hoverReset();
 
 protected:
+    // The Archive and Disc menus the section windows share: each item leaves
+    // the section through `leave` for its window.
+    struct ArchiveDiscMenus {
+        MenuItem *agenda, *books, *discs, *video, *cover, *texts;
+    };
+    ArchiveDiscMenus buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
+                                           const QString& videoKey = QStringLiteral("Ctrl+Y"));
+
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
 

@@ -75,19 +75,9 @@ void Form6::buildMenus()
         setPicture(mnuSfondo->checked() ? Pictures + "sfondo.svg" : QString());
     };
 
-    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
-    item("mnuTa1", "-", archive);
-    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
-    item("mnuTa2", "-", archive);
-    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
-    item("mnuTa3", "-", archive);
-    mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+J", nav(app::OpenVideoArchive));
-
-    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    mnuCopertina = item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
-    item("mnuTd1", "-", disc);
-    mnuTesti = item("mnuTesti", "&Testi", disc, "Ctrl+T", nav(app::OpenDiscTexts));
+    const ArchiveDiscMenus shared = buildArchiveDiscMenus([this](void (*opener)()) { go(opener); }, QStringLiteral("Ctrl+J"));
+    mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
+    mnuCopertina = shared.cover, mnuTesti = shared.texts;
 
     MenuItem* help = item("mnuHelp", "&Help", nullptr);
     MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
