@@ -10,6 +10,7 @@
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
+#include "biorhythm/saint_search.h"
 #include "disc/disc_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
@@ -45,6 +46,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
+        {"biorhythm_about.json", [] { content::biorhythmAbout(); }},
         {"biorhythm_help.json", [] { content::biorhythmHelp(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
@@ -82,6 +84,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"news_articles_3344.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
+        {"saint_keywords.json", [] { content::saintKeywordTable(); }},
         {"soul.json", [] { content::soul(); }},
         {"tour_steps.json", [] { content::tourSteps(); }},
         {"soul_empowerment.json", [] { content::soulEmpowerment(); }},
