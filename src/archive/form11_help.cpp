@@ -16,6 +16,9 @@ const QString Pictures = QStringLiteral(":/pictures/archive/");
 
 void Form11::buildHelp()
 {
+    // The command panel that shows the pages lies over the card and the
+    // picture panel: of overlapping windowed controls the first lies on top.
+    messageFrame()->lower();
     for (auto& [cycle, item] : helpItems) {
         for (const content::ArchiveHelpPage& page : content::archiveHelp()) {
             if (page.item != item->name())

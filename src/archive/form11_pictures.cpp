@@ -38,6 +38,9 @@ void Form11::buildPictures()
     // The panel's controls at their design places; the tools picture and
     // its faces over the right edge, the hotspots of the tools and close
     // icons at the bottom right.
+    // The panel lies over the card's right column: of overlapping windowed
+    // controls the first one lies on top.
+    Picture2->lower();
     Picture2->setPicture(Pictures + "pannello.svg");
     image(23)->move(0, 0, 5680, 3955);
     image(46)->move(260, 240, 3600, 3525);
