@@ -3,6 +3,7 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "archive/archive_help_content.h"
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/article_links.h"
@@ -43,6 +44,7 @@ using namespace vt::test;
 TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
+        {"archive_help.json", [] { content::archiveHelp(); }},
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
