@@ -403,37 +403,58 @@ TEST_F(NewspaperGridTest, TheTitleIconSwitchesTheCharacterSize)
     EXPECT_EQ(setting(), std::tuple(10.0, 10.0, 100, 4700));
 }
 
+namespace {
+
+const QString Text700 = QString("Un testo di prova") + QString(782, 'x') + '.';
+const QString Text898 = QString("Un altro testo") + QString(685, 'y') + '.';
+
+// An article file with 700 (and its date and category) and 898, put into the data folder and read.
+void supplyArticleFile()
+{
+    QJsonArray file;
+    file.append(QJsonObject{{"Numero", "700"},
+                            {"Titolo", "Un articolo di prova"},
+                            {"Articolo", Text700},
+                            {"Data", "05/05/2008"},
+                            {"Categoria", "950"}});
+    file.append(QJsonObject{{"Numero", "898"}, {"Titolo", "Una prova diversa"}, {"Articolo", Text898}});
+    QFile f(files().dataFolder() + "/articoli.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(file).toJson());
+    f.close();
+    newspaper::forgetSuppliedArticles();
+    ASSERT_TRUE(newspaper::suppliedArticles().refusal.isEmpty())
+        << newspaper::suppliedArticles().refusal.toStdString();
+}
+
+} // namespace
+
 TEST_F(NewspaperGridTest, ALaterArticleFileFillsOnlyTheRecordsLeftEmpty)
 {
-    using newspaper::forgetSuppliedArticles;
-    forgetSuppliedArticles();
+    newspaper::forgetSuppliedArticles();
     act([] { newspaper::NewsArchive::ensure(); });
     ASSERT_EQ(sql("SELECT COALESCE(Titolo, '') || COALESCE(Articolo, '') FROM Articoli WHERE Numero IN (700, 898)"),
               (QStringList{"", ""}));
     // The user wrote a telephone number into 898: that record is theirs now.
     sql("UPDATE Articoli SET Telefono = '0123' WHERE Numero = 898");
-    const QString text700 = QString("Un testo di prova") + QString(782, 'x') + '.';
-    const QString text898 = QString("Un altro testo") + QString(685, 'y') + '.';
-    QJsonArray file;
-    file.append(QJsonObject{{"Numero", "700"},
-                            {"Titolo", "Un articolo di prova"},
-                            {"Articolo", text700},
-                            {"Data", "05/05/2008"},
-                            {"Categoria", "950"}});
-    file.append(QJsonObject{{"Numero", "898"}, {"Titolo", "Una prova diversa"}, {"Articolo", text898}});
-    {
-        QFile f(files().dataFolder() + "/articoli.json");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(file).toJson());
-    }
-    forgetSuppliedArticles();
-    ASSERT_TRUE(newspaper::suppliedArticles().refusal.isEmpty())
-        << newspaper::suppliedArticles().refusal.toStdString();
+    supplyArticleFile();
     act([] { newspaper::NewsArchive::ensure(); });
     EXPECT_EQ(sql("SELECT Titolo || '|' || Articolo || '|' || Data || '|' || Categoria FROM Articoli WHERE Numero = 700"),
-              QStringList{"Un articolo di prova|" + text700 + "|05/05/2008|950"});
+              QStringList{"Un articolo di prova|" + Text700 + "|05/05/2008|950"});
     EXPECT_EQ(sql("SELECT COALESCE(Titolo, '') || COALESCE(Articolo, '') || Telefono FROM Articoli WHERE Numero = 898"),
               QStringList{"0123"});
     EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli"), QStringList{"3648"});
-    forgetSuppliedArticles();
+    newspaper::forgetSuppliedArticles();
+}
+
+TEST_F(NewspaperGridTest, ALaterArticleFileLeavesARenumberedArchiveAlone)
+{
+    newspaper::forgetSuppliedArticles();
+    act([] { ASSERT_TRUE(newspaper::NewsArchive::renumber()); });
+    // 666 is missing: every number above it moved down by one.
+    supplyArticleFile();
+    act([] { newspaper::NewsArchive::ensure(); });
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli WHERE Titolo IN ('Un articolo di prova', 'Una prova diversa')"),
+              QStringList{"0"});
+    newspaper::forgetSuppliedArticles();
 }

@@ -130,8 +130,9 @@ void exec(QSqlQuery& q)
 
 // An article file supplied after the archive was made: its titles and texts
 // go into the records still as they were made without them (title and text
-// empty, every other field as the work carries it), so nothing the user
-// wrote or renumbered is touched. One transaction.
+// empty, every other field as the work carries it, and still in the place
+// the filling gave the number), so nothing the user wrote or renumbered is
+// touched. One transaction.
 void fillFromArticleFile(QSqlDatabase& db)
 {
     if (!suppliedArticles().merged)
@@ -147,9 +148,16 @@ void fillFromArticleFile(QSqlDatabase& db)
         qlonglong rowid;
         const ArticleRecord* record;
     };
+    // The filling inserts the numbers in rising order into a new table: the k-th number gets row k.
+    QHash<QString, qlonglong> madeRow;
+    for (int n = 1; n <= 3653; ++n)
+        if (carried.find(QString::number(n)))
+            madeRow.insert(QString::number(n), madeRow.size() + 1);
     std::vector<Fill> fills;
     while (empty.next()) {
         const QString number = empty.value(1).toString();
+        if (madeRow.value(number) != empty.value(0).toLongLong())
+            continue;
         const ArticleRecord* made = carried.find(number);
         const ArticleRecord* given = supplied.find(number);
         if (!made || !given || (given->title.isEmpty() && given->text.isEmpty()))
