@@ -126,9 +126,9 @@ TEST_F(NewspaperGridTest, TheSmallViewAndTheGridIcon)
     EXPECT_TRUE(visible("News1.Image47"));
     EXPECT_TRUE(visible("News1.Image48"));
     EXPECT_FALSE(visible("News1.Image11"));
-    // The grid keeps inside the edge strips.
-    EXPECT_LE(grid().width(), 5740);
-    EXPECT_LE(grid().height(), 3760);
+    // The grid covers the small view, its picture edges included.
+    EXPECT_EQ(grid().width(), 6000);
+    EXPECT_EQ(grid().height(), 4000);
     // Hidden by the grid icon with "G" in the label: the icon brings back the full view.
     click("News1.Image14");
     EXPECT_FALSE(visible("News1.Picture3"));

@@ -62,8 +62,10 @@ void News1::gridFont(const char* item, double size)
 // places in a query, not records that an edit could be written back to.
 void News1::showArticleGrid()
 {
-    ArticleGrid->move(0, 0, Image48->visible() ? Image48->left() : Picture3->width() - 30,
-                      Image47->visible() ? Image47->top() : Picture3->height() - 45);
+    // Over the panel's picture of a grid; in the small view over its picture edges too, since the
+    // grid brings scroll bars of its own.
+    const bool edges = Image47->visible() || Image48->visible();
+    ArticleGrid->move(0, 0, Picture3->width() - (edges ? 0 : 30), Picture3->height() - (edges ? 0 : 45));
     if (ArticleGrid->dirty() && gridSource_ == articleSource_)
         return;
     Trap unreadable; // an archive that cannot be read leaves the grid empty
