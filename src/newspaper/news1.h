@@ -11,6 +11,7 @@
 
 namespace vt::data {
 class RecordSource;
+class DataGrid;
 }
 
 namespace vt::newspaper {
@@ -165,6 +166,8 @@ public:
     // Grid panel.
     PictureBox* Picture3;
     Image *Image45, *Image47, *Image48;
+    // The records of ArticleSource, one row a record; edits wait for New's question.
+    data::DataGrid* ArticleGrid;
     // Strips and rules.
     Image *Image3, *Image11, *Image49, *Image60, *Image44;
     Label* Label2;
@@ -205,7 +208,23 @@ private:
     void onDblClick() override;
     void wireLayouts();
     void wireArchive();
+    // The grid views (grid.cpp) and the toolbar, command bar and field icons (toolbar.cpp).
+    void buildArticleGrid();
+    void wireGrid();
+    void wireToolbar();
+    void gridCommand();
+    void gridIcon();
+    void smallGrid();
+    void grid1();
+    void grid2();
+    void grid3();
+    void showArticleGrid();
+    void settleGridEdits(bool keep);
+    void gridFont(const char* item, double size);
+    void mainApplication();
+    void titleZoom();
     std::shared_ptr<data::RecordSource> articleSource_; // opened on first use, lives for the run
+    std::shared_ptr<data::RecordSource> gridSource_;    // the source the grid's rows and edits belong to
     void smallWatch();
     // Unloads and loads the window again and shows it at a state and size.
     void reloadAt(int state, int height, int width);

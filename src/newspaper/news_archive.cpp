@@ -128,6 +128,71 @@ void exec(QSqlQuery& q)
         throw Failure(q.lastError().text().toStdString());
 }
 
+// An article file supplied after the archive was made: its titles and texts
+// go into the records still as they were made without them (title and text
+// empty, every other field as the work carries it, and still in the place
+// the filling gave the number), so nothing the user wrote or renumbered is
+// touched. One transaction.
+void fillFromArticleFile(QSqlDatabase& db)
+{
+    if (!suppliedArticles().merged)
+        return;
+    const ArticleCollection& carried = ArticleCollection::builtIn();
+    const ArticleCollection& supplied = *suppliedArticles().merged;
+    QSqlQuery empty(db);
+    if (!empty.exec(QStringLiteral("SELECT rowid, \"Numero\", \"Data\", \"Categoria\", \"Email\", \"Telefono\", "
+                                   "\"Collegamento\" FROM Articoli WHERE COALESCE(\"Titolo\", '') = '' AND "
+                                   "COALESCE(\"Articolo\", '') = ''")))
+        throw Failure(empty.lastError().text().toStdString());
+    struct Fill {
+        qlonglong rowid;
+        const ArticleRecord* record;
+    };
+    // The filling inserts the numbers in rising order into a new table: the k-th number gets row k.
+    QHash<QString, qlonglong> madeRow;
+    for (int n = 1; n <= 3653; ++n)
+        if (carried.find(QString::number(n)))
+            madeRow.insert(QString::number(n), madeRow.size() + 1);
+    std::vector<Fill> fills;
+    while (empty.next()) {
+        const QString number = empty.value(1).toString();
+        if (madeRow.value(number) != empty.value(0).toLongLong())
+            continue;
+        const ArticleRecord* made = carried.find(number);
+        const ArticleRecord* given = supplied.find(number);
+        if (!made || !given || (given->title.isEmpty() && given->text.isEmpty()))
+            continue;
+        auto text = [&](int column) { return empty.value(column).isNull() ? QString() : empty.value(column).toString(); };
+        if (text(2) != made->date || text(3) != made->category || !text(4).isEmpty() || !text(5).isEmpty() ||
+            text(6) != made->link.value_or(QString()))
+            continue;
+        fills.push_back({empty.value(0).toLongLong(), given});
+    }
+    empty.finish();
+    if (fills.empty())
+        return;
+    if (!db.transaction())
+        throw Failure(db.lastError().text().toStdString());
+    QSqlQuery up(db);
+    up.prepare(QStringLiteral("UPDATE Articoli SET \"Titolo\" = ?, \"Articolo\" = ?, \"Data\" = ?, "
+                              "\"Categoria\" = ?, \"Collegamento\" = ? WHERE rowid = ?"));
+    for (const Fill& f : fills) {
+        up.addBindValue(f.record->title);
+        up.addBindValue(f.record->text);
+        up.addBindValue(f.record->date);
+        up.addBindValue(f.record->category);
+        up.addBindValue(f.record->link.value_or(QString()));
+        up.addBindValue(f.rowid);
+        if (!up.exec()) {
+            const QString e = up.lastError().text();
+            db.rollback();
+            throw Failure(e.toStdString());
+        }
+    }
+    if (!db.commit())
+        throw Failure(db.lastError().text().toStdString());
+}
+
 } // namespace
 
 void NewsArchive::ensure()
@@ -140,8 +205,10 @@ void NewsArchive::ensure()
         throw Failure(q.lastError().text().toStdString());
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM Articoli")) || !q.next())
         throw Failure(q.lastError().text().toStdString());
-    if (q.value(0).toInt() > 0)
+    if (q.value(0).toInt() > 0) {
+        fillFromArticleFile(c.db());
         return;
+    }
     const ArticleCollection& articles = ArticleCollection::current();
     if (!c.db().transaction())
         throw Failure(c.db().lastError().text().toStdString());

@@ -34,7 +34,9 @@ class NewsArchive {
 public:
     static constexpr const char* Database = "Nuvrelo";
     // Makes the table when missing and fills an empty one from the collection,
-    // in one transaction. Throws Failure when the database cannot be written.
+    // in one transaction; in a table made before an article file was supplied,
+    // fills the records still without title and text from it. Throws Failure
+    // when the database cannot be written.
     static void ensure();
     // Numbers every record 1, 2, 3 ... in stored order, in one transaction:
     // either all numbers change or none. False on failure.

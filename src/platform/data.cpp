@@ -537,8 +537,21 @@ QString DataGrid::cell(int row, int col) const
     return it ? it->text() : QString();
 }
 
+void DataGrid::setReadOnly(bool on)
+{
+    if (on == readOnly_)
+        return;
+    if (on)
+        editTriggers_ = int(table_->editTriggers());
+    readOnly_ = on;
+    table_->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::EditTriggers::fromInt(editTriggers_));
+}
+
 void DataGrid::userEdit(int row, int col, const QString& text)
 {
+    if (readOnly_)
+        return;
     if (row < 0 || row >= rows() || col < 0 || col >= table_->columnCount())
         return;
     filling_ = true;

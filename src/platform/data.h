@@ -131,6 +131,9 @@ public:
     void userEdit(int row, int col, const QString& text);
     QString cell(int row, int col) const;
     int rows() const;
+    // A read-only grid shows its records and takes no edit.
+    void setReadOnly(bool on);
+    bool readOnly() const { return readOnly_; }
     std::function<void()> onDirty;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
@@ -154,6 +157,8 @@ private:
     std::vector<Variant> marks_;
     std::vector<Edit> pending_;
     bool filling_ = false;
+    bool readOnly_ = false;
+    int editTriggers_ = 0; // the table's own, while read-only
 };
 
 } // namespace vt::data

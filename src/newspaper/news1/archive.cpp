@@ -369,6 +369,7 @@ void News1::NewCommand()
     if (v.GridChanged == QLatin1String("Si")) {
         if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
                    QStringLiteral("Griglia Archivio")) == Yes) {
+            settleGridEdits(true); // before the reload, which makes the grid anew
             reloadAt(0, 9220, 12100);
             Label40->setCaption(QStringLiteral("Attendere"));
             Label40->setTooltip(QStringLiteral("Fine ricerca"));
@@ -378,6 +379,7 @@ void News1::NewCommand()
             v.GridChanged.clear();
             closeGrid();
         } else {
+            settleGridEdits(false);
             closeGrid();
             v.GridChanged.clear();
         }

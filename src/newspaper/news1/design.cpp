@@ -51,6 +51,8 @@ void News1::build()
     wireSearch();
     wireLayouts();
     wireArchive();
+    wireGrid();
+    wireToolbar();
 }
 
 void News1::buildFields()
@@ -286,6 +288,7 @@ void News1::buildGridPanel()
             i->setBorderStyle(0);
         RestartNoticeTimer();
     };
+    buildArticleGrid();
 }
 
 void News1::buildStrips()

@@ -292,6 +292,7 @@ void News1::walkTick()
 void News1::SearchShownArticle()
 {
     screen().setMousePointer(11);
+    const bool gridWasShown = Picture3->visible();
     LeaveGridView();
     v.NewsSearchField = Combo1->text();
     v.NewsExitRequest.clear();
@@ -386,6 +387,12 @@ void News1::SearchShownArticle()
             Label40->setVisible(false);
             Label40->setCaption(QString());
             return;
+        }
+        if (gridWasShown) {
+            if (val(Label24->caption()) == 2)
+                Label30->onClick();
+            else
+                gridCommand();
         }
         Text13->setText(QString());
         Frame4->setVisible(false);

@@ -1,0 +1,460 @@
+// The newspaper's grid views, the data grid over the archive and its edits,
+// the toolbar and command bar, the field icons and an article file supplied
+// after the archive was made.
+#include "app/shared_state.h"
+#include "kit.h"
+#include "newspaper/article_store.h"
+#include "newspaper/news1.h"
+#include "newspaper/news_archive.h"
+#include "platform/data.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <tuple>
+
+using namespace vt;
+using namespace vt::test;
+using vt::newspaper::News1;
+
+namespace {
+
+const QString LB = "\r\n";
+
+class NewspaperGridTest : public VitaloraTest {
+protected:
+    News1& n() { return Forms::instance<News1>(); }
+    News1& started()
+    {
+        showForm<News1>();
+        advance(1400);
+        return n();
+    }
+    data::DataGrid& grid() { return *n().ArticleGrid; }
+    QStringList sql(const QString& statement, const QVariantList& binds = {})
+    {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-grid");
+            db.setDatabaseName(data::databasePath("Nuvrelo"));
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.prepare(statement);
+            for (const QVariant& b : binds)
+                q.addBindValue(b);
+            EXPECT_TRUE(q.exec()) << qPrintable(statement);
+            while (q.next())
+                out << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("test-grid");
+        return out;
+    }
+    QRect place(const QString& path)
+    {
+        Control* c = ctl(path);
+        return {c->left(), c->top(), c->width(), c->height()};
+    }
+    // The ticks of the four grid items, "&Griglia" first, as "1010".
+    QString ticks()
+    {
+        QString t;
+        for (const char* m : {"News1.mnuGriglia", "News1.mnuGri1", "News1.mnuGri2", "News1.mnuGri3"})
+            t += menu(m)->checked() ? '1' : '0';
+        return t;
+    }
+    int titleColumn() { return int(n().ArticleSource().columns().indexOf("Titolo")); }
+};
+
+const QRect Full{0, 520, 12015, 7380}, Small{40, 2580, 6000, 4000};
+
+} // namespace
+
+TEST_F(NewspaperGridTest, TheGridCommandsPlaceTheViewAndKeepTheirTicks)
+{
+    started();
+    // "&Griglia": the full-size view, its bottom strip at once and its line half a second later.
+    shortcut("News1", "Ctrl+B");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(place("News1.Picture3"), Full);
+    EXPECT_EQ(ticks(), "1000");
+    EXPECT_TRUE(visible("News1.Image11"));
+    EXPECT_FALSE(visible("News1.Label2"));
+    EXPECT_FALSE(visible("News1.Image47"));
+    advance(500);
+    EXPECT_TRUE(visible("News1.Label2"));
+    EXPECT_EQ(grid().rows(), 3648);
+    shortcut("News1", "Ctrl+B");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    EXPECT_EQ(ticks(), "0000");
+
+    // Grid 1: Ctrl+B hides it through the grid icon, keeping the type, and shows it again.
+    pick("News1.mnuGri1");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(ticks(), "1100");
+    EXPECT_EQ(caption("News1.Label24"), "1");
+    EXPECT_TRUE(visible("News1.Label24"));
+    shortcut("News1", "Ctrl+B");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    EXPECT_EQ(ticks(), "0100");
+    EXPECT_EQ(caption("News1.Label24"), "1");
+    shortcut("News1", "Ctrl+B");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(place("News1.Picture3"), Full);
+    EXPECT_EQ(ticks(), "1100");
+    // The type label turns it off and on again too.
+    click("News1.Label24");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    click("News1.Label24");
+    EXPECT_TRUE(visible("News1.Picture3"));
+}
+
+TEST_F(NewspaperGridTest, TheSmallViewAndTheGridIcon)
+{
+    started();
+    // No type ever chosen: the grid icon shows the full-size view.
+    click("News1.Image14");
+    EXPECT_EQ(place("News1.Picture3"), Full);
+    click("News1.Image14");
+    EXPECT_FALSE(visible("News1.Picture3"));
+
+    click("News1.Image16");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(place("News1.Picture3"), Small);
+    EXPECT_EQ(ticks(), "1001");
+    EXPECT_TRUE(visible("News1.Image47"));
+    EXPECT_TRUE(visible("News1.Image48"));
+    EXPECT_FALSE(visible("News1.Image11"));
+    // The grid covers the small view, its picture edges included.
+    EXPECT_EQ(grid().width(), 6000);
+    EXPECT_EQ(grid().height(), 4000);
+    // Hidden by the grid icon with "G" in the label: the icon brings back the full view.
+    click("News1.Image14");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    EXPECT_EQ(caption("News1.Label24"), "G");
+    click("News1.Image14");
+    EXPECT_EQ(place("News1.Picture3"), Full);
+    EXPECT_FALSE(visible("News1.Image47"));
+    click("News1.Image14");
+
+    // A double click: the click shows the small view, the double click hides it.
+    dblClick("News1.Image16");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    EXPECT_EQ(ticks(), "0001");
+
+    // Grid 3 with no grid on ends ticked (reversed, then ticked by the small view).
+    act([&] { n().menuItem("mnuGri3")->setChecked(false); });
+    shortcut("News1", "F12");
+    EXPECT_EQ(place("News1.Picture3"), Small);
+    EXPECT_EQ(ticks(), "1001");
+}
+
+TEST_F(NewspaperGridTest, GridTwoStandsOnTheFirstRecordAndFitsTheSmallWindow)
+{
+    started();
+    shortcut("News1", "Ctrl+Ins");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(ticks(), "1010");
+    EXPECT_EQ(caption("News1.Label24"), "2");
+    EXPECT_EQ(caption("News1.Label11"), "Griglia giornale");
+    EXPECT_EQ(place("News1.Picture3").left(), 0);
+    EXPECT_EQ(place("News1.Picture3").width(), 11990);
+    EXPECT_EQ(ctl("News1.Label2")->left(), 100);
+    EXPECT_TRUE(visible("News1.Picture12"));
+    EXPECT_EQ(n().ArticleSource().position(), 0);
+    EXPECT_EQ(text("News1.Text9"), "1");
+
+    // Chosen again: the grid closes and the full-size view of "&Griglia" opens.
+    shortcut("News1", "Ctrl+Ins");
+    EXPECT_EQ(place("News1.Picture3"), Full);
+    EXPECT_EQ(caption("News1.Label11"), "Archivio");
+    click("News1.Image14");
+
+    userResize("News1", 9600, 7200);
+    ASSERT_EQ(n().height(), 7200);
+    ASSERT_EQ(n().width(), 9600);
+    shortcut("News1", "Ctrl+Ins");
+    EXPECT_EQ(caption("News1.Label11"), "Griglia");
+    EXPECT_EQ(place("News1.Picture3").width(), 9495);
+}
+
+TEST_F(NewspaperGridTest, GridEditsWaitForTheQuestionOfNew)
+{
+    started();
+    shortcut("News1", "Ctrl+B");
+    ASSERT_GT(grid().rows(), 0);
+    const QStringList before = sql("SELECT Titolo FROM Articoli WHERE Numero = 1");
+    ASSERT_EQ(before.size(), 1);
+    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    EXPECT_EQ(n().v.GridChanged, "Si");
+    // Hidden and shown again, the grid still holds the edit.
+    click("News1.Image14");
+    click("News1.Image14");
+    EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+
+    answer(No);
+    shortcut("News1", "Ctrl+N");
+    EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
+    EXPECT_EQ(n().v.GridChanged, "");
+    EXPECT_EQ(sql("SELECT Titolo FROM Articoli WHERE Numero = 1"), before);
+    shortcut("News1", "Ctrl+B");
+    EXPECT_EQ(grid().cell(0, titleColumn()), before.value(0));
+
+    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    answer(Yes);
+    shortcut("News1", "Ctrl+N");
+    EXPECT_EQ(sql("SELECT Titolo FROM Articoli WHERE Numero = 1"), QStringList{"Titolo cambiato"});
+    EXPECT_EQ(n().v.GridChanged, "");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli"), QStringList{"3648"});
+}
+
+TEST_F(NewspaperGridTest, ASelectionShowsReadOnly)
+{
+    started();
+    answerInput("[Categoria] = 600");
+    pick("News1.mnuSql");
+    shortcut("News1", "Ctrl+B");
+    ASSERT_GT(grid().rows(), 0);
+    EXPECT_LT(grid().rows(), 3648);
+    EXPECT_TRUE(grid().readOnly());
+    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    EXPECT_EQ(n().v.GridChanged, "");
+    // "&Rinnova" puts the whole table back, and the grid takes edits again.
+    pick("News1.mnuRinnova");
+    shortcut("News1", "Ctrl+B");
+    EXPECT_EQ(grid().rows(), 3648);
+    EXPECT_FALSE(grid().readOnly());
+}
+
+TEST_F(NewspaperGridTest, BrowsingWithTheGridLeavesTheDatabaseAsItWas)
+{
+    started();
+    shortcut("News1", "Ctrl+B");
+    const QStringList before = sql("SELECT Numero || Titolo || Articolo || Data || Categoria FROM Articoli");
+    click("News1.Image14");
+    EXPECT_EQ(text("News1.Text9"), "3653");
+    click("News1.Label12");
+    advance(100);
+    EXPECT_EQ(text("News1.Text9"), "3652");
+    shortcut("News1", "Ctrl+B");
+    shortcut("News1", "Ctrl+N"); // the grid on: New closes it, no question
+    EXPECT_FALSE(visible("News1.Picture3"));
+    advance(600);
+    EXPECT_EQ(sql("SELECT Numero || Titolo || Articolo || Data || Categoria FROM Articoli"), before);
+}
+
+TEST_F(NewspaperGridTest, TheSearchInTheShownArticleReopensTheGrid)
+{
+    started();
+    act([&] { n().OpenSearchPanel(); });
+    shortcut("News1", "Ctrl+B"); // over the open panel
+    act([&] {
+        n().Combo1->setText("Numero");
+        n().Text13->setText("3653");
+    });
+    dblClick("News1.Label36");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_TRUE(menu("News1.mnuGriglia")->checked());
+}
+
+TEST_F(NewspaperGridTest, ToolbarFramesFollowTheMouse)
+{
+    started();
+    mouseMove("News1.Image18");
+    mouseMove("News1.Image21");
+    EXPECT_EQ(ctl("News1.Image18")->borderStyle(), 1);
+    EXPECT_EQ(ctl("News1.Image21")->borderStyle(), 1);
+    shortcut("News1", "Ctrl+B");
+    mouseMove("News1.ArticleGrid");
+    EXPECT_EQ(ctl("News1.Image18")->borderStyle(), 0);
+    EXPECT_EQ(ctl("News1.Image21")->borderStyle(), 0);
+    mouseMove("News1.Image14");
+    advance(1000); // the notice timer restarted by the grid clears the rest
+    EXPECT_EQ(ctl("News1.Image14")->borderStyle(), 0);
+}
+
+TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
+{
+    started();
+    click("News1.Image17");
+    EXPECT_TRUE(visible("News1.Frame4"));
+    EXPECT_EQ(caption("News1.Label33"), "Giornale tervaldo");
+
+    answer(Cancel);
+    click("News1.Image24");
+    EXPECT_EQ(lastBox().title, "Sito Internet");
+
+    const size_t shown = boxes().size();
+    click("News1.Image28");
+    EXPECT_EQ(boxes().size(), shown);
+
+    // The main application: No leaves everything, Yes shows the control panel and keeps the newspaper.
+    answer(No);
+    click("News1.Image21");
+    EXPECT_EQ(lastBox().text, "Vuoi visualizzare l'applicazione sul Vitalora, Vitalora ?");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_FALSE(loaded("Form2"));
+    answer(Yes);
+    click("News1.Image21");
+    EXPECT_TRUE(visible("Form2"));
+    EXPECT_TRUE(visible("News1"));
+
+    // Griglia keeps its frame, which the next Timer7 clears; Foto opens the picture panel.
+    click("News1.Label30");
+    EXPECT_TRUE(visible("News1.Picture3"));
+    advance(200);
+    EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 1);
+    click("News1.Label30");
+    const bool pictures = menu("News1.mnuImmagini")->checked();
+    click("News1.Label32");
+    EXPECT_EQ(menu("News1.mnuImmagini")->checked(), !pictures);
+    advance(100);
+    EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 0);
+    EXPECT_EQ(ctl("News1.Label32")->borderStyle(), 0);
+
+    click("News1.Image13");
+    EXPECT_TRUE(visible("Form5"));
+    EXPECT_EQ(caption("Form5.Label7"), "Benessere (definizione)");
+}
+
+TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
+{
+    started();
+    struct Row {
+        const char* icon;
+        QString text;
+    };
+    const Row rows[] = {
+        {"News1.Image1",
+         "Campo: \"Telefono\", massimo 30 caratteri (per la pulizia di stampa sono consigliati max. 18 caratteri)."},
+        {"News1.Image19", "Campo: \"Categoria\", (numerico visibile sotto)."},
+    };
+    for (const Row& r : rows) {
+        answer(OK);
+        click(r.icon);
+        EXPECT_EQ(lastBox().text, r.text) << r.icon;
+        EXPECT_EQ(lastBox().code, 64);
+        EXPECT_EQ(lastBox().title, "Archivio");
+    }
+
+    const QString number = "Campo: \"Numero\", massimo 8 caratteri" + LB +
+                           "(per la pulizia di stampa sono consigliati max. 4 caratteri)." + LB + LB + LB +
+                           "Vuoi cercare un determinato articolo numero..?" + LB + LB +
+                           "[Premere No per andare al collegamento di un articolo]." + LB;
+    const QString shown = text("News1.Text9");
+    answer(Cancel);
+    click("News1.Image10");
+    EXPECT_EQ(lastBox().text, number);
+    EXPECT_EQ(lastBox().code, 35);
+    EXPECT_EQ(lastBox().title, "Vitalora"); // none of its own: the program's
+    advance(100);
+    EXPECT_EQ(text("News1.Text9"), shown);
+    // Yes looks for a number.
+    answer(Yes);
+    answerInput("2080");
+    click("News1.Image10");
+    advance(100);
+    EXPECT_EQ(lastBox().title, "Vai al numero");
+    EXPECT_EQ(text("News1.Text9"), "2080");
+    // No follows the related article.
+    act([&] { n().Text7->setText("1685"); });
+    answer(No);
+    click("News1.Image10");
+    advance(100);
+    EXPECT_EQ(text("News1.Text9"), "1685");
+}
+
+TEST_F(NewspaperGridTest, TheTitleIconSwitchesTheCharacterSize)
+{
+    started();
+    const QString head =
+        "Campo: \"Titolo\", massimo 100 caratteri (per la pulizia di stampa sono consigliati max. 36 caratteri)." +
+        LB + LB;
+    auto setting = [&] {
+        return std::tuple{n().Text1->font().size, n().Text10->font().size, n().Text1->left(), n().Text1->width()};
+    };
+    answer(No);
+    click("News1.Image2");
+    EXPECT_EQ(lastBox().text, head + "Vuoi aumentare le dimensioni del carattere ?");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(lastBox().title, "Archivio");
+    EXPECT_EQ(n().Text1->left(), 240);
+    answer(Yes);
+    click("News1.Image2");
+    EXPECT_EQ(setting(), std::tuple(12.0, 12.0, 100, 5800));
+    answer(Yes);
+    click("News1.Image2");
+    EXPECT_EQ(lastBox().text, head + "Vuoi diminuire le dimensioni del carattere ?");
+    EXPECT_EQ(setting(), std::tuple(10.0, 10.0, 240, 5500));
+
+    // The small layout: a title at left 100 counts as enlarged whatever its size.
+    act([&] {
+        n().v.SmallLayout = "True";
+        n().Text1->setFontSize(8);
+        n().Text1->setLeft(100);
+    });
+    answer(Yes);
+    click("News1.Image2");
+    EXPECT_EQ(lastBox().text, head + "Vuoi diminuire le dimensioni del carattere ?");
+    EXPECT_EQ(setting(), std::tuple(8.0, 8.0, 240, 4380));
+    answer(Yes);
+    click("News1.Image2");
+    EXPECT_EQ(setting(), std::tuple(10.0, 10.0, 100, 4700));
+}
+
+namespace {
+
+const QString Text700 = QString("Un testo di prova") + QString(782, 'x') + '.';
+const QString Text898 = QString("Un altro testo") + QString(685, 'y') + '.';
+
+// An article file with 700 (and its date and category) and 898, put into the data folder and read.
+void supplyArticleFile()
+{
+    QJsonArray file;
+    file.append(QJsonObject{{"Numero", "700"},
+                            {"Titolo", "Un articolo di prova"},
+                            {"Articolo", Text700},
+                            {"Data", "05/05/2008"},
+                            {"Categoria", "950"}});
+    file.append(QJsonObject{{"Numero", "898"}, {"Titolo", "Una prova diversa"}, {"Articolo", Text898}});
+    QFile f(files().dataFolder() + "/articoli.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(file).toJson());
+    f.close();
+    newspaper::forgetSuppliedArticles();
+    ASSERT_TRUE(newspaper::suppliedArticles().refusal.isEmpty())
+        << newspaper::suppliedArticles().refusal.toStdString();
+}
+
+} // namespace
+
+TEST_F(NewspaperGridTest, ALaterArticleFileFillsOnlyTheRecordsLeftEmpty)
+{
+    newspaper::forgetSuppliedArticles();
+    act([] { newspaper::NewsArchive::ensure(); });
+    ASSERT_EQ(sql("SELECT COALESCE(Titolo, '') || COALESCE(Articolo, '') FROM Articoli WHERE Numero IN (700, 898)"),
+              (QStringList{"", ""}));
+    // The user wrote a telephone number into 898: that record is theirs now.
+    sql("UPDATE Articoli SET Telefono = '0123' WHERE Numero = 898");
+    supplyArticleFile();
+    act([] { newspaper::NewsArchive::ensure(); });
+    EXPECT_EQ(sql("SELECT Titolo || '|' || Articolo || '|' || Data || '|' || Categoria FROM Articoli WHERE Numero = 700"),
+              QStringList{"Un articolo di prova|" + Text700 + "|05/05/2008|950"});
+    EXPECT_EQ(sql("SELECT COALESCE(Titolo, '') || COALESCE(Articolo, '') || Telefono FROM Articoli WHERE Numero = 898"),
+              QStringList{"0123"});
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli"), QStringList{"3648"});
+    newspaper::forgetSuppliedArticles();
+}
+
+TEST_F(NewspaperGridTest, ALaterArticleFileLeavesARenumberedArchiveAlone)
+{
+    newspaper::forgetSuppliedArticles();
+    act([] { ASSERT_TRUE(newspaper::NewsArchive::renumber()); });
+    // 666 is missing: every number above it moved down by one.
+    supplyArticleFile();
+    act([] { newspaper::NewsArchive::ensure(); });
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli WHERE Titolo IN ('Un articolo di prova', 'Una prova diversa')"),
+              QStringList{"0"});
+    newspaper::forgetSuppliedArticles();
+}
