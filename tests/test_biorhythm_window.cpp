@@ -605,7 +605,7 @@ TEST_F(BiorhythmWindowTest, TheMenusStandAsDesigned)
         EXPECT_EQ(m->caption(), cap) << name;
         EXPECT_EQ(m->shortcut(), keys) << name;
     }
-    EXPECT_FALSE(menu("Bio1.mnuCorreggi")->enabled());
+    EXPECT_TRUE(menu("Bio1.mnuCorreggi")->enabled()) << "F12 reaches the grid command";
     EXPECT_TRUE(menu("Bio1.mnuSfondo")->checked());
     EXPECT_EQ(menu(QStringLiteral("Bio1.mnuEtà"))->caption(), QStringLiteral("E&tà completa"));
     for (const char* t : {"Timer4", "Timer5", "Timer6", "Timer9", "Timer10"})

@@ -53,7 +53,7 @@ TEST_F(DataTest, TheCardTableIsCreatedOnFirstUse)
     EXPECT_EQ(rs.recordCount(), 0);
     EXPECT_TRUE(rs.eof());
     QStringList expected = userCardColumns();
-    expected << "Settaggio";
+    expected << "Settaggio" << "Immagine";
     EXPECT_EQ(rs.columns(), expected);
     EXPECT_TRUE(rs.field("Nome utente").isEmpty());
     EXPECT_THROW(rs.field("Nessuno"), Failure);
@@ -192,4 +192,42 @@ TEST_F(DataTest, DataGridReportsAndConfirmsEdits)
     EXPECT_EQ(rs.field("Cognome"), "Rossi");
     rs.moveNext();
     EXPECT_EQ(rs.field("Nome utente"), "Carla");
+}
+
+TEST_F(DataTest, ACardTableOfAnEarlierVersionGainsThePictureWhichIsKeptAsData)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+        db.setDatabaseName(databasePath("Dati"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE Utente (\"Numero\" INTEGER, \"Nome utente\" TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Utente VALUES (1, 'Anna')"));
+    }
+    QSqlDatabase::removeDatabase("older");
+    RecordSource rs;
+    openCards(rs);
+    EXPECT_TRUE(rs.columns().contains("Immagine"));
+    EXPECT_TRUE(rs.columns().contains("Settaggio"));
+    EXPECT_EQ(rs.field("Nome utente"), "Anna") << "the card stays";
+    EXPECT_TRUE(rs.bytes("Immagine").isEmpty());
+
+    // Bytes that are no text at all, a zero among them.
+    const QByteArray picture("\x89PNG\r\n\x1a\n\0\xff\xfe", 11);
+    rs.update({{"Immagine", picture}});
+    rs.refresh();
+    EXPECT_EQ(rs.bytes("Immagine"), picture);
+    EXPECT_TRUE(rs.field("Immagine").isEmpty()) << "a picture is no text value";
+    EXPECT_TRUE(rs.bytes("Nome utente").isEmpty());
+    EXPECT_TRUE(rs.binary("Immagine"));
+    EXPECT_FALSE(rs.binary("Nome utente"));
+
+    GridHost& h = form<GridHost>();
+    DataGrid& g = *h.Grid2;
+    g.bind(&rs);
+    act([&] { g.reload(); });
+    const int column = int(rs.columns().indexOf("Immagine"));
+    EXPECT_EQ(g.cell(0, column), "");
+    act([&] { g.userEdit(0, column, "testo"); });
+    EXPECT_FALSE(g.dirty()) << "the picture cell is not typed over";
 }

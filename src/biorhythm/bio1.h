@@ -13,6 +13,7 @@
 
 namespace vt::data {
 class RecordSource;
+class DataGrid;
 }
 
 namespace vt::biorhythm {
@@ -193,6 +194,31 @@ public:
     QString SaintSearchStart;
     // A found question is open: no step runs until it is answered.
     bool SaintAsking = false;
+    // Card archive: the four card arrows, the card picture, the grid of the
+    // cards and the go-to-card command.
+    CommandButton *CardFirst, *CardPrevious, *CardNext, *CardLast;
+    enum class CardMove { First, Previous, Next, Last, Number };
+    void moveCard(CardMove how, const Variant& number = {}); // the arrows, and "Vai al numero" to another card
+    void readCardExtras();   // Image8 and the birth date of the current card
+    void wideStrip();        // Picture2.DblClick
+    void pictureCommand();   // MnuImmagine.Click
+    void gridCommand();      // mnuGriglia.Click, Image5.Click
+    void correctOnGrid();    // mnuCorreggi.Click
+    void goToCardNumber();   // mnuNumero.Click
+    // The grid view over the card archive in Picture6: the grid and the five that show with it.
+    data::DataGrid* DataGrid1 = nullptr;
+    Label *GridTitle = nullptr, *GridHint = nullptr;
+    Image* GridIcon = nullptr;
+    Line* GridLine = nullptr;
+    Shape* GridFrame = nullptr;
+    std::array<Control*, 6> gridView() const;
+    // Previous and Next against an end of the archive, both ends together.
+    Variant CardEdgeHits;
+    // Nascita of the card as it was read, against which Label93 tells a changed birth date.
+    QString CardBirthRead;
+    bool birthDateChanged() const;
+    void takeCardBirthDate();
+    void cardMissingCheck(); // Text6.KeyPress, after every key
 
 protected:
     void build() override;
@@ -224,6 +250,8 @@ private:
 
     void redrawIfNotKept();
     void buildShiftButtons();
+    void buildCardArchive();
+    void wireCardArchive();
     void showShiftButtons(bool on);
     void wizardStep();
     void finishExploreDate();

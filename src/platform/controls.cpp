@@ -688,6 +688,11 @@ void Image::setPicture(const QString& p)
     }
     update();
 }
+void Image::setPictureData(const QByteArray& data)
+{
+    data_ = data;
+    update();
+}
 void Image::setStretch(bool on)
 {
     stretch_ = on;
@@ -700,7 +705,10 @@ void Image::setBorderStyle(int s)
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintPicture(p, picture_, rect(), stretch_, this);
+    if (picture_.isEmpty() && !data_.isEmpty())
+        paintPictureData(p, data_, rect(), stretch_);
+    else
+        paintPicture(p, picture_, rect(), stretch_, this);
     if (borderStyle() == 1) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

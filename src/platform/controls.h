@@ -214,6 +214,10 @@ public:
     bool windowed() const override { return false; }
     QString picture() const { return picture_; }
     void setPicture(const QString& p);
+    // A picture held as data (a record's picture) in place of a named one;
+    // empty data shows none. Data that is no picture shows nothing.
+    QByteArray pictureData() const { return data_; }
+    void setPictureData(const QByteArray& data);
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
     void setBorderStyle(int s) override;
@@ -223,6 +227,7 @@ protected:
 
 private:
     QString picture_;
+    QByteArray data_;
     bool stretch_ = false;
 };
 

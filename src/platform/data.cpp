@@ -31,6 +31,8 @@ const std::map<QString, std::vector<Column>>& knownTables()
         for (const QString& c : userCardColumns())
             card.push_back({c, c == "Numero" ? QStringLiteral("INTEGER") : QStringLiteral("TEXT")});
         card.push_back({QStringLiteral("Settaggio"), QStringLiteral("TEXT")});
+        // The card's picture, the data itself.
+        card.push_back({QStringLiteral("Immagine"), QStringLiteral("BLOB")});
         // The four archives share the twelve fields and the record's picture.
         std::vector<Column> archive;
         for (const char* c : {"Numero", "Titolo", "Sottotitolo", "Anno", "Paese", "Autore", "Indirizzo", "Editore",
@@ -60,6 +62,8 @@ Variant toVariant(const QVariant& v)
     if (v.isNull())
         return {};
     switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        return {};
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -201,6 +205,18 @@ void RecordSource::reread(qint64 standOn)
             for (const Column& c : known->second)
                 defs << quoted(c.name) + ' ' + c.type;
             write(db, "CREATE TABLE IF NOT EXISTS " + quoted(source_) + " (" + defs.join(", ") + ")", {});
+            // A table made by an earlier version gains the columns added since.
+            QStringList have;
+            {
+                QSqlQuery info(db);
+                if (!info.exec("PRAGMA table_info(" + quoted(source_) + ")"))
+                    fail(source_, info.lastError());
+                while (info.next())
+                    have << info.value(1).toString();
+            }
+            for (const Column& c : known->second)
+                if (!have.contains(c.name))
+                    write(db, "ALTER TABLE " + quoted(source_) + " ADD COLUMN " + quoted(c.name) + ' ' + c.type, {});
         }
     }
     QSqlQuery q(db);
@@ -273,7 +289,19 @@ QByteArray RecordSource::bytes(const QString& column) const
         throw Failure(("no field " + column).toStdString());
     if (bof() || eof())
         return {};
-    return rows_[pos_].values[c].toByteArray();
+    const QVariant& v = rows_[pos_].values[c];
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : QByteArray();
+}
+
+bool RecordSource::binary(const QString& column) const
+{
+    auto known = knownTables().find(source_);
+    if (known == knownTables().end())
+        return false;
+    for (const Column& c : known->second)
+        if (c.name == column)
+            return c.type == QLatin1String("BLOB");
+    return false;
 }
 
 Variant RecordSource::bookmark() const
@@ -519,8 +547,13 @@ void DataGrid::reload()
             const int r = table_->rowCount();
             table_->insertRow(r);
             marks_.push_back(source_->bookmark());
-            for (int c = 0; c < int(cols.size()); ++c)
-                table_->setItem(r, c, new QTableWidgetItem(source_->field(cols[c]).toText()));
+            for (int c = 0; c < int(cols.size()); ++c) {
+                auto* item = new QTableWidgetItem(source_->field(cols[c]).toText());
+                // A picture is not typed over.
+                if (source_->binary(cols[c]))
+                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                table_->setItem(r, c, item);
+            }
             source_->moveNext();
         }
         source_->moveFirst();
@@ -553,6 +586,8 @@ void DataGrid::userEdit(int row, int col, const QString& text)
     if (readOnly_)
         return;
     if (row < 0 || row >= rows() || col < 0 || col >= table_->columnCount())
+        return;
+    if (!(table_->item(row, col)->flags() & Qt::ItemIsEditable))
         return;
     filling_ = true;
     table_->item(row, col)->setText(text);

@@ -51,9 +51,12 @@ public:
 
     QStringList columns() const { return columns_; }
     // The current record's value of a column; empty at the end of the records.
+    // Binary data (a picture) is no value: it reads as empty here, see bytes().
     Variant field(const QString& column) const;
-    // The same as stored, for binary fields (a picture); empty at the end.
+    // The current record's binary data of a column (a picture); empty when it holds none.
     QByteArray bytes(const QString& column) const;
+    // Whether the table declares the column binary (BLOB).
+    bool binary(const QString& column) const;
 
     // The current record's position mark: its row id for a table, its place
     // for a SELECT. Restoring an empty or unknown mark changes nothing.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -224,6 +225,24 @@ void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stre
         c.flushQueued = true;
         QTimer::singleShot(0, qApp, flush);
     }
+}
+
+void paintPictureData(QPainter& p, const QByteArray& data, const QRect& r, bool stretch)
+{
+    if (data.isEmpty() || r.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (data.left(512).contains("<svg")) {
+        QSvgRenderer svg(data);
+        if (svg.isValid())
+            svg.render(&p, QRectF(stretch ? r : QRect(r.topLeft(), svg.defaultSize())));
+    } else {
+        const QImage image = QImage::fromData(data);
+        if (!image.isNull())
+            p.drawImage(stretch ? r : QRect(r.topLeft(), image.size()), image);
+    }
+    p.restore();
 }
 
 QCursor pictureCursor(const QString& picture)

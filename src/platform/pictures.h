@@ -27,6 +27,9 @@ QSize pictureSizePx(const QString& picture);
 // With a widget, a picture not rendered yet is rendered from the event loop
 // and the widget repainted; without one it is rendered here.
 void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch, QWidget* widget = nullptr);
+// Paints a picture held as data (SVG or a raster format) into r, stretched
+// or at its own size; data that is no picture paints nothing.
+void paintPictureData(QPainter& p, const QByteArray& data, const QRect& r, bool stretch);
 // A mouse pointer drawn from a picture.
 QCursor pictureCursor(const QString& picture);
 

@@ -54,6 +54,7 @@ void Bio1::openCard()
         const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
         if (!setting.isEmpty())
             Label110->setCaption(setting);
+        readCardExtras();
     });
 }
 
@@ -130,12 +131,40 @@ void Bio1::cardNumberKey(int& key)
         state().CardNumber = number;
         state().CardNumberText = Label86->caption();
         showCard();
+        readCardExtras();
+        takeCardBirthDate();
         newChart();
         Timer5->setEnabled(true);
         Text6->setVisible(false);
+        cardMissingCheck();
         return;
     }
     LaunchedFromMain = true;
+    cardMissingCheck();
+}
+
+void Bio1::cardMissingCheck()
+{
+    // Empty card labels mean the data control found no card at all.
+    if (!Label86->caption().isEmpty() || !Label38->caption().isEmpty() || !Label39->caption().isEmpty())
+        return;
+    msgBox(QStringLiteral("Si è verificato un errore aprendo l'archivio dei dati (la scheda n° ") +
+               state().CardNumber.toText() + QStringLiteral("  non esiste)."),
+           48, QStringLiteral("Errore"));
+    Trap failed([] {
+        msgBox(QStringLiteral("Si è verificato un errore aprendo l'archivio dei dati (controllare il file Dati.mdb "
+                              "sia presente nella directory Vitalora)."),
+               48, QStringLiteral("Errore"));
+    });
+    failed([this] {
+        if (!Adodc1)
+            throw Failure("no card archive");
+        Adodc1->refresh();
+        if (!state().CardNumber.isEmpty())
+            Adodc1->find(QStringLiteral("Numero"), state().CardNumber);
+        showCard();
+        readCardExtras();
+    });
 }
 
 } // namespace vt::biorhythm

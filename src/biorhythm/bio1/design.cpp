@@ -50,11 +50,13 @@ void Bio1::build()
     buildToolbar();
     buildCard();
     buildShiftButtons();
+    buildCardArchive();
     buildBelowChart();
     buildChart();
     buildTimers();
     buildMenus();
     wire();
+    wireCardArchive();
 }
 
 void Bio1::buildChart()
@@ -314,14 +316,18 @@ void Bio1::buildPanels()
 
     Picture2 = make<PictureBox>("Picture2", 4300, 6650, 1695, 1170);
     Picture2->setVisible(false);
-    Image8 = make<Image>("Image8", 0, 0, 1695, 900, Picture2);
+    // The box's frame behind the card's picture.
+    Label104 = make<Label>("Label104", 0, 0, 1695, 1170, Picture2);
+    Label104->setBackStyle(0);
+    Label104->setBorderStyle(1);
+    Image8 = make<Image>("Image8", 240, 240, 1215, 945, Picture2);
     Image8->setStretch(true);
-    Label104 = make<Label>("Label104", 0, 900, 1695, 255, Picture2);
 
     Picture6 = make<PictureBox>("Picture6", 0, 400, 18000, 7420);
     Picture6->setBackColor(0xE0E0E0);
     Picture6->setVisible(false);
-    Image27 = make<Image>("Image27", 0, 0, 18000, 7420, Picture6);
+    Image27 = make<Image>("Image27", 0, 0, 11880, 7335, Picture6);
+    Image27->setStretch(true);
 }
 
 void Bio1::buildTimers()
@@ -358,7 +364,6 @@ void Bio1::buildMenus()
     mnuTrb = makeMenu("mnuTrb", "-", mnuOpzioni);
     mnuSettaggio = makeMenu("mnuSettaggio", "I&mpostazioni", mnuOpzioni, "Ctrl+Ins");
     mnuCorreggi = makeMenu("mnuCorreggi", "&Correggi i dati sulla griglia", mnuOpzioni, "F12");
-    mnuCorreggi->setEnabled(false);
     mnuGriglia = makeMenu("mnuGriglia", "&Griglia", mnuOpzioni, "Ctrl+G");
     mnuIm = makeMenu("mnuIm", "-", mnuOpzioni);
     mnuNumero = makeMenu("mnuNumero", "&Vai alla scheda numero", mnuOpzioni, "Ctrl+A");

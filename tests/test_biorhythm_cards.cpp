@@ -1,0 +1,446 @@
+// The biorhythm window's card archive: the four card arrows with their end
+// count and their questions, the card picture and its command, the wide
+// strip, the grid of the cards with its save question, the go-to-card
+// command and the card-number box's check on every key.
+#include "kit.h"
+#include "biorhythm/bio1.h"
+#include "platform/data.h"
+
+using namespace vt;
+using namespace vt::test;
+using vt::biorhythm::Bio1;
+
+namespace {
+
+const QString Waiting = "L'applicazione è in fase di impostazione premere Salva per rendere effettive le modifiche o "
+                        "Rinnova per annullarle (oppure agire sul comando Nuovo nel menu File o Ctrl+N)";
+const QString NoMoreCards =
+    "Non vi sono altri dati nell'archivio  (è l'ultima scheda, premere eventualmente sulla freccetta opposta).";
+
+const QByteArray Svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"16\">"
+                       "<rect width=\"20\" height=\"16\" fill=\"#3060a0\"/></svg>";
+
+class BiorhythmCardsTest : public VitaloraTest {
+protected:
+    Bio1& bio() { return Forms::instance<Bio1>(); }
+
+    static void openCards(data::RecordSource& rs)
+    {
+        rs.setRecordSource(QStringLiteral("Utente"));
+        rs.refresh();
+    }
+    void addCard(qint64 number, const QString& name, const QString& birth = "05/03/1960",
+                 const QByteArray& picture = {})
+    {
+        QVariantMap values{{"Numero", number}, {"Nome utente", name}, {"Nascita", birth}, {"Settaggio", "505050"}};
+        if (!picture.isEmpty())
+            values.insert("Immagine", picture);
+        data::RecordSource rs;
+        openCards(rs);
+        rs.addNew(values);
+    }
+    // The stored value of a card's column.
+    QString stored(qint64 number, const QString& column)
+    {
+        data::RecordSource rs;
+        openCards(rs);
+        return rs.find("Numero", Variant(number)) ? rs.field(column).toText() : QStringLiteral("<none>");
+    }
+    void open(const QString& birth = "05/03/1960")
+    {
+        S().BirthDate = birth;
+        S().UserName = "Anna";
+        S().CardNumber = 1;
+        act([] { form<Bio1>().show(); });
+        advance(1300);
+    }
+    void arrow(const QString& name)
+    {
+        click("Bio1.Card" + name);
+        advance(1300);
+    }
+    void waitingSetting()
+    {
+        pick("Bio1.mnuSettaggio");
+        click("Bio1.Command3");
+        ASSERT_EQ(caption("Bio1.Label95"), "Salva");
+    }
+    bool checked(const char* item) { return menu(QStringLiteral("Bio1.") + item)->checked(); }
+    void setWidth(int w)
+    {
+        act([&] { bio().setWidth(w); });
+    }
+};
+
+} // namespace
+
+TEST_F(BiorhythmCardsTest, TheArrowsCountBothEndsTogetherAndWarnOnTheThirdHit)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    addCard(3, "Carla");
+    struct Step {
+        const char* arrow;
+        const char* shown;
+        int hits;
+        bool warned;
+    };
+    const std::vector<std::vector<Step>> runs = {
+        {{"Previous", "Anna", 1, false}, {"Previous", "Anna", 2, false}, {"Previous", "Anna", 0, true}},
+        {{"Last", "Carla", 0, false}, {"Next", "Carla", 1, false}, {"Next", "Carla", 2, false},
+         {"Next", "Carla", 0, true}},
+        // Moves that reach no end keep the count; First and Last never add to it.
+        {{"Previous", "Anna", 1, false}, {"Next", "Bruno", 1, false}, {"Next", "Carla", 1, false},
+         {"Next", "Carla", 2, false}, {"First", "Anna", 2, false}, {"Previous", "Anna", 0, true}},
+        {{"First", "Anna", 0, false}, {"First", "Anna", 0, false}, {"Last", "Carla", 0, false},
+         {"Last", "Carla", 0, false}},
+    };
+    for (const auto& run : runs) {
+        open();
+        for (const Step& s : run) {
+            SCOPED_TRACE(std::string(s.arrow) + " to " + s.shown);
+            const size_t before = boxes().size();
+            if (s.warned)
+                answer(OK);
+            arrow(s.arrow);
+            EXPECT_EQ(caption("Bio1.Label38"), s.shown);
+            EXPECT_EQ(bio().CardEdgeHits.toNumber(), s.hits);
+            ASSERT_EQ(boxes().size(), before + (s.warned ? 1 : 0));
+            if (s.warned) {
+                EXPECT_EQ(lastBox().title, "Archivio dati");
+                EXPECT_EQ(lastBox().text, NoMoreCards);
+                EXPECT_EQ(lastBox().code, 48);
+            }
+        }
+        act([] { unloadForm<Bio1>(); });
+    }
+}
+
+TEST_F(BiorhythmCardsTest, AnArchiveOfOneCardHitsAnEndOnEveryPress)
+{
+    addCard(1, "Anna");
+    open();
+    arrow("Previous");
+    arrow("Next");
+    EXPECT_EQ(bio().CardEdgeHits.toNumber(), 2);
+    answer(OK);
+    arrow("Previous");
+    EXPECT_EQ(lastBox().text, NoMoreCards);
+    EXPECT_EQ(caption("Bio1.Label38"), "Anna");
+    EXPECT_EQ(caption("Bio1.Label86"), "1");
+}
+
+TEST_F(BiorhythmCardsTest, AMoveShowsTheCardAndDrawsItsChartForToday)
+{
+    addCard(1, "Anna", "05/03/1960");
+    addCard(2, "Bruno", "10/10/1970");
+    open();
+    click("Bio1.Image24"); // a month ahead
+    advance(300);
+    arrow("Next");
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+    EXPECT_EQ(caption("Bio1.Label86"), "2");
+    EXPECT_EQ(S().BirthDate.toText(), "10/10/1970");
+    EXPECT_EQ(text("Bio1.Text5"), "10/10/1970") << "the start timer took the card's birth date";
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    expectNoBoxes();
+}
+
+TEST_F(BiorhythmCardsTest, WhileASettingWaitsEveryArrowRefusesWithItsText)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    waitingSetting();
+    for (const auto& [name, stop] : std::vector<std::pair<QString, bool>>{
+             {"Previous", false}, {"Last", false}, {"Next", true}, {"First", true}}) {
+        SCOPED_TRACE(name.toStdString());
+        answer(OK);
+        arrow(name);
+        EXPECT_EQ(lastBox().text, stop ? Waiting + "." : Waiting);
+        EXPECT_EQ(lastBox().title, "Archivio");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(caption("Bio1.Label95"), "Salva") << "the setting still waits";
+        EXPECT_EQ(screen_->mousePointer(), 0);
+    }
+    EXPECT_EQ(bio().Adodc1->field("Numero"), 1) << "the card never moved";
+    EXPECT_EQ(bio().CardEdgeHits.toNumber(), 0);
+}
+
+TEST_F(BiorhythmCardsTest, AChangedBirthDateIsStoredInTheCardLeftOnYesOnly)
+{
+    addCard(1, "Anna", "05/03/1960");
+    addCard(2, "Bruno", "10/10/1970");
+    open();
+    arrow("Next");
+    expectNoBoxes(); // the birth date in force is the card's
+
+    answerInput("1/2/1971");
+    dblClick("Bio1.Label90");
+    advance(300);
+    answer(Yes);
+    arrow("Previous");
+    EXPECT_EQ(lastBox().text, "La data di nascita è stata cambiata. Vuoi salvare la nuova data?");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(lastBox().title, "Vitalora") << "no title of its own";
+    EXPECT_EQ(stored(2, "Nascita"), "01/02/1971");
+    EXPECT_EQ(stored(2, "Nome utente"), "Bruno") << "only the birth date is written";
+    EXPECT_EQ(caption("Bio1.Label38"), "Anna");
+    EXPECT_EQ(text("Bio1.Text5"), "05/03/1960") << "the chart is the shown card's";
+
+    answerInput("3/4/1965");
+    dblClick("Bio1.Label90");
+    advance(300);
+    answer(No);
+    arrow("Next");
+    EXPECT_EQ(stored(1, "Nascita"), "05/03/1960");
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+
+    // No while a setting waits: the date in force comes back and the card stays.
+    waitingSetting();
+    act([this] { bio().Label93->setCaption("07/07/1977"); });
+    answer(No);
+    answer(OK);
+    arrow("First");
+    EXPECT_EQ(caption("Bio1.Label93"), caption("Bio1.Label91"));
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+    EXPECT_EQ(stored(2, "Nascita"), "01/02/1971");
+}
+
+TEST_F(BiorhythmCardsTest, AFailingStoreWarnsOnceAndTheCommandGoesOn)
+{
+    // No card at all: the typed birth date has nowhere to go.
+    open("05/03/1960");
+    answer(Yes);
+    answer(OK);
+    arrow("Previous");
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore nella gestione dell'archivio.");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(lastBox().title, "Vitalora") << "no title of its own";
+    EXPECT_EQ(bio().CardEdgeHits.toNumber(), 1);
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026") << "New and today still ran";
+    EXPECT_EQ(S().BirthDate.toText(), "05/03/1960") << "no card, no birth date taken from one";
+}
+
+TEST_F(BiorhythmCardsTest, TheCardPictureFollowsTheCard)
+{
+    addCard(1, "Anna", "05/03/1960", Svg);
+    addCard(2, "Bruno");
+    open();
+    EXPECT_EQ(bio().Image8->pictureData(), Svg);
+    arrow("Next");
+    EXPECT_TRUE(bio().Image8->pictureData().isEmpty());
+    arrow("First");
+    EXPECT_EQ(bio().Image8->pictureData(), Svg);
+    EXPECT_EQ(std::vector<int>({as<Image>("Bio1.Image8")->left(), as<Image>("Bio1.Image8")->top(),
+                                as<Image>("Bio1.Image8")->width(), as<Image>("Bio1.Image8")->height()}),
+              std::vector<int>({240, 240, 1215, 945}));
+}
+
+TEST_F(BiorhythmCardsTest, ThePictureCommandTogglesTheBoxInANarrowWindowAndThePictureInAWideOne)
+{
+    addCard(1, "Anna");
+    open();
+    setWidth(18200);
+    for (bool on : {true, false}) {
+        shortcut("Bio1", "Ctrl+M");
+        EXPECT_EQ(visible("Bio1.Picture2"), on);
+        EXPECT_EQ(checked("MnuImmagine"), on);
+        EXPECT_EQ(as<Control>("Bio1.Picture2")->top(), 6640);
+        EXPECT_TRUE(visible("Bio1.Image8"));
+    }
+    act([] { unloadForm<Bio1>(); });
+    open();
+    setWidth(18201);
+    for (bool on : {false, true}) {
+        shortcut("Bio1", "Ctrl+M");
+        EXPECT_EQ(as<Control>("Bio1.Image8")->visible(), on);
+        EXPECT_EQ(checked("MnuImmagine"), on);
+        EXPECT_FALSE(visible("Bio1.Picture2")) << "the box is not touched";
+        EXPECT_EQ(as<Control>("Bio1.Picture2")->top(), 6650);
+    }
+}
+
+TEST_F(BiorhythmCardsTest, TheWideStripTakesThePicturesPlaceOnlyInAWideWindow)
+{
+    addCard(1, "Anna");
+    open();
+    setWidth(18200);
+    shortcut("Bio1", "F12"); // the card picture box shows
+    const QString ticks = caption("Bio1.Label108");
+    dblClick("Bio1.Picture2");
+    EXPECT_TRUE(visible("Bio1.Image8"));
+    EXPECT_EQ(caption("Bio1.Label108"), ticks);
+    EXPECT_EQ(as<Line>("Bio1.Line3")->x1(), 12100);
+
+    setWidth(18201);
+    dblClick("Bio1.Picture2");
+    EXPECT_FALSE(as<Control>("Bio1.Image8")->visible());
+    EXPECT_FALSE(as<Control>("Bio1.Label148")->visible());
+    EXPECT_EQ(as<Control>("Bio1.Image9")->left(), 13590);
+    EXPECT_EQ(as<Control>("Bio1.Image7")->left(), 13590);
+    for (const char* l : {"Label135", "Label122", "Label136", "Label142", "Label137", "Label143", "Label138",
+                          "Label144"})
+        EXPECT_TRUE(as<Control>(QStringLiteral("Bio1.") + l)->visible()) << l;
+    const Line* line = as<Line>("Bio1.Line3");
+    EXPECT_TRUE(line->visible());
+    EXPECT_EQ(std::vector<int>({line->x1(), line->y1(), line->x2(), line->y2()}),
+              std::vector<int>({9520, 5800, 14000, 5800}));
+    const QString row = caption("Bio1.Label108");
+    EXPECT_EQ(row.size(), 303);
+    EXPECT_EQ(row.count('I'), 28);
+    EXPECT_TRUE(row.startsWith("      I          I"));
+    const QStringList gaps = row.trimmed().split('I', Qt::SkipEmptyParts);
+    ASSERT_EQ(gaps.size(), 27);
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(gaps[i].size(), i == 20 ? 9 : 10) << "between marks " << i + 1 << " and " << i + 2;
+}
+
+TEST_F(BiorhythmCardsTest, TheGridShowsTheCardsAndF12ClosesItOrPreparesItsView)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    shortcut("Bio1", "Ctrl+G");
+    EXPECT_TRUE(visible("Bio1.Picture6"));
+    EXPECT_TRUE(checked("mnuGriglia"));
+    ASSERT_EQ(bio().DataGrid1->rows(), 2);
+    EXPECT_EQ(bio().DataGrid1->cell(1, int(bio().Adodc1->columns().indexOf("Nome utente"))), "Bruno");
+    click("Bio1.Image5");
+    EXPECT_FALSE(visible("Bio1.Picture6"));
+    EXPECT_FALSE(checked("mnuGriglia"));
+
+    // Hidden grid: its view and the card picture box show, the panel stays hidden.
+    shortcut("Bio1", "F12");
+    EXPECT_FALSE(visible("Bio1.Picture6"));
+    EXPECT_TRUE(visible("Bio1.Picture2"));
+    for (Control* c : bio().gridView())
+        EXPECT_TRUE(c->visible());
+    EXPECT_EQ(std::make_pair(bio().Picture6->top(), bio().Picture6->height()), std::make_pair(390, 5860));
+
+    // Shown grid: closed, with the card picture box.
+    act([this] { bio().Picture2->setVisible(false); });
+    shortcut("Bio1", "Ctrl+G");
+    shortcut("Bio1", "F12");
+    EXPECT_FALSE(visible("Bio1.Picture6"));
+    EXPECT_FALSE(checked("mnuGriglia"));
+    EXPECT_FALSE(checked("mnuCorreggi"));
+    EXPECT_TRUE(visible("Bio1.Picture2"));
+    expectNoBoxes();
+}
+
+TEST_F(BiorhythmCardsTest, CorrectionsOnTheGridAreSavedOnYesAndDroppedOnNo)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    const int name = int(bio().Adodc1->columns().indexOf("Nome utente"));
+    auto correct = [&](const QString& to) {
+        shortcut("Bio1", "Ctrl+G");
+        act([&] { bio().DataGrid1->userEdit(1, name, to); });
+        EXPECT_EQ(S().GridDirty.toText(), "Si");
+    };
+    correct("Bruna");
+    answer(No);
+    shortcut("Bio1", "F12");
+    EXPECT_EQ(S().GridDirty.toText(), "");
+    EXPECT_EQ(stored(2, "Nome utente"), "Bruno");
+    EXPECT_FALSE(visible("Bio1.Picture6")) << "then as without corrections";
+    EXPECT_TRUE(lifecycle_->unloaded.empty());
+
+    correct("Brunella");
+    answer(Yes);
+    shortcut("Bio1", "F12");
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_EQ(lastBox().code, 36);
+    EXPECT_EQ(lastBox().text,
+              "Vuoi salvare le modifiche apportate alla griglia?\r\n\r\n(N.B. L'archivio sarà resettato e si "
+              "posizionerà sulla prima scheda).\r\n\r\n[Basterà premere F12 per visualizzare la scheda "
+              "desiderata].\r\n");
+    EXPECT_EQ(stored(2, "Nome utente"), "Brunella") << "the grid confirmed its own corrections";
+    EXPECT_TRUE(programs_->keys.empty()) << "no keystroke to the window in front";
+    EXPECT_EQ(lifecycle_->unloaded, std::vector<QString>({"Bio1"}));
+    EXPECT_TRUE(visible("Bio1"));
+    EXPECT_EQ(S().GridDirty.toText(), "");
+    EXPECT_FALSE(visible("Bio1.Picture6"));
+    EXPECT_FALSE(checked("mnuGriglia"));
+    EXPECT_TRUE(visible("Bio1.Picture2"));
+    advance(1300);
+    EXPECT_EQ(text("Bio1.Text5"), "05/03/1960") << "the window started anew";
+}
+
+TEST_F(BiorhythmCardsTest, GoToCardNumber)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    struct Case {
+        const char* typed;
+        const char* box; // the box after the input box, if any
+        const char* shown;
+        bool recomputed;
+    };
+    const Case cases[] = {
+        {"", nullptr, "Anna", false},
+        {"abc", "Errore, devi digitare un valore numerico!", "Anna", false},
+        {" 1", nullptr, "Anna", false}, // the number shown, written otherwise
+        {"1", nullptr, "Anna", true},
+        {"2", nullptr, "Bruno", true},
+        {"9", "Si è verificato un errore, durante l'esecuzione del comando.", "Bruno", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = boxes().size();
+        answerInput(c.typed);
+        if (c.box)
+            answer(OK);
+        shortcut("Bio1", "Ctrl+A");
+        ASSERT_EQ(boxes().size(), before + (c.box ? 2 : 1));
+        EXPECT_EQ(boxes()[before].title, "Vai al numero");
+        if (c.box) {
+            EXPECT_EQ(lastBox().text, c.box);
+            EXPECT_EQ(lastBox().title, "Archivio");
+            EXPECT_EQ(lastBox().code, 48);
+        }
+        EXPECT_EQ(caption("Bio1.Label38"), c.shown);
+        EXPECT_EQ(timer("Bio1.Timer5")->enabled(), c.recomputed);
+        EXPECT_FALSE(visible("Bio1.Frame3"));
+        advance(1300);
+    }
+    EXPECT_EQ(boxes()[0].text, "Digitare il numero della scheda dell'utente di cui si vuole visualizzare il grafico "
+                               "di bioritmi.\r\n\r\n(Per individuarlo, basterà utilizzare la Griglia).");
+    EXPECT_EQ(boxes()[0].def, "");
+}
+
+TEST_F(BiorhythmCardsTest, EveryKeyInTheNumberBoxChecksThatACardIsShown)
+{
+    addCard(1, "Anna");
+    open();
+    type("Bio1.Text6", "5");
+    expectNoBoxes();
+    act([this] {
+        for (Label* l : {bio().Label86, bio().Label38, bio().Label39})
+            l->setCaption({});
+    });
+    answer(OK);
+    type("Bio1.Text6", "7");
+    EXPECT_EQ(lastBox().text, "Si è verificato un errore aprendo l'archivio dei dati (la scheda n° 1  non esiste).");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(caption("Bio1.Label38"), "Anna") << "the reloaded archive shows its card";
+    EXPECT_EQ(caption("Bio1.Label86"), "1");
+}
+
+TEST_F(BiorhythmCardsTest, HoverFramesStayUntilTheMouseReachesTheBackgroundOrTheGrid)
+{
+    open();
+    mouseMove("Bio1.Image1");
+    mouseMove("Bio1.Image5");
+    EXPECT_EQ(as<Control>("Bio1.Image1")->borderStyle(), 1);
+    EXPECT_EQ(as<Control>("Bio1.Image5")->borderStyle(), 1);
+    shortcut("Bio1", "Ctrl+G");
+    mouseMove("Bio1.Picture6");
+    EXPECT_EQ(as<Control>("Bio1.Image1")->borderStyle(), 0);
+    EXPECT_EQ(as<Control>("Bio1.Image5")->borderStyle(), 0);
+}
