@@ -14,6 +14,9 @@
 namespace vt::data {
 class RecordSource;
 }
+namespace vt {
+class Chart3D;
+}
 
 namespace vt::biorhythm {
 
@@ -177,6 +180,15 @@ public:
     // Set once the alarm has fired; cleared while the time of day is below the alarm.
     bool AlarmRung = false;
 
+    // The three-dimensional chart over the curves: the icon Image19 steps
+    // through the cycles chart, the two card charts and back to the curves;
+    // the help icon explains the chart while one shows.
+    Chart3D* Chart1 = nullptr;
+    void nextChart(); // Image19.Click
+    void chartHelp(); // Image6.Click
+    // The memory-exercise result of the card shown (the card field Memoria).
+    QString CardMemory;
+
 protected:
     void build() override;
     void onLoad() override;
@@ -225,6 +237,12 @@ private:
     void penMove(int x, int y);
     void penUp();
     void dateEcho();  // Timer7
+
+    // The three-dimensional chart.
+    void buildChart3D();
+    void fillChart(const QString& rowTitle, const std::vector<std::pair<QString, Variant>>& columns);
+    void fillCyclesChart();
+    void fillCardChart(bool twelve);
 };
 
 } // namespace vt::biorhythm
