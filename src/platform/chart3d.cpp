@@ -115,7 +115,8 @@ Scene layout(const std::vector<double>& values, Angle angle, double zoom, const 
     s.valueAt.resize(std::size_t(n));
     for (const Box& b : boxes) {
         s.labelAt[std::size_t(b.column)] = pr.point(b.x, lowest, FloorHalfDepth);
-        s.valueAt[std::size_t(b.column)] = pr.point(b.x, b.top, 0);
+        // The top's far edge, which lies highest on the screen seen from above.
+        s.valueAt[std::size_t(b.column)] = pr.point(b.x, b.top, -HalfDepth);
     }
 
     QRectF raw = floor.boundingRect();
