@@ -5,6 +5,7 @@
 #include "biorhythm/bio1.h"
 #include "platform/chart3d.h"
 #include "platform/data.h"
+#include <QTest>
 
 using namespace vt;
 using namespace vt::test;
@@ -246,4 +247,20 @@ TEST_F(BiorhythmChartTest, WithoutADoubleTheWindowsChartIsPaintedAndShowsWhatItW
     EXPECT_LT(reach(0).top(), reach(2).top());
     EXPECT_GT(reach(2).bottom(), reach(0).bottom());
     EXPECT_GT(reach(2).bottom(), reach(1).bottom());
+
+    // On the window, the mouse reaches the chart: Ctrl and a drag turn it, a click marks a column.
+    const double yaw = painted->angle().yaw;
+    const QPoint from(20, 200), to(80, 200);
+    QTest::mousePress(painted, Qt::LeftButton, Qt::ControlModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), painted->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::ControlModifier);
+    QCoreApplication::sendEvent(painted, &move);
+    QTest::mouseRelease(painted, Qt::LeftButton, Qt::ControlModifier, to);
+    EXPECT_NE(painted->angle().yaw, yaw);
+    const chart3d::Scene turned = painted->scene();
+    const auto front = std::find_if(turned.faces.begin(), turned.faces.end(),
+                                    [](const chart3d::Face& f) { return f.column == 1 && f.side == 1; });
+    ASSERT_NE(front, turned.faces.end());
+    QTest::mouseClick(painted, Qt::LeftButton, {}, front->points.boundingRect().center().toPoint());
+    EXPECT_EQ(painted->markedColumn(), 2);
 }
