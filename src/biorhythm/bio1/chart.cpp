@@ -18,20 +18,19 @@ namespace {
 const QString ChartHelpTitle = QStringLiteral("Visualizzazione grafica 3D");
 
 // A column of a card chart: its title, the card label it shows (none: the
-// memory-exercise result) and how many characters of it it takes.
+// memory-exercise result) and how many characters of it the chart of 8 and
+// the chart of 12 take (0: not in that chart).
 struct CardColumn {
     const char* title;
     Label* Bio1::*source;
-    int chars;
+    int of8, of12;
 };
 
-// The chart of 12 values; the chart of 8 is its columns from "Peso" on, with
-// "Sedute" taking 2 characters in place of 1.
 const CardColumn cardColumns[] = {
-    {"Corpo", &Bio1::Label87, 2},         {"Anima", &Bio1::Label88, 2},  {"Mente", &Bio1::Label92, 2},
-    {"Riposo", &Bio1::Label89, 2},        {"Peso", &Bio1::Label103, 2},  {"Altezza", &Bio1::Label80, 3},
-    {"B.M.I.", &Bio1::Label40, 2},        {"Peso ideale", &Bio1::Label81, 2}, {"Sedute", &Bio1::Label83, 1},
-    {"Stress", &Bio1::Label84, 2},        {"Esercizio mem.", nullptr, 2}, {"Voto crescita", &Bio1::Label85, 2},
+    {"Corpo", &Bio1::Label87, 0, 2},   {"Anima", &Bio1::Label88, 0, 2},       {"Mente", &Bio1::Label92, 0, 2},
+    {"Riposo", &Bio1::Label89, 0, 2},  {"Peso", &Bio1::Label103, 2, 2},       {"Altezza", &Bio1::Label80, 3, 3},
+    {"B.M.I.", &Bio1::Label40, 2, 2},  {"Peso ideale", &Bio1::Label81, 2, 2}, {"Sedute", &Bio1::Label83, 2, 1},
+    {"Stress", &Bio1::Label84, 2, 2},  {"Esercizio mem.", nullptr, 2, 2},     {"Voto crescita", &Bio1::Label85, 2, 2},
 };
 
 bool showsChart(const QString& kind)
@@ -98,11 +97,10 @@ void Bio1::fillCyclesChart()
 void Bio1::fillCardChart(bool twelve)
 {
     std::vector<std::pair<QString, Variant>> columns;
-    for (std::size_t i = twelve ? 0 : 4; i < std::size(cardColumns); ++i) {
-        const CardColumn& c = cardColumns[i];
-        int chars = c.chars;
-        if (!twelve && c.source == &Bio1::Label83)
-            chars = 2;
+    for (const CardColumn& c : cardColumns) {
+        const int chars = twelve ? c.of12 : c.of8;
+        if (chars == 0)
+            continue;
         QString shown = c.source ? (this->*c.source)->caption() : CardMemory;
         // Like the card labels, a card without the result shows "0".
         if (shown.isEmpty())
