@@ -15,6 +15,9 @@ namespace vt::data {
 class RecordSource;
 class DataGrid;
 }
+namespace vt {
+class Chart3D;
+}
 
 namespace vt::biorhythm {
 
@@ -219,6 +222,14 @@ public:
     bool birthDateChanged() const;
     void takeCardBirthDate();
     void cardMissingCheck(); // Text6.KeyPress, after every key
+    // The three-dimensional chart over the curves: the icon Image19 steps
+    // through the cycles chart, the two card charts and back to the curves;
+    // the help icon explains the chart while one shows.
+    Chart3D* Chart1 = nullptr;
+    void nextChart(); // Image19.Click
+    void chartHelp(); // Image6.Click
+    // The memory-exercise result of the card shown (the card field Memoria).
+    QString CardMemory;
 
 protected:
     void build() override;
@@ -277,6 +288,11 @@ private:
     void nextSearchDay();
     bool saintDayFound();
     void askToGoOn();
+    // The three-dimensional chart.
+    void buildChart3D();
+    void fillChart(const QString& rowTitle, const std::vector<std::pair<QString, Variant>>& columns);
+    void fillCyclesChart();
+    void fillCardChart(bool twelve);
 };
 
 } // namespace vt::biorhythm

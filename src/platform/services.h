@@ -16,6 +16,7 @@
 namespace vt {
 
 class Scheduler;
+class Charts; // chart3d.h
 
 // A step that failed: a window's load, a picture or data file that cannot be
 // read, an outside program that does not start. Failure traps catch it.
@@ -202,6 +203,8 @@ struct Services {
     std::shared_ptr<Settings> settings;
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<Audio> audio;
+    // The views of the three-dimensional charts; none: every chart is painted.
+    std::shared_ptr<Charts> charts;
 };
 
 // The installed services of the run.

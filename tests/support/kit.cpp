@@ -212,6 +212,32 @@ void RecordingLifecycle::unhandledFailure(const QString& what)
         ADD_FAILURE() << "a failure reached the event loop: " << what.toStdString();
 }
 
+// --- charts ---
+
+namespace {
+class RecordingChart : public ChartView {
+public:
+    explicit RecordingChart(std::vector<RecordingCharts::Assignment>& log) : log_(log) {}
+    void setChartType(int type) override { add("chartType", type); }
+    void setRowLabel(const QString& label) override { add("RowLabel", label); }
+    void setColumnCount(int n) override { add("ColumnCount", n); }
+    void setRowCount(int n) override { add("RowCount", n); }
+    void setColumn(int k) override { add("Column", k); }
+    void setData(const Variant& value) override { add("Data", value); }
+    void setColumnLabel(const QString& label) override { add("ColumnLabel", label); }
+    void setShowLegend(bool on) override { add("ShowLegend", on); }
+
+private:
+    void add(const char* member, const Variant& v) { log_.push_back({QString::fromLatin1(member), v}); }
+    std::vector<RecordingCharts::Assignment>& log_;
+};
+} // namespace
+
+std::unique_ptr<ChartView> RecordingCharts::make(const QString& control)
+{
+    return std::make_unique<RecordingChart>(assigned[control]);
+}
+
 // --- fixture ---
 
 void VitaloraTest::SetUp() { startWorld(); }
@@ -240,6 +266,8 @@ void VitaloraTest::startWorld()
     audio_ = std::make_shared<ScriptedAudio>();
     install({dialogs_, clock_, random_, sound_, programs_, browser_, printer_, files_, screen_, lifecycle_, settings_,
              fileDialogs_, audio_});
+    charts_ = std::make_shared<RecordingCharts>();
+    sys().charts = charts_;
     Forms::hooks() = {};
     registerAllWindows();
     app::resetState();

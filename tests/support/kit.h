@@ -3,6 +3,7 @@
 // a fixed screen, fresh data and current folders, and the windows reached by
 // "Window.Control" names. See README.md beside this file.
 #include "app/shared_state.h"
+#include "platform/chart3d.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/scheduler.h"
@@ -222,6 +223,18 @@ public:
     }
 };
 
+// The three-dimensional charts: every member a window assigns, in order, by
+// chart control ("Bio1.Chart1"), kept when the window unloads.
+class RecordingCharts : public Charts {
+public:
+    struct Assignment {
+        QString member; // "chartType", "RowLabel", "ColumnCount", "RowCount", "Column", "Data", "ColumnLabel", "ShowLegend"
+        Variant value;
+    };
+    std::map<QString, std::vector<Assignment>> assigned;
+    std::unique_ptr<ChartView> make(const QString& control) override;
+};
+
 // The fixture: derive a test from it (TEST_F(VitaloraTest, ...), or a
 // subclass of it).
 class VitaloraTest : public ::testing::Test {
@@ -243,6 +256,7 @@ protected:
     std::shared_ptr<RecordingLifecycle> lifecycle_;
     std::shared_ptr<MapSettings> settings_;
     std::shared_ptr<ScriptedAudio> audio_;
+    std::shared_ptr<RecordingCharts> charts_;
     ManualScheduler* timers_ = nullptr;
 
     app::SharedState& S() { return app::state(); }

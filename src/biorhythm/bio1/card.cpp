@@ -67,6 +67,7 @@ void Bio1::showCard()
         (this->*b.label)->setCaption(v.isEmpty() ? QString::fromUtf8(b.placeholder) : v);
     }
     Label86->setCaption(Adodc1->field(QStringLiteral("Numero")).toText());
+    CardMemory = Adodc1->field(QStringLiteral("Memoria")).toText();
     const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
     Label110->setCaption(setting.isEmpty() ? QStringLiteral("505050") : setting);
 }

@@ -57,6 +57,7 @@ void Bio1::build()
     buildMenus();
     wire();
     wireCardArchive();
+    buildChart3D();
 }
 
 void Bio1::buildChart()
@@ -186,9 +187,10 @@ void Bio1::buildBelowChart()
     Label95->setTooltip(QStringLiteral("Età completa"));
 
     Image10 = withPicture(make<Image>("Image10", 10, -50, 90, 5700), "edge.svg");
-    Image19 = withPicture(make<Image>("Image19", 9720, 5640, 330, 300), "chart3d.svg",
+    // On the card panel, where the window's point 9720, 5640 falls, so that the panel does not cover it.
+    Image19 = withPicture(make<Image>("Image19", 9720 - 9500, 5640 - 400, 330, 300, Picture4), "chart3d.svg",
                       QStringLiteral("Grafico a tre dimensioni"));
-    Image19->setVisible(false);
+    Image19->setMousePointer(99, Hand);
 }
 
 void Bio1::buildToolbar()

@@ -86,6 +86,7 @@ void Bio1::onLoad()
     copy(Label89, s.RestShare, zero);
     Label86->setCaption(Label38->caption() == unknown ? zero : QStringLiteral("1"));
     copy(Label102, s.Sex, dash);
+    CardMemory = s.MemoryScore.toText();
     // The saved phase setting holds from the start timer's first run.
     openCard();
     // The fast mode lasts for the run; its item tells it.
@@ -221,7 +222,7 @@ void Bio1::wire()
         const QString title = QString::fromUtf8(o.title);
         o.item->onClick = [this, title] { openHelpPage(title); };
     }
-    Image6->onClick = [this] { openHelpPage(QStringLiteral("Programma")); };
+    Image6->onClick = [this] { chartHelp(); };
     Image16->onDblClick = [this] { openHelpPage(QStringLiteral("Visualizzazione grafica 3D")); };
     Image33->onClick = [this] { openHelpPage(QStringLiteral("Fasi lunari")); };
     mnuSettaggio->onClick = [this] { openSettings(); };

@@ -2,6 +2,7 @@
 // options menu, the overall view and its manual-trace mode, the highlight
 // strip that switches persistent drawing, and the new chart for today.
 #include "biorhythm/bio1.h"
+#include "platform/chart3d.h"
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "platform/trap.h"
@@ -137,6 +138,7 @@ void Bio1::newChart()
         Label79->setCaption(DateHelpC);
     }
     state().GridKind = QStringLiteral("3");
+    Chart1->setVisible(false);
     Timer7->setInterval(10);
     DayNoteA.clear();
     DayNoteB.clear();
