@@ -45,6 +45,9 @@ void pointerBack() { screen().setMousePointer(0); }
 
 void MDIForm1::buildSide()
 {
+    // The picture area spans the whole width of a maximised bar: the title picture at the right lies beyond
+    // the design width and is seen in the index view.
+    Picture1->setWidth(std::max(Picture1->width(), screen().width()));
     auto button = [this](const char* name, int l, int t, int w, int h, const char* picture) {
         return makePicture(QString::fromLatin1(name), l, t, w, h, Pictures + QString::fromLatin1(picture), Picture1);
     };
