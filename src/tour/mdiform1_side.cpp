@@ -80,6 +80,8 @@ void MDIForm1::buildSide()
         i->setStretch(true);
         i->setMousePointer(99, Hand);
     }
+    Image9->setPicture(Pictures + "riduci.svg");
+    Image9->setStretch(true);
     Image9->setMousePointer(99, Hand);
     Label32->move(700, 2070, 615, 255);
     Label32->setTooltip(QStringLiteral("Versione in lingua Inglese"));
