@@ -226,6 +226,7 @@ void MDIForm1::build()
     setDesign(d);
     buildBar();
     buildIndex();
+    buildSide();
 
     Timer1 = makeTimer(QStringLiteral("Timer1"), 200, true);
     Timer2 = makeTimer(QStringLiteral("Timer2"), 20, false);

@@ -49,6 +49,10 @@ public:
     // Kept across loads: the control panel's one-time reset of a chapter jump.
     bool PanelResetDone = false;
 
+    // Side commands: the icons and links that leave the walk (mdiform1_side.cpp).
+    Image *Image7 = nullptr, *Image8 = nullptr, *Image10 = nullptr, *Image12 = nullptr, *Image13 = nullptr;
+    Image *Image25 = nullptr, *Image77 = nullptr, *Image78 = nullptr, *Image80 = nullptr;
+
 protected:
     void build() override;
     void onLoad() override;
@@ -74,6 +78,21 @@ private:
     void timer3();
     void timer4();
     void timer5();
+
+    // Side commands (mdiform1_side.cpp).
+    void buildSide();
+    void newspaperClick();
+    void biorhythmClick();
+    void leaveClick();
+    void restartClick();
+    void installClick();
+    void smallScreenClick();
+    void infoBoxClick();
+    void optionsPanel();
+    void startIconClick();
+    void indexViewClick();
+    // The return to normal size of Image77 (false) and of its twin Image3 (true).
+    void returnClick(bool twin);
 };
 
 } // namespace vt::tour
