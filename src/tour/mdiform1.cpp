@@ -1,6 +1,10 @@
 #include "mdiform1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
+#include "disc/disc_content.h"
+#include "disc/disc_texts_content.h"
+#include "encyclopedia/form5.h"
+#include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
 #include "sections/body_content.h"
@@ -63,8 +67,49 @@ const std::map<QString, void (*)()>& openers()
         {"OpenBody", app::OpenBody},             {"OpenFitness", app::OpenFitness},
         {"OpenMind", app::OpenMind},             {"OpenMindExercise", app::OpenMindExercise},
         {"OpenSoul", app::OpenSoul},             {"OpenSoulEmpowerment", app::OpenSoulEmpowerment},
+        {"OpenDisc", app::OpenDisc},             {"OpenDiscTexts", app::OpenDiscTexts},
+        {"OpenBookArchive", app::OpenBookArchive}, {"OpenAgenda", app::OpenAgenda},
     };
     return table;
+}
+
+// A song page as the disc-texts window writes it, with the words supplied beside the program
+// when there are any. They are read from where that window reads them; a broken file is the
+// window's to report, and the page then shows the layout alone.
+QString songPage(const QString& trackText)
+{
+    const auto& songs = content::discTexts().songs;
+    bool ok = false;
+    const int track = trackText.toInt(&ok);
+    if (!ok || track < 1 || track > int(songs.size()))
+        throw Failure(("no song " + trackText).toStdString());
+    QString path = settings().value(QStringLiteral("disc/lyrics"));
+    if (path.isEmpty())
+        path = files().dataFolder() + QStringLiteral("/testi.json");
+    std::optional<content::Lyrics> lyrics;
+    if (files().fileExists(path))
+        if (const auto bytes = files().readFile(path, 4 * 1024 * 1024))
+            lyrics = content::readLyrics(*bytes, content::discTexts()).lyrics;
+    return content::songText(songs[std::size_t(track - 1)], lyrics ? &lyrics->verses[std::size_t(track - 1)] : nullptr,
+                             lineBreak());
+}
+
+// Paragraphs of a contents-window page: "TopicLibro#1-3" (from 1, both ends included) or "TopicLibro#4".
+QString topicParagraphs(const QString& ref)
+{
+    const QString name = ref.section('#', 0, 0), range = ref.section('#', 1);
+    const content::TopicPage* page = content::topicCatalogue().find(name);
+    if (!page)
+        throw Failure(("no topic page " + name).toStdString());
+    const QStringList& all = page->page.paragraphs;
+    int from = 1, to = int(all.size());
+    if (!range.isEmpty()) {
+        from = range.section('-', 0, 0).toInt();
+        to = range.contains('-') ? range.section('-', 1).toInt() : from;
+    }
+    if (from < 1 || to > int(all.size()) || from > to)
+        throw Failure(("no paragraphs " + ref).toStdString());
+    return all.mid(from - 1, to - from + 1).join(lineBreak());
 }
 
 // Texts another window already carries, referenced by the step data.
@@ -105,6 +150,24 @@ QString referencedText(const QString& ref)
                 return page.lines.join(lb);
         throw Failure(("no mind exercise help page " + item).toStdString());
     }
+    if (ref.startsWith(QLatin1String("@disc.help."))) {
+        const content::Disc& d = content::disc();
+        const content::Disc::Page* page = d.page(ref.mid(11));
+        if (!page)
+            throw Failure(("no disc help page " + ref.mid(11)).toStdString());
+        return d.pageLines(*page).join(lb);
+    }
+    if (ref.startsWith(QLatin1String("@discTexts.help."))) {
+        const QString item = ref.mid(16);
+        for (const auto& page : content::discTexts().help)
+            if (page.item == item)
+                return page.paragraphs.join(lb);
+        throw Failure(("no disc texts help page " + item).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@discTexts.song.")))
+        return songPage(ref.mid(16));
+    if (ref.startsWith(QLatin1String("@topic.")))
+        return topicParagraphs(ref.mid(7));
     if (ref.startsWith(QLatin1String("@fitness.help."))) {
         const QString item = ref.mid(14);
         for (const auto& page : content::fitness().help)
@@ -153,6 +216,17 @@ void setProperty(const QString& path, const QString& value)
         c->setHeight(value.toInt());
     else if (prop == QLatin1String("ToolTipText"))
         c->setTooltip(value);
+    else if (prop == QLatin1String("FontSize"))
+        c->setFontSize(value.toDouble());
+    else if (prop == QLatin1String("Text")) {
+        const QString text = referencedText(value);
+        if (auto* t = dynamic_cast<TextBox*>(c))
+            t->setText(text);
+        else if (auto* cb = dynamic_cast<ComboBox*>(c))
+            cb->setText(text);
+        else
+            throw Failure(("no text on " + path).toStdString());
+    }
     else if (prop == QLatin1String("BackColor"))
         c->setBackColor(colourValue(value));
     else if (prop == QLatin1String("ForeColor"))
@@ -278,6 +352,45 @@ void MDIForm1::build()
         resumeNext([this] { setFocus(); });
         Timer30->setEnabled(false);
     };
+    buildStepTimers();
+}
+
+void MDIForm1::buildStepTimers()
+{
+    // The contents window may have been closed meanwhile: then there is nothing to focus.
+    auto focusContents = [this] {
+        resumeNext([] {
+            if (isLoaded<encyclopedia::Form5>())
+                form<encyclopedia::Form5>().setFocus();
+        });
+    };
+    Timer21 = makeTimer(QStringLiteral("Timer21"), 50, false);
+    Timer21->onTimer = [this, focusContents] {
+        focusContents();
+        Timer1->setEnabled(true);
+        Timer21->setEnabled(false);
+    };
+    Timer34 = makeTimer(QStringLiteral("Timer34"), 1000, false);
+    Timer34->onTimer = [this, focusContents] {
+        focusContents();
+        Timer34->setEnabled(false);
+    };
+    Timer35 = makeTimer(QStringLiteral("Timer35"), 500, false);
+    Timer35->onTimer = [this] {
+        resumeNext([this] { setFocus(); });
+        resumeNext([] { screen().setMousePointer(0); });
+        Timer35->setEnabled(false);
+    };
+}
+
+void MDIForm1::bookLaunchFailed()
+{
+    auto& s = S();
+    resumeNext([] { screen().setMousePointer(0); });
+    resumeNext([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del libro.")); });
+    // A launch that failed half-way may have left the current drive and folder elsewhere.
+    resumeNext([&] { files().setCurrentDrive(s.ProgramDrive.toText()); });
+    resumeNext([&] { files().setCurrentFolder(s.ProgramFolder.toText()); });
 }
 
 void MDIForm1::buildBar()
@@ -723,6 +836,8 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         return;
     if (op == QLatin1String("ifLoaded"))
         skipping = !isLoadedNamed(arg);
+    else if (op == QLatin1String("ifUnticked"))
+        skipping = controlNamed<CheckBox>(arg).value() != 0;
     else if (op == QLatin1String("exchange")) {
         if (s.exchange == QLatin1String("premise"))
             premiseExchange();
@@ -739,6 +854,23 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         S().ArticleNumber = arg.toInt();
     else if (op == QLatin1String("setLines"))
         setProperty(arg, a.mid(2).join(lineBreak()));
+    else if (op == QLatin1String("appendLines")) {
+        // The caption read back and extended, as a text written in two parts is.
+        auto* l = dynamic_cast<Label*>(control(arg.left(arg.lastIndexOf('.'))));
+        if (!l || !arg.endsWith(QLatin1String(".Caption")))
+            throw Failure(("no label caption " + arg).toStdString());
+        QStringList parts = a.mid(2);
+        for (QString& p : parts)
+            p = referencedText(p);
+        l->setCaption(l->caption() + parts.join(lineBreak()));
+    } else if (op == QLatin1String("addItems")) {
+        auto* list = dynamic_cast<ListControl*>(control(arg));
+        if (!list)
+            throw Failure(("no list " + arg).toStdString());
+        for (const QString& item : a.mid(2))
+            list->addItem(item);
+    } else if (op == QLatin1String("arrow"))
+        screen().setMousePointer(0);
     else if (op == QLatin1String("place"))
         move(s.left, s.top);
     else if (op == QLatin1String("hourglass"))
@@ -796,11 +928,26 @@ void MDIForm1::runStep(int n)
             setWindowState(0);
             hide();
         });
-    bool skipping = false;
-    for (const QStringList& a : s->actions)
-        resumeNext([&] { runAction(*s, a, skipping); });
-    Timer* follow = s->follow == QLatin1String("Timer6")   ? Timer6
-                    : s->follow == QLatin1String("Timer8") ? Timer8
+    bool skipping = false, trapping = false;
+    for (const QStringList& a : s->actions) {
+        // From a "trap" on, a failing action is reported and the step goes on with the next one.
+        if (a[0] == QLatin1String("trap")) {
+            trapping = !skipping && a.value(1) == QLatin1String("bookLaunch");
+            continue;
+        }
+        if (!trapping) {
+            resumeNext([&] { runAction(*s, a, skipping); });
+            continue;
+        }
+        try {
+            runAction(*s, a, skipping);
+        } catch (const std::exception&) {
+            bookLaunchFailed();
+        }
+    }
+    Timer* follow = s->follow == QLatin1String("Timer6")    ? Timer6
+                    : s->follow == QLatin1String("Timer21") ? Timer21
+                    : s->follow == QLatin1String("Timer8")  ? Timer8
                     : s->follow == QLatin1String("Timer2") ? Timer2
                     : s->follow == QLatin1String("Timer37") ? Timer37
                                                            : Timer1;
@@ -812,9 +959,11 @@ QStringList MDIForm1::namedControls()
     QStringList out;
     for (const auto& [n, s] : content::tourSteps().steps)
         for (const QStringList& a : s.actions) {
-            if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines"))
+            if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines")
+                || a[0] == QLatin1String("appendLines"))
                 out << a[1].left(a[1].lastIndexOf('.'));
-            else if (a[0] == QLatin1String("focus") && a[1].contains('.'))
+            else if ((a[0] == QLatin1String("focus") && a[1].contains('.')) || a[0] == QLatin1String("addItems")
+                     || a[0] == QLatin1String("ifUnticked"))
                 out << a[1];
         }
     out.removeDuplicates();

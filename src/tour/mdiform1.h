@@ -49,6 +49,9 @@ public:
     // Kept across loads: the control panel's one-time reset of a chapter jump.
     bool PanelResetDone = false;
 
+    // Follow-ups of the help and book steps: focus to the contents window, focus back to the bar.
+    Timer *Timer21 = nullptr, *Timer34 = nullptr, *Timer35 = nullptr;
+
 protected:
     void build() override;
     void onLoad() override;
@@ -62,6 +65,9 @@ private:
     void exchange(int n, bool backCaption);
     void premiseExchange();
     void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);
+    // The help and book steps: their timers, and the recovery of a trapped book launch.
+    void buildStepTimers();
+    void bookLaunchFailed();
     void exitClick();
     void optionsOk();
     void indexClick();
