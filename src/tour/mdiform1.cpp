@@ -3,8 +3,6 @@
 #include "app/shared_state.h"
 #include "disc/disc_content.h"
 #include "disc/disc_texts_content.h"
-#include "encyclopedia/form5.h"
-#include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
 #include "sections/body_content.h"
@@ -12,6 +10,7 @@
 #include "sections/mind_content.h"
 #include "sections/mind_exercise_content.h"
 #include "sections/soul_empowerment_content.h"
+#include "step_texts.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -73,45 +72,6 @@ const std::map<QString, void (*)()>& openers()
     return table;
 }
 
-// A song page as the disc-texts window writes it, with the words supplied beside the program
-// when there are any. They are read from where that window reads them; a broken file is the
-// window's to report, and the page then shows the layout alone.
-QString songPage(const QString& trackText)
-{
-    const auto& songs = content::discTexts().songs;
-    bool ok = false;
-    const int track = trackText.toInt(&ok);
-    if (!ok || track < 1 || track > int(songs.size()))
-        throw Failure(("no song " + trackText).toStdString());
-    QString path = settings().value(QStringLiteral("disc/lyrics"));
-    if (path.isEmpty())
-        path = files().dataFolder() + QStringLiteral("/testi.json");
-    std::optional<content::Lyrics> lyrics;
-    if (files().fileExists(path))
-        if (const auto bytes = files().readFile(path, 4 * 1024 * 1024))
-            lyrics = content::readLyrics(*bytes, content::discTexts()).lyrics;
-    return content::songText(songs[std::size_t(track - 1)], lyrics ? &lyrics->verses[std::size_t(track - 1)] : nullptr,
-                             lineBreak());
-}
-
-// Paragraphs of a contents-window page: "TopicLibro#1-3" (from 1, both ends included) or "TopicLibro#4".
-QString topicParagraphs(const QString& ref)
-{
-    const QString name = ref.section('#', 0, 0), range = ref.section('#', 1);
-    const content::TopicPage* page = content::topicCatalogue().find(name);
-    if (!page)
-        throw Failure(("no topic page " + name).toStdString());
-    const QStringList& all = page->page.paragraphs;
-    int from = 1, to = int(all.size());
-    if (!range.isEmpty()) {
-        from = range.section('-', 0, 0).toInt();
-        to = range.contains('-') ? range.section('-', 1).toInt() : from;
-    }
-    if (from < 1 || to > int(all.size()) || from > to)
-        throw Failure(("no paragraphs " + ref).toStdString());
-    return all.mid(from - 1, to - from + 1).join(lineBreak());
-}
-
 // Texts another window already carries, referenced by the step data.
 QString referencedText(const QString& ref)
 {
@@ -165,9 +125,9 @@ QString referencedText(const QString& ref)
         throw Failure(("no disc texts help page " + item).toStdString());
     }
     if (ref.startsWith(QLatin1String("@discTexts.song.")))
-        return songPage(ref.mid(16));
+        return songPage(ref.mid(16), lb);
     if (ref.startsWith(QLatin1String("@topic.")))
-        return topicParagraphs(ref.mid(7));
+        return topicParagraphs(ref.mid(7), lb);
     if (ref.startsWith(QLatin1String("@fitness.help."))) {
         const QString item = ref.mid(14);
         for (const auto& page : content::fitness().help)
@@ -220,14 +180,11 @@ void setProperty(const QString& path, const QString& value)
         c->setFontSize(value.toDouble());
     else if (prop == QLatin1String("Text")) {
         const QString text = referencedText(value);
-        if (auto* t = dynamic_cast<TextBox*>(c))
-            t->setText(text);
-        else if (auto* cb = dynamic_cast<ComboBox*>(c))
-            cb->setText(text);
-        else
+        auto* t = dynamic_cast<TextBox*>(c);
+        if (!t)
             throw Failure(("no text on " + path).toStdString());
-    }
-    else if (prop == QLatin1String("BackColor"))
+        t->setText(text);
+    } else if (prop == QLatin1String("BackColor"))
         c->setBackColor(colourValue(value));
     else if (prop == QLatin1String("ForeColor"))
         c->setForeColor(colourValue(value));
@@ -353,44 +310,6 @@ void MDIForm1::build()
         Timer30->setEnabled(false);
     };
     buildStepTimers();
-}
-
-void MDIForm1::buildStepTimers()
-{
-    // The contents window may have been closed meanwhile: then there is nothing to focus.
-    auto focusContents = [this] {
-        resumeNext([] {
-            if (isLoaded<encyclopedia::Form5>())
-                form<encyclopedia::Form5>().setFocus();
-        });
-    };
-    Timer21 = makeTimer(QStringLiteral("Timer21"), 50, false);
-    Timer21->onTimer = [this, focusContents] {
-        focusContents();
-        Timer1->setEnabled(true);
-        Timer21->setEnabled(false);
-    };
-    Timer34 = makeTimer(QStringLiteral("Timer34"), 1000, false);
-    Timer34->onTimer = [this, focusContents] {
-        focusContents();
-        Timer34->setEnabled(false);
-    };
-    Timer35 = makeTimer(QStringLiteral("Timer35"), 500, false);
-    Timer35->onTimer = [this] {
-        resumeNext([this] { setFocus(); });
-        resumeNext([] { screen().setMousePointer(0); });
-        Timer35->setEnabled(false);
-    };
-}
-
-void MDIForm1::bookLaunchFailed()
-{
-    auto& s = S();
-    resumeNext([] { screen().setMousePointer(0); });
-    resumeNext([] { msgBox(QStringLiteral("Si è verificato un errore lanciando il file del libro.")); });
-    // A launch that failed half-way may have left the current drive and folder elsewhere.
-    resumeNext([&] { files().setCurrentDrive(s.ProgramDrive.toText()); });
-    resumeNext([&] { files().setCurrentFolder(s.ProgramFolder.toText()); });
 }
 
 void MDIForm1::buildBar()
