@@ -993,10 +993,16 @@ QByteArray lyricsFile()
         int line = 0;
         for (int size : s.verses) {
             QJsonArray lines;
-            for (int i = 0; i < size; ++i, ++line)
-                lines.append(s.track != 3 ? QString("verso %1").arg(line)
-                                          : line < 44 ? QString("verso %1 della canzone").arg(line, 2, 10, QChar('0')).leftJustified(28, '.')
-                                                      : QString("bella la vita").leftJustified(line < 47 ? 28 : 15, '!'));
+            for (int i = 0; i < size; ++i, ++line) {
+                // Track 3: 47 lines of 28 characters and a last one of 15, the last verse's lines on "bella la vita".
+                const QString words = QString("verso %1 della canzone").arg(line, 2, 10, QChar('0'));
+                if (s.track != 3)
+                    lines.append(words);
+                else if (line < 44)
+                    lines.append(words.leftJustified(28, '.'));
+                else
+                    lines.append(QString("bella la vita").leftJustified(line < 47 ? 28 : 15, '!'));
+            }
             verses.append(lines);
         }
         tracks[QString::number(s.track)] = verses;
