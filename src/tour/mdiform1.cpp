@@ -1,6 +1,7 @@
 #include "mdiform1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
+#include "archive/archive_help_content.h"
 #include "disc/disc_content.h"
 #include "disc/disc_texts_content.h"
 #include "encyclopedia/topics.h"
@@ -109,6 +110,20 @@ QString referencedText(const QString& ref)
             if (page.item == item)
                 return page.lines.join(lb);
         throw Failure(("no mind exercise help page " + item).toStdString());
+    }
+    // The archive window's pages are written in two parts: "@archive.help." the first, "@archive.helpEnd." the rest.
+    if (ref.startsWith(QLatin1String("@archive.help"))) {
+        for (const content::ArchiveHelpPage& page : content::archiveHelp()) {
+            if (ref == QLatin1String("@archive.help.") + page.item)
+                return page.paragraphs.join(lb);
+            if (ref == QLatin1String("@archive.helpEnd.") + page.item) {
+                QString rest = page.appended;
+                for (const QString& after : page.after)
+                    rest += lb + after;
+                return rest;
+            }
+        }
+        throw Failure(("no archive help page " + ref).toStdString());
     }
     if (ref.startsWith(QLatin1String("@disc.help."))) {
         const content::Disc& d = content::disc();
