@@ -1,12 +1,21 @@
 // The presentation bar: its first opening and reload on the manual clock,
 // the growth, the walk through the opening steps and back, the chapter index
-// and its jumps, the exit button, and the names the step data reaches.
+// and its jumps, the exit button, the names the step data reaches, and the
+// last chapters: disc, archives, help, book and the end of the tour.
 #include "app/form1.h"
 #include "app/openers.h"
+#include "disc/disc_content.h"
+#include "disc/disc_texts_content.h"
+#include "disc/form14.h"
+#include "encyclopedia/topic_catalogue.h"
 #include "kit.h"
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
 #include "tour/tour_steps.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace vt;
 using namespace vt::test;
@@ -890,6 +899,438 @@ TEST_F(TourTest, TheSoulPanelTimerActsEvenWhenTheUserHasGoneOnToTheMessage)
     EXPECT_FALSE(visible("Form9.Frame9"));
     EXPECT_TRUE(visible("Form9.Picture2"));
     EXPECT_EQ(caption("Form9.Label17"), "Anima (paragrafo)");
+}
+
+// --- the disc, archive, help and book chapters, and the end of the tour ---
+
+class TourEndTest : public TourTest {
+protected:
+    void SetUp() override
+    {
+        TourTest::SetUp();
+        open();
+        answerAtRandom(7); // the start window's fit questions, as on the opening walk
+    }
+    void jump(const char* chapter)
+    {
+        click("MDIForm1.Command61");
+        click(QString("MDIForm1.") + chapter);
+        advance(1500);
+    }
+    void go(int step)
+    {
+        click(button(step));
+        advance(1500);
+    }
+    const content::TourStepRecord& record(int n) { return *content::tourSteps().find(n); }
+    QString focusedWindow()
+    {
+        for (Form* f : Forms::all())
+            if (f->loaded() && f->hasFocus())
+                return f->name();
+        return {};
+    }
+    QString guide(int n) { return record(n).text.join(CRLF); }
+    std::vector<QString> bookBoxes()
+    {
+        std::vector<QString> out;
+        for (const Box& b : boxes())
+            if (b.text == "Si è verificato un errore lanciando il file del libro.") {
+                EXPECT_EQ(b.code, 0);
+                EXPECT_EQ(b.title, "Vitalora"); // the program's own title: the box has none
+                out.push_back(b.text);
+            }
+        return out;
+    }
+    static inline const QString CRLF = "\r\n";
+};
+
+TEST_F(TourEndTest, TheDiscChapterShowsThePictureTheMusicTherapyAndTheColourTable)
+{
+    jump("Label17");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Disco (musica e benessere)");
+    EXPECT_EQ(caption("MDIForm1.Label3"), guide(38));
+    EXPECT_FALSE(loaded("Form10"));
+    EXPECT_TRUE(visible("Form15.Picture3"));
+    EXPECT_FALSE(visible("Form15.Frame1"));
+    EXPECT_FALSE(visible("Form15.Frame3"));
+
+    go(39);
+    const content::Disc& d = content::disc();
+    EXPECT_EQ(caption("Form15.Label8"), d.pageLines(*d.page("mnuMterapia")).join(CRLF)); // the window's own F5 page
+    EXPECT_TRUE(caption("Form15.Label8").startsWith("In termini medici musicoterapia significa"));
+    EXPECT_TRUE(caption("Form15.Label8").endsWith(CRLF + "per il recupero dei bambini handicappati."));
+    EXPECT_EQ(caption("Form15.Label6"), "Musicoterapia");
+    EXPECT_EQ(as<Control>("Form15.Image39")->tooltip(), "Vedi anche n°1159 -> Musicoterapia per i ronzii");
+    for (const char* c : {"Form15.Frame3", "Form15.Command12", "Form15.Image39"})
+        EXPECT_TRUE(visible(c)) << c;
+    for (const char* c : {"Form15.Picture3", "Form15.Frame1", "Form15.Command1"})
+        EXPECT_FALSE(visible(c)) << c;
+
+    // Back to 38: the picture again over the hidden message.
+    go(38);
+    EXPECT_TRUE(visible("Form15.Picture3"));
+    EXPECT_FALSE(visible("Form15.Frame3"));
+
+    go(39);
+    click(button(40));
+    EXPECT_EQ(bar().top(), 3000);
+    advance(100); // the disc window's own timer opens the colour table before the bar is back
+    EXPECT_TRUE(visible("Form15.Frame1"));
+    EXPECT_EQ(caption("Form15.Label3"), "Musica e colori");
+    EXPECT_FALSE(bar().visible());
+    advance(1400);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{39, 41}));
+}
+
+// A lyrics file that keeps every rule; track 3's words fill its page to 2611 characters.
+QByteArray lyricsFile()
+{
+    QJsonObject tracks;
+    for (const content::SongLayout& s : content::discTexts().songs) {
+        QJsonArray verses;
+        int line = 0;
+        for (int size : s.verses) {
+            QJsonArray lines;
+            for (int i = 0; i < size; ++i, ++line) {
+                // Track 3: 47 lines of 28 characters and a last one of 15, the last verse's lines on "bella la vita".
+                const QString words = QString("verso %1 della canzone").arg(line, 2, 10, QChar('0'));
+                if (s.track != 3)
+                    lines.append(words);
+                else if (line < 44)
+                    lines.append(words.leftJustified(28, '.'));
+                else
+                    lines.append(QString("bella la vita").leftJustified(line < 47 ? 28 : 15, '!'));
+            }
+            verses.append(lines);
+        }
+        tracks[QString::number(s.track)] = verses;
+    }
+    QJsonArray copy, closing;
+    for (int size : content::Copy4Verses)
+        copy.append(QJsonArray::fromStringList(QStringList(size, "copia")));
+    for (int i = 0; i < content::Copy4ClosingLines; ++i)
+        closing.append("chiusa");
+    const QJsonObject copy4{{"verses", copy}, {"closing", closing}, {"credit", QString(61, 'c')}};
+    return QJsonDocument(QJsonObject{{"tracks", tracks}, {"copy4", copy4}}).toJson();
+}
+
+TEST_F(TourEndTest, TheSongPageIsTheDiscTextsWindowsOwnAndPlaysNothing)
+{
+    {
+        QFile f(files_->dataFolder() + "/testi.json");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lyricsFile());
+    }
+    jump("Label17");
+    go(39);
+    go(40);
+    click(button(41));
+    advance(600); // Timer6, then Timer1 200 ms later: the bar is still away
+    EXPECT_FALSE(bar().visible());
+    advance(900);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_FALSE(loaded("Form15"));
+    EXPECT_FALSE(visible("Form14.Frame3"));
+
+    go(42);
+    const QString page = text("Form14.Text1");
+    EXPECT_EQ(page.size(), 2611);
+    const QStringList lines = page.split(CRLF);
+    EXPECT_EQ(lines[0], QString(50, ' ') + "\"BELLA E' LA VITA\"");
+    EXPECT_EQ(lines[2], QString(22, ' ') + "verso 00 della canzone......");
+    EXPECT_TRUE(page.endsWith(QString(22, ' ') + "bella la vita!!" + CRLF.repeated(21)));
+    EXPECT_EQ(as<Control>("Form14.Text1")->font().size, 12);
+    EXPECT_TRUE(visible("Form14.Text1"));
+    EXPECT_TRUE(audio_->started.empty());
+
+    // Back to 41 keeps the page; 43 writes the songs message over it.
+    go(41);
+    EXPECT_EQ(text("Form14.Text1"), page);
+    go(42);
+    go(43);
+    EXPECT_FALSE(loaded("Form11"));
+    QString own;
+    for (const auto& h : content::discTexts().help)
+        if (h.item == "mnuCanzoni")
+            own = h.paragraphs.join(CRLF);
+    EXPECT_EQ(caption("Form14.Label8"), own);
+    EXPECT_EQ(caption("Form14.Label9"), "Canzoni");
+    EXPECT_TRUE(visible("Form14.Frame3"));
+    EXPECT_EQ(as<Control>("Form14.Image18")->tooltip(), "Vedi anche n°62 -> Musica stimolante");
+    EXPECT_TRUE(visible("Form14.Image18"));
+    // Back to 42: the message stays over the song page, written again from the start.
+    act([] { form<disc::Form14>().Text1->setText("altro"); });
+    go(42);
+    EXPECT_TRUE(visible("Form14.Frame3"));
+    EXPECT_EQ(text("Form14.Text1"), page);
+
+    // The window's own song command writes the very same page.
+    pick("Form14.mnuVita");
+    advance(100);
+    EXPECT_EQ(text("Form14.Text1"), page);
+}
+
+TEST_F(TourEndTest, TheBookArchiveAddsItsSearchFieldsEachTimeAndTheAgendaStartsAfresh)
+{
+    jump("Label16");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Archivi");
+    EXPECT_TRUE(caption("MDIForm1.Label3").endsWith("della mente e dell'anima." + CRLF));
+    EXPECT_FALSE(visible("MDIForm1.Image6"));
+    EXPECT_TRUE(visible("Form11"));
+    EXPECT_FALSE(visible("Form11.Picture3"));
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+
+    go(45);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Archivi");
+    EXPECT_EQ(caption("MDIForm1.Label3"), guide(45));
+    EXPECT_TRUE(caption("MDIForm1.Label3").contains("visualizzata)." + CRLF + CRLF + "Premendo Ctrl+F12"));
+    EXPECT_TRUE(visible("MDIForm1.Image6"));
+    EXPECT_TRUE(visible("Form11.Picture3"));
+
+    const QStringList fields = {"Titolo", "Sottotitolo", "Anno", "Paese",     "Numero",        "Prezzo",
+                                "Autore", "Data",        "Editore", "Indirizzo", "Aggiornamento", "Commento"};
+    auto list = [this] {
+        QStringList out;
+        act([&] {
+            auto* c = as<ComboBox>("Form11.Combo1");
+            for (int i = 0; i < c->listCount(); ++i)
+                out << c->list(i);
+        });
+        return out;
+    };
+    go(46);
+    EXPECT_EQ(list(), fields);
+    EXPECT_FALSE(visible("MDIForm1.Image6"));
+    EXPECT_EQ(caption("Form11.Label33"), "Funzione di Ricerca");
+    EXPECT_EQ(caption("Form11.Label34").size(), 357);
+    EXPECT_TRUE(caption("Form11.Label34").endsWith(CRLF + "(Se il segnalibro è memorizzato, sarà cancellato)."));
+    EXPECT_EQ(text("Form11.Text13"), "");
+    for (const char* c : {"Form11.Frame4", "Form11.Combo1", "Form11.Command17", "Form11.Text13", "Form11.Label36",
+                          "Form11.Label37", "Form11.Command15", "Form11.Command16"})
+        EXPECT_TRUE(visible(c)) << c;
+    EXPECT_FALSE(visible("Form11.Picture3"));
+    EXPECT_EQ(focused("Form11"), "Form11.Combo1");
+
+    // Back to 45 leaves the search panel under the grid; 46 again adds the names once more.
+    go(45);
+    EXPECT_TRUE(visible("Form11.Frame4"));
+    EXPECT_TRUE(visible("Form11.Picture3"));
+    go(46);
+    EXPECT_EQ(list(), fields + fields);
+
+    go(47);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Agenda");
+    EXPECT_EQ(caption("Form11.Label20"), "Agenda");
+    EXPECT_TRUE(list().isEmpty()); // loaded afresh
+    EXPECT_EQ(caption("Form11.Label1"), "Nome:");
+
+    // Back to 46 relabels the address book without loading it again.
+    const auto unloads = std::count(lifecycle_->unloaded.begin(), lifecycle_->unloaded.end(), "Form11");
+    go(46);
+    EXPECT_EQ(std::count(lifecycle_->unloaded.begin(), lifecycle_->unloaded.end(), "Form11"), unloads);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Agenda");
+    EXPECT_EQ(caption("Form11.Label2"), "Sottotitolo:");
+    EXPECT_EQ(caption("Form11.Label22"), "Testo");
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+    EXPECT_EQ(list(), fields);
+}
+
+TEST_F(TourEndTest, TheAgendaShowsItsPictureAndThenItsOwnPrintHelp)
+{
+    jump("Label16");
+    for (int n : {45, 46, 47})
+        go(n);
+    go(48);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Agenda");
+    EXPECT_TRUE(visible("Form11.Picture2"));
+    EXPECT_FALSE(visible("Form11.Frame4"));
+
+    go(49);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Agenda ");
+    EXPECT_FALSE(visible("MDIForm1.Image4"));
+    EXPECT_FALSE(loaded("Form5"));
+    // The archive window's own print help (its first part, then the rest appended).
+    const QString help = caption("Form11.Label34");
+    EXPECT_TRUE(help.startsWith("Il programma consente di stampare l'archivio in due modalità diverse"));
+    EXPECT_TRUE(help.endsWith(CRLF + "Per avere maggiori informazioni sulla stampa, basta cliccare sull'icona a "
+                                     "sinistra dell'intestazione dell'archivio."));
+    EXPECT_EQ(caption("Form11.Label33"), "Modi di stampa");
+    EXPECT_TRUE(visible("Form11.Frame4"));
+    EXPECT_TRUE(visible("Form11.Command14"));
+
+    // Back to 48: the title keeps its blank, the picture panel comes over the print help.
+    go(48);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Agenda ");
+    EXPECT_TRUE(visible("Form11.Picture2"));
+    EXPECT_FALSE(visible("Form11.Frame4"));
+
+    // The window's own help command shows the very same text.
+    pick("Form11.mnuModi");
+    EXPECT_EQ(caption("Form11.Label34"), help);
+}
+
+TEST_F(TourEndTest, TheHelpChapterWalksTheContentsPagesAndSetsUpTheSearch)
+{
+    jump("Label22");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Help");
+    EXPECT_TRUE(visible("MDIForm1.Image4"));
+    EXPECT_TRUE(visible("Form5"));
+    EXPECT_TRUE(visible("Form5.Frame1"));
+    for (int i = 2; i <= 9; ++i)
+        EXPECT_FALSE(visible(QString("Form5.Frame%1").arg(i))) << i;
+
+    // Back to 49 and on again: the help icon goes and comes, the archive window closes again.
+    go(49);
+    EXPECT_FALSE(visible("MDIForm1.Image4"));
+    EXPECT_FALSE(loaded("Form5"));
+    EXPECT_TRUE(loaded("Form11"));
+    click(button(50));
+    EXPECT_FALSE(loaded("Form11"));
+    advance(60); // Timer21 focuses the contents window, Timer1 brings the bar back after it
+    EXPECT_EQ(focusedWindow(), "Form5");
+    EXPECT_FALSE(bar().visible());
+    advance(1500);
+    EXPECT_TRUE(bar().visible());
+
+    go(51);
+    EXPECT_FALSE(visible("MDIForm1.Image4"));
+    EXPECT_TRUE(visible("Form5.Frame3"));
+    EXPECT_FALSE(visible("Form5.Frame9"));
+    go(52);
+    EXPECT_EQ(caption("Form5.Label7"), "Stampa");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+    go(53);
+    EXPECT_TRUE(visible("Form5.Frame4"));
+    EXPECT_FALSE(visible("Form5.Frame8"));
+    EXPECT_EQ(caption("Form5.Label157"), "Griglia");
+    EXPECT_TRUE(caption("Form5.Label161").startsWith("Permette di visualizzare o togliere rapidamente la griglia"));
+    go(54);
+    EXPECT_TRUE(visible("Form5.Frame8"));
+    EXPECT_EQ(caption("Form5.Label157"), "Schedario"); // the grid form lasted until the reload
+    EXPECT_TRUE(caption("MDIForm1.Label3").startsWith(CRLF + "In questo caso"));
+
+    click(button(55));
+    advance(20); // Timer2 shows the contents window and gives it the focus
+    EXPECT_TRUE(visible("Form5"));
+    advance(1500);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Help");
+    const QString hint = text("Form5.Text1");
+    EXPECT_EQ(hint.size(), 382);
+    EXPECT_EQ(hint.split(CRLF).size(), 9);
+    EXPECT_TRUE(hint.startsWith("Per cercare un argomento, basta digitare  le" + CRLF));
+    const struct {
+        const char* control;
+        quint32 fore, back;
+    } colours[] = {{"Form5.Text1", 0x00800000, 0x80000005}, {"Form5.Label2", 0x00AF1F19, 0x00C0FFC0}};
+    for (const auto& c : colours) {
+        EXPECT_EQ(as<Control>(c.control)->foreColor(), c.fore) << c.control;
+        EXPECT_EQ(as<Control>(c.control)->backColor(), c.back) << c.control;
+    }
+    EXPECT_EQ(as<Control>("Form5.Frame1")->backColor(), 0x00E0FFFFu);
+    EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    EXPECT_EQ(as<Control>("Form5.Label2")->tooltip(), "Procedi alla ricerca");
+    EXPECT_EQ(caption("Form5.Command25"), "Indice");
+    EXPECT_EQ(caption("Form5.Label134"), "Cerca");
+    for (const char* c : {"Form5.Frame1", "Form5.Text1", "Form5.Label2", "Form5.Combo1"})
+        EXPECT_TRUE(visible(c)) << c;
+
+    go(56);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Help");
+    EXPECT_EQ(caption("Form5.Label7"), "Fortuna");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+}
+
+TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
+{
+    jump("Label18");
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Libro");
+    const QStringList libro = content::topicCatalogue().find("TopicLibro")->page.paragraphs;
+    const QString book = QStringList(libro.mid(0, 4)).join(CRLF) + CRLF + "(Premere Ctrl+L per lanciare il libro).";
+    EXPECT_EQ(caption("Form5.Label9"), book);
+    EXPECT_EQ(caption("Form5.Label7"), "Libro");
+    EXPECT_TRUE(visible("Form5.Frame9"));
+    EXPECT_FALSE(loaded("Calz"));
+
+    click(button(58));
+    EXPECT_TRUE(bar().visible()); // not hidden while the book opens
+    EXPECT_EQ(bar().left(), 6940);
+    EXPECT_EQ(bar().top(), 5140);
+    EXPECT_TRUE(visible("Calz"));
+    EXPECT_TRUE(visible("Form5"));
+    advance(1500);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{57, 59}));
+    EXPECT_EQ(caption("MDIForm1.Label3"), guide(58));
+    EXPECT_EQ(focusedWindow(), "MDIForm1");
+    EXPECT_EQ(screen_->mousePointer(), 0);
+
+    // Back to 57: the book closes, the contents window keeps its state and gets the page again.
+    const auto loads = std::count(loadOrder().begin(), loadOrder().end(), "Form5");
+    act([] { controlNamed<Label>("Form5.Label9").setCaption("altro"); });
+    click(button(57));
+    EXPECT_FALSE(loaded("Calz"));
+    EXPECT_FALSE(bar().visible());
+    EXPECT_EQ(std::count(loadOrder().begin(), loadOrder().end(), "Form5"), loads);
+    EXPECT_EQ(caption("Form5.Label9"), book);
+
+    // Step 57's focus timer still acts after the user has gone on to the book.
+    advance(300);
+    click(button(58));
+    advance(800);
+    EXPECT_EQ(focusedWindow(), "Form5");
+    advance(1000);
+
+    go(59);
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Fine della presentazione");
+    EXPECT_EQ(caption("MDIForm1.Label3"), guide(59));
+    EXPECT_TRUE(caption("MDIForm1.Label3").contains("nel programma)." + CRLF + CRLF + "N.B."));
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 60}));
+    EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
+    EXPECT_EQ(as<CommandButton>("MDIForm1.Command1")->left(), 120);
+    EXPECT_EQ(caption("MDIForm1.Command60"), Forward);
+    EXPECT_EQ(as<CommandButton>("MDIForm1.Command60")->left(), 3600);
+    EXPECT_FALSE(loaded("Calz"));
+    EXPECT_FALSE(loaded("Form5"));
+
+    click("MDIForm1.Command60");
+    EXPECT_FALSE(loaded("MDIForm1"));
+    EXPECT_TRUE(visible("Form2"));
+    EXPECT_EQ(win("Form2").windowState(), 0);
+    EXPECT_EQ(focusedWindow(), "Form2");
+    EXPECT_TRUE(visible("Form18"));
+}
+
+TEST_F(TourEndTest, ABookThatCannotLoadIsReportedPerStatementAndTheTourGoesOn)
+{
+    jump("Label18");
+    S().ProgramFolder = files_->programFolder() + "/";
+    S().ProgramDrive = "C:";
+    act([this] { files_->setCurrentFolder(files_->dataFolder()); });
+    failLoad("Calz");
+    answer(OK);
+    click(button(58));
+    EXPECT_EQ(bookBoxes().size(), 1u); // the load; the statements after it run on
+    EXPECT_EQ(files_->currentFolder(), S().ProgramFolder.toText());
+    EXPECT_EQ(files_->drivesSet, (std::vector<QString>{"C:"}));
+    EXPECT_TRUE(bar().Timer35->enabled());
+    advance(1500);
+    EXPECT_TRUE(bar().visible());
+    EXPECT_EQ(caption("MDIForm1.Label2"), "Libro");
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{57, 59}));
+    EXPECT_EQ(screen_->mousePointer(), 0);
+}
+
+TEST_F(TourEndTest, WithTheMovingWindowTickedTheBookStepKeepsTheBarWhereItIs)
+{
+    jump("Label18");
+    act([this] { bar().Check1->setValue(1); });
+    const int left = bar().left(), top = bar().top();
+    click(button(58));
+    EXPECT_TRUE(bar().visible());
+    EXPECT_EQ(bar().left(), left);
+    EXPECT_EQ(bar().top(), top);
+    EXPECT_TRUE(visible("Calz"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "mdiform1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
+#include "archive/archive_help_content.h"
+#include "disc/disc_content.h"
+#include "disc/disc_texts_content.h"
 #include "encyclopedia/topics.h"
 #include "panel/panel_content.h"
 #include "sections/body_content.h"
@@ -8,6 +11,7 @@
 #include "sections/mind_content.h"
 #include "sections/mind_exercise_content.h"
 #include "sections/soul_empowerment_content.h"
+#include "step_texts.h"
 #include "tour_steps.h"
 
 namespace vt::tour {
@@ -63,6 +67,8 @@ const std::map<QString, void (*)()>& openers()
         {"OpenBody", app::OpenBody},             {"OpenFitness", app::OpenFitness},
         {"OpenMind", app::OpenMind},             {"OpenMindExercise", app::OpenMindExercise},
         {"OpenSoul", app::OpenSoul},             {"OpenSoulEmpowerment", app::OpenSoulEmpowerment},
+        {"OpenDisc", app::OpenDisc},             {"OpenDiscTexts", app::OpenDiscTexts},
+        {"OpenBookArchive", app::OpenBookArchive}, {"OpenAgenda", app::OpenAgenda},
     };
     return table;
 }
@@ -105,6 +111,38 @@ QString referencedText(const QString& ref)
                 return page.lines.join(lb);
         throw Failure(("no mind exercise help page " + item).toStdString());
     }
+    // The archive window's pages are written in two parts: "@archive.help." the first, "@archive.helpEnd." the rest.
+    if (ref.startsWith(QLatin1String("@archive.help"))) {
+        for (const content::ArchiveHelpPage& page : content::archiveHelp()) {
+            if (ref == QLatin1String("@archive.help.") + page.item)
+                return page.paragraphs.join(lb);
+            if (ref == QLatin1String("@archive.helpEnd.") + page.item) {
+                QString rest = page.appended;
+                for (const QString& after : page.after)
+                    rest += lb + after;
+                return rest;
+            }
+        }
+        throw Failure(("no archive help page " + ref).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@disc.help."))) {
+        const content::Disc& d = content::disc();
+        const content::Disc::Page* page = d.page(ref.mid(11));
+        if (!page)
+            throw Failure(("no disc help page " + ref.mid(11)).toStdString());
+        return d.pageLines(*page).join(lb);
+    }
+    if (ref.startsWith(QLatin1String("@discTexts.help."))) {
+        const QString item = ref.mid(16);
+        for (const auto& page : content::discTexts().help)
+            if (page.item == item)
+                return page.paragraphs.join(lb);
+        throw Failure(("no disc texts help page " + item).toStdString());
+    }
+    if (ref.startsWith(QLatin1String("@discTexts.song.")))
+        return songPage(ref.mid(16), lb);
+    if (ref.startsWith(QLatin1String("@topic.")))
+        return topicParagraphs(ref.mid(7), lb);
     if (ref.startsWith(QLatin1String("@fitness.help."))) {
         const QString item = ref.mid(14);
         for (const auto& page : content::fitness().help)
@@ -153,7 +191,15 @@ void setProperty(const QString& path, const QString& value)
         c->setHeight(value.toInt());
     else if (prop == QLatin1String("ToolTipText"))
         c->setTooltip(value);
-    else if (prop == QLatin1String("BackColor"))
+    else if (prop == QLatin1String("FontSize"))
+        c->setFontSize(value.toDouble());
+    else if (prop == QLatin1String("Text")) {
+        const QString text = referencedText(value);
+        auto* t = dynamic_cast<TextBox*>(c);
+        if (!t)
+            throw Failure(("no text on " + path).toStdString());
+        t->setText(text);
+    } else if (prop == QLatin1String("BackColor"))
         c->setBackColor(colourValue(value));
     else if (prop == QLatin1String("ForeColor"))
         c->setForeColor(colourValue(value));
@@ -279,6 +325,7 @@ void MDIForm1::build()
         resumeNext([this] { setFocus(); });
         Timer30->setEnabled(false);
     };
+    buildStepTimers();
 }
 
 void MDIForm1::buildBar()
@@ -724,6 +771,8 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         return;
     if (op == QLatin1String("ifLoaded"))
         skipping = !isLoadedNamed(arg);
+    else if (op == QLatin1String("ifUnticked"))
+        skipping = controlNamed<CheckBox>(arg).value() != 0;
     else if (op == QLatin1String("exchange")) {
         if (s.exchange == QLatin1String("premise"))
             premiseExchange();
@@ -740,6 +789,23 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         S().ArticleNumber = arg.toInt();
     else if (op == QLatin1String("setLines"))
         setProperty(arg, a.mid(2).join(lineBreak()));
+    else if (op == QLatin1String("appendLines")) {
+        // The caption read back and extended, as a text written in two parts is.
+        auto* l = dynamic_cast<Label*>(control(arg.left(arg.lastIndexOf('.'))));
+        if (!l || !arg.endsWith(QLatin1String(".Caption")))
+            throw Failure(("no label caption " + arg).toStdString());
+        QStringList parts = a.mid(2);
+        for (QString& p : parts)
+            p = referencedText(p);
+        l->setCaption(l->caption() + parts.join(lineBreak()));
+    } else if (op == QLatin1String("addItems")) {
+        auto* list = dynamic_cast<ListControl*>(control(arg));
+        if (!list)
+            throw Failure(("no list " + arg).toStdString());
+        for (const QString& item : a.mid(2))
+            list->addItem(item);
+    } else if (op == QLatin1String("arrow"))
+        screen().setMousePointer(0);
     else if (op == QLatin1String("place"))
         move(s.left, s.top);
     else if (op == QLatin1String("hourglass"))
@@ -797,11 +863,26 @@ void MDIForm1::runStep(int n)
             setWindowState(0);
             hide();
         });
-    bool skipping = false;
-    for (const QStringList& a : s->actions)
-        resumeNext([&] { runAction(*s, a, skipping); });
-    Timer* follow = s->follow == QLatin1String("Timer6")   ? Timer6
-                    : s->follow == QLatin1String("Timer8") ? Timer8
+    bool skipping = false, trapping = false;
+    for (const QStringList& a : s->actions) {
+        // From a "trap" on, a failing action is reported and the step goes on with the next one.
+        if (a[0] == QLatin1String("trap")) {
+            trapping = !skipping && a.value(1) == QLatin1String("bookLaunch");
+            continue;
+        }
+        if (!trapping) {
+            resumeNext([&] { runAction(*s, a, skipping); });
+            continue;
+        }
+        try {
+            runAction(*s, a, skipping);
+        } catch (const std::exception&) {
+            bookLaunchFailed();
+        }
+    }
+    Timer* follow = s->follow == QLatin1String("Timer6")    ? Timer6
+                    : s->follow == QLatin1String("Timer21") ? Timer21
+                    : s->follow == QLatin1String("Timer8")  ? Timer8
                     : s->follow == QLatin1String("Timer2") ? Timer2
                     : s->follow == QLatin1String("Timer37") ? Timer37
                                                            : Timer1;
@@ -813,9 +894,11 @@ QStringList MDIForm1::namedControls()
     QStringList out;
     for (const auto& [n, s] : content::tourSteps().steps)
         for (const QStringList& a : s.actions) {
-            if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines"))
+            if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines")
+                || a[0] == QLatin1String("appendLines"))
                 out << a[1].left(a[1].lastIndexOf('.'));
-            else if (a[0] == QLatin1String("focus") && a[1].contains('.'))
+            else if ((a[0] == QLatin1String("focus") && a[1].contains('.')) || a[0] == QLatin1String("addItems")
+                     || a[0] == QLatin1String("ifUnticked"))
                 out << a[1];
         }
     out.removeDuplicates();

@@ -52,6 +52,8 @@ public:
     // Side commands: the icons and links that leave the walk (mdiform1_side.cpp).
     Image *Image7 = nullptr, *Image8 = nullptr, *Image10 = nullptr, *Image12 = nullptr, *Image13 = nullptr;
     Image *Image25 = nullptr, *Image77 = nullptr, *Image78 = nullptr, *Image80 = nullptr;
+    // Follow-ups of the help and book steps: focus to the contents window, focus back to the bar.
+    Timer *Timer21 = nullptr, *Timer34 = nullptr, *Timer35 = nullptr;
 
 protected:
     void build() override;
@@ -66,6 +68,9 @@ private:
     void exchange(int n, bool backCaption);
     void premiseExchange();
     void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);
+    // The help and book steps: their timers, and the recovery of a trapped book launch.
+    void buildStepTimers();
+    void bookLaunchFailed();
     void exitClick();
     void optionsOk();
     void indexClick();

@@ -1,0 +1,46 @@
+#include "step_texts.h"
+#include "disc/disc_texts_content.h"
+#include "encyclopedia/topic_catalogue.h"
+#include "platform/services.h"
+
+namespace vt::tour {
+
+QString songPage(const QString& trackText, const QString& lineBreak)
+{
+    const auto& songs = content::discTexts().songs;
+    bool ok = false;
+    const int track = trackText.toInt(&ok);
+    if (!ok || track < 1 || track > int(songs.size()))
+        throw Failure(("no song " + trackText).toStdString());
+    // The words are read from where the disc-texts window reads them. A broken file is that
+    // window's to report (it reads the file when the step opens it); the page then shows the
+    // layout alone, as the window's own does.
+    QString path = settings().value(QStringLiteral("disc/lyrics"));
+    if (path.isEmpty())
+        path = files().dataFolder() + QStringLiteral("/testi.json");
+    std::optional<content::Lyrics> lyrics;
+    if (files().fileExists(path))
+        if (const auto bytes = files().readFile(path, 4 * 1024 * 1024))
+            lyrics = content::readLyrics(*bytes, content::discTexts()).lyrics;
+    const auto at = std::size_t(track - 1);
+    return content::songText(songs[at], lyrics ? &lyrics->verses[at] : nullptr, lineBreak);
+}
+
+QString topicParagraphs(const QString& ref, const QString& lineBreak)
+{
+    const QString name = ref.section('#', 0, 0), range = ref.section('#', 1);
+    const content::TopicPage* page = content::topicCatalogue().find(name);
+    if (!page)
+        throw Failure(("no topic page " + name).toStdString());
+    const QStringList& all = page->page.paragraphs;
+    int from = 1, to = int(all.size());
+    if (!range.isEmpty()) {
+        from = range.section('-', 0, 0).toInt();
+        to = range.contains('-') ? range.section('-', 1).toInt() : from;
+    }
+    if (from < 1 || to > int(all.size()) || from > to)
+        throw Failure(("no paragraphs " + ref).toStdString());
+    return all.mid(from - 1, to - from + 1).join(lineBreak);
+}
+
+} // namespace vt::tour
