@@ -496,7 +496,7 @@ void DataGrid::reload()
     table_->clear();
     table_->setRowCount(0);
     if (source_ && source_->isOpen()) {
-        const QStringList cols = source_->columns();
+        const QStringList cols = shownColumns();
         table_->setColumnCount(int(cols.size()));
         table_->setHorizontalHeaderLabels(cols);
         const Variant keep = source_->bookmark();
@@ -529,6 +529,8 @@ QString DataGrid::cell(int row, int col) const
 
 void DataGrid::userEdit(int row, int col, const QString& text)
 {
+    if (readOnly_)
+        return;
     if (row < 0 || row >= rows() || col < 0 || col >= table_->columnCount())
         return;
     filling_ = true;
@@ -542,7 +544,7 @@ void DataGrid::edited(int row, int col, const QString& text)
     if (row < 0 || row >= int(marks_.size()) || !source_)
         return;
     const bool first = pending_.empty();
-    pending_.push_back({marks_[size_t(row)], source_->columns().value(col), text});
+    pending_.push_back({marks_[size_t(row)], shownColumns().value(col), text});
     if (first)
         fire(onDirty);
 }
@@ -561,5 +563,26 @@ void DataGrid::confirm()
 }
 
 void DataGrid::discard() { reload(); }
+
+QStringList DataGrid::shownColumns() const
+{
+    if (!source_)
+        return {};
+    if (shownColumns_.isEmpty())
+        return source_->columns();
+    QStringList cols;
+    for (const QString& c : shownColumns_)
+        if (source_->columns().contains(c))
+            cols << c;
+    return cols;
+}
+
+void DataGrid::setReadOnly(bool on)
+{
+    readOnly_ = on;
+    table_->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed);
+}
 
 } // namespace vt::data
