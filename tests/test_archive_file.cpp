@@ -229,13 +229,17 @@ TEST_F(ArchiveFileTest, NewAnsweredYesWritesAndReopensTheSameArchive)
 {
     act(app::OpenAgenda);
     pick("Form11.mnuSeleziona");
-    act([&] { a().DataGrid1->userEdit(0, 1, "Giuliana"); });
+    act([&] {
+        a().DataGrid1->userEdit(0, 1, "Giuliana");
+        a().DataGrid1->userEdit(0, 11, "7.25"); // the grid writes numbers with a point
+    });
     answer(Yes);
     pick("Form11.mnuNuovo");
     EXPECT_EQ(lifecycle_->unloaded.back(), "Form11");
     EXPECT_EQ(caption("Form11.Label20"), "Agenda") << "reopened through its own opener";
     EXPECT_EQ(caption("Form11.Label22"), "Scheda");
     EXPECT_EQ(text("Form11.Text1"), "Giuliana");
+    EXPECT_EQ(text("Form11.Text12"), "7,25");
     EXPECT_TRUE(S().GridDirty.toText().isEmpty());
     EXPECT_FALSE(a().DataGrid1->visible());
     EXPECT_FALSE(visible("Form11.Image49") || visible("Form11.Label24"));

@@ -2,6 +2,7 @@
 // and the rows of the grid views beyond the design's two.
 #include "form11.h"
 #include "app/shared_state.h"
+#include <cmath>
 
 namespace vt::archive {
 
@@ -66,6 +67,33 @@ void Form11::buildDataGrid()
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
     DataGrid1->onDirty = [] { state().GridDirty = "Si"; };
+    // A number field keeps numbers: the grid writes them with a point, the
+    // card with a comma; an empty cell is no value.
+    DataGrid1->valueOf = [](const QString& column, const QString& typed) -> QVariant {
+        const ArchiveField* f = fieldByColumn(column);
+        if (!f || !f->numeric)
+            return typed;
+        const QString t = typed.trimmed();
+        if (t.isEmpty())
+            return QVariant();
+        bool ok = false;
+        const double point = t.contains(',') ? 0 : t.toDouble(&ok);
+        if (ok && std::isfinite(point))
+            return point;
+        if (std::optional<double> comma = readCardNumber(t))
+            return *comma;
+        return typed;
+    };
+    // Where windowed controls overlap, the one made first lies on top: the
+    // panel, the data grid and the grid picture go before the card's boxes.
+    Picture3->lower();
+    DataGrid1->lower();
+    messageFrame()->lower();
+    // The panel's command buttons cover "OK", which lies beneath them.
+    Command14->raise();
+    // The row numbers stand centred, as the rows below them.
+    label(44)->setAlignment(2);
+    label(45)->setAlignment(2);
     image(16)->onDblClick = [this] {
         if (DataGrid1->visible())
             ShowGridView1();

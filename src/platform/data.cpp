@@ -558,7 +558,7 @@ void DataGrid::confirm()
     for (const Edit& e : edits) {
         source_->setBookmark(e.mark);
         if (source_->bookmark() == e.mark)
-            source_->update({{e.column, e.value}});
+            source_->update({{e.column, valueOf ? valueOf(e.column, e.value) : QVariant(e.value)}});
     }
 }
 

@@ -130,6 +130,9 @@ public:
     QString cell(int row, int col) const;
     int rows() const;
     std::function<void()> onDirty;
+    // The value a confirmed edit writes for a cell's text (the text itself
+    // when unset).
+    std::function<QVariant(const QString& column, const QString& text)> valueOf;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)
