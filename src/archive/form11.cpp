@@ -578,6 +578,7 @@ void Form11::onLoad()
 
 void Form11::onUnload(int&)
 {
+    gridSource_.reset();
     view_.reset();
     store_.reset();
     kind_.reset();
