@@ -167,13 +167,17 @@ void Form11::New()
         } else {
             form<Form11>().show();
         }
-        Form11& f = form<Form11>();
         s.GridDirty = "";
-        for (MenuItem* m : {f.MnuCorreggi, f.mnuDati, f.mnuGri, f.mnuGri1, f.mnuGri2, f.mnuGri3})
-            m->setChecked(false);
-        for (Control* c : std::initializer_list<Control*>{f.image(45), f.label(21), f.label(24), f.image(49)})
-            c->setVisible(false);
-        f.ClearRecordSelection();
+        try {
+            Form11& f = form<Form11>();
+            for (MenuItem* m : {f.MnuCorreggi, f.mnuDati, f.mnuGri, f.mnuGri1, f.mnuGri2, f.mnuGri3})
+                m->setChecked(false);
+            for (Control* c : std::initializer_list<Control*>{f.image(45), f.label(21), f.label(24), f.image(49)})
+                c->setVisible(false);
+            f.ClearRecordSelection();
+        } catch (const Failure&) {
+            // The opener has already told a window that did not load.
+        }
         return;
     }
     // No: the grid's changes are given up; the card stays as it is.
