@@ -3,6 +3,7 @@
 // files give one another match.
 #include "kit.h"
 #include "app/app_content.h"
+#include "archive/archive_help_content.h"
 #include "archive/euro_content.h"
 #include "biorhythm/biorhythm_content.h"
 #include "encyclopedia/article_links.h"
@@ -10,6 +11,7 @@
 #include "encyclopedia/contents_texts.h"
 #include "biorhythm/moon.h"
 #include "biorhythm/saints.h"
+#include "biorhythm/saint_search.h"
 #include "disc/disc_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
@@ -42,9 +44,11 @@ using namespace vt::test;
 TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
 {
     const std::map<QString, std::function<void()>> loaders = {
+        {"archive_help.json", [] { content::archiveHelp(); }},
         {"archive_samples.json", [] { content::archiveSamples(); }},
         {"article_links.json", [] { content::articleLinks(); }},
         {"biorhythm.json", [] { content::biorhythm(); }},
+        {"biorhythm_about.json", [] { content::biorhythmAbout(); }},
         {"biorhythm_help.json", [] { content::biorhythmHelp(); }},
         {"body.json", [] { content::body(); }},
         {"contents.json", [] { content::contentsTexts(); }},
@@ -82,6 +86,7 @@ TEST(ContentFiles, EveryFileLoadsThroughItsRecord)
         {"news_articles_3344.json", [] { newspaper::ArticleCollection::builtIn(); }},
         {"panel.json", [] { content::panel(); }},
         {"saints.json", [] { content::saintCalendar(); }},
+        {"saint_keywords.json", [] { content::saintKeywordTable(); }},
         {"soul.json", [] { content::soul(); }},
         {"tour_steps.json", [] { content::tourSteps(); }},
         {"soul_empowerment.json", [] { content::soulEmpowerment(); }},

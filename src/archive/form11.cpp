@@ -17,6 +17,9 @@ void Form11::build()
     buildPlain(QStringLiteral("Archivio"), [this] { buildDesign(); });
     buildPanel();
     wireCard();
+    buildPictures();
+    buildHelp();
+    buildOptionItems();
     // The hover reset also clears an automatic mark of the marker; the marks
     // of a search or a sort stay.
     if (hoverTimer) {
@@ -437,7 +440,12 @@ void Form11::buildMenus()
     mnuCaratg = item("mnuCaratg", "Caratteri gra&ndi", tipo, "", [this] { SetGridLettering(12); });
     mnuCaratm->setChecked(true);
     buildGridTypeItems(tipo);
-    mnuStop = item("mnuStop", "Sto&p", opt, "", [this] { stopItem(); });
+    mnuMusica = item("mnuMusica", "&Musica", opt);
+    mnuRelax = item("mnuRelax", "Rela&x", mnuMusica, "Ctrl+K");
+    MnuOrient = item("MnuOrient", "Or&ient", mnuMusica, "Ctrl+H");
+    mnuVita = item("mnuVita", "&Tranquillità", mnuMusica, "Ctrl+W");
+    mnuStop = item("mnuStop", "Sto&p", opt, "Ctrl+S", [this] { stopItem(); });
+    mnuImmagini = item("mnuImmagini", "&Immagini", opt);
     mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", opt, "", [this] { animationsItem(); });
     mnuAnimazioni->setChecked(true);
     mnuVelo = item("mnuVelo", "&Velocizza", opt);

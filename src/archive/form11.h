@@ -77,6 +77,21 @@ public:
     void RoundPrices();
     // The records of the view in its order, as the grids and prints read them.
     data::RecordSource* view() { return view_.get(); }
+    // The picture panel: each card's picture is held in its record; a
+    // chosen one waits, shown, until "OK" or the card's saving stores it.
+    void ShowPictureTools();
+    void OpenPicture();           // "Apri" and the double click on the picture
+    void DeletePicture();         // "Cancella"
+    void StorePicture();          // "OK"
+    void RestoreEarlierPicture(); // Image20
+    bool picturePending() const { return pendingPicture_.has_value(); }
+    // The option items of the picture function, the music and the display.
+    void ImagesItem();
+    void PlayPiece(const QString& piece);
+    MenuItem *mnuMusica = nullptr, *mnuRelax = nullptr, *MnuOrient = nullptr, *mnuVita = nullptr,
+             *mnuImmagini = nullptr;
+    // The icons under the hotspots Label51 (tools) and Label52 (close).
+    Image *Image61 = nullptr, *Image62 = nullptr;
 
     // The File commands: New, the saved copy, the backup copy, the prints, Exit.
     void New();
@@ -145,6 +160,15 @@ private:
     void panelHelp();
     void nextHelpIcon();
     void keyOfSearchValue(int& key);
+    void buildPictures();
+    void buildHelp();
+    void buildOptionItems();
+    void showRecordPicture();
+    void showNewCardPicture();
+    void dropEarlierPicture();
+    void addPictureTo(QVariantMap& values) const;
+    void showPicture(const QByteArray& bytes);
+    void animationsSwitched(bool on) override;
     template <class C, size_t N>
     C* at(const std::array<QPointer<C>, N>& a, int n, const char* kind)
     {
@@ -166,6 +190,13 @@ private:
     ControlArray<Label> gridCells_;                  // the rows' cells beyond the design's
     int gridView_ = 0, gridTop_ = 0;                 // the view the rows show, its first row's record
     bool gridFilling_ = false;
+    // The record's picture as stored, the one shown when it differs (none:
+    // nothing waits to be stored), the earlier one Image20 holds and the
+    // record it belongs to, and where the tools were last pressed.
+    QByteArray storedPicture_, shownPicture_;
+    std::optional<QByteArray> pendingPicture_, earlierPicture_;
+    qint64 earlierOf_ = -1;
+    int toolsPressedAt_ = 0;
 };
 
 } // namespace vt::archive

@@ -83,7 +83,7 @@ QStringList Form11::cardTexts()
     return t;
 }
 
-bool Form11::cardChanged() { return view_ && (newCard_ || cardTexts() != shown_); }
+bool Form11::cardChanged() { return view_ && (newCard_ || cardTexts() != shown_ || picturePending()); }
 
 void Form11::showRecord()
 {
@@ -100,6 +100,7 @@ void Form11::showRecord()
     }
     shown_ = cardTexts();
     newCard_ = false;
+    showRecordPicture();
     if (missing)
         throw *missing;
 }
@@ -137,6 +138,7 @@ void Form11::SaveCard()
             }
             values[QString::fromLatin1(f.column)] = v;
         }
+        addPictureTo(values);
         qint64 rid = 0;
         if (newCard_) {
             store_->addNew(values);
@@ -219,6 +221,7 @@ void Form11::AddCard()
             text(n)->setText(n == 9 ? QString::number(highest + 1) : QString());
         shown_ = cardTexts();
         newCard_ = true;
+        showNewCardPicture();
         text(1)->setFocus();
     });
 }

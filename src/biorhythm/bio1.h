@@ -177,6 +177,23 @@ public:
     // Set once the alarm has fired; cleared while the time of day is below the alarm.
     bool AlarmRung = false;
 
+    // The saint search: the command of mnuSanti, the step each Timer10 tick
+    // runs while SaintSearch is "No", the stops in Text10 and its sizes; the
+    // version text, and the offline site and pages of the "&?" menu.
+    MenuItem *mnuSitoOffline, *mnuPagineOffline;
+    void searchSaint();          // mnuSanti.Click
+    void Ser();                  // one day of a running search
+    void driverTick();           // Timer10
+    void commentClick();         // Text10.Click
+    void commentKey(int& key);   // Text10.KeyPress
+    void showVersion();          // mnuVersione.Click
+    void OpenOfflineSite();      // mnuSitoOffline.Click
+    void OpenOfflinePages();     // mnuPagineOffline.Click
+    // The day and month the running search started from.
+    QString SaintSearchStart;
+    // A found question is open: no step runs until it is answered.
+    bool SaintAsking = false;
+
 protected:
     void build() override;
     void onLoad() override;
@@ -225,6 +242,13 @@ private:
     void penMove(int x, int y);
     void penUp();
     void dateEcho();  // Timer7
+
+    // The saint search's parts.
+    void wireSaintSearch();
+    void normalCommentLayout();
+    void nextSearchDay();
+    bool saintDayFound();
+    void askToGoOn();
 };
 
 } // namespace vt::biorhythm

@@ -105,4 +105,18 @@ const std::vector<BiorhythmHelpPage>& biorhythmHelp()
     return pages;
 }
 
+const BiorhythmAbout& biorhythmAbout()
+{
+    static const BiorhythmAbout about = [] {
+        const Value a = Value::file(QStringLiteral("biorhythm_about"))["about"];
+        BiorhythmAbout out{a["presentation"].text(), a["millennium"].text(), a["advice"].text(),
+                           a["protection"].text(), a["moreInformation"].text()};
+        for (const QString& line : {out.presentation, out.millennium, out.advice, out.protection, out.moreInformation})
+            if (line.isEmpty() || line.contains(QLatin1Char('\n')))
+                a.fail(QStringLiteral("not one line of text each"));
+        return out;
+    }();
+    return about;
+}
+
 } // namespace vt::content

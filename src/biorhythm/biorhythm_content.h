@@ -46,4 +46,10 @@ struct BiorhythmHelpPage {
 };
 const std::vector<BiorhythmHelpPage>& biorhythmHelp();
 
+// biorhythm_about.json: the sentences of the window's version text.
+struct BiorhythmAbout {
+    QString presentation, millennium, advice, protection, moreInformation;
+};
+const BiorhythmAbout& biorhythmAbout();
+
 } // namespace vt::content

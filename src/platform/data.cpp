@@ -266,6 +266,16 @@ Variant RecordSource::field(const QString& column) const
     return toVariant(rows_[pos_].values[c]);
 }
 
+QByteArray RecordSource::bytes(const QString& column) const
+{
+    const int c = int(columns_.indexOf(column));
+    if (c < 0)
+        throw Failure(("no field " + column).toStdString());
+    if (bof() || eof())
+        return {};
+    return rows_[pos_].values[c].toByteArray();
+}
+
 Variant RecordSource::bookmark() const
 {
     if (bof() || eof())

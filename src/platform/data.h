@@ -52,6 +52,8 @@ public:
     QStringList columns() const { return columns_; }
     // The current record's value of a column; empty at the end of the records.
     Variant field(const QString& column) const;
+    // The same as stored, for binary fields (a picture); empty at the end.
+    QByteArray bytes(const QString& column) const;
 
     // The current record's position mark: its row id for a table, its place
     // for a SELECT. Restoring an empty or unknown mark changes nothing.

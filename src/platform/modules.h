@@ -15,6 +15,7 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QUrl& source) = 0;
+    virtual void stop() {}
 };
 
 // Plays one recording at a time; a new one cuts the last.

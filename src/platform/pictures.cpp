@@ -1,6 +1,8 @@
 #include "pictures.h"
 #include "services.h"
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,31 +14,64 @@
 #include <QTimer>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <memory>
 #include <vector>
 
 namespace vt {
 
 namespace {
 
+// Pictures held in memory (a record's picture), by the name pictureFromData gave.
+const QString DataPrefix = QStringLiteral("data:");
+QHash<QString, QByteArray>& held()
+{
+    static QHash<QString, QByteArray> pictures;
+    return pictures;
+}
+
+// The picture's bytes to read: the held bytes or the file.
+std::unique_ptr<QIODevice> openPicture(const QString& p)
+{
+    std::unique_ptr<QIODevice> d;
+    auto it = p.startsWith(DataPrefix) ? held().constFind(p) : held().constEnd();
+    if (it != held().constEnd()) {
+        auto* b = new QBuffer;
+        b->setData(*it);
+        d.reset(b);
+    } else {
+        d.reset(new QFile(p));
+    }
+    if (!d->open(QIODevice::ReadOnly))
+        d.reset();
+    return d;
+}
+
 bool isSvg(const QString& p)
 {
     if (p.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return true;
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto f = openPicture(p);
+    if (!f)
         return false;
-    const QByteArray head = f.read(512);
+    const QByteArray head = f->read(512);
     return head.contains("<svg");
+}
+
+// An SVG renderer over a file or over held bytes.
+std::unique_ptr<QSvgRenderer> svgRenderer(const QString& p)
+{
+    auto it = p.startsWith(DataPrefix) ? held().constFind(p) : held().constEnd();
+    return it != held().constEnd() ? std::make_unique<QSvgRenderer>(*it) : std::make_unique<QSvgRenderer>(p);
 }
 
 // The size an SVG file declares, read from its root element without
 // building the whole document.
 QSize svgDeclaredSize(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto f = openPicture(path);
+    if (!f)
         return {};
-    QXmlStreamReader xml(&f);
+    QXmlStreamReader xml(f.get());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -90,10 +125,9 @@ QPixmap render(const Key& k)
     QPainter p(&pm);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (isSvg(k.path)) {
-        QSvgRenderer r(k.path);
-        r.render(&p, QRectF(QPointF(0, 0), QSizeF(k.size)));
-    } else {
-        QImageReader reader(k.path);
+        svgRenderer(k.path)->render(&p, QRectF(QPointF(0, 0), QSizeF(k.size)));
+    } else if (const auto f = openPicture(k.path)) {
+        QImageReader reader(f.get());
         reader.setScaledSize(k.size);
         p.drawImage(0, 0, reader.read());
     }
@@ -128,6 +162,22 @@ QString loadPicture(const QString& name)
     return path;
 }
 
+QString pictureFromData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    const QString name = DataPrefix + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    if (held().contains(name))
+        return name;
+    held().insert(name, bytes);
+    if (pictureSizePx(name).isEmpty()) {
+        held().remove(name);
+        cache().sizes.remove(name);
+        return {};
+    }
+    return name;
+}
+
 QSize pictureSizePx(const QString& picture)
 {
     if (picture.isEmpty())
@@ -140,11 +190,11 @@ QSize pictureSizePx(const QString& picture)
     if (isSvg(picture)) {
         s = svgDeclaredSize(picture);
         if (s.isEmpty()) {
-            QSvgRenderer r(picture);
-            s = r.isValid() ? r.defaultSize() : QSize();
+            const auto r = svgRenderer(picture);
+            s = r->isValid() ? r->defaultSize() : QSize();
         }
-    } else {
-        s = QImageReader(picture).size();
+    } else if (const auto f = openPicture(picture)) {
+        s = QImageReader(f.get()).size();
     }
     c.sizes.insert(picture, s);
     return s;

@@ -4,6 +4,7 @@
 // costs a copy; a window's first paint draws what is ready and the rest
 // follows from the event loop at once, so a window shows without waiting
 // for every picture.
+#include <QByteArray>
 #include <QCursor>
 #include <QRect>
 #include <QSize>
@@ -17,6 +18,9 @@ namespace vt {
 // A picture by the name the design gives: a bare name resolves against the
 // current folder. Throws Failure when the file is missing or no picture.
 QString loadPicture(const QString& name);
+// A picture held in memory from its bytes (a record's picture, any format a
+// file may have): the name to show it by; empty when the bytes are no picture.
+QString pictureFromData(const QByteArray& bytes);
 // The picture's own size in pixels (empty when it is no picture).
 QSize pictureSizePx(const QString& picture);
 // Paints the picture into r: stretched to r, or at its own size from r's top left.

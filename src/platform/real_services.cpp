@@ -171,6 +171,11 @@ public:
         player_->play(path.startsWith(QLatin1String(":/")) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
         return true;
     }
+    void stop() override
+    {
+        if (player_)
+            player_->stop();
+    }
     void beep() override { QApplication::beep(); }
 
 private:

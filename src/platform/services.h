@@ -63,6 +63,8 @@ public:
     // Plays a wave file asynchronously; a new sound cuts the last; no
     // fallback sound when the file is missing. False when it cannot play.
     virtual bool play(const QString& file) = 0;
+    // Stops the sound playing, if any.
+    virtual void stop() {}
     virtual void beep() = 0;
 };
 

@@ -14,6 +14,7 @@ public:
         effect_->setSource(source);
         effect_->play();
     }
+    void stop() override { effect_.reset(); }
 
 private:
     std::unique_ptr<QSoundEffect> effect_;

@@ -175,6 +175,8 @@ protected:
           *sizeGuard = nullptr, *editionWait = nullptr, *exitDelay = nullptr, *exitDelayEnd = nullptr;
 
 public:
+    // The prism's timer, as the Animazioni items of other windows switch it.
+    Timer* prismTimerControl() const { return prismTimer; }
     void hoverIcon(Image* icon);
     void hoverReset();
 

@@ -74,8 +74,9 @@ private:
 class RecordingSound : public Sound {
 public:
     std::vector<QString> played;
-    int beeps = 0;
+    int beeps = 0, stops = 0;
     bool play(const QString& file) override;
+    void stop() override { ++stops; }
     void beep() override { ++beeps; }
 };
 

@@ -252,7 +252,7 @@ void Bio1::buildCard()
     Label86 = cardLabel("Label86", 840, 6280, 1320, Picture4, zero);
     Image17 = withPicture(make<Image>("Image17", 90, 5800, 300, 345, Picture4), "alarm.svg",
                       QStringLiteral("Timer - sveglia"));
-    Image18 = withPicture(make<Image>("Image18", 90, 5800, 300, 345, Picture4), "alarm.svg",
+    Image18 = withPicture(make<Image>("Image18", 90, 5800, 300, 345, Picture4), "alarm_set.svg",
                       QStringLiteral("Timer - sveglia"));
     Image18->setVisible(false);
 
@@ -388,6 +388,8 @@ void Bio1::buildMenus()
     MnuF1 = makeMenu("MnuF1", "&Guida (Vitalora - comandi)        F1", mnuHs);
     MnuTrve = makeMenu("MnuTrve", "-", mnuHs);
     mnuVersione = makeMenu("mnuVersione", "&Versione - Sito Internet", mnuHs);
+    mnuSitoOffline = makeMenu("mnuSitoOffline", "Sito &offline", mnuHs);
+    mnuPagineOffline = makeMenu("mnuPagineOffline", "&Pagine offline", mnuHs);
 }
 
 } // namespace vt::biorhythm

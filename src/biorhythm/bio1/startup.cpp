@@ -161,7 +161,7 @@ void Bio1::wire()
     Timer7->onTimer = [this] { dateEcho(); };
     Timer9->onTimer = [this] { sizeGuard(); };
     Timer8->onTimer = [this] { alarmRing(); };
-    Timer10->onTimer = [this] { alarmCheck(); };
+    wireSaintSearch(); // Timer10, mnuSanti, Text10 and the items of "&?"
     Image17->onClick = Image18->onClick = [this] { alarmEntry(); };
     Label37->onClick = [this] { systemDate(); };
     mnuSfondo->onClick = [this] { switchScheme(); };
