@@ -40,6 +40,8 @@ void Form11::build()
         label(21)->setLeft(100);
         Timer4->setEnabled(false);
     };
+    buildDataGrid();
+    wireFile();
 }
 
 void Form11::buildDesign()
@@ -389,20 +391,7 @@ void Form11::buildMenus()
             m->onClick = std::move(action);
         return m;
     };
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    item("mnuNuovo", "&Nuovo", file, "Ctrl+N", [this] { RestartArchive(); });
-    item("mnuChiudi", "C&hiudi", file, "", [this] {
-        state().AbortAction = "Ext";
-        CloseArchive();
-        if (state().AbortAction != "Esci")
-            app::OpenMainWindow();
-    });
-    item("mnuEsci", "&Esci", file, "", [this] {
-        state().AbortAction = "Ext";
-        CloseArchive();
-        if (state().AbortAction != "Esci")
-            exitItem();
-    });
+    buildFileMenu(item("mnuFile", "&File", nullptr));
     // Leaving items: the pending-edits guard may keep the window open.
     auto leave = [this](void (*opener)()) {
         return [this, opener] {
@@ -440,6 +429,7 @@ void Form11::buildMenus()
     item("MnuAggval", "Aggiungi valuta", valuta, "", [this] { AddCurrency(); });
     item("mnuArrotonda", "Arroton&da", valuta, "", [this] { RoundPrices(); });
     mnuGri = item("mnuGri", "&Griglia", opt, "Ctrl+B", [this] { ShowGridView1(); });
+    buildCorrectItem(opt);
     MenuItem* tipo = item("mnuTipo", "Tip&o griglia", opt);
     mnuGri1 = item("mnuGri1", "Griglia &1          (Ctrl+B)", tipo, "", [this] { ShowGridView1ByMenu(); });
     mnuGri2 = item("mnuGri2", "Griglia &2", tipo, "Ctrl+Ins", [this] { ShowGridView2(); });
@@ -449,6 +439,7 @@ void Form11::buildMenus()
     mnuCaratm = item("mnuCaratm", "Caratt&eri medi", tipo, "", [this] { SetGridLettering(10); });
     mnuCaratg = item("mnuCaratg", "Caratteri gra&ndi", tipo, "", [this] { SetGridLettering(12); });
     mnuCaratm->setChecked(true);
+    buildGridTypeItems(tipo);
     mnuMusica = item("mnuMusica", "&Musica", opt);
     mnuRelax = item("mnuRelax", "Rela&x", mnuMusica, "Ctrl+K");
     MnuOrient = item("MnuOrient", "Or&ient", mnuMusica, "Ctrl+H");
@@ -595,6 +586,7 @@ void Form11::onLoad()
 
 void Form11::onUnload(int&)
 {
+    gridSource_.reset();
     view_.reset();
     store_.reset();
     kind_.reset();

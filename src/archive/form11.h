@@ -93,6 +93,35 @@ public:
     // The icons under the hotspots Label51 (tools) and Label52 (close).
     Image *Image61 = nullptr, *Image62 = nullptr;
 
+    // The File commands: New, the saved copy, the backup copy, the prints, Exit.
+    void New();
+    void OpenCopyPage();
+    void OpenSavedCopy();
+    void SaveCopyPage();
+    void SaveBackupCopy();
+    void PrintPage();
+    void PrintByOrderPage();
+    void PrintArchive();
+    void PrintByOrder();
+    void PrintCardOrGrid();
+    void ExitArchive();
+    MenuItem *mnuOpen = nullptr, *mnuSave = nullptr, *mnuStampa = nullptr, *mnuOrdin = nullptr, *mnuStgri = nullptr;
+
+    // The data grid over the archive's table, in which the records are
+    // corrected; its edits wait for New's question.
+    data::DataGrid* DataGrid1 = nullptr;
+    HScrollBar* VScroll1 = nullptr; // scrolls the rows of the grid views
+    MenuItem *mnuSeleziona = nullptr, *mnuDati = nullptr, *MnuCorreggi = nullptr, *mnuLinee = nullptr;
+    void GriAdodc() {}
+    void ShowDataGridWindow();
+    void ShowDataGrid();
+    void CorrectOnGrid();
+    void SwitchGridLines();
+    // A cell of the grid views' rows: column 0 the number, 1 to 5 the values;
+    // null past the rows.
+    Label* gridCell(int row, int col);
+    int gridRowsShown() const;
+
 protected:
     void build() override;
     void onLoad() override;
@@ -104,6 +133,16 @@ private:
     void buildPanel();
     void buildStrip();
     void buildMenus();
+    void buildFileMenu(MenuItem* file);
+    void buildCorrectItem(MenuItem* options);
+    void buildGridTypeItems(MenuItem* type);
+    void buildDataGrid();
+    void wireFile();
+    // The pending-changes gate: false when it stops the command.
+    bool passGate();
+    bool hideDataGrid(); // true when it was shown
+    void openGridSource();
+    void scrollGrid();
     void wireCard();
     void showRecord();
     void setView(const QString& sql, const QVariantList& params, const QString& marker);
@@ -147,6 +186,10 @@ private:
     QStringList shown_;       // the card's texts as the record gave them
     bool newCard_ = false;    // "Aggiungi" made a card that is not saved yet
     bool apostropheWarned_ = false;
+    std::unique_ptr<data::RecordSource> gridSource_; // the data grid's records
+    ControlArray<Label> gridCells_;                  // the rows' cells beyond the design's
+    int gridView_ = 0, gridTop_ = 0;                 // the view the rows show, its first row's record
+    bool gridFilling_ = false;
     // The record's picture as stored, the one shown when it differs (none:
     // nothing waits to be stored), the earlier one Image20 holds and the
     // record it belongs to, and where the tools were last pressed.

@@ -2,6 +2,7 @@
 // view label and the grid's lettering.
 #include "form11.h"
 #include "app/shared_state.h"
+#include <algorithm>
 
 namespace vt::archive {
 
@@ -14,6 +15,7 @@ const int GridLabels[] = {26, 27, 28, 29, 30, 31, 32, 41, 42, 43, 44, 45, 46, 47
 
 void Form11::placeGrid(bool small)
 {
+    gridTop_ = 0;
     if (small)
         Picture3->move(5930, 2400, 6000, 4000);
     else
@@ -25,48 +27,69 @@ void Form11::placeGrid(bool small)
     label(11)->setCaption(QStringLiteral("Griglia"));
 }
 
-// The two record rows: the columns each view names. View 3 lists the records
-// by their numbers, the others the view's records in its order.
+// The record rows: the columns each view names, from the row the scroll bar
+// stands on. View 3 lists the records by their numbers, the others the
+// view's records in its order.
 void Form11::fillGridRows(int view)
 {
     if (!view_)
         return;
+    gridView_ = view;
     const bool books = kind_ == ArchiveKind::Books;
     const QString second = books && view == 2 ? "Sottotitolo" : "Autore";
     const QString fourth = books && view != 1 ? "Prezzo" : "Anno";
+    const QString columns[6] = {QStringLiteral("Numero"), QStringLiteral("Titolo"), second,
+                                QStringLiteral("Editore"), fourth, QStringLiteral("Paese")};
     data::RecordSource rows(archiveDatabase(*kind_));
     if (view == 3) {
         rows.setRecordSource(viewSql({}, QStringLiteral("\"Numero\"")));
         rows.refresh();
     }
     data::RecordSource* from = view == 3 ? &rows : view_.get();
+    const int shown = gridRowsShown(), count = from->recordCount();
+    gridTop_ = std::clamp(gridTop_, 0, std::max(0, count - shown));
     const Variant mark = from->bookmark();
-    const int rowLabels[2][5] = {{31, 32, 41, 30, 46}, {47, 0, 0, 48, 0}};
     from->moveFirst();
-    for (int r = 0; r < 2; ++r) {
-        const bool has = !from->eof();
-        auto show = [&](int n, const QString& column) {
-            if (!n)
-                return;
-            auto v = has ? from->field(column) : Variant();
-            label(n)->setCaption(v.isNumber() ? cardNumber(v.toNumber()) : v.toText());
-            label(n)->setVisible(true);
-        };
-        show(rowLabels[r][0], QStringLiteral("Titolo"));
-        show(rowLabels[r][1], second);
-        show(rowLabels[r][2], QStringLiteral("Editore"));
-        show(rowLabels[r][3], fourth);
-        show(rowLabels[r][4], QStringLiteral("Paese"));
-        label(44 + r)->setCaption(has ? from->field(QStringLiteral("Numero")).toText() : QString());
+    for (int i = 0; i < gridTop_; ++i)
+        from->moveNext();
+    for (int r = 0;; ++r) {
+        if (!gridCell(r, 0))
+            break;
+        const bool has = r < shown && !from->eof();
+        for (int c = 0; c < 6; ++c) {
+            Label* cell = gridCell(r, c);
+            if (!cell)
+                continue;
+            const Variant v = has ? from->field(columns[c]) : Variant();
+            cell->setCaption(c == 0 ? v.toText() : v.isNumber() ? cardNumber(v.toNumber()) : v.toText());
+            cell->setVisible(r < shown);
+        }
         if (has)
             from->moveNext();
     }
     from->setBookmark(mark);
+    // More records than rows: the bar scrolls them.
+    gridFilling_ = true;
+    if (view == 3)
+        VScroll1->move(5480, 330, 240, 3400);
+    else
+        VScroll1->move(11720, 330, 240, 6900);
+    VScroll1->setRange(0, std::max(0, count - shown));
+    VScroll1->setLargeChange(shown);
+    VScroll1->setValue(gridTop_);
+    VScroll1->setVisible(count > shown);
+    gridFilling_ = false;
 }
 
 void Form11::ShowGridView1()
 {
     messageFrame()->setVisible(false);
+    // The grid toggle also takes the data grid away; its edits wait for New.
+    if (hideDataGrid() && !Picture3->visible()) {
+        image(49)->setVisible(false);
+        label(24)->setVisible(false);
+        return;
+    }
     if (Picture3->visible()) {
         for (Control* c : std::initializer_list<Control*>{Picture3, image(45), label(21), image(49), label(24)})
             c->setVisible(false);
@@ -180,6 +203,10 @@ void Form11::SetGridLettering(int points)
     mnuCaratg->setChecked(points == 12);
     for (int n : GridLabels)
         label(n)->setFontSize(points);
+    for (const auto& [index, cell] : gridCells_)
+        cell->setFontSize(points);
+    if (DataGrid1)
+        DataGrid1->setFontSize(points);
 }
 
 void Form11::CycleGridLettering()

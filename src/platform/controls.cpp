@@ -1481,6 +1481,7 @@ HScrollBar::HScrollBar(Form* f, QWidget* c, const QString& n, int i)
     QObject::connect(bar_, &QScrollBar::sliderMoved, this, [this] { dispatch([this] { fire(onScroll); }); });
 }
 int HScrollBar::min() const { return bar_->minimum(); }
+void HScrollBar::setVertical(bool on) { bar_->setOrientation(on ? Qt::Vertical : Qt::Horizontal); }
 int HScrollBar::max() const { return bar_->maximum(); }
 void HScrollBar::setRange(int mn, int mx)
 {

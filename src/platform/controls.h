@@ -507,6 +507,8 @@ public:
     void setValue(int v); // fires Change when it changes
     void setSmallChange(int v);
     void setLargeChange(int v);
+    // Upright, its arrows at the top and the bottom.
+    void setVertical(bool on);
     std::function<void()> onScroll;
 
 private:

@@ -534,7 +534,7 @@ void DataGrid::reload()
     table_->clear();
     table_->setRowCount(0);
     if (source_ && source_->isOpen()) {
-        const QStringList cols = source_->columns();
+        const QStringList cols = shownColumns();
         table_->setColumnCount(int(cols.size()));
         table_->setHorizontalHeaderLabels(cols);
         const Variant keep = source_->bookmark();
@@ -600,7 +600,7 @@ void DataGrid::edited(int row, int col, const QString& text)
     if (row < 0 || row >= int(marks_.size()) || !source_)
         return;
     const bool first = pending_.empty();
-    pending_.push_back({marks_[size_t(row)], source_->columns().value(col), text});
+    pending_.push_back({marks_[size_t(row)], shownColumns().value(col), text});
     if (first)
         fire(onDirty);
 }
@@ -614,10 +614,31 @@ void DataGrid::confirm()
     for (const Edit& e : edits) {
         source_->setBookmark(e.mark);
         if (source_->bookmark() == e.mark)
-            source_->update({{e.column, e.value}});
+            source_->update({{e.column, valueOf ? valueOf(e.column, e.value) : QVariant(e.value)}});
     }
 }
 
 void DataGrid::discard() { reload(); }
+
+QStringList DataGrid::shownColumns() const
+{
+    if (!source_)
+        return {};
+    if (shownColumns_.isEmpty())
+        return source_->columns();
+    QStringList cols;
+    for (const QString& c : shownColumns_)
+        if (source_->columns().contains(c))
+            cols << c;
+    return cols;
+}
+
+void DataGrid::setReadOnly(bool on)
+{
+    readOnly_ = on;
+    table_->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed);
+}
 
 } // namespace vt::data

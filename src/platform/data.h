@@ -138,6 +138,9 @@ public:
     void setReadOnly(bool on);
     bool readOnly() const { return readOnly_; }
     std::function<void()> onDirty;
+    // The value a confirmed edit writes for a cell's text (the text itself
+    // when unset).
+    std::function<QVariant(const QString& column, const QString& text)> valueOf;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)
@@ -145,8 +148,17 @@ public:
         filterColumn_ = column;
         filterValue_ = value;
     }
+    // From the next reload on, only these columns of the source, in this
+    // order (every column while the list is empty).
+    void setColumns(const QStringList& columns) { shownColumns_ = columns; }
+    // Read only: the user cannot edit a cell.
+    void setReadOnly(bool on);
+    bool readOnly() const { return readOnly_; }
 
 private:
+    QStringList shownColumns() const;
+    QStringList shownColumns_;
+    bool readOnly_ = false;
     QString filterColumn_;
     Variant filterValue_;
     struct Edit {

@@ -44,6 +44,10 @@ bool vitalora_print_text(const QString& text, const QFont& font, const QString& 
 // A picture fitted to one page, likewise.
 using PrintPicture = bool (*)(const QImage& page, const QString& pdfPath);
 bool vitalora_print_picture(const QImage& page, const QString& pdfPath);
+// The print dialog over a printer the module keeps: false when cancelled;
+// accepted, the next print of text or picture without a path goes there.
+using PrintDialog = bool (*)();
+bool vitalora_print_dialog();
 // Whether the machine has a default printer.
 using HasPrinter = bool (*)();
 bool vitalora_has_printer();

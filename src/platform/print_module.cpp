@@ -3,10 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
+#include <QApplication>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <memory>
 
 namespace {
 
@@ -35,12 +38,35 @@ bool paint(QPrinter& printer, const QString& text, const QFont& font)
     return p.end();
 }
 
+// The printer the print dialog set up, used by the next print without a path.
+std::unique_ptr<QPrinter>& chosen()
+{
+    static std::unique_ptr<QPrinter> p;
+    return p;
+}
+
 } // namespace
+
+extern "C" Q_DECL_EXPORT bool vitalora_print_dialog()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) {
+        chosen().reset();
+        return false;
+    }
+    chosen() = std::move(printer);
+    return true;
+}
 
 extern "C" Q_DECL_EXPORT bool vitalora_has_printer() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
 extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath)
 {
+    if (pdfPath.isEmpty() && chosen()) {
+        const std::unique_ptr<QPrinter> p = std::move(chosen());
+        return paint(*p, text, font);
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!pdfPath.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -51,7 +77,12 @@ extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFo
 
 extern "C" Q_DECL_EXPORT bool vitalora_print_picture(const QImage& page, const QString& pdfPath)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> owned;
+    if (pdfPath.isEmpty() && chosen())
+        owned = std::move(chosen());
+    else
+        owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *owned;
     if (!pdfPath.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 namespace vt {
@@ -276,11 +277,20 @@ public:
     {
     }
 
+    bool printDialog() override
+    {
+        static const auto f = reinterpret_cast<PrintDialog>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_dialog"));
+        ModalScope modal;
+        dialogChosen_ = f && f();
+        return dialogChosen_;
+    }
+
     bool printText(const QString& text, const QFont& font, const QString& pdfPath) override
     {
         if (!pdfPath.isEmpty())
             return toPdf(text, font, pdfPath);
-        if (hasPrinter_())
+        // The printer chosen in the print dialog, whatever the default is.
+        if (std::exchange(dialogChosen_, false) || hasPrinter_())
             return print(text, font, {});
         // No printer on this machine: the pages go to a PDF file the user can find.
         const QString file = freePdfName();
@@ -298,7 +308,7 @@ public:
             reinterpret_cast<PrintPicture>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_picture"));
         if (!f)
             return false;
-        if (hasPrinter_())
+        if (std::exchange(dialogChosen_, false) || hasPrinter_())
             return f(page, {});
         const QString file = freePdfName();
         if (file.isEmpty() || !f(page, file)) {
@@ -348,6 +358,7 @@ private:
 
     std::function<bool()> hasPrinter_;
     std::function<QString()> documents_;
+    bool dialogChosen_ = false;
 };
 
 class RealFiles : public FileSystem {
@@ -483,6 +494,12 @@ public:
         const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(suggestedName);
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    }
+    QString chooseFolder(const QString& title) override
+    {
+        ModalScope modal;
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title,
+                                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
 };
 

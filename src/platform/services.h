@@ -125,6 +125,10 @@ public:
     // A picture of a window, fitted to one page of the default printer (or,
     // where there is none, of a PDF file as above).
     virtual bool printPicture(const QImage& page) = 0;
+    // The print dialog (printer, pages, copies, resolution, orientation):
+    // false when the user cancels it. Accepted, the next print goes to the
+    // printer and settings chosen there.
+    virtual bool printDialog() = 0;
 };
 
 class FileSystem {
@@ -187,6 +191,8 @@ public:
     virtual ~FileDialogs() = default;
     virtual QString openFile(const QString& title, const QString& filter) = 0;
     virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) = 0;
+    // An existing folder; "" when cancelled.
+    virtual QString chooseFolder(const QString& title) = 0;
 };
 
 struct Services {

@@ -130,6 +130,7 @@ public:
     std::vector<QString> asked; // the titles of the dialogs shown
     QString openFile(const QString& title, const QString&) override { return next(title); }
     QString saveFile(const QString& title, const QString&, const QString&) override { return next(title); }
+    QString chooseFolder(const QString& title) override { return next(title); }
 
 private:
     QString next(const QString& title)
@@ -152,6 +153,14 @@ public:
     {
         pictures.push_back(page);
         return true;
+    }
+    // The print dialog: accepted unless `cancelDialog`; `dialogs` counts it.
+    int dialogs = 0;
+    bool cancelDialog = false;
+    bool printDialog() override
+    {
+        ++dialogs;
+        return !cancelDialog;
     }
 };
 

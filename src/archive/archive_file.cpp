@@ -1,0 +1,79 @@
+#include "archive_file.h"
+#include "archive_model.h"
+#include "platform/services.h"
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace vt::archive {
+
+std::optional<long long> archiveTableRecords(const QString& path, const QString& table)
+{
+    if (!files().fileExists(path))
+        return std::nullopt;
+    const auto head = files().readFile(path, 1LL << 40);
+    if (!head || !head->startsWith("SQLite format 3"))
+        return std::nullopt;
+    QString name = table;
+    name.replace('"', QLatin1String("\"\""));
+    std::optional<long long> count;
+    const QString connection = QStringLiteral("vt-archive-candidate");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            // The table's own column list: a quoted name that is no column
+            // would pass in a SELECT as a text.
+            QSqlQuery q(db);
+            QStringList have;
+            if (q.exec("PRAGMA table_info(\"" + name + "\")"))
+                while (q.next())
+                    have << q.value(1).toString();
+            bool all = !have.isEmpty();
+            for (const ArchiveField& f : archiveFields())
+                all = all && have.contains(QString::fromLatin1(f.column), Qt::CaseInsensitive);
+            if (all && q.exec("SELECT COUNT(*) FROM \"" + name + '"') && q.next())
+                count = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return count;
+}
+
+bool replaceByCopy(const QString& from, const QString& to)
+{
+    const QString fresh = to + QStringLiteral(".new"), old = to + QStringLiteral(".old");
+    files().removeFile(fresh);
+    if (!files().copyFile(from, fresh))
+        return false;
+    files().removeFile(old);
+    const bool hadOne = files().fileExists(to);
+    if (hadOne && !files().renameFile(to, old)) {
+        files().removeFile(fresh);
+        return false;
+    }
+    if (!files().renameFile(fresh, to)) {
+        if (hadOne)
+            files().renameFile(old, to);
+        files().removeFile(fresh);
+        return false;
+    }
+    files().removeFile(old);
+    return true;
+}
+
+QString printLine(const QStringList& values, const std::vector<int>& widths)
+{
+    QString line;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString v = QString(values[i]).replace('\r', ' ').replace('\n', ' ');
+        const int width = i < int(widths.size()) ? widths[size_t(i)] : 0;
+        line += v + QString(std::max<qsizetype>(0, width - v.size()) + 2, ' ');
+    }
+    while (line.endsWith(' '))
+        line.chop(1);
+    return line;
+}
+
+} // namespace vt::archive
