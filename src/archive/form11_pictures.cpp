@@ -119,6 +119,8 @@ void Form11::ShowPictureTools()
 void Form11::ImagesItem()
 {
     messageFrame()->setVisible(false);
+    if (DataGrid1 && DataGrid1->visible())
+        ShowGridView1();
     mnuImmagini->setChecked(!mnuImmagini->checked());
     // The frame never takes the mouse; the record's picture comes and goes.
     image(46)->setEnabled(false);

@@ -633,12 +633,4 @@ QStringList DataGrid::shownColumns() const
     return cols;
 }
 
-void DataGrid::setReadOnly(bool on)
-{
-    readOnly_ = on;
-    table_->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
-                               : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                     QAbstractItemView::AnyKeyPressed);
-}
-
 } // namespace vt::data

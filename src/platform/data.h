@@ -151,14 +151,10 @@ public:
     // From the next reload on, only these columns of the source, in this
     // order (every column while the list is empty).
     void setColumns(const QStringList& columns) { shownColumns_ = columns; }
-    // Read only: the user cannot edit a cell.
-    void setReadOnly(bool on);
-    bool readOnly() const { return readOnly_; }
 
 private:
     QStringList shownColumns() const;
     QStringList shownColumns_;
-    bool readOnly_ = false;
     QString filterColumn_;
     Variant filterValue_;
     struct Edit {
