@@ -12,6 +12,23 @@ namespace vt::archive {
 
 using app::state;
 
+namespace {
+const QString Pictures = QStringLiteral(":/pictures/archive/");
+
+// The archive-help icons show their archive's emblem, the field help the
+// information sign.
+QString archiveIcon(int n)
+{
+    switch (n) {
+    case 11: return QStringLiteral(":/pictures/panel/books.svg");
+    case 27: return QStringLiteral(":/pictures/panel/video.svg");
+    case 31: return QStringLiteral(":/pictures/panel/agenda.svg");
+    case 20: return Pictures + "icona_schedario.svg";
+    default: return QStringLiteral(":/pictures/news/info.svg");
+    }
+}
+} // namespace
+
 void Form11::build()
 {
     buildPlain(QStringLiteral("Archivio"), [this] { buildDesign(); });
@@ -47,26 +64,29 @@ void Form11::build()
 void Form11::buildDesign()
 {
     toolbarStrip = make<Image>(QStringLiteral("Image29"), 0, 0, 12000, 555);
+    toolbarStrip->setStretch(true);
+    toolbarStrip->setPicture(Pictures + "barra.svg");
     struct Tool {
         int n, l, t, w, h;
         const char* tip;
+        const char* picture; // the newspaper's toolbar shares most of them
     };
     static const Tool tools[] = {
-        {18, 280, 90, 315, 315, "Rinnova"},
-        {16, 1200, 90, 330, 300, "Visualizza la finestra della griglia"},
-        {14, 2240, 100, 500, 300, "Visualizza/togli la griglia"},
-        {17, 3495, 75, 375, 330, "Help"},
-        {21, 8080, 90, 330, 330, "Testi del disco"},
-        {30, 9120, 120, 405, 285, "Musica Stop/Play"},
-        {13, 10200, 120, 405, 300, "Informazioni sul programma"},
-        {12, 11265, 100, 420, 315, "Avanti"},
-        {49, 11235, 75, 450, 360, "Zoom griglia"},
+        {18, 280, 90, 315, 315, "Rinnova", "news/renew"},
+        {16, 1200, 90, 330, 300, "Visualizza la finestra della griglia", "news/grid_window"},
+        {14, 2240, 100, 500, 300, "Visualizza/togli la griglia", "news/grid_toggle"},
+        {17, 3495, 75, 375, 330, "Help", "news/help"},
+        {21, 8080, 90, 330, 330, "Testi del disco", "disc/nota"},
+        {30, 9120, 120, 405, 285, "Musica Stop/Play", "news/music"},
+        {13, 10200, 120, 405, 300, "Informazioni sul programma", "news/about"},
+        {12, 11265, 100, 420, 315, "Avanti", "panel/avanti"},
+        {49, 11235, 75, 450, 360, "Zoom griglia", "news/zoom"},
     };
     for (const Tool& t : tools) {
         Image* i = make<Image>(QStringLiteral("Image%1").arg(t.n), t.l, t.t, t.w, t.h);
         i->setTooltip(QString::fromUtf8(t.tip));
-        i->setPicture(QStringLiteral(":/icons/vitalora.svg"));
-        i->setStretch(true);
+        i->setStretch(true); // before the picture: an unstretched image takes the picture's own size
+        i->setPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(t.picture)));
         images_[size_t(t.n)] = i;
         toolbarIcons.push_back(i);
     }
@@ -85,6 +105,8 @@ void Form11::buildDesign()
     labels_[11]->setAlignment(2);
 
     images_[25] = make<Image>(QStringLiteral("Image25"), 3480, 600, 4905, 630);
+    images_[25]->setStretch(true);
+    images_[25]->setPicture(Pictures + "titolo.svg");
     label(20, 4440, 720, 3015, 375, QStringLiteral("Archivio Libri"))->setFontSize(13.5);
     labels_[20]->setAlignment(2);
     label(14, 240, 645, 615, 255, QStringLiteral("Data:"));
@@ -230,7 +252,7 @@ void Form11::buildCard()
     for (const Help& h : help) {
         Image* i = make<Image>(QStringLiteral("Image%1").arg(h.n), h.l, h.t, h.w, h.h);
         i->setStretch(true);
-        i->setPicture(QStringLiteral(":/icons/vitalora.svg"));
+        i->setPicture(archiveIcon(h.n));
         i->setVisible(h.shown);
         images_[size_t(h.n)] = i;
         if (!h.text)
@@ -259,8 +281,13 @@ void Form11::buildCard()
 
 void Form11::buildStrip()
 {
-    images_[1] = make<Image>(QStringLiteral("Image1"), 340, 6720, 11220, 420);
-    images_[40] = make<Image>(QStringLiteral("Image40"), 600, 6720, 10695, 420);
+    auto strip = [this](int n, int l, int t, int w, int h, const char* picture) {
+        images_[size_t(n)] = make<Image>(QStringLiteral("Image%1").arg(n), l, t, w, h);
+        images_[size_t(n)]->setStretch(true);
+        images_[size_t(n)]->setPicture(Pictures + QLatin1String(picture));
+    };
+    strip(1, 340, 6720, 11220, 420, "barra_navigazione.svg");
+    strip(40, 600, 6720, 10695, 420, "navigazione.svg");
     auto area = [this](int n, int l, int t, int w, int h, std::function<void()> act) {
         Label* x = make<Label>(QStringLiteral("Label%1").arg(n), l, t, w, h);
         x->setBackStyle(0);
@@ -282,8 +309,8 @@ void Form11::buildStrip()
     labels_[59]->setTooltip(QStringLiteral("Aggiungi"));
     labels_[60]->setTooltip(QStringLiteral("Salva"));
 
-    images_[15] = make<Image>(QStringLiteral("Image15"), 1320, 7395, 9150, 420);
-    images_[43] = make<Image>(QStringLiteral("Image43"), 1560, 7400, 8655, 420);
+    strip(15, 1320, 7395, 9150, 420, "barra_comandi.svg");
+    strip(43, 1560, 7400, 8655, 420, "comandi.svg");
     area(19, 1560, 7400, 1280, 375, [this] { OpenSearchPage(); });
     area(49, 2940, 7400, 1195, 375, [this] { OpenTotalPage(); });
     area(25, 4515, 7400, 1335, 375, [this] { RestartArchive(); });
