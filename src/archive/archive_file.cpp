@@ -41,28 +41,6 @@ std::optional<long long> archiveTableRecords(const QString& path, const QString&
     return count;
 }
 
-bool replaceByCopy(const QString& from, const QString& to)
-{
-    const QString fresh = to + QStringLiteral(".new"), old = to + QStringLiteral(".old");
-    files().removeFile(fresh);
-    if (!files().copyFile(from, fresh))
-        return false;
-    files().removeFile(old);
-    const bool hadOne = files().fileExists(to);
-    if (hadOne && !files().renameFile(to, old)) {
-        files().removeFile(fresh);
-        return false;
-    }
-    if (!files().renameFile(fresh, to)) {
-        if (hadOne)
-            files().renameFile(old, to);
-        files().removeFile(fresh);
-        return false;
-    }
-    files().removeFile(old);
-    return true;
-}
-
 QString printLine(const QStringList& values, const std::vector<int>& widths)
 {
     QString line;

@@ -18,6 +18,28 @@ std::optional<QByteArray> FileSystem::readFile(const QString& path, qint64 limit
     return bytes;
 }
 
+bool replaceByCopy(const QString& from, const QString& to)
+{
+    const QString fresh = to + QStringLiteral(".new"), old = to + QStringLiteral(".old");
+    files().removeFile(fresh);
+    if (!files().copyFile(from, fresh))
+        return false;
+    files().removeFile(old);
+    const bool hadOne = files().fileExists(to);
+    if (hadOne && !files().renameFile(to, old)) {
+        files().removeFile(fresh);
+        return false;
+    }
+    if (!files().renameFile(fresh, to)) {
+        if (hadOne)
+            files().renameFile(old, to);
+        files().removeFile(fresh);
+        return false;
+    }
+    files().removeFile(old);
+    return true;
+}
+
 QStringList recordingFiles(const QString& folder, const QString& source, int track)
 {
     static const std::vector<std::pair<QString, QStringList>> kinds = {

@@ -227,6 +227,11 @@ inline Printer& printer() { return *sys().printer; }
 inline FileSystem& files() { return *sys().files; }
 inline Screen& screen() { return *sys().screen; }
 inline Settings& settings() { return *sys().settings; }
+
+// Puts a copy of `from` at `to` through the file system: copied beside it,
+// then renamed over it, so `to` is either the old file or the whole copy.
+// False when it failed.
+bool replaceByCopy(const QString& from, const QString& to);
 inline FileDialogs& fileDialogs()
 {
     if (!sys().fileDialogs)

@@ -141,29 +141,6 @@ bool isNewsArchive(const QString& path)
     return found;
 }
 
-// Puts a copy of `from` at `to` without ever leaving `to` half written: copy beside, then rename.
-bool replaceByCopy(const QString& from, const QString& to)
-{
-    const QString fresh = to + QStringLiteral(".new"), old = to + QStringLiteral(".old");
-    files().removeFile(fresh);
-    if (!files().copyFile(from, fresh))
-        return false;
-    files().removeFile(old);
-    const bool hadOne = files().fileExists(to);
-    if (hadOne && !files().renameFile(to, old)) {
-        files().removeFile(fresh);
-        return false;
-    }
-    if (!files().renameFile(fresh, to)) {
-        if (hadOne)
-            files().renameFile(old, to);
-        files().removeFile(fresh);
-        return false;
-    }
-    files().removeFile(old);
-    return true;
-}
-
 } // namespace
 
 void News1::OpenArchiveCopy()
