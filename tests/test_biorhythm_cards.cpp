@@ -5,6 +5,7 @@
 #include "kit.h"
 #include "biorhythm/bio1.h"
 #include "platform/data.h"
+#include "platform/pictures.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -229,11 +230,11 @@ TEST_F(BiorhythmCardsTest, TheCardPictureFollowsTheCard)
     addCard(1, "Anna", "05/03/1960", Svg);
     addCard(2, "Bruno");
     open();
-    EXPECT_EQ(bio().Image8->pictureData(), Svg);
+    EXPECT_EQ(heldPictureData(bio().Image8->picture()), Svg);
     arrow("Next");
-    EXPECT_TRUE(bio().Image8->pictureData().isEmpty());
+    EXPECT_TRUE(heldPictureData(bio().Image8->picture()).isEmpty());
     arrow("First");
-    EXPECT_EQ(bio().Image8->pictureData(), Svg);
+    EXPECT_EQ(heldPictureData(bio().Image8->picture()), Svg);
     EXPECT_EQ(std::vector<int>({as<Image>("Bio1.Image8")->left(), as<Image>("Bio1.Image8")->top(),
                                 as<Image>("Bio1.Image8")->width(), as<Image>("Bio1.Image8")->height()}),
               std::vector<int>({240, 240, 1215, 945}));

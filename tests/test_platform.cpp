@@ -13,6 +13,7 @@
 #include "platform/values.h"
 #include "app/openers.h"
 #include "platform/data.h"
+#include "platform/pictures.h"
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -630,4 +631,27 @@ TEST_F(PlatformTest, ThePrinterPrintsToAPdfFileThroughItsModule)
     EXPECT_TRUE(f.read(5).startsWith("%PDF")) << "a PDF file, not an empty one";
     EXPECT_FALSE(real->printText("x", QFont(), files_->dataFolder() + "/manca/stampa.pdf"))
         << "a folder that does not exist is a failed print, not a success";
+}
+
+// Pictures held in memory: only the latest few stay, but a shown one keeps its bytes.
+TEST(HeldPictures, OnlyTheLatestStayAndAShownOneKeepsItsBytes)
+{
+    auto svg = [](int n) {
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"10\"/>").arg(n).toUtf8();
+    };
+    QWidget host;
+    Image shown(nullptr, &host, QStringLiteral("Image1"));
+    const QString first = pictureFromData(svg(10));
+    ASSERT_FALSE(first.isEmpty());
+    shown.setPicture(first);
+    QStringList later;
+    for (int n = 11; n < 31; ++n)
+        later << pictureFromData(svg(n));
+    EXPECT_TRUE(heldPictureData(later.front()).isEmpty()) << "an early picture nobody shows is let go";
+    EXPECT_EQ(heldPictureData(later.back()), svg(30));
+    EXPECT_TRUE(heldPictureData(first).isEmpty());
+    QPixmap canvas(10, 10);
+    shown.render(&canvas);
+    EXPECT_EQ(heldPictureData(first), svg(10)) << "the image showing it holds it again";
+    EXPECT_EQ(pictureFromData(svg(10)), first) << "the same bytes keep their name";
 }

@@ -681,16 +681,12 @@ Image::Image(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i)
 void Image::setPicture(const QString& p)
 {
     picture_ = p;
+    held_ = heldPictureData(p);
     if (!stretch_ && !p.isEmpty()) {
         const QSize s = pictureSizePx(p);
         if (!s.isEmpty())
             move(left(), top(), twips(s.width()), twips(s.height()));
     }
-    update();
-}
-void Image::setPictureData(const QByteArray& data)
-{
-    data_ = data;
     update();
 }
 void Image::setStretch(bool on)
@@ -705,10 +701,9 @@ void Image::setBorderStyle(int s)
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (picture_.isEmpty() && !data_.isEmpty())
-        paintPictureData(p, data_, rect(), stretch_);
-    else
-        paintPicture(p, picture_, rect(), stretch_, this);
+    if (!held_.isEmpty())
+        holdPictureData(picture_, held_);
+    paintPicture(p, picture_, rect(), stretch_, this);
     if (borderStyle() == 1) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -214,10 +214,6 @@ public:
     bool windowed() const override { return false; }
     QString picture() const { return picture_; }
     void setPicture(const QString& p);
-    // A picture held as data (a record's picture) in place of a named one;
-    // empty data shows none. Data that is no picture shows nothing.
-    QByteArray pictureData() const { return data_; }
-    void setPictureData(const QByteArray& data);
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
     void setBorderStyle(int s) override;
@@ -227,7 +223,7 @@ protected:
 
 private:
     QString picture_;
-    QByteArray data_;
+    QByteArray held_; // the bytes of a picture held in memory, kept while shown
     bool stretch_ = false;
 };
 

@@ -29,6 +29,14 @@ QHash<QString, QByteArray>& held()
     static QHash<QString, QByteArray> pictures;
     return pictures;
 }
+// The held names, oldest first: browsing an archive of photographs must not
+// keep every one of them for the run.
+QStringList& heldOrder()
+{
+    static QStringList order;
+    return order;
+}
+constexpr int HeldPictures = 8;
 
 // The picture's bytes to read: the held bytes or the file.
 std::unique_ptr<QIODevice> openPicture(const QString& p)
@@ -170,13 +178,32 @@ QString pictureFromData(const QByteArray& bytes)
     const QString name = DataPrefix + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     if (held().contains(name))
         return name;
-    held().insert(name, bytes);
+    holdPictureData(name, bytes);
     if (pictureSizePx(name).isEmpty()) {
         held().remove(name);
+        heldOrder().removeAll(name);
         cache().sizes.remove(name);
         return {};
     }
     return name;
+}
+
+QByteArray heldPictureData(const QString& name) { return name.startsWith(DataPrefix) ? held().value(name) : QByteArray(); }
+
+void holdPictureData(const QString& name, const QByteArray& bytes)
+{
+    if (held().contains(name) || bytes.isEmpty())
+        return;
+    held().insert(name, bytes);
+    heldOrder().append(name);
+    while (heldOrder().size() > HeldPictures) {
+        const QString gone = heldOrder().takeFirst();
+        held().remove(gone);
+        Cache& c = cache();
+        c.sizes.remove(gone);
+        for (auto it = c.rendered.begin(); it != c.rendered.end();)
+            it = it.key().path == gone ? c.rendered.erase(it) : std::next(it);
+    }
 }
 
 QSize pictureSizePx(const QString& picture)
@@ -225,24 +252,6 @@ void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stre
         c.flushQueued = true;
         QTimer::singleShot(0, qApp, flush);
     }
-}
-
-void paintPictureData(QPainter& p, const QByteArray& data, const QRect& r, bool stretch)
-{
-    if (data.isEmpty() || r.isEmpty())
-        return;
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (data.left(512).contains("<svg")) {
-        QSvgRenderer svg(data);
-        if (svg.isValid())
-            svg.render(&p, QRectF(stretch ? r : QRect(r.topLeft(), svg.defaultSize())));
-    } else {
-        const QImage image = QImage::fromData(data);
-        if (!image.isNull())
-            p.drawImage(stretch ? r : QRect(r.topLeft(), image.size()), image);
-    }
-    p.restore();
 }
 
 QCursor pictureCursor(const QString& picture)

@@ -20,6 +20,7 @@ namespace vt {
 QString loadPicture(const QString& name);
 // A picture held in memory from its bytes (a record's picture, any format a
 // file may have): the name to show it by; empty when the bytes are no picture.
+// Only the latest few are held; an image showing one keeps its bytes.
 QString pictureFromData(const QByteArray& bytes);
 // The picture's own size in pixels (empty when it is no picture).
 QSize pictureSizePx(const QString& picture);
@@ -27,9 +28,10 @@ QSize pictureSizePx(const QString& picture);
 // With a widget, a picture not rendered yet is rendered from the event loop
 // and the widget repainted; without one it is rendered here.
 void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch, QWidget* widget = nullptr);
-// Paints a picture held as data (SVG or a raster format) into r, stretched
-// or at its own size; data that is no picture paints nothing.
-void paintPictureData(QPainter& p, const QByteArray& data, const QRect& r, bool stretch);
+// The bytes of a picture pictureFromData named; empty for any other name.
+QByteArray heldPictureData(const QString& name);
+// Holds the bytes under their name again, after the memory let them go.
+void holdPictureData(const QString& name, const QByteArray& bytes);
 // A mouse pointer drawn from a picture.
 QCursor pictureCursor(const QString& picture);
 

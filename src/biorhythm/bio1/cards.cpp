@@ -5,6 +5,7 @@
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
 #include "platform/data.h"
+#include "platform/pictures.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
@@ -103,10 +104,10 @@ void Bio1::readCardExtras()
 {
     // The picture and the birth date as the current card holds them.
     if (!Adodc1 || Adodc1->eof() || Adodc1->bof()) {
-        Image8->setPictureData({});
+        Image8->setPicture({});
         return;
     }
-    Image8->setPictureData(Adodc1->bytes(QStringLiteral("Immagine")));
+    Image8->setPicture(pictureFromData(Adodc1->bytes(QStringLiteral("Immagine"))));
     CardBirthRead = Adodc1->field(QStringLiteral("Nascita")).toText();
 }
 

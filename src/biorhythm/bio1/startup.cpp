@@ -41,6 +41,8 @@ QString tickRow(const Label* row)
 void Bio1::onLoad()
 {
     move(0, 0, 12000, 9200);
+    // The card-number box stands on the card panel's lower edge: in front of it.
+    Text6->raise();
     state().AlarmTime = QString();
     state().LineBreak = CRLF;
     const QString br = lineBreak();
