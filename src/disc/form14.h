@@ -86,6 +86,9 @@ public:
     bool HintShown = false;
     bool BlinkOn = false;
 
+    // The supplied lyrics and essay, read once in a run; none without the file.
+    const content::Lyrics* lyrics();
+
 protected:
     void build() override;
     void loadContent() override;
@@ -144,8 +147,6 @@ private:
     bool silentNoticeShown_ = false;
     // When the current track started (its position runs on the clock where its recording is missing or over).
     std::optional<Date> trackStart_;
-    // The supplied lyrics and essay, read once in a run.
-    const content::Lyrics* lyrics();
     std::optional<content::Lyrics> lyrics_;
     bool lyricsRead_ = false;
     void helpPage(const content::DiscHelpPage& page);

@@ -1,5 +1,6 @@
 #include "step_texts.h"
 #include "disc/disc_texts_content.h"
+#include "disc/form14.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "platform/services.h"
 
@@ -12,16 +13,8 @@ QString songPage(const QString& trackText, const QString& lineBreak)
     const int track = trackText.toInt(&ok);
     if (!ok || track < 1 || track > int(songs.size()))
         throw Failure(("no song " + trackText).toStdString());
-    // The words are read from where the disc-texts window reads them. A broken file is that
-    // window's to report (it reads the file when the step opens it); the page then shows the
-    // layout alone, as the window's own does.
-    QString path = settings().value(QStringLiteral("disc/lyrics"));
-    if (path.isEmpty())
-        path = files().dataFolder() + QStringLiteral("/testi.json");
-    std::optional<content::Lyrics> lyrics;
-    if (files().fileExists(path))
-        if (const auto bytes = files().readFile(path, 4 * 1024 * 1024))
-            lyrics = content::readLyrics(*bytes, content::discTexts()).lyrics;
+    // The words as the disc-texts window reads them (a broken file is that window's to report).
+    const content::Lyrics* lyrics = form<disc::Form14>().lyrics();
     const auto at = std::size_t(track - 1);
     return content::songText(songs[at], lyrics ? &lyrics->verses[at] : nullptr, lineBreak);
 }
