@@ -194,6 +194,35 @@ TEST_F(DataTest, DataGridReportsAndConfirmsEdits)
     EXPECT_EQ(rs.field("Nome utente"), "Carla");
 }
 
+TEST_F(DataTest, AGridWhoseWritingFailsWritesNoneOfItsEditsAndKeepsThem)
+{
+    RecordSource rs;
+    openCards(rs);
+    rs.addNew({{"Numero", 1}, {"Nome utente", "Anna"}});
+    rs.addNew({{"Numero", 2}, {"Nome utente", "Bruno"}});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "refuser");
+        db.setDatabaseName(databasePath("Dati"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TRIGGER refuse BEFORE UPDATE ON Utente WHEN NEW.\"Nome utente\" = 'Rifiuto' "
+                           "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+    }
+    QSqlDatabase::removeDatabase("refuser");
+    DataGrid& g = *form<GridHost>().Grid2;
+    g.bind(&rs);
+    act([&] {
+        g.reload();
+        g.userEdit(0, 2, "Rossi");
+        g.userEdit(1, 1, "Rifiuto");
+    });
+    EXPECT_THROW(g.confirm(), Failure);
+    EXPECT_TRUE(g.dirty()) << "the edits wait to be written or given up";
+    rs.refresh();
+    EXPECT_EQ(rs.field("Cognome"), Variant()) << "the first edit is not written alone";
+    EXPECT_EQ(g.cell(0, 2), "Rossi");
+}
+
 TEST_F(DataTest, ACardTableOfAnEarlierVersionGainsThePictureWhichIsKeptAsData)
 {
     {

@@ -607,14 +607,29 @@ void DataGrid::edited(int row, int col, const QString& text)
 
 void DataGrid::confirm()
 {
-    if (!source_)
+    if (!source_ || pending_.empty())
         return;
+    auto value = [this](const Edit& e) { return valueOf ? valueOf(e.column, e.value) : QVariant(e.value); };
+    if (source_->isTable()) {
+        // All the edits in one transaction: a failure writes none and keeps them pending.
+        std::vector<std::pair<Variant, QVariantMap>> records;
+        for (const Edit& e : pending_) {
+            auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == e.mark; });
+            if (it == records.end())
+                records.push_back({e.mark, {{e.column, value(e)}}});
+            else
+                it->second[e.column] = value(e);
+        }
+        source_->updateRecords(records);
+        pending_.clear();
+        return;
+    }
     std::vector<Edit> edits;
     edits.swap(pending_);
     for (const Edit& e : edits) {
         source_->setBookmark(e.mark);
         if (source_->bookmark() == e.mark)
-            source_->update({{e.column, valueOf ? valueOf(e.column, e.value) : QVariant(e.value)}});
+            source_->update({{e.column, value(e)}});
     }
 }
 

@@ -71,6 +71,8 @@ public:
     // Fields of several records, each named by its bookmark, in one
     // transaction: all are written or none. The current record stays.
     void updateRecords(const std::vector<std::pair<Variant, QVariantMap>>& records);
+    // Whether the source is a table (its records can be written), not a query.
+    bool isTable() const;
 
 private:
     struct Row {
@@ -78,7 +80,6 @@ private:
         QVariantList values;
     };
     void ensureOpen();
-    bool isTable() const;
     void requireTable() const;
     void reread(qint64 standOn);
 
