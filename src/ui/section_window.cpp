@@ -483,4 +483,70 @@ SectionWindow::ArchiveDiscMenus SectionWindow::buildArchiveDiscMenus(const std::
     return m;
 }
 
+namespace {
+MenuItem* withAction(MenuItem* m, std::function<void()> action)
+{
+    if (action)
+        m->onClick = std::move(action);
+    return m;
+}
+} // namespace
+
+SectionWindow::FileMenu SectionWindow::buildFileMenu(const FileActions& a, const std::function<void(void (*)())>& leave)
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
+        return makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
+    };
+    FileMenu m{};
+    MenuItem* file = item("mnuFile", "&File", nullptr);
+    m.newItem = withAction(item("mnuNew", "&Nuovo", file, QStringLiteral("Ctrl+N")), a.onNew);
+    item("mnuTf1", "-", file);
+    m.open = withAction(item("mnuApri", "&Apri", file), a.onOpen);
+    m.save = item("mnuSalva", "&Salva", file);
+    item("mnuTf2", "-", file);
+    m.print = withAction(item("MnuPrint", "Sta&mpa", file, QStringLiteral("Ctrl+P")), a.onPrint);
+    item("mnuTf3", "-", file);
+    m.close = withAction(item("mnuChiudi", "C&hiudi", file, QStringLiteral("Shift+Del")),
+                         [leave] { leave(app::OpenMainWindow); });
+    item("mnuTf4", "-", file);
+    m.exit = withAction(item("mnuExit", "&Esci", file, QStringLiteral("Ctrl+Q")), a.onExit);
+    return m;
+}
+
+SectionWindow::OptionsMenu SectionWindow::buildOptionsMenu(const OptionActions& a)
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
+        return makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
+    };
+    OptionsMenu m{};
+    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
+    m.play = item("mnuPlay", "M&usica", options);
+    m.relax = item("mnuRelax", "Rela&x", m.play, QStringLiteral("Ctrl+H"));
+    m.orient = item("mnuOrient", "Or&ient", m.play, QStringLiteral("Ctrl+K"));
+    m.vita = item("mnuVita", "&Tranquillità", m.play, QStringLiteral("Ctrl+W"));
+    m.stop = withAction(item("mnuStop", "Sto&p", options, QStringLiteral("Ctrl+S")), a.onStop);
+    item("mnuTo1", "-", options);
+    m.maxims = withAction(item("mnuMax", "Mass&ime", options), a.onMaxims);
+    m.maxims->setChecked(true);
+    item("mnuTo2", "-", options);
+    m.animations = withAction(item("mnuAnimazioni", "&Animazioni", options), a.onAnimations);
+    m.animations->setChecked(true);
+    if (a.speedUp) {
+        MenuItem* speed = m.speedUp = item("mnuVelo", "&Velocizza", options);
+        speed->onClick = [speed] {
+            speed->setChecked(!speed->checked());
+            app::state().SpeedUp = speed->checked() ? Variant("Vz") : Variant("");
+        };
+    }
+    item("mnuTo3", "-", options);
+    MenuItem* background = m.background = item("mnuSfondo", "S&fondo", options);
+    background->setChecked(true);
+    if (!a.background.isEmpty())
+        background->onClick = [this, background, picture = a.background] {
+            background->setChecked(!background->checked());
+            setPicture(background->checked() ? picture : QString());
+        };
+    return m;
+}
+
 } // namespace vt::ui

@@ -189,6 +189,27 @@ protected:
     ArchiveDiscMenus buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
                                            const QString& videoKey = QStringLiteral("Ctrl+Y"));
 
+    // The File menu the section windows share; "C&hiudi" leaves for the main window through `leave`.
+    struct FileMenu {
+        MenuItem *newItem, *open, *save, *print, *close, *exit;
+    };
+    struct FileActions {
+        std::function<void()> onNew, onOpen, onPrint, onExit;
+    };
+    FileMenu buildFileMenu(const FileActions& actions, const std::function<void(void (*)())>& leave);
+    // The Options menu they share: music, stop, maxims, animations, the
+    // speed-up item where a window has it, and the background (a window
+    // whose background names no picture leaves the item without action).
+    struct OptionsMenu {
+        MenuItem *play, *relax, *orient, *vita, *stop, *maxims, *animations, *speedUp, *background;
+    };
+    struct OptionActions {
+        std::function<void()> onStop, onMaxims, onAnimations;
+        bool speedUp = false;
+        QString background;
+    };
+    OptionsMenu buildOptionsMenu(const OptionActions& actions);
+
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
 

@@ -23,17 +23,14 @@ void Form9::buildMenus()
     };
     auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
 
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    mnuNew = item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { ResetToOpeningView(); });
-    item("mnuTf1", "-", file);
-    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureOffer(); });
-    mnuSalva = item("mnuSalva", "&Salva", file);
-    item("mnuTf2", "-", file);
-    MnuPrint = item("MnuPrint", "Sta&mpa", file, "Ctrl+P");
-    item("mnuTf3", "-", file);
-    mnuChiudi = item("mnuChiudi", "C&hiudi", file, "Shift+Del", nav(app::OpenMainWindow));
-    item("mnuTf4", "-", file);
-    mnuExit = item("mnuExit", "&Esci", file, "Ctrl+Q", [this] { exitItem(); });
+    const FileMenu fileMenu = buildFileMenu(
+        {[this] { ResetToOpeningView(); },
+         [this] { pictureOffer(); },
+         {},
+         [this] { exitItem(); }},
+        [this](void (*opener)()) { go(opener); });
+    mnuNew = fileMenu.newItem, mnuApri = fileMenu.open, mnuSalva = fileMenu.save, MnuPrint = fileMenu.print;
+    mnuChiudi = fileMenu.close, mnuExit = fileMenu.exit;
 
     MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
     mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
@@ -50,21 +47,14 @@ void Form9::buildMenus()
     item("mnuTv4", "-", vai);
     mnuRegressione = item("mnuRegressione", "&Esercizio di dinamica mentale", vai, "F11", [this] { exerciseItem(); });
 
-    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
-    mnuPlay = item("mnuPlay", "M&usica", options);
-    mnuRelax = item("mnuRelax", "Rela&x", mnuPlay, "Ctrl+H");
-    mnuOrient = item("mnuOrient", "Or&ient", mnuPlay, "Ctrl+K");
-    mnuVita = item("mnuVita", "&Tranquillità", mnuPlay, "Ctrl+W");
-    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
-    item("mnuTo1", "-", options);
-    mnuMax = item("mnuMax", "Mass&ime", options, "", [this] { maximsItem(); });
-    mnuMax->setChecked(true);
-    item("mnuTo2", "-", options);
-    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
-    mnuAnimazioni->setChecked(true);
-    item("mnuTo3", "-", options);
-    mnuSfondo = item("mnuSfondo", "S&fondo", options);
-    mnuSfondo->setChecked(true);
+    OptionActions optionActions;
+    optionActions.onStop = [this] { stopItem(); };
+    optionActions.onMaxims = [this] { maximsItem(); };
+    optionActions.onAnimations = [this] { animationsItem(); };
+    const OptionsMenu optionsMenu = buildOptionsMenu(optionActions);
+    mnuPlay = optionsMenu.play, mnuRelax = optionsMenu.relax, mnuOrient = optionsMenu.orient, mnuVita = optionsMenu.vita;
+    mnuStop = optionsMenu.stop, mnuMax = optionsMenu.maxims, mnuAnimazioni = optionsMenu.animations;
+    mnuSfondo = optionsMenu.background;
 
     const ArchiveDiscMenus shared = buildArchiveDiscMenus([this](void (*opener)()) { go(opener); });
     mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
