@@ -549,4 +549,28 @@ SectionWindow::OptionsMenu SectionWindow::buildOptionsMenu(const OptionActions& 
     return m;
 }
 
+SectionWindow::HelpMenu SectionWindow::buildHelpMenu(const char* contentsName, std::function<void()> onContents,
+                                                      const std::vector<HelpPageItem>& pages, bool ruleAfterFirstPage,
+                                                      const std::function<void(const QString&)>& openPage)
+{
+    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
+        return makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, key);
+    };
+    HelpMenu m{};
+    MenuItem* help = item("mnuHelp", "&Help", nullptr);
+    m.guide = withAction(item("MnuF1", "? - &Guida      F1", help), [] { app::ShowWebSite(); });
+    item("mnuTh1", "-", help);
+    m.contents = withAction(item(contentsName, "C&ontenuti", help, QStringLiteral("F2")), std::move(onContents));
+    item("mnuTh2", "-", help);
+    int cycle = 3;
+    for (const HelpPageItem& p : pages) {
+        const QString name = QString::fromUtf8(p.name);
+        *p.item = withAction(item(p.name, p.caption, help, QString::fromLatin1(p.key)), [openPage, name] { openPage(name); });
+        helpItems[cycle++] = *p.item;
+        if (cycle == 4 && ruleAfterFirstPage)
+            item("mnuTh3", "-", help);
+    }
+    return m;
+}
+
 } // namespace vt::ui

@@ -209,6 +209,18 @@ protected:
         QString background;
     };
     OptionsMenu buildOptionsMenu(const OptionActions& actions);
+    // The Help menu they share: the guide, the contents and the help pages F3
+    // to F9, each page also the browse icon's step from 3 on (`helpItems`).
+    struct HelpPageItem {
+        MenuItem** item;
+        const char *name, *caption, *key;
+    };
+    struct HelpMenu {
+        MenuItem *guide, *contents;
+    };
+    HelpMenu buildHelpMenu(const char* contentsName, std::function<void()> onContents,
+                           const std::vector<HelpPageItem>& pages, bool ruleAfterFirstPage,
+                           const std::function<void(const QString&)>& openPage);
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();

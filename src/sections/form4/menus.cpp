@@ -61,32 +61,19 @@ void Form4::buildMenus()
     mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
     mnuCopertina = shared.cover, mnuTesti = shared.texts;
 
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuTh2", "-", help);
-    struct Page {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    const Page pages[] = {
-        {&mnuCorpoc, "mnuCorpoc", "&Corpo", "F3"},
-        {&mnuAli, "mnuAli", "A&limentazione", "F4"},
-        {&MnuCal, "MnuCal", "Calori&e", "F5"},
-        {&mnuValo, "mnuValo", "&Valori nutritivi", "F6"},
-        {&mnuVit, "mnuVit", "Vita&mine e minerali", "F7"},
-        {&MnuMeta, "MnuMeta", "Meta&bolismo", "F8"},
-        {&mnuCole, "mnuCole", "Cole&sterolo ed antiossidanti", "F9"},
-    };
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromLatin1(p.name);
-        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        helpItems[cycle++] = *p.item;
-        if (cycle == 4)
-            item("mnuTh3", "-", help);
-    }
+    const HelpMenu helpMenu = buildHelpMenu(
+        "mnuContenuti", [this] { contentsItem(); },
+        {
+            {&mnuCorpoc, "mnuCorpoc", "&Corpo", "F3"},
+            {&mnuAli, "mnuAli", "A&limentazione", "F4"},
+            {&MnuCal, "MnuCal", "Calori&e", "F5"},
+            {&mnuValo, "mnuValo", "&Valori nutritivi", "F6"},
+            {&mnuVit, "mnuVit", "Vita&mine e minerali", "F7"},
+            {&MnuMeta, "MnuMeta", "Meta&bolismo", "F8"},
+            {&mnuCole, "mnuCole", "Cole&sterolo ed antiossidanti", "F9"},
+        },
+        true, [this](const QString& page) { helpPage(page); });
+    MnuF1 = helpMenu.guide, mnuContenuti = helpMenu.contents;
 }
 
 void Form4::helpPage(const QString& item)

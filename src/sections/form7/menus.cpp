@@ -60,32 +60,19 @@ void Form7::buildMenus()
     mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
     mnuCopertina = shared.cover, mnuTesti = shared.texts;
 
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuTh2", "-", help);
-    struct Page {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    const Page pages[] = {
-        {&mnuMentec, "mnuMentec", "&Mente", "F3"},
-        {&mnuStress, "mnuStress", "Str&ess", "F4"},
-        {&mnuCervello, "mnuCervello", "Cerve&llo", "F5"},
-        {&mnuGenio, "mnuGenio", "Geni&alità", "F6"},
-        {&mnuConcentra, "mnuConcentra", "Concent&razione", "F7"},
-        {&mnuPregiudizi, "mnuPregiudizi", "&Pregiudizi", "F8"},
-        {&mnuCapacita, "mnuCapacità", "&Creatività e capacità", "F9"},
-    };
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromUtf8(p.name);
-        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        helpItems[cycle++] = *p.item;
-        if (cycle == 4)
-            item("mnuTh3", "-", help);
-    }
+    const HelpMenu helpMenu = buildHelpMenu(
+        "mnuContenuti", [this] { contentsItem(); },
+        {
+            {&mnuMentec, "mnuMentec", "&Mente", "F3"},
+            {&mnuStress, "mnuStress", "Str&ess", "F4"},
+            {&mnuCervello, "mnuCervello", "Cerve&llo", "F5"},
+            {&mnuGenio, "mnuGenio", "Geni&alità", "F6"},
+            {&mnuConcentra, "mnuConcentra", "Concent&razione", "F7"},
+            {&mnuPregiudizi, "mnuPregiudizi", "&Pregiudizi", "F8"},
+            {&mnuCapacita, "mnuCapacità", "&Creatività e capacità", "F9"},
+        },
+        true, [this](const QString& page) { helpPage(page); });
+    MnuF1 = helpMenu.guide, mnuContenuti = helpMenu.contents;
 }
 
 void Form7::helpPage(const QString& item)

@@ -59,32 +59,19 @@ void Form8::buildMenus()
     mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
     mnuCopertina = shared.cover, mnuTesti = shared.texts;
 
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    mnuCont = item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuTh2", "-", help);
-    struct Page {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    const Page pages[] = {
-        {&mnuMentes, "mnuMentes", "&Mente (esercizio)", "F3"},
-        {&mnuMemo, "mnuMemo", "M&emoria", "F4"},
-        {&mnuRicordi, "mnuRicordi", "&Ricordi", "F5"},
-        {&mnuNumeri, "mnuNumeri", "&Numeri", "F6"},
-        {&mnuLingue, "mnuLingue", "&Linguaggi", "F7"},
-        {&mnuAlimenti, "mnuAlimenti", "&Alimenti", "F8"},
-        {&mnuMalattie, "mnuMalattie", "&Malattie", "F9"},
-    };
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromLatin1(p.name);
-        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        helpItems[cycle++] = *p.item;
-        if (cycle == 4)
-            item("mnuTh3", "-", help);
-    }
+    const HelpMenu helpMenu = buildHelpMenu(
+        "mnuCont", [this] { contentsItem(); },
+        {
+            {&mnuMentes, "mnuMentes", "&Mente (esercizio)", "F3"},
+            {&mnuMemo, "mnuMemo", "M&emoria", "F4"},
+            {&mnuRicordi, "mnuRicordi", "&Ricordi", "F5"},
+            {&mnuNumeri, "mnuNumeri", "&Numeri", "F6"},
+            {&mnuLingue, "mnuLingue", "&Linguaggi", "F7"},
+            {&mnuAlimenti, "mnuAlimenti", "&Alimenti", "F8"},
+            {&mnuMalattie, "mnuMalattie", "&Malattie", "F9"},
+        },
+        true, [this](const QString& page) { helpPage(page); });
+    MnuF1 = helpMenu.guide, mnuCont = helpMenu.contents;
 }
 
 void Form8::helpPage(const QString& item)

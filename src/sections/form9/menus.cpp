@@ -60,30 +60,19 @@ void Form9::buildMenus()
     mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
     mnuCopertina = shared.cover, mnuTesti = shared.texts;
 
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    mnuCont = item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuTh2", "-", help);
-    struct Page {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    const Page pages[] = {
-        {&mnuAnimac, "mnuAnimac", "&Anima", "F3"},
-        {&mnuSpir, "mnuSpir", "S&pirito o anima", "F4"},
-        {&mnuSilenzio, "mnuSilenzio", "Silen&zio e preghiera", "F5"},
-        {&mnuSuoni, "mnuSuoni", "&Suoni e musica", "F6"},
-        {&mnuImmagini, "mnuImmagini", "&Immagini e pace", "F7"},
-        {&mnuGiovin, "mnuGiovin", "Giovi&nezza", "F8"},
-        {&mnuMissione, "mnuMissione", "Scopo della &vita", "F9"},
-    };
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromLatin1(p.name);
-        *p.item = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        helpItems[cycle++] = *p.item;
-    }
+    const HelpMenu helpMenu = buildHelpMenu(
+        "mnuCont", [this] { contentsItem(); },
+        {
+            {&mnuAnimac, "mnuAnimac", "&Anima", "F3"},
+            {&mnuSpir, "mnuSpir", "S&pirito o anima", "F4"},
+            {&mnuSilenzio, "mnuSilenzio", "Silen&zio e preghiera", "F5"},
+            {&mnuSuoni, "mnuSuoni", "&Suoni e musica", "F6"},
+            {&mnuImmagini, "mnuImmagini", "&Immagini e pace", "F7"},
+            {&mnuGiovin, "mnuGiovin", "Giovi&nezza", "F8"},
+            {&mnuMissione, "mnuMissione", "Scopo della &vita", "F9"},
+        },
+        false, [this](const QString& page) { helpPage(page); });
+    MnuF1 = helpMenu.guide, mnuCont = helpMenu.contents;
 }
 
 void Form9::maximsItem()
