@@ -69,6 +69,30 @@ Control* BookWindow::item(const QString& name)
     return c;
 }
 
+void BookWindow::buildToolbar(const ToolbarLook& look, Container* in)
+{
+    const QString pictures = QStringLiteral(":/pictures/books/");
+    Image1 = makePicture(QStringLiteral("Image1"), 10440, 160, 1170, 330, pictures + "indice.svg", in);
+    Image1->setMousePointer(99, pictures + "mano.svg");
+    Label24 = make<Label>(QStringLiteral("Label24"), 10520, 200, 735, 255, in);
+    Label24->setCaption(QStringLiteral("Indice"));
+    Label24->setTooltip(look.indexTip);
+    Label24->setBackStyle(0);
+    Label24->setAlignment(2);
+    Label24->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
+    Label24->setForeColor(look.indexColour);
+    Image4 = makePicture(QStringLiteral("Image4"), 11300, 160, 345, 330, pictures + "ricerca.svg", in);
+    Image4->setTooltip(QStringLiteral("Ricerca"));
+    Image5 = makePicture(QStringLiteral("Image5"), look.returnLeft, 240, 285, 285, pictures + "ritorno.svg", in);
+    Image5->setTooltip(QStringLiteral("Torna alla pagina collegata"));
+    Image5->setVisible(false);
+    Image81 = makePicture(QStringLiteral("Image81"), 8520, 240, 300, 255, pictures + "giornale.svg", in);
+    Image81->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
+    if (look.newsHand)
+        Image81->setMousePointer(99, pictures + "mano.svg");
+    Image81->setVisible(false);
+}
+
 void BookWindow::buildButtons(int top, Container* in)
 {
     for (int k = traits_.closeButton; k >= 1; --k) {

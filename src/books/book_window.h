@@ -125,10 +125,21 @@ public:
     Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer11 = nullptr, *Timer19 = nullptr;
     Timer *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr;
     Image* Image5 = nullptr; // the return icon
+    // The toolbar every book has: the index picture with its label, the search icon and the newspaper link.
+    Image *Image1 = nullptr, *Image4 = nullptr, *Image81 = nullptr;
+    Label* Label24 = nullptr;
 
 protected:
     void beforeBuild() override;
     void onLoad() override;
+    // Makes the toolbar's icons and the return icon; the books differ in these few looks.
+    struct ToolbarLook {
+        QString indexTip;
+        int indexColour;
+        int returnLeft;
+        bool newsHand; // the newspaper link shows the hand pointer
+    };
+    void buildToolbar(const ToolbarLook& look, Container* in);
     // The page buttons, made last to first so that a higher number lies above.
     void buildButtons(int top, Container* in);
     // After the window's controls: wires the chain, timers and hover colours.

@@ -10,10 +10,9 @@ public:
     Calz();
 
     // Icons of the page surface.
-    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
-          *Image6 = nullptr, *Image81 = nullptr;
+    Image *Image2 = nullptr, *Image3 = nullptr, *Image6 = nullptr;
     Line* Line9 = nullptr;
-    Label *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
+    Label *Label31 = nullptr, *Label32 = nullptr;
     // Icons of the index surface.
     Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
           *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr;

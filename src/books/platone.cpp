@@ -289,24 +289,7 @@ void Platone::buildPageSurface()
                                        : QStringLiteral("Collegamento alla missione di Socrate"));
     }
 
-    Image1 = makePicture(QStringLiteral("Image1"), 10440, 160, 1170, 330, Pictures + "indice.svg", Picture2);
-    Image1->setMousePointer(99, Hand);
-    Label24 = make<Label>(QStringLiteral("Label24"), 10520, 200, 735, 255, Picture2);
-    Label24->setCaption(QStringLiteral("Indice"));
-    Label24->setTooltip(QStringLiteral("Indice del libro"));
-    Label24->setBackStyle(0);
-    Label24->setAlignment(2);
-    Label24->setFont(bold(8.25));
-    Label24->setForeColor(0xFF6000);
-    Image4 = makePicture(QStringLiteral("Image4"), 11300, 160, 345, 330, Pictures + "ricerca.svg", Picture2);
-    Image4->setTooltip(QStringLiteral("Ricerca"));
-    Image5 = makePicture(QStringLiteral("Image5"), 3240, 240, 285, 285, Pictures + "ritorno.svg", Picture2);
-    Image5->setTooltip(QStringLiteral("Torna alla pagina collegata"));
-    Image5->setVisible(false);
-    Image81 = makePicture(QStringLiteral("Image81"), 8520, 240, 300, 255, Pictures + "giornale.svg", Picture2);
-    Image81->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image81->setMousePointer(99, Hand);
-    Image81->setVisible(false);
+    buildToolbar({QStringLiteral("Indice del libro"), 0xFF6000, 3240, true}, Picture2);
 
     buildButtons(7800, Picture2);
     button(1)->setCaption(Exit);

@@ -26,9 +26,9 @@ public:
     void webSite();
 
     Label* Label7 = nullptr;
-    Image *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image6 = nullptr, *Image81 = nullptr;
+    Image *Image3 = nullptr, *Image6 = nullptr;
     Line* Line9 = nullptr;
-    Label *Label24 = nullptr, *Label31 = nullptr, *Label32 = nullptr;
+    Label *Label31 = nullptr, *Label32 = nullptr;
     Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
           *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr,
           *Image80 = nullptr;
