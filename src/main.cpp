@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/road.h"
+#include "platform/language.h"
 #include "windows.h"
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     // No display name: the window system would append it to every title.
     // The run ends when its last window is unloaded, not when Qt closes its last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    vt::installQtItalian();
     vt::app::installRealServices();
     vt::registerAllWindows();
     vt::app::start();

@@ -6,7 +6,8 @@ vitalora_root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 vitalora_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-qpa-plugins
-  libgtest-dev
+  qt6-translations-l10n gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libgtest-dev poppler-utils
   fonts-dejavu-core fonts-liberation
 )
 

@@ -13,6 +13,17 @@
 
 namespace {
 
+// Sizes on paper are points. A font sized in pixels would be laid out in the
+// printer's pixels (1,200 to the inch on a PDF) and come out a few tenths of a
+// millimetre high: its pixels are read as the screen's, 96 to the inch.
+QFont paperFont(const QFont& font)
+{
+    QFont f = font;
+    if (font.pixelSize() > 0)
+        f.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    return f;
+}
+
 // Page by page; false when the printer could not be started or stopped.
 bool paint(QPrinter& printer, const QString& text, const QFont& font)
 {
@@ -21,7 +32,7 @@ bool paint(QPrinter& printer, const QString& text, const QFont& font)
         return false;
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&printer);
-    doc.setDefaultFont(font);
+    doc.setDefaultFont(paperFont(font));
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     doc.setPlainText(t);

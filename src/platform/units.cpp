@@ -56,4 +56,14 @@ QFont FontSpec::toQFont() const
     return f;
 }
 
+QFont FontSpec::toPaperFont() const
+{
+    QFont f(installedFamily(name));
+    f.setPointSizeF(size > 0 ? size : 8.25);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
 } // namespace vt

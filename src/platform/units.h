@@ -34,7 +34,10 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // On the screen: whole pixels at 96 dpi.
     QFont toQFont() const;
+    // On paper: the size in points, whatever the printer's resolution.
+    QFont toPaperFont() const;
 };
 QString installedFamily(const QString& designName);
 

@@ -1,3 +1,4 @@
+#include "platform/language.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts as the program shows them.
+    vt::installQtItalian();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -294,7 +294,7 @@ void Form4::printTable()
         s.Weight.toText() + nl + QStringLiteral("Statura cm: ") + s.Height.toText() + nl + QStringLiteral("Dieta: ") +
         (Check1->value() == 1 ? QStringLiteral("vegetariana") : QStringLiteral("a basso contenuto di grassi saturi")) +
         Label25->caption();
-    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toQFont()))
+    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toPaperFont()))
         msgBox(QStringLiteral("Non è stato possibile stampare la tabella."), 48, title);
 }
 

@@ -246,7 +246,7 @@ void Form7::printTable()
         if (i + 1 < Items.size() && mind::items()[i].group != mind::items()[i + 1].group)
             text += nl;
     }
-    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toQFont()))
+    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toPaperFont()))
         msgBox(QStringLiteral("Non è stato possibile stampare la tabella."), 48, title);
 }
 
