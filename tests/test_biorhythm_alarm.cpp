@@ -159,12 +159,20 @@ TEST_F(BiorhythmAlarmTest, CancelSetsNoDateAndRunsNew)
     EXPECT_EQ(bio().Text10->foreColor(), 0x700000u);
 }
 
-TEST_F(BiorhythmAlarmTest, AnAcceptedDateGoesToTheClockAndTheWindowRefreshes)
+TEST_F(BiorhythmAlarmTest, AnAcceptedDateIsConfirmedThenGoesToTheClockAndTheWindowRefreshes)
 {
     openBio();
     const int beeps = sound_->beeps;
     answerInput("3-4-2027");
+    answer(Yes);
     click("Bio1.Label37");
+    // Asked before the machine's clock changes, naming the date it will set.
+    ASSERT_GE(boxes().size(), 2u);
+    const Box& asked = boxes().back();
+    EXPECT_EQ(asked.title, "Data di sistema");
+    EXPECT_EQ(asked.code, 36);
+    EXPECT_EQ(asked.text, "Impostare la data di sistema di questo computer al 03/04/2027?");
+    EXPECT_EQ(boxes()[boxes().size() - 2].title, "Bioritmi  (data di sistema)");
     ASSERT_EQ(clock_->systemDatesSet.size(), 1u);
     EXPECT_EQ(formatDate(clock_->systemDatesSet[0]), "03/04/2027");
     EXPECT_EQ(sound_->beeps, beeps + 1);
@@ -180,23 +188,71 @@ TEST_F(BiorhythmAlarmTest, AnAcceptedDateGoesToTheClockAndTheWindowRefreshes)
         EXPECT_NE(b.title, "Errore");
 }
 
-TEST_F(BiorhythmAlarmTest, ARefusedOrImpossibleDateSaysSoAndKeepsToday)
+TEST_F(BiorhythmAlarmTest, NoToTheConfirmationLeavesTheClockAlone)
 {
-    for (const bool allow : {false, true}) {
-        openBio();
-        clock_->allowSystemDate = allow;
-        const std::size_t before = clock_->systemDatesSet.size();
-        answerInput(allow ? "31/02/2025" : "01/01/2027");
-        answer(1);
-        click("Bio1.Label37");
-        EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
-        EXPECT_EQ(lastBox().code, 16);
-        EXPECT_EQ(lastBox().title, "Errore");
-        EXPECT_EQ(clock_->systemDatesSet.size(), before + (allow ? 0 : 1));
-        EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
-        EXPECT_EQ(bio().Text10->foreColor(), 0x070000u);
-        act([] { form<Bio1>().unload(); });
-    }
+    openBio();
+    answerInput("3-4-2027");
+    answer(No);
+    click("Bio1.Label37");
+    EXPECT_EQ(lastBox().title, "Data di sistema");
+    EXPECT_TRUE(clock_->systemDatesSet.empty());
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
+    EXPECT_EQ(bio().Text10->foreColor(), 0x070000u) << "the window is redone for the date it has";
+}
+
+TEST_F(BiorhythmAlarmTest, AnImpossibleDateKeepsThePartsMessageAndARefusalSaysTheComputerRefused)
+{
+    // A typing error: the Part's box, nothing asked, the machine left alone.
+    openBio();
+    answerInput("31/02/2025");
+    answer(OK);
+    click("Bio1.Label37");
+    EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(lastBox().title, "Errore");
+    for (const Box& b : boxes())
+        EXPECT_NE(b.title, "Data di sistema");
+    EXPECT_TRUE(clock_->systemDatesSet.empty());
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
+    EXPECT_EQ(bio().Text10->foreColor(), 0x070000u);
+    act([] { form<Bio1>().unload(); });
+
+    // A valid date the machine refuses: a box of its own, not the typing error's.
+    openBio();
+    clock_->allowSystemDate = false;
+    const std::size_t before = boxes().size();
+    answerInput("01/01/2027");
+    answer(Yes);
+    answer(OK);
+    click("Bio1.Label37");
+    ASSERT_EQ(clock_->systemDatesSet.size(), 1u);
+    EXPECT_EQ(lastBox().text, "Questo computer non ha permesso di cambiare la data di sistema.");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_EQ(lastBox().title, "Errore");
+    for (std::size_t i = before; i < boxes().size(); ++i)
+        EXPECT_NE(boxes()[i].text, "La data immessa non è valida.");
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
+    EXPECT_EQ(bio().Text10->foreColor(), 0x070000u);
+}
+
+TEST_F(BiorhythmAlarmTest, TheWindowGoesOnWhileTheMachineAnswers)
+{
+    openBio();
+    clock_->holdAnswer = true;
+    answerInput("3-4-2027");
+    answer(Yes);
+    click("Bio1.Label37");
+    ASSERT_TRUE(clock_->systemDatePending());
+    // The handler has returned: the window answers the user meanwhile, and asks nothing twice.
+    EXPECT_EQ(bio().Text10->foreColor(), 0x000080u);
+    const std::size_t shown = boxes().size();
+    click("Bio1.Label37");
+    EXPECT_EQ(boxes().size(), shown);
+    advance(1000);
+    act([this] { clock_->answerSystemDate(); });
+    EXPECT_FALSE(clock_->systemDatePending());
+    EXPECT_EQ(bio().Text10->foreColor(), 0x070000u);
+    EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
 }
 
 TEST_F(BiorhythmAlarmTest, TheBackgroundItemSwitchesDarkThenLight)
@@ -234,6 +290,7 @@ TEST_F(BiorhythmAlarmTest, TheSystemDateCommandPaintsTheLettersByTheScheme)
     pick("Bio1.mnuSfondo");
     advance(500);
     answerInput("16/12/2026");
+    answer(Yes);
     click("Bio1.Label37");
     EXPECT_EQ(bio().StripLetter[5]->foreColor(), 0xFFFFFFu);
 }

@@ -141,6 +141,31 @@ TEST_F(DiscTextsTest, RecordedTrackPlaysWithoutNotice)
     EXPECT_EQ(cap("Label3").trimmed(), ">");
 }
 
+TEST_F(DiscTextsTest, APlayerThatGivesUpRunsOnTheSilentClockWithOneBox)
+{
+    audio_->lengths[{"CD", 1}] = 150;
+    audio_->lengths[{"CD", 2}] = 206;
+    audio_->failsToPlay = true; // it takes the recording, then cannot play it
+    song("mnuBenessere");
+    expectNoBoxes();
+    answer(OK);
+    advance(800); // the clock's first reading meets the failure
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Disco");
+    EXPECT_EQ(boxes()[0].code, 64);
+    EXPECT_TRUE(boxes()[0].text.startsWith("Le registrazioni del disco non si possono ascoltare su questo computer: "
+                                           "il lettore prosegue in silenzio"));
+    // The time goes on without the recording, to the track's end and the next song.
+    advance(157600 - 800);
+    EXPECT_EQ(cap("Label1"), "1");
+    EXPECT_EQ(cap("Label24"), ",37");
+    advance(800);
+    EXPECT_EQ(cap("Label1"), "2");
+    EXPECT_EQ(audio_->started.back(), std::make_pair(QString("CD"), 2));
+    advance(5000);
+    EXPECT_EQ(boxes().size(), 1u) << "one box a run";
+}
+
 TEST_F(DiscTextsTest, FileClockEndsTrackOneAtThirtySeven)
 {
     ASSERT_TRUE(shortcut("Form14", "F11"));

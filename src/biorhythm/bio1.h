@@ -281,6 +281,8 @@ private:
     void penMove(int x, int y);
     void penUp();
     void dateEcho();  // Timer7
+    void showSystemDate(); // the window redone for today's date, after the system date was (or was not) set
+    bool systemDatePending_ = false; // the machine has not yet answered a change of its date
 
     // The saint search's parts.
     void wireSaintSearch();

@@ -135,6 +135,7 @@ private:
     void runNextPage(int endedTrack, bool stopFirst);
     // Starts track N of the current source in the audio layer.
     void startAudio(int track);
+    void tellSilence(); // the one box of a run that says the songs go on without sound
 
     void trackEntryKey(int& key);
     void lyricsKey(int& key);

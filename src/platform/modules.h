@@ -26,12 +26,14 @@ public:
     virtual void stop() = 0;
     // Milliseconds played; -1 unless it is playing (or still opening) the recording.
     virtual long long positionMs() = 0;
+    // Whether the player gave up on the recording started last.
+    virtual bool failed() = 0;
 };
 
 } // namespace vt
 
 extern "C" {
-// vitalora_audio
+// vitalora_audio: null when the machine lacks what the player is made of.
 using MakeAudioPlayer = vt::AudioPlayer* (*)();
 vt::AudioPlayer* vitalora_make_audio_player();
 // vitalora_sound

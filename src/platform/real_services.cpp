@@ -121,15 +121,34 @@ public:
         const Date day = dateSerial(d.year(), d.month(), d.day());
         return Date{day.serial + t.time().msecsSinceStartOfDay() / 86400000.0};
     }
-    bool setSystemDate(Date d) override
+
+protected:
+    void changeSystemDate(Date d, std::function<void(bool)> done) override
     {
-        // Only the date changes; the machine refuses it to a user without the right.
+        // Only the date changes; the machine refuses it to a user without the
+        // right. The window goes on meanwhile (an authentication prompt may
+        // take its time).
         const QString when = QStringLiteral("%1-%2-%3")
                                  .arg(year(d), 4, 10, QLatin1Char('0'))
                                  .arg(month(d), 2, 10, QLatin1Char('0'))
                                  .arg(day(d), 2, 10, QLatin1Char('0'));
         const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-        return QProcess::execute(QStringLiteral("timedatectl"), {QStringLiteral("set-time"), when + " " + time}) == 0;
+        auto* p = new QProcess(QCoreApplication::instance());
+        auto answered = std::make_shared<bool>(false);
+        auto answer = [p, answered, done](bool set) {
+            if (std::exchange(*answered, true))
+                return;
+            p->deleteLater();
+            dispatch([&] { done(set); });
+        };
+        QObject::connect(p, &QProcess::finished, p, [answer](int code, QProcess::ExitStatus status) {
+            answer(status == QProcess::NormalExit && code == 0);
+        });
+        QObject::connect(p, &QProcess::errorOccurred, p, [answer](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                answer(false);
+        });
+        p->start(QStringLiteral("timedatectl"), {QStringLiteral("set-time"), when + " " + time});
     }
 };
 
@@ -213,6 +232,7 @@ public:
         const long long ms = player_->positionMs();
         return ms < 0 ? -1 : int(ms / 1000);
     }
+    bool failed() override { return playing_ && player_ && player_->failed(); }
     QString folder() override { return recordingsFolder(); }
 
 private:
@@ -470,6 +490,7 @@ public:
 } // namespace
 
 std::shared_ptr<Programs> makeRealPrograms() { return std::make_shared<RealPrograms>(); }
+std::shared_ptr<Audio> makeRealAudio() { return std::make_shared<RealAudio>(); }
 
 std::shared_ptr<Printer> makeRealPrinter(std::function<bool()> hasPrinter, std::function<QString()> documents)
 {

@@ -16,4 +16,6 @@ std::shared_ptr<class Programs> makeRealPrograms();
 // whether there is a printer and the documents folder.
 std::shared_ptr<class Printer> makeRealPrinter(std::function<bool()> hasPrinter = {},
                                                std::function<QString()> documents = {});
+// The real player of the disc's recordings alone.
+std::shared_ptr<class Audio> makeRealAudio();
 } // namespace vt

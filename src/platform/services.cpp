@@ -1,5 +1,6 @@
 #include "services.h"
 #include "scheduler.h"
+#include "values.h"
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -82,6 +83,21 @@ Date Clock::today()
 {
     const Date d = now();
     return Date{double(std::int64_t(d.serial >= 0 ? d.serial : d.serial - 0.999999))};
+}
+
+void Clock::setSystemDate(Date d, std::function<void(DateChange)> done)
+{
+    if (changing_ ||
+        msgBox(QStringLiteral("Impostare la data di sistema di questo computer al ") + formatDate(d) + QStringLiteral("?"),
+               36, QStringLiteral("Data di sistema")) != Yes) {
+        done(DateChange::Declined);
+        return;
+    }
+    changing_ = true;
+    changeSystemDate(d, [this, done = std::move(done)](bool set) {
+        changing_ = false;
+        done(set ? DateChange::Set : DateChange::Refused);
+    });
 }
 
 QString FileSystem::resolve(const QString& name)

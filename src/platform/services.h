@@ -42,13 +42,28 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) = 0;
 };
 
+// What became of a change of the machine's date.
+enum class DateChange { Set, Declined, Refused };
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual Date now() = 0;  // date and time of day
     Date today();            // date only
-    // The guarded call that sets the machine's date; false when refused or failed.
-    virtual bool setSystemDate(Date d) = 0;
+    // The guarded call that sets the machine's date: a Yes/No box naming the
+    // date asks the user first; on Yes the machine is asked without waiting
+    // for it. `done` runs once with the outcome: Declined by the user (also
+    // while an earlier change is still on its way), Refused by the machine
+    // (no rights, no clock service), or Set.
+    void setSystemDate(Date d, std::function<void(DateChange)> done);
+
+protected:
+    // The machine's part: starts the change and runs `done` with true once
+    // the date is set, false when the machine refused it.
+    virtual void changeSystemDate(Date d, std::function<void(bool)> done) = 0;
+
+private:
+    bool changing_ = false;
 };
 
 class Random {
@@ -85,6 +100,9 @@ public:
     // Whole seconds played of the recording started last; -1 when none
     // plays (stopped, failed, or past its end).
     virtual int elapsedSeconds() = 0;
+    // Whether the player gave up on the recording started last (it runs on
+    // as if there were none).
+    virtual bool failed() { return false; }
     // Where the recordings are looked for.
     virtual QString folder() = 0;
 };

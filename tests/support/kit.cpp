@@ -107,10 +107,18 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
 
 Date ManualClock::now() { return Date{start.serial + scheduler().nowMs() / 86400000.0}; }
 
-bool ManualClock::setSystemDate(Date d)
+void ManualClock::changeSystemDate(Date d, std::function<void(bool)> done)
 {
     systemDatesSet.push_back(d);
-    return allowSystemDate;
+    pending_ = std::move(done);
+    if (!holdAnswer)
+        answerSystemDate();
+}
+
+void ManualClock::answerSystemDate()
+{
+    if (auto done = std::exchange(pending_, {}))
+        done(allowSystemDate);
 }
 
 double ScriptedRandom::next()
@@ -148,7 +156,7 @@ void ScriptedAudio::stop()
 
 int ScriptedAudio::elapsedSeconds()
 {
-    if (length_ < 0)
+    if (length_ < 0 || failsToPlay)
         return -1;
     const int s = int((scheduler().nowMs() - startMs_) / 1000);
     return s < length_ ? s : -1;

@@ -56,10 +56,20 @@ QString anyText(std::mt19937& rng);
 class ManualClock : public Clock {
 public:
     Date start = Date{46372.5}; // 16/12/2026 12:00
-    std::vector<Date> systemDatesSet;
-    bool allowSystemDate = true;
+    std::vector<Date> systemDatesSet; // the changes the machine was asked for (after the user's Yes)
+    bool allowSystemDate = true;      // false: the machine refuses them
+    // The machine answers at once, or, with `holdAnswer`, when the test
+    // calls `answerSystemDate()` (the window goes on meanwhile).
+    bool holdAnswer = false;
+    void answerSystemDate();
+    bool systemDatePending() const { return bool(pending_); }
     Date now() override;
-    bool setSystemDate(Date d) override;
+
+protected:
+    void changeSystemDate(Date d, std::function<void(bool)> done) override;
+
+private:
+    std::function<void(bool)> pending_;
 };
 
 class ScriptedRandom : public Random {
@@ -89,11 +99,13 @@ public:
     std::map<std::pair<QString, int>, int> lengths;
     std::vector<std::pair<QString, int>> started; // every start asked for, with or without a recording
     int stops = 0;
-    bool player = true; // false: the player itself is missing
+    bool player = true;       // false: the player itself is missing
+    bool failsToPlay = false; // the player takes a recording, then gives up on it
     bool available() override { return player; }
     bool start(const QString& source, int track) override;
     void stop() override;
     int elapsedSeconds() override;
+    bool failed() override { return failsToPlay && length_ >= 0; }
     QString folder() override { return QStringLiteral("/dati/Disco"); }
 
 private:

@@ -146,6 +146,9 @@ void Bio1::systemDate()
         openWizard(false);
         return;
     }
+    // The machine has not answered the last change yet: nothing more is asked meanwhile.
+    if (systemDatePending_)
+        return;
     Trap step([] { msgBox(InvalidDate, 16, QStringLiteral("Errore")); });
     step([] { sound().beep(); });
     step([this] {
@@ -168,11 +171,33 @@ void Bio1::systemDate()
         newChart();
         return;
     }
+    std::optional<Date> typed;
     step([&] {
-        const std::optional<Date> d = parseDate(answer);
-        if (!d || !clock().setSystemDate(*d))
-            throw Failure("system date not set");
+        typed = parseDate(answer);
+        if (!typed)
+            throw Failure("not a date");
     });
+    if (!typed) {
+        showSystemDate();
+        return;
+    }
+    // The guarded call asks the user and then the machine, which answers later:
+    // the window goes on meanwhile and is redone once the answer is in.
+    systemDatePending_ = true;
+    clock().setSystemDate(*typed, [this](DateChange change) {
+        systemDatePending_ = false;
+        if (!loaded())
+            return;
+        if (change == DateChange::Refused)
+            msgBox(QStringLiteral("Questo computer non ha permesso di cambiare la data di sistema."), 16,
+                   QStringLiteral("Errore"));
+        showSystemDate();
+    });
+}
+
+void Bio1::showSystemDate()
+{
+    Trap step([] { msgBox(InvalidDate, 16, QStringLiteral("Errore")); });
     step([this] { Label37->setCaption(formatDate(clock().today())); });
     step([this] {
         ExploreDateText = Label37->caption();

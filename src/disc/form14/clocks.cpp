@@ -23,12 +23,23 @@ void Form14::startAudio(int track)
     Label24->setCaption(QStringLiteral(",00"));
     if (source() != QLatin1String("DVD") && source() != QLatin1String("MP3") && source() != QLatin1String("MIDI"))
         writeDiscRows();
-    if (recorded || silentNoticeShown_)
+    if (!recorded)
+        tellSilence();
+}
+
+void Form14::tellSilence()
+{
+    if (silentNoticeShown_)
         return;
     silentNoticeShown_ = true;
-    msgBox(QStringLiteral("Le registrazioni del disco non sono installate: il lettore prosegue in silenzio, con i "
-                          "tempi, il passaggio da una canzone all'altra e la stella che segue i versi.") +
-               lineBreak() +
+    const QString goesOn = QStringLiteral("il lettore prosegue in silenzio, con i tempi, il passaggio da una canzone "
+                                          "all'altra e la stella che segue i versi.");
+    if (!audio().available() || audio().failed()) {
+        msgBox(QStringLiteral("Le registrazioni del disco non si possono ascoltare su questo computer: ") + goesOn, 64,
+               QStringLiteral("Disco"));
+        return;
+    }
+    msgBox(QStringLiteral("Le registrazioni del disco non sono installate: ") + goesOn + lineBreak() +
                QStringLiteral("Per ascoltare le canzoni, copiare i file delle tracce nella cartella ") +
                audio().folder() +
                QStringLiteral(", nelle sottocartelle CD, DVD, MIDI e MP3, con il numero della traccia a due cifre "
@@ -38,6 +49,9 @@ void Form14::startAudio(int track)
 
 void Form14::readPosition()
 {
+    // A player that gave up on its recording: the clock goes on alone, as without one.
+    if (audio().failed())
+        tellSilence();
     std::optional<int> seconds;
     if (trackStart_) {
         const int played = audio().elapsedSeconds();
