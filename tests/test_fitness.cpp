@@ -203,7 +203,8 @@ TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)
         const char* programme;
         QString resting;
         const char *line1, *line8;
-        int pulse, max;
+        double pulse;
+        int max;
     } const cases[] = {
         // Aged 46: 75% of 174; 65% of the reserve above the resting pulse; 176 - 46 from 70 up.
         {"Option13", "", "Pulsazioni in allenamento: 90", "Massimo circa 134 battiti cardiaci al minuto", 130, 134},
@@ -212,6 +213,11 @@ TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)
         {"Option14", "", "Pulsazioni cardiofitness: 130", "Massimo circa 164 battiti cardiaci al minuto", 130, 134},
         {"Option14", "60", "Pulsazioni cardiofitness: 134", "Massimo circa 164 battiti cardiaci al minuto", 134, 134},
         {"Option14", "70", "Pulsazioni cardiofitness: 137", "Massimo circa 160 battiti cardiaci al minuto", 137, 130},
+        // Past int's range the formula keeps its double precision, on screen and on the card.
+        {"Option13", "99999999999999", "Pulsazioni in allenamento: 35000000000072",
+         "Massimo circa 130 battiti cardiaci al minuto", 35000000000112, 130},
+        {"Option14", "3000000000", "Pulsazioni cardiofitness: 1050000113", "Massimo circa 160 battiti cardiaci al minuto",
+         1050000113, 130},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.programme) + " " + c.resting.toStdString());
@@ -223,7 +229,7 @@ TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)
         expectNoBoxes();
         EXPECT_EQ(caption("Form6.Label1"), c.line1);
         EXPECT_EQ(caption("Form6.Label8"), c.line8);
-        EXPECT_EQ(caption("Form6.Label25"), QString::number(c.pulse));
+        EXPECT_EQ(caption("Form6.Label25"), QString::number(c.pulse, 'f', 0));
         EXPECT_EQ(caption("Form6.Label27"), QString::number(c.max));
         EXPECT_EQ(S().TrainingPulse, c.pulse);
         EXPECT_EQ(S().MaxPulse, c.max);

@@ -118,8 +118,9 @@ TEST(FitnessPulses, TrainingAndMaximumPulseByRestingPulse)
 {
     struct Case {
         int age;
-        std::optional<int> resting;
-        int pulse, max;
+        std::optional<double> resting;
+        double pulse;
+        int max;
     } const cases[] = {
         {29, std::nullopt, 143, 151}, // 75% of 191, rounded down
         {29, 60, 145, 151},           // 0.65 x (191 - 60) + 60 = 145.15
@@ -129,6 +130,10 @@ TEST(FitnessPulses, TrainingAndMaximumPulseByRestingPulse)
         {46, std::nullopt, 130, 134},
         {46, 60, 134, 134},
         {-1, std::nullopt, 165, 181}, // a negative age: the formulas as they stand
+        // Pulses past int's range, in double precision as the formula says.
+        {46, 3000000000.0, 1050000113, 130},
+        {46, 99999999999999.0, 35000000000112, 130},
+        {46, 2147483648.0, 751619389, 130},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(trainingPulse(c.age, c.resting), c.pulse) << c.age << " " << c.resting.value_or(0);
@@ -136,6 +141,25 @@ TEST(FitnessPulses, TrainingAndMaximumPulseByRestingPulse)
     }
     EXPECT_EQ(restingPulse(""), std::nullopt);
     EXPECT_EQ(restingPulse("60"), 60);
+    EXPECT_EQ(restingPulse("3000000000"), 3000000000.0) << "read whole, not cut to int";
+}
+
+TEST(FitnessPulses, LargePulsesShowInPlainDigits)
+{
+    const struct {
+        const char* typed;
+        const char *body, *fit;
+    } rows[] = {
+        {"3000000000", "Pulsazioni in allenamento: 1050000073", "Pulsazioni cardiofitness: 1050000113"},
+        {"99999999999999", "Pulsazioni in allenamento: 35000000000072", "Pulsazioni cardiofitness: 35000000000112"},
+    };
+    for (const auto& r : rows) {
+        const double pulse = trainingPulse(46, restingPulse(r.typed));
+        EXPECT_EQ(trainingPulseLine(Programme::Body, pulse), r.body);
+        EXPECT_EQ(trainingPulseLine(Programme::Fit, pulse), r.fit);
+        EXPECT_EQ(maxPulseLine(Programme::Body, maxPulse(46, restingPulse(r.typed))),
+                  "Massimo circa 130 battiti cardiaci al minuto");
+    }
 }
 
 TEST(FitnessPulses, TheLinesOfEachProgramme)

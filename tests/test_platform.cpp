@@ -5,16 +5,22 @@
 #include "platform/trap.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
+#include <unistd.h>
 #include "platform/values.h"
 #include "app/openers.h"
 #include "platform/data.h"
+#include "platform/services.h"
 #include "platform/pictures.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace vt;
@@ -654,4 +660,125 @@ TEST(HeldPictures, OnlyTheLatestStayAndAShownOneKeepsItsBytes)
     shown.render(&canvas);
     EXPECT_EQ(heldPictureData(first), svg(10)) << "the image showing it holds it again";
     EXPECT_EQ(pictureFromData(svg(10)), first) << "the same bytes keep their name";
+}
+
+TEST_F(PlatformTest, SelectionReadsBackWhatWasSetAndOutlivesTheFocus)
+{
+    Probe& p = showForm<Probe>();
+    activate("Probe");
+    act([&] { p.Text1->setText("Un'amica platonica"); });
+    act([&] {
+        p.Text1->giveFocus();
+        p.Text1->setSelStart(9);
+        p.Text1->setSelLength(9);
+    });
+    EXPECT_EQ(p.Text1->selStart(), 9) << "the start, not the cursor at the end";
+    EXPECT_EQ(p.Text1->selLength(), 9);
+    EXPECT_EQ(p.Text1->selText(), "platonica");
+    act([&] { p.Command1->giveFocus(); });
+    ASSERT_EQ(focused(), "Probe.Command1");
+    EXPECT_EQ(p.Text1->selStart(), 9) << "the focus leaving keeps the selection";
+    EXPECT_EQ(p.Text1->selText(), "platonica");
+    act([&] { p.Text1->setSelText("romantica"); });
+    EXPECT_EQ(p.Text1->text(), "Un'amica romantica");
+    EXPECT_EQ(log().back(), "change:Un'amica romantica");
+    EXPECT_EQ(p.Text1->selStart(), 18);
+    EXPECT_EQ(p.Text1->selLength(), 0);
+    act([&] {
+        p.Text1->setSelStart(3);
+        p.Text1->setSelLength(100);
+    });
+    EXPECT_EQ(p.Text1->selText(), "amica romantica") << "a length past the end stops at the end";
+
+    // A multi-line box counts a line break as its two characters, CR LF, as its text reads.
+    QWidget host;
+    TextBox lines(nullptr, &host, "Text9", -1, true);
+    lines.setText("uno\r\ndue tre");
+    const int at = int(lines.text().indexOf("tre"));
+    lines.setSelStart(at);
+    lines.setSelLength(3);
+    EXPECT_EQ(lines.selStart(), at);
+    EXPECT_EQ(lines.selText(), "tre");
+    lines.setSelStart(2);
+    lines.setSelLength(4);
+    EXPECT_EQ(lines.selLength(), 4);
+    EXPECT_EQ(lines.selText(), "o\r\nd");
+}
+
+TEST(QtTexts, TheStandardTextsAreItalian)
+{
+    // The text boxes' context menus, as the user opens them.
+    QWidget host;
+    TextBox one(nullptr, &host, "Text1"), many(nullptr, &host, "Text2", -1, true);
+    auto texts = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator())
+                t << a->text().section('\t', 0, 0);
+        delete m;
+        return t;
+    };
+    const QStringList italian{"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina", "Seleziona tutto"};
+    EXPECT_EQ(texts(one.findChild<QLineEdit*>()->createStandardContextMenu()), italian)
+        << "Qt's Italian catalogue (Debian qt6-translations-l10n) is not loaded";
+    const QStringList multi = texts(many.findChild<QTextEdit*>()->createStandardContextMenu());
+    for (const char* t : {"&Copia", "&Incolla", "Seleziona tutto"})
+        EXPECT_TRUE(multi.contains(t)) << t << " in " << qPrintable(multi.join(", "));
+    // The buttons Qt writes itself (file and print dialogs).
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), "Annulla");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text().remove('&'), "Apri");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text().remove('&'), "Salva");
+}
+
+namespace {
+// A short wave of silence, as a recording of the disc.
+void writeWave(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const quint32 rate = 8000, samples = 8000;
+    auto u32 = [&](quint32 v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF");
+    u32(36 + samples * 2);
+    f.write("WAVEfmt ");
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    f.write("data");
+    u32(samples * 2);
+    f.write(QByteArray(int(samples * 2), '\0'));
+}
+[[noreturn]] void withoutPlugins(const QString& emptyFolder)
+{
+    qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", emptyFolder.toUtf8());
+    qputenv("GST_PLUGIN_PATH_1_0", emptyFolder.toUtf8());
+    qputenv("GST_REGISTRY_1_0", (emptyFolder + "/registry.bin").toUtf8());
+    const auto audio = makeRealAudio();
+    const bool available = audio->available();
+    const bool started = audio->start("CD", 1);
+    ::_exit(!available && !started && audio->elapsedSeconds() == -1 ? 0 : 1);
+}
+
+[[noreturn]] void withPlugins()
+{
+    const auto audio = makeRealAudio();
+    ::_exit(audio->available() && audio->start("CD", 1) ? 0 : 1);
+}
+} // namespace
+
+TEST_F(PlatformTest, ThePlayerOfTheRecordingsIsMadeOrMissingButNeverCrashes)
+{
+    // In a child process of its own each: GStreamer reads its plugins once a process.
+    // The children end at once, as a crash would, without the leak check of a sanitizer build.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    settings_->values["disc/audio"] = dir.path() + "/Disco";
+    writeWave(dir.path() + "/Disco/CD/01.wav");
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // A machine without GStreamer's base plugins: no player, the song starts on the silent clock.
+    EXPECT_EXIT(withoutPlugins(dir.path()), ::testing::ExitedWithCode(0), "");
+    // With the plugins the set-up installs, the player is there and takes the recording.
+    EXPECT_EXIT(withPlugins(), ::testing::ExitedWithCode(0), "");
+    qunsetenv("QT_MEDIA_BACKEND");
 }

@@ -249,6 +249,24 @@ QRect Label::textArea() const
 
 // --- TextBox ---
 
+namespace {
+// The one-line widget, saying when its focus leaves: it then drops its
+// selection, which the design's box keeps.
+class OneLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool leaving = false;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        leaving = true;
+        QLineEdit::focusOutEvent(e);
+        leaving = false;
+    }
+};
+} // namespace
+
 TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) : Control(f, c, n, i), multi_(multiLine)
 {
     if (multi_) {
@@ -260,9 +278,11 @@ TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) :
                 dispatch([this] { changed(); });
         });
     } else {
-        line_ = new QLineEdit(this);
+        line_ = new OneLine(this);
         forwardMouse(line_);
         QObject::connect(line_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+        QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { keepSelection(); });
+        QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { keepSelection(); });
     }
     setBackColor(SysColor::WindowBackground);
 }
@@ -437,30 +457,97 @@ void TextBox::setMaxLength(int n)
     if (line_)
         line_->setMaxLength(n > 0 ? n : 32767);
 }
-int TextBox::selStart() const { return line_ ? line_->cursorPosition() : edit_->textCursor().selectionStart(); }
-void TextBox::setSelStart(int i)
+namespace {
+// Design positions count a line break as CR LF, two characters; the
+// multi-line widget holds it as one.
+int plainPosition(const QString& plain, int pos)
+{
+    int design = 0, i = 0;
+    for (; i < int(plain.size()) && design < pos; ++i)
+        design += plain[i] == '\n' ? 2 : 1;
+    return i;
+}
+int designPosition(const QString& plain, int pos) { return pos + int(plain.left(pos).count('\n')); }
+} // namespace
+
+void TextBox::keepSelection()
+{
+    // The focus leaving takes the widget's selection away: the design's is kept.
+    if (static_cast<const OneLine*>(line_)->leaving)
+        return;
+    keptStart_ = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    keptLength_ = int(line_->selectedText().size());
+}
+
+int TextBox::selStart() const
 {
     if (line_)
-        line_->setCursorPosition(i);
-    else {
-        auto c = edit_->textCursor();
-        c.setPosition(i);
-        edit_->setTextCursor(c);
+        return std::clamp(keptStart_, 0, int(line_->text().size()));
+    return designPosition(edit_->toPlainText(), edit_->textCursor().selectionStart());
+}
+void TextBox::setSelStart(int i)
+{
+    if (line_) {
+        line_->deselect();
+        line_->setCursorPosition(std::clamp(i, 0, int(line_->text().size())));
+        keepSelection();
+        return;
     }
+    auto c = edit_->textCursor();
+    c.setPosition(plainPosition(edit_->toPlainText(), std::max(i, 0)));
+    edit_->setTextCursor(c);
 }
 int TextBox::selLength() const
 {
-    return line_ ? int(line_->selectedText().size()) : int(edit_->textCursor().selectedText().size());
+    if (line_)
+        return std::clamp(keptLength_, 0, int(line_->text().size()) - selStart());
+    const QString plain = edit_->toPlainText();
+    const QTextCursor c = edit_->textCursor();
+    return designPosition(plain, c.selectionEnd()) - designPosition(plain, c.selectionStart());
 }
 void TextBox::setSelLength(int n)
 {
-    if (line_)
-        line_->setSelection(line_->cursorPosition(), n);
-    else {
-        auto c = edit_->textCursor();
-        c.setPosition(c.position() + n, QTextCursor::KeepAnchor);
-        edit_->setTextCursor(c);
+    const int start = selStart();
+    if (line_) {
+        const int length = std::clamp(n, 0, int(line_->text().size()) - start);
+        line_->deselect();
+        if (length > 0)
+            line_->setSelection(start, length);
+        else
+            line_->setCursorPosition(start);
+        keepSelection();
+        // The selection stands from its start (the widget's cursor goes to its end).
+        keptStart_ = start;
+        keptLength_ = length;
+        return;
     }
+    const QString plain = edit_->toPlainText();
+    auto c = edit_->textCursor();
+    c.setPosition(plainPosition(plain, start));
+    c.setPosition(plainPosition(plain, start + std::max(n, 0)), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+}
+QString TextBox::selText() const { return text().mid(selStart(), selLength()); }
+void TextBox::setSelText(const QString& s)
+{
+    if (line_) {
+        const QString before = line_->text();
+        const int start = selStart(), length = selLength();
+        {
+            const QSignalBlocker quiet(line_); // Change is fired here, once
+            line_->setSelection(start, length);
+            line_->insert(s);
+        }
+        keptStart_ = start + int(s.size());
+        keptLength_ = 0;
+        line_->setCursorPosition(keptStart_);
+        if (line_->text() != before)
+            changed();
+        return;
+    }
+    QString plain = s;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    edit_->textCursor().insertText(plain);
 }
 void TextBox::setPasswordChar(const QString& c)
 {

@@ -65,10 +65,17 @@ public:
     void setLocked(bool on);
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);
+    // The selection as the design reads it: its start (the cursor when
+    // nothing is selected), its length and its text, a line break counting
+    // as its two characters. Setting the start places the cursor there with
+    // nothing selected; setting the length selects that much from the start;
+    // setting the text replaces the selection (and fires Change).
     int selStart() const;
     void setSelStart(int i);
     int selLength() const;
     void setSelLength(int n);
+    QString selText() const;
+    void setSelText(const QString& s);
     QString passwordChar() const { return password_; }
     void setPasswordChar(const QString& c);
     // 0 left, 1 right, 2 centre.
@@ -92,6 +99,10 @@ protected:
 private:
     void changed();
     void insertText(const QString& s);
+    // A one-line box's selection as last made: the widget drops its
+    // selection when the focus leaves it, the design's box keeps it.
+    void keepSelection();
+    int keptStart_ = 0, keptLength_ = 0;
     bool multi_;
     bool locked_ = false;
     int maxLength_ = 0;

@@ -67,30 +67,32 @@ int ageInYears(Date birth, Date today)
     return years;
 }
 
-std::optional<int> restingPulse(const QString& text)
+std::optional<double> restingPulse(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    return int(std::floor(val(text)));
+    return val(text);
 }
 
-int trainingPulse(int age, std::optional<int> resting)
+double trainingPulse(int age, std::optional<double> resting)
 {
     if (!resting)
-        return int(std::floor(75.0 * (220 - age) / 100.0));
-    return int(std::floor(0.65 * double((220 - age) - *resting) + *resting));
+        return std::floor(75.0 * (220 - age) / 100.0);
+    return std::floor(0.65 * (double(220 - age) - *resting) + *resting);
 }
 
-int maxPulse(int age, std::optional<int> resting)
+int maxPulse(int age, std::optional<double> resting)
 {
     return !resting || *resting < 70 ? 180 - age : 176 - age;
 }
 
-QString trainingPulseLine(Programme p, int pulse)
+QString wholeText(double v) { return QString::number(v, 'f', 0); }
+
+QString trainingPulseLine(Programme p, double pulse)
 {
     if (p == Programme::Body)
-        return QStringLiteral("Pulsazioni in allenamento: ") + QString::number(pulse - 40);
-    return QStringLiteral("Pulsazioni cardiofitness: ") + QString::number(pulse);
+        return QStringLiteral("Pulsazioni in allenamento: ") + wholeText(pulse - 40);
+    return QStringLiteral("Pulsazioni cardiofitness: ") + wholeText(pulse);
 }
 
 QString maxPulseLine(Programme p, int max)

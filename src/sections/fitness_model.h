@@ -46,14 +46,18 @@ bool isWizardYear(const QString& text);
 
 // Full years from the birth date to today (negative for a birth date to come).
 int ageInYears(Date birth, Date today);
-// The resting pulse as typed: none for an empty box.
-std::optional<int> restingPulse(const QString& text);
-// 75% of (220 - age), or 65% of the reserve above the resting pulse, rounded down.
-int trainingPulse(int age, std::optional<int> resting);
+// The resting pulse as typed, its leading number: none for an empty box.
+// Any length of digits reads (a number past double's range is infinite).
+std::optional<double> restingPulse(const QString& text);
+// 75% of (220 - age), or 65% of the reserve above the resting pulse, rounded
+// down, in double precision: a whole number, however large the pulse typed.
+double trainingPulse(int age, std::optional<double> resting);
 // 180 - age; 176 - age from a resting pulse of 70 up.
-int maxPulse(int age, std::optional<int> resting);
+int maxPulse(int age, std::optional<double> resting);
+// A whole number in plain decimal digits, without exponent ("1050000113").
+QString wholeText(double v);
 // The lines above the card and under it.
-QString trainingPulseLine(Programme p, int pulse);
+QString trainingPulseLine(Programme p, double pulse);
 QString maxPulseLine(Programme p, int max);
 QString loadAdvice(Programme p, Level l);
 

@@ -1,5 +1,6 @@
 #include "panel/form2/shared.h"
 #include "panel/card_archive.h"
+#include <algorithm>
 
 namespace vt::panel {
 
@@ -275,7 +276,8 @@ void Form2::GridCommand()
     });
     skip([&] {
         const double number = s.CardNumberText.toNumber();
-        Label11->setLeft(Label11->left() + (number < 100 ? 3800 : int(number / 200)));
+        // A card number typed past any width moves the label off the window, not past int.
+        Label11->setLeft(Label11->left() + (number < 100 ? 3800 : int(std::min(number / 200, 1e6))));
     });
     if (CardGrid->rows() < 33)
         CardGrid->setRows(33);

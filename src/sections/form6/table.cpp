@@ -9,6 +9,7 @@
 #include "sections/training_cards.h"
 #include "platform/trap.h"
 #include "platform/values.h"
+#include <cmath>
 
 namespace vt::sections {
 
@@ -416,9 +417,11 @@ void Form6::tableOk()
         Frame9->setVisible(true);
         Frame10->setVisible(true);
         mnuMax->setCaption(QStringLiteral("Mass&ime\\Esercizi"));
-        const std::optional<int> resting = restingPulse(Text2->text());
-        const int pulse = trainingPulse(age, resting);
-        s.TrainingPulse = double(pulse);
+        const std::optional<double> resting = restingPulse(Text2->text());
+        const double pulse = trainingPulse(age, resting);
+        if (!std::isfinite(pulse))
+            throw Failure("resting pulse out of range"); // past any number: the run-time failure's box
+        s.TrainingPulse = pulse;
         Label1->setBackColor(0xC0FFC0);
         Label1->setCaption(trainingPulseLine(*e.programme, pulse));
         Label1->setVisible(true);
@@ -434,7 +437,7 @@ void Form6::tableOk()
         Label7->setVisible(true);
         Image79->setVisible(true);
         Label27->setCaption(QString::number(max));
-        Label25->setCaption(QString::number(pulse));
+        Label25->setCaption(wholeText(pulse));
         Label4->setCaption(*e.sex == Sex::Male ? QStringLiteral("M") : QStringLiteral("F"));
         Label21->setCaption(sessionsCode(*e.programme, *e.level));
         Label26->setCaption(trainingCode(*e.perWeek, e.equipment));
@@ -502,7 +505,7 @@ void Form6::printCard()
             QStringLiteral("Tipo: ") + chosen({Option13, Option14}) + nl + QStringLiteral("Attrezzi: ") +
             equipment.join(QStringLiteral(", ")) + nl + QStringLiteral("Data di nascita: ") + Text1->text() + nl +
             QStringLiteral("Battiti a riposo: ") + Text2->text();
-    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toQFont()))
+    if (!printer().printText(text, FontSpec{QStringLiteral("Arial"), 11}.toPaperFont()))
         msgBox(QStringLiteral("Non è stato possibile stampare la scheda."), 48, title);
 }
 
