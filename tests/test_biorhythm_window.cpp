@@ -810,10 +810,13 @@ class BiorhythmMonkeyTest : public MonkeyTest {};
 // A user at random over the window alone, with its start-up and waves in play.
 TEST_F(BiorhythmMonkeyTest, TheWindowSurvivesAUserAtRandom)
 {
-    for (std::uint32_t seed : {20261216u, 19600305u, 4u}) {
+    const std::uint32_t seeds[] = {20261216u, 19600305u, 4u};
+    // Some 3,000 events a seed in an optimised build.
+    const Budget budget = budgetFromEnvironment(9, int(std::size(seeds)));
+    for (std::uint32_t seed : seeds) {
         Run run;
         run.seed = seed;
-        run.events = eventsFromEnvironment(3000);
+        run.take(budget);
         run.windows = {QStringLiteral("Bio1")};
         run.start = [this] {
             S().BirthDate = random_->next() < 0.5 ? QStringLiteral("05/03/1960") : QString();
