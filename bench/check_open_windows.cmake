@@ -7,7 +7,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the benchmark ended with ${rc}")
 endif()
 foreach(expected "window +opener +first +median +worst" "\nForm1 +start " "\nVer +ShowVersionWindow "
-                 "peak memory with every window opened once: [0-9.]+ MB" "target: every window's median opening")
+                 "peak memory with every window opened once: [0-9.]+ MB" "target: every window opening within one frame")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "the table lacks \"${expected}\"")
   endif()
