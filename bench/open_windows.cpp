@@ -3,7 +3,7 @@
 // window's load to its first painted frame. Offscreen, the real services,
 // fresh data and settings folders; boxes are answered at once and counted.
 //
-//   bench_open_windows [runs]   (20 by default)
+//   bench_open_windows [runs] [window]   (20 runs, every window by default)
 //
 // First every window is opened once, one after the other with the others
 // left open: that pass gives the cold figure (content read for the first
@@ -267,6 +267,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("vitalora"));
     QApplication::setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    // One window alone, to profile its opening.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     app::installRealServices();
     auto boxes = std::make_shared<QuickDialogs>();
@@ -275,9 +277,12 @@ int main(int argc, char** argv)
     watch = new FrameWatch;
     qtApp.installEventFilter(watch);
 
-    const auto& list = openings();
-    bool complete = true;
-    for (const QString& name : Forms::registeredNames())
+    std::vector<Opening> list;
+    for (const Opening& o : openings())
+        if (only.isEmpty() || only == o.window)
+            list.push_back(o);
+    bool complete = !list.empty();
+    for (const QString& name : only.isEmpty() ? Forms::registeredNames() : std::vector<QString>{})
         if (std::none_of(list.begin(), list.end(), [&](const Opening& o) { return name == o.window; })) {
             std::printf("no opening for the window %s\n", qPrintable(name));
             complete = false;
