@@ -1,4 +1,5 @@
 #include "article_links.h"
+#include "newspaper/article_store.h"
 #include "newspaper/news1.h"
 #include "platform/content.h"
 
@@ -42,7 +43,7 @@ QString ArticleLink::tooltip() const
     if (!fixedTooltip.isEmpty())
         return fixedTooltip;
     QString out = QStringLiteral("Vedi anche n°%1").arg(article);
-    if (const newspaper::ArticleRecord* r = newspaper::News1::articles().find(QString::number(article))) {
+    if (const vt::newspaper::ArticleRecord* r = vt::newspaper::News1::articles().find(QString::number(article))) {
         QString title = r->title;
         while (title.endsWith(' '))
             title.chop(1);
