@@ -447,8 +447,9 @@ TEST_F(GospelTest, EveryPageStandsWholeInItsBlocks)
             EXPECT_LE(bottom(l4), as<Control>(cmd(p + 3))->top());
             EXPECT_GT(bottom(l4), l4->top());
         }
-        // The book's own size except on the page too long for it.
-        EXPECT_EQ(l3->font().size, p == 12 ? 9.0 : 9.75);
+        // The book's own size except on the pages too long for it.
+        const bool small = QList<int>{2, 4, 7, 9, 12}.contains(p);
+        EXPECT_EQ(l3->font().size, small ? 9.0 : 9.75);
         EXPECT_EQ(l5->font().size, l3->font().size);
     }
 }
