@@ -140,8 +140,8 @@ TEST(PlatoPages, TheWholeApologyInOrder)
         {14, "Forse potrebbe sembrare", "vi saranno testimoni."},
         {15, "Credete dunque che", "Meleto e Anito."},
         {16, "I corrotti stessi", "e per voi."},
-        {17, "Del non indignarmi,", "mantenimento nel Pritaneo."},
-        {18, "Forse anche dicendo", "degni di fede."},
+        {17, "Del non indignarmi,", "dissipare grandi calunnie."},
+        {18, "Convinto dunque di", "degni di fede."},
         {19, "Per non molto", "stiano come devono."},
         {20, "Quanto al seguito,", "qualcosa di buono."},
         {21, "Riflettiamo anche in", "che si dice."},
@@ -498,6 +498,13 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
             EXPECT_LE(bottom(l7), buttons);
         } else {
             EXPECT_LE(bottom(l5), buttons);
+        }
+        // The "^" of the last page stands beside the text, over no word of it.
+        if (n == 22) {
+            auto* caret = as<Label>("Platone.Label36");
+            const std::optional<QRectF> first = l5->lineOf(int(l5->drawnText().indexOf("Questo")));
+            ASSERT_TRUE(first.has_value());
+            EXPECT_GE(l5->top() + int(first->top() * TwipsPerPixel), caret->top() + caret->height() - TwipsPerPixel);
         }
         // Each keyword label of the page lies over its own word.
         for (const auto& [label, block] : book().pages[size_t(n)].over) {
