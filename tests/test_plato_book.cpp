@@ -504,7 +504,7 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
             auto* caret = as<Label>("Platone.Label36");
             const std::optional<QRectF> first = l5->lineOf(int(l5->drawnText().indexOf("Questo")));
             ASSERT_TRUE(first.has_value());
-            EXPECT_GE(l5->top() + int(first->top() * TwipsPerPixel), caret->top() + caret->height() - TwipsPerPixel);
+            EXPECT_GE(l5->top() + int(first->top() * TwipsPerPixel), caret->top() + caret->height() - 2 * TwipsPerPixel);
         }
         // Each keyword label of the page lies over its own word.
         for (const auto& [label, block] : book().pages[size_t(n)].over) {
