@@ -958,6 +958,8 @@ TEST_F(BiorhythmPanelTest, TheExplorationWizardBuildsTheDateStepByStep)
     click("Bio1.Label78");
     EXPECT_TRUE(visible("Bio1.Frame3"));
     EXPECT_EQ(caption("Bio1.Label96"), "Data bioritmi");
+    EXPECT_TRUE(caption("Bio1.Label94").startsWith(
+        "Immettere la data di esplorazione utilizzando gli appositi comandi passo-passo"));
     EXPECT_EQ(caption("Bio1.Command2"), "Giorno");
     EXPECT_EQ(caption("Bio1.Command4"), "OK");
     auto* bar = as<HScrollBar>("Bio1.HScroll1");

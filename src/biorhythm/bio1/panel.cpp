@@ -216,11 +216,11 @@ void Bio1::openWizard(bool birth)
                 .join(lb));
     else
         Label94->setCaption(
-            QStringList{QStringLiteral("Immettere la data dei bioritmi utilizzando gli appositi comandi passo-passo: "
+            QStringList{QStringLiteral("Immettere la data di esplorazione utilizzando gli appositi comandi passo-passo: "
                                        "scegliere il numero con la barra di scorrimento e confermarlo con il "
-                                       "pulsante a sinistra; i passi compaiono nel riquadro della data di "
-                                       "esplorazione e poi nel quadro impostazioni in basso. La data si può anche "
-                                       "digitare, con un doppio clic sul riquadro o cliccando sul richiamo."),
+                                       "pulsante a sinistra; i passi compaiono nel riquadro \"Data bioritmi\" e "
+                                       "poi nel quadro impostazioni in basso. La data si può anche digitare, con "
+                                       "un doppio clic sul riquadro o cliccando sul richiamo."),
                         QStringLiteral("Per procedere immettere prima il giorno e confermare, poi il mese, l'anno e "
                                        "quindi confermare."),
                         QStringLiteral("Nel caso controllando nel quadro impostazioni alla fine delle operazioni la "
