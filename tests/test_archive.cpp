@@ -302,9 +302,11 @@ TEST_F(ArchiveTest, FieldsKeepTheirLimitsAtEntry)
     };
     for (const auto& c : cases) {
         act(c.opener);
+        const QString shown = text(c.box);
         act([&] { as<TextBox>(c.box)->setText({}); });
         type(c.box, QString(c.limit + 5, '7'));
         EXPECT_EQ(text(c.box).size(), c.limit) << c.box;
+        act([&] { as<TextBox>(c.box)->setText(shown); }); // nothing left pending
     }
 
     openBooks();

@@ -452,8 +452,11 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesEmptiesTheLinkOfTheArticleBefore)
         EXPECT_EQ(text("News1.Text11"), "05/12/2006") << box;
         EXPECT_EQ(text("News1.Text7"), "") << box;
         EXPECT_EQ(as<CheckBox>("News1.Check2")->value(), 0) << box;
-        advance(1000);
-        EXPECT_FALSE(caption("News1.Label14").endsWith("<")) << box << ": the date label offers no link";
+        answer(OK);
+        click("News1.Label14"); // the date label offers no link
+        advance(100);
+        EXPECT_EQ(number(), "299") << box;
+        EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
     }
 }
 

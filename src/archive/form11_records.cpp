@@ -69,9 +69,12 @@ void Form11::bindArchive(ArchiveKind k, const QStringList& sample)
         }
         store_->addNew(values);
     }
-    // Each box takes no more than its field holds.
+    // Each box takes no more than its field holds; a missing box is told by showRecord.
     for (const ArchiveField& f : archiveFields())
-        text(f.box)->setMaxLength(fieldLimit(k, QString::fromLatin1(f.column)));
+        try {
+            text(f.box)->setMaxLength(fieldLimit(k, QString::fromLatin1(f.column)));
+        } catch (const Failure&) {
+        }
     view_ = std::make_unique<data::RecordSource>(archiveDatabase(k));
     view_->setRecordSource(viewSql());
     view_->refresh();
