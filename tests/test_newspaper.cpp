@@ -452,6 +452,7 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesEmptiesTheLinkOfTheArticleBefore)
         EXPECT_EQ(text("News1.Text11"), "05/12/2006") << box;
         EXPECT_EQ(text("News1.Text7"), "") << box;
         EXPECT_EQ(as<CheckBox>("News1.Check2")->value(), 0) << box;
+        EXPECT_FALSE(caption("News1.Label14").endsWith("<")) << box;
         answer(OK);
         click("News1.Label14"); // the date label offers no link
         advance(100);

@@ -195,6 +195,7 @@ void News1::wireCommands()
         if (ascii != Key::Return)
             return;
         LoadArticle(Text9->text());
+        Timer7->setEnabled(true); // the date label follows the article shown
     };
     Text4->onKeyPress = [this](int& ascii) {
         if (ascii != Key::Return) {
@@ -203,6 +204,7 @@ void News1::wireCommands()
         }
         LoadArticle(Text4->text());
         Timer3->setEnabled(true);
+        Timer7->setEnabled(true);
         Trap ignored;
         ignored([this] { Text1->giveFocus(); });
     };
