@@ -955,6 +955,37 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     EXPECT_EQ(related().last(), " ");
 }
 
+// The road a user takes: "Cerca" (F2), then "Ricerca dati", twice in a row.
+TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
+{
+    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
+    const QStringList fromStart = encyclopedia::searchWalk(table, table.first(), "anima", false);
+    ASSERT_GT(fromStart.size(), 1);
+
+    showPage("TopicVelocizza");
+    shortcut("Form5", "F2");
+    EXPECT_EQ(S().SearchFirstHit, "") << "the command leaves the text \"\"";
+    answerInput("anima");
+    click("Form5.Label2");
+    advance(5000);
+    ASSERT_EQ(title(), "Zenone");
+    const QStringList first = related();
+    const QStringList found = encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+    EXPECT_EQ(first.mid(first.size() - found.size() - 2),
+              QStringList{"Argomenti correlati a anima:"} + found + QStringList{" "});
+
+    // A second search, begun where the first ended, walks the whole order.
+    shortcut("Form5", "F2");
+    answerInput("anima");
+    click("Form5.Label2");
+    advance(5000);
+    EXPECT_EQ(title(), "Zenone");
+    const QStringList second = related().mid(first.size());
+    EXPECT_EQ(second, QStringList{"Argomenti correlati a anima:"} + fromStart + QStringList{" "});
+    EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
+    EXPECT_EQ(boxes().size(), 2u) << "the two questions alone";
+}
+
 TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
 {
     showPage("TopicVitaloraEMetodo");

@@ -322,6 +322,7 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
     ASSERT_EQ(programs_->keys.size(), 1u);
     EXPECT_EQ(programs_->keys[0], "(748){Enter}");
 
+    settings_->values["web/site"] = "https://www.example.org/";
     for (const char* typed : {"22", "23"}) {
         if (QString(typed) == "23") {
             click("Platone.Image1");
@@ -332,7 +333,7 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
         answer(Yes);
         click("Platone.Image81");
         EXPECT_EQ(browser_->navigated.back().first,
-                  app::SitePageAddress(QString("/public/Numero.asp?Numero=%1").arg(QString(typed) == "22" ? 3000 : 553)));
+                  QString("https://www.example.org/public/Numero.asp?Numero=%1").arg(QString(typed) == "22" ? 3000 : 553));
     }
     const size_t navigated = browser_->navigated.size();
     answer(Cancel);
@@ -344,13 +345,13 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
     ASSERT_TRUE(visible("Platone.Label19"));
     answer(Yes);
     click("Platone.Label19");
-    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/public/Numero.asp?Numero=1900"));
+    EXPECT_EQ(browser_->navigated.back().first, "https://www.example.org/public/Numero.asp?Numero=1900");
     // The Gospel question from page 13.
     goTo("13");
     answer(Yes);
     click("Platone.Label34");
     EXPECT_TRUE(lastBox().text.startsWith("Vuoi visualizzare il vangelo di S.Giovanni ?"));
-    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/SGiovanni.htm"));
+    EXPECT_EQ(browser_->navigated.back().first, "https://www.example.org/SGiovanni.htm");
     // "compenso" on page 3.
     goTo("3");
     advance(30);

@@ -200,6 +200,9 @@ TEST_F(StartWindowTest, QuotationsAndTheHiddenHotSpotOpenTheContentsWindow)
         EXPECT_EQ(win("Form5").windowState(), c.throughOpener ? 0 : 2);
         EXPECT_EQ(S().ContentsFromStart, c.throughOpener ? "True" : "");
         EXPECT_EQ(S().WindowedMode, c.throughOpener);
+        // The Plato quotation leads on to Plato's book, as the index's entry does.
+        const bool plato = QString(c.control) == "Label3";
+        EXPECT_EQ(loaded("Platone") && win("Platone").visible(), plato);
         advance(10);
         EXPECT_EQ(S().WindowedMode, false) << "the start window stays and its fit timer puts it back";
         EXPECT_TRUE(loaded("Form1"));

@@ -3,6 +3,7 @@
 #include "prism.h"
 #include "biorhythm/bio1.h"
 #include "books/calz.h"
+#include "books/platone.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
 #include "ui/window_fit.h"
@@ -237,6 +238,8 @@ void Form1::platoQuotation()
     s.WindowedMode = true;
     s.ContentsFromStart = "True";
     OpenContents();
+    // The quotation leads to Plato as the index's entry "Platone" does: his book.
+    form<books::Platone>().show();
 }
 
 void Form1::discCommand()

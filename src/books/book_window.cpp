@@ -709,9 +709,7 @@ void BookWindow::articleLink()
         for (const BookTraits::Article& a : traits_.articles)
             trap([&] {
                 if (a.title == title)
-                    browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp?Numero=") +
-                                                            QString::number(a.number)),
-                                       true);
+                    browser().navigate(app::ArticlePageAddress(a.number), true);
             });
     }
 }

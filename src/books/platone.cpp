@@ -630,7 +630,7 @@ void Platone::offerArticle(int number)
                     throw Failure("keys not delivered");
             });
     } else if (answer == Yes) {
-        trap([&] { browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp?Numero=%1").arg(number)), true); });
+        trap([&] { browser().navigate(app::ArticlePageAddress(number), true); });
     }
 }
 
