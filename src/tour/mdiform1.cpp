@@ -1,16 +1,7 @@
 #include "mdiform1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
-#include "archive/archive_help_content.h"
-#include "disc/disc_content.h"
-#include "disc/disc_texts_content.h"
 #include "encyclopedia/topics.h"
-#include "panel/panel_content.h"
-#include "sections/body_content.h"
-#include "sections/fitness_content.h"
-#include "sections/mind_content.h"
-#include "sections/mind_exercise_content.h"
-#include "sections/soul_empowerment_content.h"
 #include "step_texts.h"
 #include "tour_steps.h"
 
@@ -73,83 +64,11 @@ const std::map<QString, void (*)()>& openers()
     return table;
 }
 
-// Texts another window already carries, referenced by the step data.
+// The one text a step takes whole from another window: a song page, as the disc-texts window writes it.
 QString referencedText(const QString& ref)
 {
-    const QString lb = lineBreak();
-    if (ref == QLatin1String("@panel.finalita"))
-        return content::panel().help.finalita.join(lb);
-    if (ref == QLatin1String("@intro.components"))
-        return content::intro().components.join(lb);
-    if (ref == QLatin1String("@intro.welcome"))
-        return content::intro().thirdSi.join(lb) + lb + lb + content::intro().patience.join(lb);
-    if (ref.startsWith(QLatin1String("@body.help."))) {
-        const QString item = ref.mid(11);
-        for (const auto& page : content::body().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no body help page " + item).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@mind.help."))) {
-        const QString item = ref.mid(11);
-        for (const auto& page : content::mind().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no mind help page " + item).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@soulEmpowerment.help."))) {
-        const auto& help = content::soulEmpowerment().help;
-        auto it = help.find(ref.mid(22));
-        if (it == help.end())
-            throw Failure(("no soul empowerment help page " + ref.mid(22)).toStdString());
-        return it->second.lines.join(lb);
-    }
-    if (ref.startsWith(QLatin1String("@mindExercise.help."))) {
-        const QString item = ref.mid(19);
-        for (const auto& page : content::mindExercise().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no mind exercise help page " + item).toStdString());
-    }
-    // The archive window's pages are written in two parts: "@archive.help." the first, "@archive.helpEnd." the rest.
-    if (ref.startsWith(QLatin1String("@archive.help"))) {
-        for (const content::ArchiveHelpPage& page : content::archiveHelp()) {
-            if (ref == QLatin1String("@archive.help.") + page.item)
-                return page.paragraphs.join(lb);
-            if (ref == QLatin1String("@archive.helpEnd.") + page.item) {
-                QString rest = page.appended;
-                for (const QString& after : page.after)
-                    rest += lb + after;
-                return rest;
-            }
-        }
-        throw Failure(("no archive help page " + ref).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@disc.help."))) {
-        const content::Disc& d = content::disc();
-        const content::Disc::Page* page = d.page(ref.mid(11));
-        if (!page)
-            throw Failure(("no disc help page " + ref.mid(11)).toStdString());
-        return d.pageLines(*page).join(lb);
-    }
-    if (ref.startsWith(QLatin1String("@discTexts.help."))) {
-        const QString item = ref.mid(16);
-        for (const auto& page : content::discTexts().help)
-            if (page.item == item)
-                return page.paragraphs.join(lb);
-        throw Failure(("no disc texts help page " + item).toStdString());
-    }
     if (ref.startsWith(QLatin1String("@discTexts.song.")))
-        return songPage(ref.mid(16), lb);
-    if (ref.startsWith(QLatin1String("@topic.")))
-        return topicParagraphs(ref.mid(7), lb);
-    if (ref.startsWith(QLatin1String("@fitness.help."))) {
-        const QString item = ref.mid(14);
-        for (const auto& page : content::fitness().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no fitness help page " + item).toStdString());
-    }
+        return songPage(ref.mid(16), lineBreak());
     return ref;
 }
 
@@ -573,7 +492,7 @@ void MDIForm1::buildAnimationTimers()
         resumeNext([this] {
             auto it = focus.find(int(S().TourChapter.toLong()));
             if (it != focus.end())
-                Command[std::size_t(it->second)]->setFocus();
+                Command[std::size_t(it->second)]->giveFocus();
         });
         Timer12->setEnabled(false);
     };
@@ -651,7 +570,7 @@ void MDIForm1::timer3()
         Label3->setCaption(welcomeText(true));
     });
     resumeNext([] { screen().setMousePointer(0); });
-    resumeNext([this] { Command[2]->setFocus(); });
+    resumeNext([this] { Command[2]->giveFocus(); });
     Timer3->setEnabled(false);
 }
 
@@ -830,7 +749,7 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
             auto* c = dynamic_cast<Control*>(control(arg));
             if (!c)
                 throw Failure(("no control " + arg).toStdString());
-            c->setFocus();
+            c->giveFocus();
         } else
             formNamed(arg).setFocus();
     } else if (op == QLatin1String("opener")) {
