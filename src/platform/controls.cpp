@@ -237,6 +237,9 @@ bool Control::userKey(int keyCode, int shift)
         int up = keyCode;
         onKeyUp(up, shift);
     }
+    // Return and Space on a focused button click it, as its widget does.
+    if ((keyCode == Key::Return || keyCode == Key::Space) && dynamic_cast<CommandButton*>(this))
+        userClick();
     return true;
 }
 
@@ -337,6 +340,8 @@ void Control::mouseMoveEvent(QMouseEvent* e)
 void Control::forwardMouse(QWidget* inner)
 {
     inner_ = inner;
+    // Focus given to the control is its widget's, so the keys go where the program set the focus.
+    setFocusProxy(inner);
     inner->setGeometry(rect());
     watch(inner);
     // A scroll area gets its mouse events on its viewport.
@@ -858,6 +863,8 @@ CommandButton::CommandButton(Form* f, QWidget* c, const QString& n, int i)
     : Control(f, c, n, i), button_(new QPushButton(this))
 {
     forwardMouse(button_);
+    // A focused button answers Return as a click, as it does Space.
+    button_->setAutoDefault(true);
     QObject::connect(button_, &QPushButton::clicked, this, [this] { dispatch([this] { fire(onClick); }); });
 }
 void CommandButton::setCaption(const QString& s)

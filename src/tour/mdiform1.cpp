@@ -4,12 +4,14 @@
 #include "encyclopedia/topics.h"
 #include "step_texts.h"
 #include "tour_steps.h"
+#include <cmath>
 
 namespace vt::tour {
 
 namespace {
 
 const QString Forward = QStringLiteral("&Avanti>");
+const QString TourPictures = QStringLiteral(":/pictures/tour/");
 const QString Back = QStringLiteral("<&Indietro");
 constexpr quint32 BarBack = 0x00E0FFFF;
 
@@ -145,6 +147,23 @@ void setProperty(const QString& path, const QString& value)
             throw Failure(("no value on " + path).toStdString());
     } else
         throw Failure(("unknown property " + path).toStdString());
+}
+
+// A further-reading button shown just after the words of a message text that name its subject, on
+// their line's middle and inside the frame, as the section windows place theirs.
+void placeAfterWords(Control& button, Label& text, const QString& words)
+{
+    const int at = text.drawnText().indexOf(words);
+    if (at < 0)
+        throw Failure(("no \"" + words + "\" in " + text.fullName()).toStdString());
+    const std::optional<QRectF> line = text.lineOf(at + int(words.size()) - 1);
+    if (!line)
+        return;
+    int left = text.left() + twips(int(std::ceil(line->right())) + 4);
+    if (QWidget* area = button.parentWidget())
+        left = std::min(left, twips(area->width()) - button.width() - twips(2));
+    const int top = text.top() + twips(int(std::lround(line->center().y()))) - button.height() / 2;
+    button.move(left, top);
 }
 
 void underline(Control* c, bool on)
@@ -382,7 +401,9 @@ void MDIForm1::buildAnimations()
 {
     prism.clear();
     for (int n = 50; n <= 59; ++n) {
-        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 10560, 480, 705, 705, Picture1);
+        // The figure with its arms at the sides (Image50) up to above its head (Image59).
+        auto* i = makePicture(QStringLiteral("Image%1").arg(n), 10560, 480, 705, 705,
+                              TourPictures + QStringLiteral("figura%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')), Picture1);
         i->setVisible(n == 50);
         prism.push_back(i);
     }
@@ -394,7 +415,9 @@ void MDIForm1::buildAnimations()
     static const int order[] = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 71, 36, 37, 38, 39, 40, 41, 42,
                                 43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72};
     for (int n : order) {
-        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 300, 300, 495, 495, Frame5);
+        // The pyramid turns, flashes, tips onto its side and winds into a swirl: one picture per frame.
+        const QString frame = QStringLiteral("emblema%1.svg").arg(emblem.size() + 1, 2, 10, QLatin1Char('0'));
+        auto* i = makePicture(QStringLiteral("Image%1").arg(n), 300, 300, 495, 495, TourPictures + frame, Frame5);
         i->setVisible(false);
         emblem.push_back(i);
     }
@@ -717,6 +740,12 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         for (QString& p : parts)
             p = referencedText(p);
         l->setCaption(l->caption() + parts.join(lineBreak()));
+    } else if (op == QLatin1String("readingAfter")) {
+        auto* b = dynamic_cast<Control*>(control(arg));
+        auto* l = dynamic_cast<Label*>(control(a.value(2)));
+        if (!b || !l)
+            throw Failure(("no button or text in " + a.join(' ')).toStdString());
+        placeAfterWords(*b, *l, a.value(3));
     } else if (op == QLatin1String("addItems")) {
         auto* list = dynamic_cast<ListControl*>(control(arg));
         if (!list)
@@ -816,6 +845,8 @@ QStringList MDIForm1::namedControls()
             if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines")
                 || a[0] == QLatin1String("appendLines"))
                 out << a[1].left(a[1].lastIndexOf('.'));
+            else if (a[0] == QLatin1String("readingAfter"))
+                out << a[1] << a[2];
             else if ((a[0] == QLatin1String("focus") && a[1].contains('.')) || a[0] == QLatin1String("addItems")
                      || a[0] == QLatin1String("ifUnticked"))
                 out << a[1];
