@@ -558,7 +558,9 @@ TEST_F(TourTest, TheFigureAndTheEmblemShowTheirOwnPictureAtEveryFrame)
         return out;
     };
     auto drawn = [](Image* i) {
-        // A picture that loads paints more than one colour over the image's area.
+        // A picture that loads paints more than one colour over the image's area (once rendered).
+        i->grab();
+        QCoreApplication::processEvents();
         const QImage g = i->grab().toImage();
         std::set<QRgb> colours;
         for (int y = 0; y < g.height(); y += 2)
@@ -1133,7 +1135,8 @@ TEST_F(TourEndTest, TheSongPageIsTheDiscTextsWindowsOwnAndPlaysNothing)
     EXPECT_TRUE(visible("Form14.Frame3"));
     EXPECT_EQ(text("Form14.Text1"), page);
 
-    // The window's own song command writes the very same page.
+    // The window's own song command writes the very same page (and, the recordings being absent, says so).
+    answer(OK);
     pick("Form14.mnuVita");
     advance(100);
     EXPECT_EQ(text("Form14.Text1"), page);

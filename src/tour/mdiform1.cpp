@@ -2,6 +2,7 @@
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "encyclopedia/topics.h"
+#include "sections/soul_empowerment_content.h"
 #include "step_texts.h"
 #include "tour_steps.h"
 #include <cmath>
@@ -66,11 +67,19 @@ const std::map<QString, void (*)()>& openers()
     return table;
 }
 
-// The one text a step takes whole from another window: a song page, as the disc-texts window writes it.
+// The texts a step takes whole from another window: a song page, as the disc-texts window writes it,
+// and a help page of the soul-empowerment window, which that window writes again a moment later.
 QString referencedText(const QString& ref)
 {
     if (ref.startsWith(QLatin1String("@discTexts.song.")))
         return songPage(ref.mid(16), lineBreak());
+    if (ref.startsWith(QLatin1String("@soulEmpowerment.help."))) {
+        const auto& help = content::soulEmpowerment().help;
+        auto it = help.find(ref.mid(22));
+        if (it == help.end())
+            throw Failure(("no soul empowerment help page " + ref.mid(22)).toStdString());
+        return it->second.lines.join(lineBreak());
+    }
     return ref;
 }
 
@@ -160,8 +169,12 @@ void placeAfterWords(Control& button, Label& text, const QString& words)
     if (!line)
         return;
     int left = text.left() + twips(int(std::ceil(line->right())) + 4);
-    if (QWidget* area = button.parentWidget())
-        left = std::min(left, twips(area->width()) - button.width() - twips(2));
+    // The frame's width as designed: its widget may not be laid out yet in a window still hidden.
+    for (QWidget* w = button.parentWidget(); w; w = w->parentWidget())
+        if (auto* area = dynamic_cast<Control*>(w)) {
+            left = std::min(left, area->width() - button.width() - twips(2));
+            break;
+        }
     const int top = text.top() + twips(int(std::lround(line->center().y()))) - button.height() / 2;
     button.move(left, top);
 }
