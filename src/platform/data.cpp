@@ -538,6 +538,11 @@ void DataGrid::reload()
         table_->setColumnCount(int(cols.size()));
         table_->setHorizontalHeaderLabels(cols);
         const Variant keep = source_->bookmark();
+        // Other windows write the same table: the grid shows what it holds now.
+        try {
+            source_->refresh();
+        } catch (const Failure&) {
+        }
         source_->moveFirst();
         while (!source_->eof()) {
             if (!filterColumn_.isEmpty() && source_->field(filterColumn_) != filterValue_) {

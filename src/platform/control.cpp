@@ -1,0 +1,433 @@
+#include "control.h"
+#include "form.h"
+#include "pictures.h"
+#include "services.h"
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+
+namespace vt {
+
+// --- Control ---
+
+Control::Control(Form* form, QWidget* container, const QString& name, int index)
+    : QWidget(container), form_(form), name_(name), index_(index)
+{
+    setObjectName(index < 0 ? name : name + "(" + QString::number(index) + ")");
+    setMouseTracking(true);
+    QWidget::setVisible(true);
+}
+
+Control::~Control() = default;
+
+QString Control::fullName() const
+{
+    QString n = form_->name() + "." + name_;
+    if (index_ >= 0)
+        n += "(" + QString::number(index_) + ")";
+    return n;
+}
+
+void Control::move(int l, int t, int w, int h)
+{
+    left_ = l, top_ = t, width_ = std::max(0, w), height_ = std::max(0, h);
+    setGeometry(px(l), px(t), std::max(0, px(width_)), std::max(0, px(height_)));
+    if (inner_)
+        inner_->setGeometry(rect());
+    update();
+}
+
+void Control::setVisible(bool on)
+{
+    visible_ = on;
+    QWidget::setVisible(on);
+}
+
+void Control::setEnabled(bool on)
+{
+    enabled_ = on;
+    QWidget::setEnabled(on);
+}
+
+void Control::setTooltip(const QString& t)
+{
+    tooltip_ = t;
+    setToolTip(t);
+}
+
+void Control::setForeColor(quint32 c)
+{
+    fore_ = c;
+    applyLook();
+}
+void Control::setBackColor(quint32 c)
+{
+    back_ = c;
+    applyLook();
+}
+void Control::setFont(const FontSpec& f)
+{
+    font_ = f;
+    QWidget::setFont(f.toQFont());
+    if (inner_)
+        inner_->setFont(f.toQFont());
+    update();
+}
+void Control::setFontBold(bool b)
+{
+    FontSpec f = font_;
+    f.bold = b;
+    setFont(f);
+}
+void Control::setFontSize(double s)
+{
+    FontSpec f = font_;
+    f.size = s;
+    setFont(f);
+}
+void Control::setBorderStyle(int s)
+{
+    border_ = s;
+    update();
+}
+
+void Control::setMousePointer(int kind, const QString& pointerPicture)
+{
+    pointer_ = kind;
+    if (!pointerPicture.isEmpty())
+        pointerPicture_ = pointerPicture;
+    QCursor cur;
+    switch (kind) {
+    case 1: cur = QCursor(Qt::ArrowCursor); break;
+    case 10: cur = QCursor(Qt::UpArrowCursor); break;
+    case 11: cur = QCursor(Qt::WaitCursor); break;
+    case 99:
+        if (!pointerPicture_.isEmpty())
+            cur = pictureCursor(pointerPicture_);
+        break;
+    default:
+        unsetCursor();
+        if (inner_)
+            inner_->unsetCursor();
+        return;
+    }
+    setCursor(cur);
+    if (inner_)
+        inner_->setCursor(cur); // a native widget shows its own cursor otherwise
+}
+
+void Control::setTabStop(bool on)
+{
+    tabStop_ = on;
+    if (inner_)
+        inner_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::giveFocus()
+{
+    if (!visible_ || !enabled_)
+        throw Failure("Impossibile dare lo stato attivo al controllo.");
+    (inner_ ? inner_ : static_cast<QWidget*>(this))->setFocus();
+    fire(onGotFocus);
+}
+
+void Control::applyLook()
+{
+    // A native widget takes the colours through its palette.
+    if (inner_) {
+        QPalette pal = inner_->palette();
+        for (auto role : {QPalette::Base, QPalette::Window})
+            pal.setColor(role, toQColor(back_));
+        for (auto role : {QPalette::Text, QPalette::WindowText})
+            pal.setColor(role, toQColor(fore_));
+        inner_->setPalette(pal);
+    }
+    update();
+}
+
+void Control::fire(const std::function<void()>& h) const
+{
+    if (!h)
+        return;
+    const HandlerRun run(&h, [&] {
+        const char* event = &h == &onClick      ? " Click"
+                            : &h == &onDblClick ? " DblClick"
+                            : &h == &onChange   ? " Change"
+                            : &h == &onGotFocus ? " GotFocus"
+                            : &h == &onLostFocus ? " LostFocus"
+                                                 : " event";
+        return fullName() + QLatin1String(event);
+    });
+    h();
+}
+
+void Control::userClick()
+{
+    if (!enabled_ || !visible_)
+        return;
+    if (onMouseDown)
+        onMouseDown(LeftButton, 0, 0, 0);
+    if (onMouseUp)
+        onMouseUp(LeftButton, 0, 0, 0);
+    fire(onClick);
+}
+
+void Control::userDblClick()
+{
+    if (!enabled_ || !visible_)
+        return;
+    userClick();
+    fire(onDblClick);
+}
+
+void Control::userMouseMove(int x, int y)
+{
+    if (enabled_ && visible_ && onMouseMove)
+        onMouseMove(0, 0, x, y);
+}
+void Control::userMouseDown(int button, int x, int y)
+{
+    if (enabled_ && visible_ && onMouseDown)
+        onMouseDown(button, 0, x, y);
+}
+void Control::userMouseUp(int button, int x, int y)
+{
+    if (enabled_ && visible_ && onMouseUp)
+        onMouseUp(button, 0, x, y);
+}
+
+bool Control::userKey(int keyCode, int shift)
+{
+    if (!enabled_)
+        return false;
+    int k = keyCode;
+    if (onKeyDown)
+        onKeyDown(k, shift);
+    if (k == 0)
+        return false;
+    int ascii = 0;
+    if (k == Key::Return || k == Key::Back || k == Key::Escape)
+        ascii = k;
+    if (ascii && onKeyPress) {
+        onKeyPress(ascii);
+        if (ascii == 0)
+            return false;
+    }
+    if (onKeyUp) {
+        int up = keyCode;
+        onKeyUp(up, shift);
+    }
+    return true;
+}
+
+void Control::userType(QChar c)
+{
+    int ascii = c.unicode();
+    if (onKeyPress)
+        onKeyPress(ascii);
+}
+
+namespace {
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) |
+           (m & Qt::AltModifier ? AltKey : 0);
+}
+int buttonOf(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? RightButton : b == Qt::MiddleButton ? MiddleButton : LeftButton;
+}
+int keyCodeOf(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return qtKey;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return Key::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Return;
+    case Qt::Key_Backspace: return Key::Back;
+    case Qt::Key_Tab: return Key::Tab;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_Insert: return Key::Insert;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_Shift: return Key::Shift;
+    case Qt::Key_Control: return Key::Control;
+    default: return 0;
+    }
+}
+} // namespace
+
+void Control::mousePressEvent(QMouseEvent* e)
+{
+    const int b = buttonOf(e->button()), x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+    dispatch([&] {
+        if (onMouseDown)
+            onMouseDown(b, shiftOf(e->modifiers()), x, y);
+    });
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int b = buttonOf(e->button()), x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+    const bool inside = rect().contains(e->position().toPoint());
+    const bool second = afterDblClick_;
+    afterDblClick_ = false;
+    QPointer<Control> alive(this);
+    dispatch([&] {
+        if (onMouseUp)
+            onMouseUp(b, shiftOf(e->modifiers()), x, y);
+        if (alive && inside && !second && b == LeftButton)
+            fire(onClick);
+    });
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    afterDblClick_ = true;
+    if (e->button() == Qt::LeftButton)
+        dispatch([&] { fire(onDblClick); });
+}
+
+void Control::mouseMoveEvent(QMouseEvent* e)
+{
+    const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+    int b = 0;
+    if (e->buttons() & Qt::LeftButton)
+        b |= LeftButton;
+    if (e->buttons() & Qt::RightButton)
+        b |= RightButton;
+    dispatch([&] {
+        if (onMouseMove)
+            onMouseMove(b, shiftOf(e->modifiers()), x, y);
+    });
+}
+
+void Control::forwardMouse(QWidget* inner)
+{
+    inner_ = inner;
+    // Focus given to the control is its widget's, so the keys go where the program set the focus.
+    setFocusProxy(inner);
+    inner->setGeometry(rect());
+    watch(inner);
+    // A scroll area gets its mouse events on its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(inner))
+        watch(area->viewport());
+}
+
+void Control::watch(QWidget* w)
+{
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+    watched_.emplace_back(w);
+}
+
+bool Control::eventFilter(QObject* o, QEvent* e)
+{
+    if (std::find(watched_.begin(), watched_.end(), o) == watched_.end())
+        return false;
+    switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+        // A text box takes Ctrl+A, Ctrl+U, Shift+Del ... as editing keys;
+        // the window's menu shortcuts come first.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (form_->takesShortcut(*k)) {
+            k->ignore();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int code = keyCodeOf(k->key());
+        if (code && onKeyDown) {
+            bool cancelled = false;
+            dispatch([&] {
+                onKeyDown(code, shiftOf(k->modifiers()));
+                cancelled = code == 0;
+            });
+            if (cancelled)
+                return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && onKeyPress && (t[0].isPrint() || t[0] == '\r' || t[0] == '\b')) {
+            int ascii = t[0] == '\r' ? 13 : t[0].unicode();
+            const int before = ascii;
+            dispatch([&] { onKeyPress(ascii); });
+            if (ascii == 0)
+                return true;
+            if (ascii != before) {
+                userType(QChar(ascii));
+                return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        dispatch([&] { fire(onGotFocus); });
+        return false;
+    case QEvent::FocusOut:
+        dispatch([&] { fire(onLostFocus); });
+        return false;
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int x = twips(int(m->position().x())), y = twips(int(m->position().y()));
+        dispatch([&] {
+            if (onMouseMove)
+                onMouseMove(0, shiftOf(m->modifiers()), x, y);
+        });
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // The platform's widgets take a double click as a second press; the
+        // design's DblClick must run all the same.
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || !enabled_)
+            return false;
+        const DblClickRoute route = dblClickRoute();
+        if (route == DblClickRoute::Own)
+            return false;
+        if (clicksOnInner())
+            afterDblClick_ = true;
+        dispatch([&] { fire(onDblClick); });
+        if (route == DblClickRoute::FireOnly) {
+            swallowRelease_ = true;
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The release that ends a double click is no click either.
+        if (swallowRelease_) {
+            swallowRelease_ = false;
+            return true;
+        }
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (clicksOnInner() && m->button() == Qt::LeftButton && !std::exchange(afterDblClick_, false) && enabled_ &&
+            static_cast<QWidget*>(o)->rect().contains(m->position().toPoint())) {
+            QPointer<Control> alive(this);
+            dispatch([&] {
+                if (alive)
+                    fire(onClick);
+            });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace vt

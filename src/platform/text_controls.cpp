@@ -1,0 +1,720 @@
+#include "text_controls.h"
+#include "form.h"
+#include "services.h"
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+
+namespace vt {
+
+// --- Label ---
+
+Label::Label(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i)
+{
+    setBackColor(SysColor::ButtonFace);
+    setForeColor(SysColor::WindowText);
+}
+
+void Label::setCaption(const QString& s)
+{
+    caption_ = s;
+    if (autoSize_) {
+        QFontMetrics fm(font().toQFont());
+        QString t = caption_;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QRect r = fm.boundingRect(QRect(0, 0, wrap_ ? px(width()) : 100000, 100000),
+                                  wrap_ ? Qt::TextWordWrap : 0, t);
+        move(left(), top(), wrap_ ? width() : twips(r.width() + 2), twips(r.height() + 2));
+    }
+    update();
+}
+void Label::setAlignment(int a)
+{
+    align_ = a;
+    update();
+}
+void Label::setBackStyle(int s)
+{
+    backStyle_ = s;
+    update();
+}
+void Label::setWordWrap(bool on)
+{
+    wrap_ = on;
+    update();
+}
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    setCaption(caption_);
+}
+void Label::setUseMnemonic(bool on)
+{
+    mnemonic_ = on;
+    update();
+}
+
+namespace {
+// How much wider than its label a line may come out in our face and still be
+// drawn on one line (a little tighter) rather than broken again.
+constexpr double HandLineSlack = 0.06;
+
+QString trimmedRight(QString s)
+{
+    while (s.endsWith(' '))
+        s.chop(1); // trailing blanks never break a line
+    return s;
+}
+} // namespace
+
+std::optional<QFont> Label::oneLineFont(const QString& line) const
+{
+    QFont f = font().toQFont();
+    QString t = trimmedRight(line);
+    if (mnemonic_)
+        t = QString(t).replace(QLatin1String("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    const double room = textArea().width();
+    const double w = QFontMetricsF(f).horizontalAdvance(t);
+    if (w <= room)
+        return f;
+    if (t.isEmpty() || w > room * (1 + HandLineSlack))
+        return std::nullopt;
+    // A line cut by hand for the design's face: a hair closer together.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -(w - room) / t.size() - 0.01);
+    return f;
+}
+
+QString Label::drawnText() const
+{
+    QString t = caption_;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace('\r', '\n');
+    return t;
+}
+
+std::optional<QRectF> Label::lineOf(int pos) const
+{
+    const QRect area = textArea();
+    const QFont base = font().toQFont();
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    const int flags = Qt::AlignTop | Qt::AlignLeft;
+    double y = area.top();
+    int offset = 0;
+    // The same walk as paintEvent's: a line that fits stays whole, a longer one wraps.
+    for (const QString& line : drawnText().split('\n')) {
+        const int local = pos - offset;
+        if (local >= 0 && local < line.size()) {
+            if (const std::optional<QFont> one = oneLineFont(line))
+                return QRectF(area.left(), y, QFontMetricsF(*one).horizontalAdvance(trimmedRight(line)), lineHeight);
+            QTextLayout layout(line, base);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            double ly = 0;
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(area.width());
+                l.setPosition(QPointF(0, ly));
+                ly += l.height();
+            }
+            layout.endLayout();
+            const QTextLine l = layout.lineForTextPosition(local);
+            if (!l.isValid())
+                return std::nullopt;
+            return QRectF(area.left(), y + l.y(), l.naturalTextWidth(), l.height());
+        }
+        if (oneLineFont(line))
+            y += lineHeight;
+        else
+            y += std::max(lineHeight,
+                          fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6), flags | Qt::TextWordWrap, line).height());
+        offset += int(line.size()) + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> Label::rangeOf(int pos, int length) const
+{
+    const QRect area = textArea();
+    const QFont base = font().toQFont();
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    const Qt::Alignment horizontal = align_ == 1 ? Qt::AlignRight : align_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    double y = area.top();
+    int offset = 0;
+    // The same walk as paintEvent's: a line that fits stays whole, a longer one wraps.
+    for (const QString& line : drawnText().split('\n')) {
+        const int local = pos - offset;
+        if (local >= 0 && local < line.size()) {
+            const int end = std::min<int>(int(line.size()), local + std::max(0, length));
+            if (const std::optional<QFont> one = oneLineFont(line)) {
+                const QFontMetricsF m(*one);
+                const double room = area.width(), used = m.horizontalAdvance(trimmedRight(line));
+                const double start = horizontal == Qt::AlignLeft    ? 0
+                                     : horizontal == Qt::AlignRight ? room - used
+                                                                    : (room - used) / 2;
+                const double x = area.left() + start + m.horizontalAdvance(line.left(local));
+                return QRectF(x, y, m.horizontalAdvance(line.mid(local, end - local)), lineHeight);
+            }
+            QTextLayout layout(line, base);
+            QTextOption option(horizontal);
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            double ly = 0;
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(area.width());
+                l.setPosition(QPointF(0, ly));
+                ly += l.height();
+            }
+            layout.endLayout();
+            const QTextLine l = layout.lineForTextPosition(local);
+            if (!l.isValid())
+                return std::nullopt;
+            const double x1 = l.cursorToX(local), x2 = l.cursorToX(std::min(end, l.textStart() + l.textLength()));
+            return QRectF(area.left() + x1, y + l.y(), x2 - x1, l.height());
+        }
+        if (oneLineFont(line))
+            y += lineHeight;
+        else
+            y += std::max(lineHeight, fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6),
+                                                      Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, line)
+                                          .height());
+        offset += int(line.size()) + 1;
+    }
+    return std::nullopt;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (backStyle_ == 1)
+        p.fillRect(rect(), toQColor(backColor()));
+    if (borderStyle() == 1) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    p.setPen(toQColor(foreColor()));
+    const QFont base = font().toQFont();
+    p.setFont(base);
+    // CR LF breaks lines; blanks are kept as typed.
+    QString t = caption_;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace('\r', '\n');
+    int flags = Qt::AlignTop | (align_ == 1 ? Qt::AlignRight : align_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (mnemonic_)
+        flags |= Qt::TextShowMnemonic;
+    const QRect area = textArea();
+    if (autoSize_ && !wrap_) {
+        p.drawText(area, flags, t);
+        return;
+    }
+    // Line by line: a line that fits stays whole, a longer one wraps.
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    double y = area.top();
+    for (const QString& line : t.split('\n')) {
+        const QRectF rest(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y));
+        if (const std::optional<QFont> one = oneLineFont(line)) {
+            p.setFont(*one);
+            p.drawText(rest, flags, line);
+            y += lineHeight;
+            continue;
+        }
+        p.setFont(base);
+        const QRectF used = fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6), flags | Qt::TextWordWrap, line);
+        p.drawText(rest, flags | Qt::TextWordWrap, line);
+        y += std::max(lineHeight, used.height());
+    }
+}
+
+QRect Label::textArea() const
+{
+    // The text starts at the label's edge, as the design placed it; only a border takes room.
+    return borderStyle() == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+// --- TextBox ---
+
+TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) : Control(f, c, n, i), multi_(multiLine)
+{
+    if (multi_) {
+        edit_ = new QTextEdit(this);
+        edit_->setAcceptRichText(false);
+        forwardMouse(edit_);
+        QObject::connect(edit_, &QTextEdit::textChanged, this, [this] {
+            if (!settingText_)
+                dispatch([this] { changed(); });
+        });
+    } else {
+        line_ = new QLineEdit(this);
+        forwardMouse(line_);
+        QObject::connect(line_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+    }
+    setBackColor(SysColor::WindowBackground);
+}
+
+QString TextBox::text() const
+{
+    if (multi_) {
+        QString t = edit_->toPlainText();
+        t.replace('\n', QLatin1String("\r\n"));
+        return t;
+    }
+    return line_->text();
+}
+
+void TextBox::setText(const QString& s)
+{
+    QString t = s;
+    if (maxLength_ > 0 && t.size() > maxLength_)
+        t.truncate(maxLength_);
+    if (t == text())
+        return;
+    settingText_ = true;
+    if (multi_) {
+        QString plain = t;
+        plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        edit_->setPlainText(plain);
+        applyLineHeight();
+    } else {
+        line_->setText(t);
+    }
+    settingText_ = false;
+    changed();
+}
+
+void TextBox::setLineHeight(int twips)
+{
+    lineHeight_ = twips;
+    applyLineHeight();
+}
+
+void TextBox::applyLineHeight()
+{
+    if (!edit_ || (lineHeight_ <= 0 && !lineHeightUsed_))
+        return;
+    lineHeightUsed_ = true;
+    const bool was = settingText_;
+    settingText_ = true;
+    QTextCursor c(edit_->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    if (lineHeight_ > 0)
+        f.setLineHeight(px(lineHeight_), QTextBlockFormat::FixedHeight);
+    else
+        f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    c.mergeBlockFormat(f);
+    settingText_ = was;
+}
+
+void TextBox::scrollToLine(int line)
+{
+    if (!edit_)
+        return;
+    const QTextBlock b = edit_->document()->findBlockByNumber(std::max(line, 0));
+    if (!b.isValid())
+        return;
+    const int y = int(edit_->document()->documentLayout()->blockBoundingRect(b).top());
+    edit_->verticalScrollBar()->setValue(std::min(y, edit_->verticalScrollBar()->maximum()));
+}
+
+int TextBox::firstShownLine() const
+{
+    if (!edit_)
+        return 0;
+    return edit_->cursorForPosition(QPoint(1, 1)).blockNumber();
+}
+
+void TextBox::changed()
+{
+    last_ = text();
+    fire(onChange);
+}
+
+void TextBox::insertText(const QString& s)
+{
+    if (locked_)
+        return;
+    if (multi_) {
+        edit_->insertPlainText(s);
+        return;
+    }
+    if (maxLength_ > 0 && line_->text().size() + s.size() > maxLength_)
+        return;
+    const QString before = line_->text();
+    {
+        const QSignalBlocker quiet(line_); // Change is fired here, once
+        line_->insert(s);
+    }
+    if (line_->text() != before)
+        changed();
+}
+
+void TextBox::userType(QChar c)
+{
+    if (!enabled())
+        return;
+    int ascii = c.unicode();
+    if (onKeyPress) {
+        onKeyPress(ascii);
+        if (ascii == 0)
+            return;
+    }
+    if (ascii == Key::Back) {
+        if (locked_)
+            return;
+        if (multi_) {
+            edit_->textCursor().deletePreviousChar();
+        } else {
+            const QString before = line_->text();
+            {
+                const QSignalBlocker quiet(line_);
+                line_->backspace();
+            }
+            if (line_->text() != before)
+                changed();
+        }
+        return;
+    }
+    if (ascii == Key::Return) {
+        if (multi_ && !locked_)
+            edit_->insertPlainText(QStringLiteral("\n"));
+        return;
+    }
+    insertText(QString(QChar(ascii)));
+}
+
+bool TextBox::userKey(int keyCode, int shift)
+{
+    if (!enabled())
+        return false;
+    int k = keyCode;
+    if (onKeyDown)
+        onKeyDown(k, shift);
+    if (k == 0)
+        return false;
+    if (k == Key::Return || k == Key::Back) {
+        userType(QChar(k));
+        return true;
+    }
+    if (k == Key::Delete && !locked_ && line_) {
+        const QString before = line_->text();
+        {
+            const QSignalBlocker quiet(line_);
+            line_->del();
+        }
+        if (line_->text() != before)
+            changed();
+    }
+    return true;
+}
+
+void TextBox::setLocked(bool on)
+{
+    locked_ = on;
+    if (line_)
+        line_->setReadOnly(on);
+    if (edit_)
+        edit_->setReadOnly(on);
+}
+void TextBox::setMaxLength(int n)
+{
+    maxLength_ = n;
+    if (line_)
+        line_->setMaxLength(n > 0 ? n : 32767);
+}
+int TextBox::selStart() const { return line_ ? line_->cursorPosition() : edit_->textCursor().selectionStart(); }
+void TextBox::setSelStart(int i)
+{
+    if (line_)
+        line_->setCursorPosition(i);
+    else {
+        auto c = edit_->textCursor();
+        c.setPosition(i);
+        edit_->setTextCursor(c);
+    }
+}
+int TextBox::selLength() const
+{
+    return line_ ? int(line_->selectedText().size()) : int(edit_->textCursor().selectedText().size());
+}
+void TextBox::setSelLength(int n)
+{
+    if (line_)
+        line_->setSelection(line_->cursorPosition(), n);
+    else {
+        auto c = edit_->textCursor();
+        c.setPosition(c.position() + n, QTextCursor::KeepAnchor);
+        edit_->setTextCursor(c);
+    }
+}
+void TextBox::setPasswordChar(const QString& c)
+{
+    password_ = c;
+    if (line_)
+        line_->setEchoMode(c.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+void TextBox::setAlignment(int a)
+{
+    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line_)
+        line_->setAlignment(al | Qt::AlignVCenter);
+    else
+        edit_->setAlignment(al);
+}
+void TextBox::setScrollBars(int s)
+{
+    if (!edit_)
+        return;
+    edit_->setVerticalScrollBarPolicy(s & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit_->setHorizontalScrollBarPolicy(s & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit_->setLineWrapMode(s & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+void TextBox::setBorderStyle(int s)
+{
+    Control::setBorderStyle(s);
+    if (line_)
+        line_->setFrame(s != 0);
+    if (edit_)
+        edit_->setFrameShape(s ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+// --- ComboBox ---
+
+ComboBox::ComboBox(Form* f, QWidget* c, const QString& n, int i, int style) : ListControl(f, c, n, i), style_(style)
+{
+    if (style_ == 1) {
+        auto* box = new QWidget(this);
+        edit_ = new QLineEdit(box);
+        list_ = new QListWidget(box);
+        forwardMouse(box);
+        watch(edit_); // the keys arrive in the edit line
+        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+        QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (quiet_)
+                return;
+            dispatch([this, row] { userSelect(row); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { dispatch([this] { fire(onDblClick); }); });
+    } else {
+        combo_ = new QComboBox(this);
+        combo_->setEditable(style_ == 0);
+        forwardMouse(combo_);
+        if (combo_->lineEdit())
+            QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
+                             [this] { dispatch([this] { changed(); }); });
+        QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), this,
+                         [this](int row) { dispatch([this, row] { userSelect(row); }); });
+    }
+}
+
+QString ComboBox::text() const
+{
+    if (edit_)
+        return edit_->text();
+    return combo_->currentText();
+}
+
+void ComboBox::setText(const QString& s)
+{
+    if (s == text())
+        return;
+    quiet_ = true;
+    if (edit_)
+        edit_->setText(s);
+    else if (combo_->isEditable())
+        combo_->setEditText(s);
+    else {
+        const int i = combo_->findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i < 0) {
+            quiet_ = false;
+            throw Failure("Il testo non è nell'elenco.");
+        }
+        combo_->setCurrentIndex(i);
+    }
+    quiet_ = false;
+    changed();
+}
+
+void ComboBox::changed()
+{
+    last_ = text();
+    fire(onChange);
+}
+
+void ComboBox::addItem(const QString& s, int at)
+{
+    quiet_ = true;
+    if (list_)
+        at < 0 ? list_->addItem(s) : list_->insertItem(at, s);
+    else {
+        const QString keep = combo_->isEditable() ? combo_->currentText() : QString();
+        at < 0 ? combo_->addItem(s) : combo_->insertItem(at, s);
+        if (combo_->isEditable()) {
+            combo_->setCurrentIndex(-1);
+            combo_->setEditText(keep);
+        } else if (combo_->count() == 1) {
+            combo_->setCurrentIndex(-1);
+        }
+    }
+    quiet_ = false;
+}
+void ComboBox::removeItem(int i)
+{
+    quiet_ = true;
+    if (list_)
+        delete list_->takeItem(i);
+    else
+        combo_->removeItem(i);
+    quiet_ = false;
+}
+void ComboBox::clear()
+{
+    quiet_ = true;
+    if (list_) {
+        list_->clear();
+        edit_->clear();
+    } else
+        combo_->clear();
+    quiet_ = false;
+}
+int ComboBox::listCount() const { return list_ ? list_->count() : combo_->count(); }
+QString ComboBox::list(int i) const
+{
+    if (i < 0 || i >= listCount())
+        return {};
+    return list_ ? list_->item(i)->text() : combo_->itemText(i);
+}
+int ComboBox::listIndex() const
+{
+    if (list_)
+        return list_->currentRow();
+    return combo_->currentIndex();
+}
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= listCount())
+        throw Failure("Indice dell'elenco non valido.");
+    quiet_ = true;
+    if (list_) {
+        list_->setCurrentRow(i);
+        edit_->setText(i >= 0 ? list_->item(i)->text() : QString());
+    } else
+        combo_->setCurrentIndex(i);
+    quiet_ = false;
+    if (i >= 0)
+        fire(onClick);
+}
+void ComboBox::userSelect(int i)
+{
+    if (i < 0 || i >= listCount())
+        return;
+    const QString before = text();
+    setListIndex(i);
+    if (text() != before)
+        fire(onChange);
+}
+void ComboBox::userType(QChar c)
+{
+    int ascii = c.unicode();
+    if (onKeyPress) {
+        onKeyPress(ascii);
+        if (ascii == 0)
+            return;
+    }
+    QLineEdit* le = edit_ ? edit_ : combo_->lineEdit();
+    if (!le || ascii == Key::Return)
+        return;
+    {
+        const QSignalBlocker quiet(le);
+        if (ascii == Key::Back)
+            le->backspace();
+        else
+            le->insert(QString(QChar(ascii)));
+    }
+    changed();
+}
+bool ComboBox::userKey(int keyCode, int shift)
+{
+    int k = keyCode;
+    if (onKeyDown)
+        onKeyDown(k, shift);
+    if (k == 0)
+        return false;
+    if (k == Key::Return || k == Key::Back)
+        userType(QChar(k));
+    return true;
+}
+
+// --- ListBox ---
+
+ListBox::ListBox(Form* f, QWidget* c, const QString& n, int i) : ListControl(f, c, n, i), list_(new QListWidget(this))
+{
+    forwardMouse(list_);
+    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (quiet_)
+            return;
+        dispatch([this, row] { userSelect(row); });
+    });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { dispatch([this] { fire(onDblClick); }); });
+    setBackColor(SysColor::WindowBackground);
+}
+QString ListBox::text() const
+{
+    const int i = list_->currentRow();
+    return i >= 0 ? list_->item(i)->text() : QString();
+}
+void ListBox::addItem(const QString& s, int at)
+{
+    quiet_ = true;
+    at < 0 ? list_->addItem(s) : list_->insertItem(at, s);
+    quiet_ = false;
+}
+void ListBox::removeItem(int i)
+{
+    quiet_ = true;
+    delete list_->takeItem(i);
+    quiet_ = false;
+}
+void ListBox::clear()
+{
+    quiet_ = true;
+    list_->clear();
+    quiet_ = false;
+}
+int ListBox::listCount() const { return list_->count(); }
+QString ListBox::list(int i) const { return i >= 0 && i < list_->count() ? list_->item(i)->text() : QString(); }
+int ListBox::listIndex() const { return list_->currentRow(); }
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= listCount())
+        throw Failure("Indice dell'elenco non valido.");
+    quiet_ = true;
+    list_->setCurrentRow(i);
+    quiet_ = false;
+    if (i >= 0)
+        fire(onClick);
+}
+void ListBox::setSorted(bool on) { list_->setSortingEnabled(on); }
+void ListBox::userSelect(int i)
+{
+    if (i >= 0 && i < listCount())
+        setListIndex(i);
+}
+
+
+} // namespace vt

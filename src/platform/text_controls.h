@@ -1,0 +1,173 @@
+#pragma once
+// Text and list controls: labels, text boxes, combo boxes and list boxes.
+#include "control.h"
+#include <optional>
+
+class QLineEdit;
+class QTextEdit;
+class QComboBox;
+class QListWidget;
+
+namespace vt {
+
+class Label : public Control {
+public:
+    Label(Form* f, QWidget* c, const QString& n, int i = -1);
+    bool windowed() const override { return false; }
+    QString caption() const { return caption_; }
+    void setCaption(const QString& s);
+    // 0 left, 1 right, 2 centre.
+    int alignment() const { return align_; }
+    void setAlignment(int a);
+    // 0 transparent, 1 opaque.
+    int backStyle() const { return backStyle_; }
+    void setBackStyle(int s);
+    bool wordWrap() const { return wrap_; }
+    void setWordWrap(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // "&" marks an access key only where the design says so.
+    void setUseMnemonic(bool on);
+    // Where the caption is drawn, in pixels of the label: all of it, or inside its border.
+    QRect textArea() const;
+    // The font a line of the caption is drawn in on one line: the label's
+    // own, or a little tighter for a line a hair too wide for it; none when
+    // the line is longer and wraps.
+    std::optional<QFont> oneLineFont(const QString& line) const;
+    // The caption as drawn, lines broken at LF only (CR LF and CR read as LF).
+    QString drawnText() const;
+    // The line that character `pos` of drawnText() stands on as the label
+    // draws it, as wide as its text, in pixels of the label (left-aligned
+    // captions). None past the text.
+    std::optional<QRectF> lineOf(int pos) const;
+    // Where characters `pos` to `pos + length` of drawnText() stand as the
+    // label draws them, on the line of `pos`, in pixels of the label (any
+    // alignment). None past the text.
+    std::optional<QRectF> rangeOf(int pos, int length) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    int align_ = 0, backStyle_ = 1;
+    bool wrap_ = true, autoSize_ = false, mnemonic_ = false;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form* f, QWidget* c, const QString& n, int i = -1, bool multiLine = false);
+    QString text() const;
+    // Fires Change at once when the text changes.
+    void setText(const QString& s);
+    bool multiLine() const { return multi_; }
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n);
+    int selStart() const;
+    void setSelStart(int i);
+    int selLength() const;
+    void setSelLength(int n);
+    QString passwordChar() const { return password_; }
+    void setPasswordChar(const QString& c);
+    // 0 left, 1 right, 2 centre.
+    void setAlignment(int a);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    void setScrollBars(int s);
+    // A multi-line box that lays its lines this many twips apart, whatever
+    // the font (0: the font's own spacing).
+    void setLineHeight(int twips);
+    // Scrolls a multi-line box so that line n (from 0) is the first one shown.
+    void scrollToLine(int line);
+    // The line shown first (from 0).
+    int firstShownLine() const;
+    void setBorderStyle(int s) override;
+    void userType(QChar c) override;
+    bool userKey(int keyCode, int shift = 0) override;
+
+protected:
+    bool clicksOnInner() const override { return true; }
+
+private:
+    void changed();
+    void insertText(const QString& s);
+    bool multi_;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    QString password_;
+    QLineEdit* line_ = nullptr;
+    QTextEdit* edit_ = nullptr;
+    bool settingText_ = false;
+    QString last_;
+    int lineHeight_ = 0;
+    bool lineHeightUsed_ = false;
+    void applyLineHeight();
+};
+
+class ListControl : public Control {
+public:
+    using Control::Control;
+    virtual void addItem(const QString& s, int at = -1) = 0;
+    virtual void removeItem(int i) = 0;
+    virtual void clear() = 0;
+    virtual int listCount() const = 0;
+    virtual QString list(int i) const = 0;
+    virtual int listIndex() const = 0;
+    virtual void setListIndex(int i) = 0;
+};
+
+class ComboBox : public ListControl {
+public:
+    // 0 drop-down with text, 1 simple (list always shown), 2 drop-down list.
+    ComboBox(Form* f, QWidget* c, const QString& n, int i = -1, int style = 0);
+    int style() const { return style_; }
+    QString text() const;
+    void setText(const QString& s); // fires Change at once when it changes
+    void addItem(const QString& s, int at = -1) override;
+    void removeItem(int i) override;
+    void clear() override;
+    int listCount() const override;
+    QString list(int i) const override;
+    int listIndex() const override;
+    void setListIndex(int i) override; // fires Click
+    void userSelect(int i);
+    void userType(QChar c) override;
+    bool userKey(int keyCode, int shift = 0) override;
+
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
+
+private:
+    void changed();
+    int style_;
+    QComboBox* combo_ = nullptr;
+    QLineEdit* edit_ = nullptr;   // simple style
+    QListWidget* list_ = nullptr; // simple style
+    QString last_;
+    bool quiet_ = false;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form* f, QWidget* c, const QString& n, int i = -1);
+    QString text() const;
+    void addItem(const QString& s, int at = -1) override;
+    void removeItem(int i) override;
+    void clear() override;
+    int listCount() const override;
+    QString list(int i) const override;
+    int listIndex() const override;
+    void setListIndex(int i) override; // fires Click
+    void setSorted(bool on);
+    void userSelect(int i);
+
+protected:
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
+
+private:
+    QListWidget* list_;
+    bool quiet_ = false;
+};
+
+} // namespace vt
