@@ -113,6 +113,21 @@ TEST_F(StartWindowTest, WindowedModeIsEmptyUntilTheFirstFitTickThenFalse)
     EXPECT_TRUE(S().WindowedMode.isText() == false);
 }
 
+TEST_F(StartWindowTest, LoadedAgainOnceTheWindowedModeIsOnItLeavesItOn)
+{
+    // The panel fitted itself for several windows; the tour then brings the start window back beside it.
+    S().WindowedMode = true;
+    Form1& f = start();
+    advance(500);
+    EXPECT_EQ(S().WindowedMode, true);
+    EXPECT_TRUE(f.Timer12->enabled()) << "it still fits itself when it grows too tall";
+    act([&] { f.unload(); });
+    S().WindowedMode = false;
+    start();
+    advance(10);
+    EXPECT_EQ(S().WindowedMode, false);
+}
+
 TEST_F(StartWindowTest, MaximisedOnAScreenTallerThanTheLimitFitsOnce)
 {
     // The limit is 9825 twips: a screen of exactly that height never trips it.

@@ -184,6 +184,10 @@ void Form1::onLoad()
         my.startFolder = files().currentFolder();
         my.startDrive = vt::left(my.startFolder, 2);
     });
+    // Loaded again after a window switched the windowed mode on (the tour, the contents window), this
+    // window must not switch it off: the windows fitted for it would offer the small-screen edition and
+    // the split screen without end.
+    my.windowedAtLoad = s.WindowedMode == true;
     trap([&] { s.LineBreak = CRLF; });
     trap([&] { Label2->setCaption(content::start().augustine.join(s.LineBreak.toText())); });
     trap([&] { Label3->setCaption(content::start().plato.join(s.LineBreak.toText())); });
@@ -307,7 +311,7 @@ void Form1::fitTick()
         setHeight(9180);
         setWidth(12100);
         Timer12->setEnabled(false);
-    } else {
+    } else if (!my.windowedAtLoad) {
         s.WindowedMode = false;
     }
 }
