@@ -119,6 +119,10 @@ void News1::buildMenus()
         CloseCommandPanel();
         if (v.NewsExitRequest == QLatin1String("Esci"))
             return;
+        Trap skipped; // from here on the program always ends
+        if (v.NewsExitRequest == QLatin1String("End") && articleSource_)
+            skipped([this] { ArticleSource().refresh(); });
+        skipped([this] { Image28->onClick(); });
         endProgram();
     });
     on("mnuRinnova", [this] { RestartNewspaper(); });
