@@ -288,6 +288,22 @@ TEST_F(PlatformTest, AMultiLineBoxsSelectionCountsLineBreaksAsItsTextDoes)
     EXPECT_EQ(p.Text2->selText(), "ne");
 }
 
+TEST(BoxText, AMarkAfterABlankStaysWithItsWord)
+{
+    const QString nb(QChar(0x00A0));
+    const std::pair<QString, QString> cases[] = {
+        {"Vuoi ridurre la finestra ?", "Vuoi ridurre la finestra" + nb + "?"},
+        {"Attenzione !\r\nVuoi uscire ?", "Attenzione" + nb + "!\nVuoi uscire" + nb + "?"},
+        {"Ultimo articolo !", "Ultimo articolo" + nb + "!"},
+        {"Domanda?  ", "Domanda?  "},
+        {"?", "?"},
+        {" ?", " ?"},
+        {"a  ?", "a  ?"}, // two blanks: the design's spacing stays
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(boxShownText(in), out) << qPrintable(in);
+}
+
 TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)
 {
     dblClick("Probe.Label1");

@@ -451,7 +451,8 @@ void News1::RestartNewspaper()
         trap([this] {
             for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command3})
                 c->setVisible(false);
-            Label19->setVisible(true);
+            for (Control* c : std::initializer_list<Control*>{Label19, Image26, Image27})
+                c->setVisible(true);
         });
         trap([this] {
             v.NewsSelection.clear();
