@@ -951,6 +951,38 @@ TEST_F(BiorhythmPanelTest, ATypedBirthDateThatIsNoDateKeepsTheBirthDate)
     EXPECT_EQ(shown(), "16/12/2026");
 }
 
+TEST_F(BiorhythmPanelTest, ADateTypedAfterTheWizardOpenedEndsTheWizardAndStays)
+{
+    // The double click's first click opens the wizard; the typed date takes its place.
+    openWith("");
+    EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data");
+    answerInput("15/05/1980");
+    dblClick("Bio1.Label90");
+    EXPECT_EQ(lastBox().title, "Bioritmi  (data di nascita)");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    advance(300);
+    const QString birth = caption("Bio1.Label90");
+    EXPECT_EQ(birth, "giovedì 15, maggio, 1980");
+    EXPECT_EQ(text("Bio1.Text5"), "15/05/1980");
+    answerInput("5/3/2010");
+    dblClick("Bio1.Label78");
+    advance(300);
+    const QString explored = caption("Bio1.Label78");
+    EXPECT_EQ(shown(), "05/03/2010");
+
+    // The next page keeps both dates, and Set works on them.
+    pick("Bio1.mnuSettaggio");
+    EXPECT_EQ(caption("Bio1.Label96"), "Impostazioni");
+    EXPECT_EQ(caption("Bio1.Label90"), birth);
+    EXPECT_EQ(caption("Bio1.Label78"), explored);
+    EXPECT_EQ(text("Bio1.Text5"), "15/05/1980");
+    click("Bio1.Command3");
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+    EXPECT_EQ(caption("Bio1.Label90"), birth);
+    for (const auto& b : boxes())
+        EXPECT_FALSE(b.text.startsWith("Impossibile procedere")) << qPrintable(b.text);
+}
+
 TEST_F(BiorhythmPanelTest, TheExplorationWizardBuildsTheDateStepByStep)
 {
     openWith("5/3/1960");

@@ -16,4 +16,7 @@ std::shared_ptr<class Programs> makeRealPrograms();
 // whether there is a printer and the documents folder.
 std::shared_ptr<class Printer> makeRealPrinter(std::function<bool()> hasPrinter = {},
                                                std::function<QString()> documents = {});
+// A box's text as the box shows it: line breaks as LF, and a question or
+// exclamation mark written after a blank kept on the line of its word.
+QString boxShownText(const QString& text);
 } // namespace vt

@@ -437,20 +437,42 @@ void TextBox::setMaxLength(int n)
     if (line_)
         line_->setMaxLength(n > 0 ? n : 32767);
 }
-int TextBox::selStart() const { return line_ ? line_->cursorPosition() : edit_->textCursor().selectionStart(); }
+// A multi-line box's text counts a line break as CR LF, two characters; its
+// widget counts one. Every position read or set goes through these two, so
+// SelStart, SelLength and SelText agree with InStr over Text.
+int TextBox::toTextPos(int widgetPos) const
+{
+    const QString plain = edit_->toPlainText();
+    const int w = std::clamp(widgetPos, 0, int(plain.size()));
+    return w + int(QStringView(plain).left(w).count(QLatin1Char('\n')));
+}
+int TextBox::toWidgetPos(int textPos) const
+{
+    const QString t = text();
+    const int end = std::clamp(textPos, 0, int(t.size()));
+    int w = 0;
+    for (int i = 0; i < end; ++i)
+        if (!(t[i] == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')))
+            ++w; // the CR of a CR LF is no character of the widget; a position between the two stands before the break
+    return w;
+}
+int TextBox::selStart() const { return line_ ? line_->cursorPosition() : toTextPos(edit_->textCursor().selectionStart()); }
 void TextBox::setSelStart(int i)
 {
     if (line_)
         line_->setCursorPosition(i);
     else {
         auto c = edit_->textCursor();
-        c.setPosition(i);
+        c.setPosition(toWidgetPos(i));
         edit_->setTextCursor(c);
     }
 }
 int TextBox::selLength() const
 {
-    return line_ ? int(line_->selectedText().size()) : int(edit_->textCursor().selectedText().size());
+    if (line_)
+        return int(line_->selectedText().size());
+    const QTextCursor c = edit_->textCursor();
+    return toTextPos(c.selectionEnd()) - toTextPos(c.selectionStart());
 }
 void TextBox::setSelLength(int n)
 {
@@ -458,9 +480,18 @@ void TextBox::setSelLength(int n)
         line_->setSelection(line_->cursorPosition(), n);
     else {
         auto c = edit_->textCursor();
-        c.setPosition(c.position() + n, QTextCursor::KeepAnchor);
+        const int start = c.selectionStart();
+        c.setPosition(start);
+        c.setPosition(toWidgetPos(toTextPos(start) + std::max(n, 0)), QTextCursor::KeepAnchor);
         edit_->setTextCursor(c);
     }
+}
+QString TextBox::selText() const
+{
+    if (line_)
+        return line_->selectedText();
+    const int start = selStart();
+    return text().mid(start, selLength());
 }
 void TextBox::setPasswordChar(const QString& c)
 {

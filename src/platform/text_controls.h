@@ -69,6 +69,8 @@ public:
     void setSelStart(int i);
     int selLength() const;
     void setSelLength(int n);
+    // The selected text, line breaks as CR LF.
+    QString selText() const;
     QString passwordChar() const { return password_; }
     void setPasswordChar(const QString& c);
     // 0 left, 1 right, 2 centre.
@@ -92,6 +94,8 @@ protected:
 private:
     void changed();
     void insertText(const QString& s);
+    int toTextPos(int widgetPos) const;
+    int toWidgetPos(int textPos) const;
     bool multi_;
     bool locked_ = false;
     int maxLength_ = 0;

@@ -239,6 +239,24 @@ void Bio1::openWizard(bool birth)
     Label79->setCaption(QStringLiteral("0"));
 }
 
+void Bio1::endDateWizard()
+{
+    // As New ends it: the kept captions come back and the bar stops, so that
+    // no later page mistakes the typed date for a wizard left open.
+    const QString title = Label96->caption();
+    if ((title != BirthTitle && title != ExploreTitle) || (!Frame3->visible() && !HScroll1->enabled()))
+        return;
+    Timer7->setEnabled(false);
+    if (title == BirthTitle)
+        Label90->setCaption(DateHelpA);
+    else
+        Label78->setCaption(DateHelpB);
+    Label79->setCaption(DateHelpC);
+    HScroll1->setVisible(false);
+    HScroll1->setEnabled(false);
+    Frame3->setVisible(false);
+}
+
 void Bio1::wizardStep()
 {
     const bool birth = Label96->caption() == BirthTitle;

@@ -119,6 +119,10 @@ void News1::buildMenus()
         CloseCommandPanel();
         if (v.NewsExitRequest == QLatin1String("Esci"))
             return;
+        Trap skipped; // from here on the program always ends
+        if (v.NewsExitRequest == QLatin1String("End") && articleSource_)
+            skipped([this] { ArticleSource().refresh(); });
+        skipped([this] { Image28->onClick(); });
         endProgram();
     });
     on("mnuRinnova", [this] { RestartNewspaper(); });
@@ -442,7 +446,8 @@ void News1::RestartNewspaper()
         trap([this] {
             for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command3})
                 c->setVisible(false);
-            Label19->setVisible(true);
+            for (Control* c : std::initializer_list<Control*>{Label19, Image26, Image27})
+                c->setVisible(true);
         });
         trap([this] {
             v.NewsSelection.clear();
