@@ -272,6 +272,92 @@ TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
     EXPECT_FALSE(a().Picture3->visible());
 }
 
+TEST_F(ArchiveTest, RinnovaIsTheNewCommandAndAsksForGridEditsFirst)
+{
+    openBooks();
+    pick("Form11.mnuSeleziona");
+    act([&] { a().DataGrid1->userEdit(0, 1, "Corretto"); });
+    answer(No);
+    click("Form11.Label25");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_FALSE(a().DataGrid1->visible());
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura") << "the edit given up";
+}
+
+// Each field takes no more than its column holds, typed on the card or in the grid.
+TEST_F(ArchiveTest, FieldsKeepTheirLimitsAtEntry)
+{
+    const struct {
+        void (*opener)();
+        const char* box;
+        int limit;
+    } cases[] = {
+        {app::OpenBookArchive, "Form11.Text1", 60},  {app::OpenBookArchive, "Form11.Text2", 90},
+        {app::OpenBookArchive, "Form11.Text8", 200}, {app::OpenBookArchive, "Form11.Text12", 10},
+        {app::OpenBookArchive, "Form11.Text9", 4},   {app::OpenBookArchive, "Form11.Text3", 4},
+        {app::OpenAgenda, "Form11.Text2", 60},       {app::OpenAgenda, "Form11.Text8", 60},
+        {app::OpenDiscArchive, "Form11.Text2", 60},  {app::OpenVideoArchive, "Form11.Text6", 90},
+    };
+    for (const auto& c : cases) {
+        act(c.opener);
+        const QString shown = text(c.box);
+        act([&] { as<TextBox>(c.box)->setText({}); });
+        type(c.box, QString(c.limit + 5, '7'));
+        EXPECT_EQ(text(c.box).size(), c.limit) << c.box;
+        act([&] { as<TextBox>(c.box)->setText(shown); }); // nothing left pending
+    }
+
+    openBooks();
+    act([&] { a().text(1)->setText({}); });
+    type("Form11.Text1", QString(500, 'a'));
+    key("Form11.Text1", Key::Return);
+    act([&] { a().view()->refresh(); });
+    EXPECT_EQ(a().view()->field("Titolo").toText(), QString(60, 'a'));
+
+    pick("Form11.mnuSeleziona");
+    act([&] { a().DataGrid1->userEdit(0, 1, QString(500, 'b')); });
+    EXPECT_EQ(a().DataGrid1->cell(0, 1), QString(60, 'b'));
+}
+
+TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
+{
+    act(app::OpenAgenda);
+    EXPECT_EQ(text("Form11.Text3"), "40125");
+    act([&] { a().text(3)->setText({}); });
+    type("Form11.Text3", "00100");
+    key("Form11.Text3", Key::Return);
+    unloadForm<Form11>();
+    act(app::OpenAgenda);
+    EXPECT_EQ(text("Form11.Text3"), "00100");
+    search("Cap", "00100");
+    EXPECT_TRUE(visible("Form11.Label40")) << "found by its digits";
+
+    // A postcode or a year that is no number gets the refusal a number gets.
+    const struct {
+        void (*opener)();
+        int box;
+        const char* field;
+    } refused[] = {{app::OpenAgenda, 3, "Cap"}, {app::OpenBookArchive, 3, "Anno"}, {app::OpenBookArchive, 9, "Numero"}};
+    for (const auto& r : refused) {
+        act(r.opener);
+        const QString before = a().view()->field(r.box == 9 ? "Numero" : "Anno").toText();
+        const QString box = "Form11.Text" + QString::number(r.box);
+        const QString shown = text(box);
+        act([&] { a().text(r.box)->setText({}); });
+        type(box, "abc");
+        answer(OK);
+        key(box, Key::Return);
+        EXPECT_EQ(lastBox().text,
+                  QString("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(r.field));
+        act([&] { a().view()->refresh(); });
+        EXPECT_EQ(a().view()->field(r.box == 9 ? "Numero" : "Anno").toText(), before) << r.field;
+        act([&] { a().text(r.box)->setText(shown); }); // the card as it was: nothing pending
+        unloadForm<Form11>();
+    }
+}
+
 TEST_F(ArchiveTest, HelpIconCycle)
 {
     openBooks();

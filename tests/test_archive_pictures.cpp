@@ -93,9 +93,14 @@ TEST_F(ArchivePictureTest, PictureStoredWithItsRecordIsShownAgain)
     const QString path = pictureFile("copertina.png", Qt::red);
     choose(path);
     EXPECT_EQ(fileDialogs_->asked.back(), "Apri");
+    EXPECT_EQ(fileDialogs_->pictures.back(), "Apri") << "it opens in the pictures folder";
     EXPECT_EQ(shown(), pictureFromData(bytesOf(path)));
     EXPECT_FALSE(shown().isEmpty());
     EXPECT_TRUE(visible("Form11.Image20")) << "the earlier picture is kept";
+    // The card had no picture: the icon is the restore sign, drawn, not an empty frame.
+    const QString icon = as<Image>("Form11.Image20")->picture();
+    EXPECT_EQ(icon, ":/pictures/archive/icona_ripristina.svg");
+    EXPECT_TRUE(QFile::exists(icon));
     EXPECT_EQ(S().ArchivePictureSwap, "True");
     EXPECT_TRUE(stored().isEmpty()) << "nothing is stored before OK";
 

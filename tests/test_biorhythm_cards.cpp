@@ -389,7 +389,7 @@ TEST_F(BiorhythmCardsTest, GoToCardNumber)
         {" 1", nullptr, "Anna", false}, // the number shown, written otherwise
         {"1", nullptr, "Anna", true},
         {"2", nullptr, "Bruno", true},
-        {"9", "Si è verificato un errore, durante l'esecuzione del comando.", "Bruno", true},
+        {"9", "Nell'archivio non esiste la scheda numero 9.", "Bruno", false}, // the card shown stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -3,6 +3,7 @@
 // painted chart in the window.
 #include "kit.h"
 #include "biorhythm/bio1.h"
+#include "biorhythm/biorhythm_content.h"
 #include "platform/chart3d.h"
 #include "platform/data.h"
 #include <QTest>
@@ -263,4 +264,27 @@ TEST_F(BiorhythmChartTest, WithoutADoubleTheWindowsChartIsPaintedAndShowsWhatItW
     ASSERT_NE(front, turned.faces.end());
     QTest::mouseClick(painted, Qt::LeftButton, {}, front->points.boundingRect().center().toPoint());
     EXPECT_EQ(painted->markedColumn(), 2);
+}
+
+TEST_F(BiorhythmChartTest, EachHelpPageRunsToItsLengthAndStandsWholeInItsPanel)
+{
+    open();
+    S().GridKind = "";
+    click("Bio1.Image6"); // "Programma", the first page of the cycle
+    auto* text = as<Label>("Bio1.Label94");
+    const auto& pages = content::biorhythmHelp();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(pages[i].title.toStdString());
+        ASSERT_EQ(caption("Bio1.Label96"), pages[i].title);
+        // The work's pages run to about 950 to 1,100 characters each.
+        const int length = int(pages[i].paragraphs.join("\r\n").size());
+        EXPECT_GE(length, 950);
+        EXPECT_LE(length, 1100);
+        const QString drawn = text->drawnText();
+        const std::optional<QRectF> last = text->lineOf(int(drawn.size()) - 1);
+        ASSERT_TRUE(last.has_value());
+        EXPECT_LE(last->bottom(), text->height() / double(TwipsPerPixel) + 0.5);
+        if (i + 1 < pages.size())
+            click("Bio1.Command4");
+    }
 }

@@ -810,10 +810,13 @@ class BiorhythmMonkeyTest : public MonkeyTest {};
 // A user at random over the window alone, with its start-up and waves in play.
 TEST_F(BiorhythmMonkeyTest, TheWindowSurvivesAUserAtRandom)
 {
-    for (std::uint32_t seed : {20261216u, 19600305u, 4u}) {
+    const std::uint32_t seeds[] = {20261216u, 19600305u, 4u};
+    // Some 3,000 events a seed in an optimised build.
+    const Budget budget = budgetFromEnvironment(9, int(std::size(seeds)));
+    for (std::uint32_t seed : seeds) {
         Run run;
         run.seed = seed;
-        run.events = eventsFromEnvironment(3000);
+        run.take(budget);
         run.windows = {QStringLiteral("Bio1")};
         run.start = [this] {
             S().BirthDate = random_->next() < 0.5 ? QStringLiteral("05/03/1960") : QString();
@@ -948,6 +951,38 @@ TEST_F(BiorhythmPanelTest, ATypedBirthDateThatIsNoDateKeepsTheBirthDate)
     EXPECT_EQ(shown(), "16/12/2026");
 }
 
+TEST_F(BiorhythmPanelTest, ADateTypedAfterTheWizardOpenedEndsTheWizardAndStays)
+{
+    // The double click's first click opens the wizard; the typed date takes its place.
+    openWith("");
+    EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data");
+    answerInput("15/05/1980");
+    dblClick("Bio1.Label90");
+    EXPECT_EQ(lastBox().title, "Bioritmi  (data di nascita)");
+    EXPECT_FALSE(visible("Bio1.Frame3"));
+    advance(300);
+    const QString birth = caption("Bio1.Label90");
+    EXPECT_EQ(birth, "giovedì 15, maggio, 1980");
+    EXPECT_EQ(text("Bio1.Text5"), "15/05/1980");
+    answerInput("5/3/2010");
+    dblClick("Bio1.Label78");
+    advance(300);
+    const QString explored = caption("Bio1.Label78");
+    EXPECT_EQ(shown(), "05/03/2010");
+
+    // The next page keeps both dates, and Set works on them.
+    pick("Bio1.mnuSettaggio");
+    EXPECT_EQ(caption("Bio1.Label96"), "Impostazioni");
+    EXPECT_EQ(caption("Bio1.Label90"), birth);
+    EXPECT_EQ(caption("Bio1.Label78"), explored);
+    EXPECT_EQ(text("Bio1.Text5"), "15/05/1980");
+    click("Bio1.Command3");
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+    EXPECT_EQ(caption("Bio1.Label90"), birth);
+    for (const auto& b : boxes())
+        EXPECT_FALSE(b.text.startsWith("Impossibile procedere")) << qPrintable(b.text);
+}
+
 TEST_F(BiorhythmPanelTest, TheExplorationWizardBuildsTheDateStepByStep)
 {
     openWith("5/3/1960");
@@ -955,6 +990,8 @@ TEST_F(BiorhythmPanelTest, TheExplorationWizardBuildsTheDateStepByStep)
     click("Bio1.Label78");
     EXPECT_TRUE(visible("Bio1.Frame3"));
     EXPECT_EQ(caption("Bio1.Label96"), "Data bioritmi");
+    EXPECT_TRUE(caption("Bio1.Label94").startsWith(
+        "Immettere la data di esplorazione utilizzando gli appositi comandi passo-passo"));
     EXPECT_EQ(caption("Bio1.Command2"), "Giorno");
     EXPECT_EQ(caption("Bio1.Command4"), "OK");
     auto* bar = as<HScrollBar>("Bio1.HScroll1");

@@ -228,3 +228,35 @@ TEST_F(PaintedChartTest, AClickOnTheChartGivesHandlesThatResizeIt)
     drag(chart.handles()[2].center(), centre + (corner - centre) * 100);
     EXPECT_DOUBLE_EQ(chart.zoom(), 3) << "held to three times";
 }
+
+TEST_F(PaintedChartTest, EveryColumnNameShowsWholeWithoutTouchingAnother)
+{
+    // The biorhythm window's card chart of 12 values, at its size.
+    const QStringList names{"Corpo",  "Anima",  "Mente",          "Riposo",       "Peso",   "Altezza",
+                            "B.M.I.", "Peso ideale", "Sedute", "Stress", "Esercizio mem.", "Voto crescita"};
+    for (const int count : {3, 8, 12}) {
+        SCOPED_TRACE(count);
+        chart.resize(591, 329);
+        chart.setColumnCount(count);
+        for (int k = 1; k <= count; ++k) {
+            chart.setColumn(k);
+            chart.setData("12");
+            chart.setColumnLabel(names[names.size() - count + k - 1]);
+        }
+        const auto labels = chart.drawnLabels();
+        ASSERT_EQ(labels.size(), std::size_t(count));
+        const QFontMetricsF fm(chart.labelFont());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const auto& l = labels[i];
+            EXPECT_EQ(l.lines.join(' '), names[names.size() - count + int(i)]) << "nothing cut";
+            for (const QString& line : l.lines)
+                EXPECT_LE(fm.horizontalAdvance(line), l.box.width()) << qPrintable(line);
+            EXPECT_GE(l.box.left(), 0);
+            EXPECT_LE(l.box.right(), chart.width());
+            EXPECT_LE(l.box.bottom(), chart.height());
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(l.box.intersects(labels[j].box)) << qPrintable(l.lines.join(' ')) << " and "
+                                                              << qPrintable(labels[j].lines.join(' '));
+        }
+    }
+}

@@ -13,6 +13,8 @@
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
+#include "newspaper/article_store.h"
+#include "newspaper/news1.h"
 #include "platform/data.h"
 #include "sections/form4.h"
 #include "tour/mdiform1.h"
@@ -348,19 +350,22 @@ TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
     QStringList lines = linesOf(living);
     ASSERT_EQ(lines.takeLast(), "");
     ASSERT_EQ(lines.size(), 27);
-    EXPECT_EQ(lines[0], QString::fromUtf8("Vivere in maniera più sana  significa:"));
-    EXPECT_EQ(lines[14], "");
-    // Ten rules on lines 2 to 14, rules 3, 6 and 8 on two lines each.
-    QStringList numbered;
-    for (int i = 1; i <= 13; ++i)
-        if (!lines[i].startsWith(' '))
-            numbered << lines[i].section(')', 0, 0);
-    EXPECT_EQ(numbered, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    for (int rule : {3, 6, 8})
-        EXPECT_TRUE(lines[lines.indexOf(QRegularExpression(QStringLiteral("^%1\\).*").arg(rule))) + 1].startsWith(' '))
-            << rule;
-    for (const QString& line : lines)
-        EXPECT_LE(line.size(), 41) << qPrintable(line);
+    // Word for word, doubled blanks included; the index command writes the same text again.
+    const QStringList want = {
+        "Vivere in maniera più sana  significa:", "1) amare  la natura,  l'arte  e  lo sport",
+        "2) esercitare corpo, mente  ed anima", "3) dormire  il tempo  necessario a re-",
+        "cuperare pienamente le energie", "4) evitare eccessi, stravizi, di fumare",
+        "5) bere alcolici  in  misura  moderata", "6) diventare indifferenti al piacere, al", "dolore",
+        "7) evitare le superstizioni, i pregiudizi", "8) lavorare  intensamente, ma conce-",
+        "dendosi delle gratificazioni", "9) evitare di arrabbiarsi, perdonando",
+        "10) amore  per  la vita,  per  il sapere.", "", "Elisir di lunga vita (alimentazione e",
+        "stile di vita  tramandatoci da alcuni", "ultracentenari):  yogurt,  pomodori,",
+        "riso, pane integrale, frutta, verdura,", "bere tè,  poco vino  e molta acqua,",
+        "mangiare lentamente ed in misura", "moderata... e poi sole, movimento,",
+        "aria pulita, respirazione profonda,", "dormire bene  ed almeno otto ore,",
+        "mantenersi in forma  tutta la vita,", "vivere serenamente le difficoltà,",
+        "pensare positivo ed avere fede!"};
+    EXPECT_EQ(lines, want);
 }
 
 TEST_F(ContentsTest, PlacesItselfByTheWindowFlags)
@@ -950,6 +955,37 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     EXPECT_EQ(related().last(), " ");
 }
 
+// The road a user takes: "Cerca" (F2), then "Ricerca dati", twice in a row.
+TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
+{
+    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
+    const QStringList fromStart = encyclopedia::searchWalk(table, table.first(), "anima", false);
+    ASSERT_GT(fromStart.size(), 1);
+
+    showPage("TopicVelocizza");
+    shortcut("Form5", "F2");
+    EXPECT_EQ(S().SearchFirstHit, "") << "the command leaves the text \"\"";
+    answerInput("anima");
+    click("Form5.Label2");
+    advance(5000);
+    ASSERT_EQ(title(), "Zenone");
+    const QStringList first = related();
+    const QStringList found = encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+    EXPECT_EQ(first.mid(first.size() - found.size() - 2),
+              QStringList{"Argomenti correlati a anima:"} + found + QStringList{" "});
+
+    // A second search, begun where the first ended, walks the whole order.
+    shortcut("Form5", "F2");
+    answerInput("anima");
+    click("Form5.Label2");
+    advance(5000);
+    EXPECT_EQ(title(), "Zenone");
+    const QStringList second = related().mid(first.size());
+    EXPECT_EQ(second, QStringList{"Argomenti correlati a anima:"} + fromStart + QStringList{" "});
+    EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
+    EXPECT_EQ(boxes().size(), 2u) << "the two questions alone";
+}
+
 TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
 {
     showPage("TopicVitaloraEMetodo");
@@ -1201,19 +1237,41 @@ TEST(ArticleLinks, TheTableAsTheWorkGivesIt)
     for (const auto& [title, l] : links.byTitle) {
         guarded += l.guarded;
         opensAnother += l.click != l.article;
-        EXPECT_TRUE(l.tooltip.startsWith(QStringLiteral("Vedi anche n°%1").arg(l.article))) << qPrintable(title);
+        EXPECT_TRUE(l.tooltip().startsWith(QStringLiteral("Vedi anche n°%1").arg(l.article))) << qPrintable(title);
         // Every title but the presentation's is the title of a page the window writes.
         EXPECT_GE(encyclopedia::subjectTable().findByTitle(title), 0) << qPrintable(title);
     }
     EXPECT_EQ(guarded, 102);
     EXPECT_EQ(opensAnother, 8);
-    EXPECT_EQ(links.find("Destino")->tooltip, "Vedi anche n°593-> Un modello diverso di Universo");
-    EXPECT_EQ(links.find("Acqua")->tooltip, "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
+    EXPECT_EQ(links.find("Destino")->tooltip(), "Vedi anche n°593-> Un modello diverso di Universo");
+    EXPECT_EQ(links.find("Acqua")->tooltip(), "Vedi anche n°509 -> Acqua e vegetali sorgenti di vita");
     EXPECT_EQ(links.find("Musicoterapia")->click, 62);
     EXPECT_EQ(*links.find("Gruppo sanguigno tipo AB")->left, 4280);
     ASSERT_NE(links.find(QString::fromUtf8("Santità e vitalora")), nullptr) << "read as the page's own title";
     for (const char* miss : {"acqua", "Acqua ", "Santità e Vitalora", "Nuovo (archivi)"})
         EXPECT_EQ(links.find(QString::fromUtf8(miss)), nullptr) << miss;
+}
+
+TEST(ArticleLinks, TheTooltipTakesItsTitleFromTheArticleStore)
+{
+    // Article 1017 has no title among the work's own records: the tooltip
+    // names it by number until an article file gives it one.
+    const content::ArticleLink* prayer = content::articleLinks().find("Preghiera ed anima");
+    ASSERT_NE(prayer, nullptr);
+    ASSERT_EQ(prayer->article, 1017);
+    EXPECT_EQ(prayer->tooltip(), QString::fromUtf8("Vedi anche n°1017"));
+    std::vector<newspaper::ArticleStore> stores = {{"TimerA", 10, true, 1000, 1020, {}, {}}};
+    QHash<QString, newspaper::ArticleRecord> carried;
+    newspaper::ArticleRecord r;
+    r.title = QString::fromUtf8("La preghiera che guarisce ");
+    carried.insert("1017", r);
+    const newspaper::ArticleCollection supplied(stores, carried, std::nullopt);
+    newspaper::News1::useArticles(&supplied);
+    EXPECT_EQ(prayer->tooltip(), QString::fromUtf8("Vedi anche n°1017 -> La preghiera che guarisce"));
+    newspaper::News1::useArticles(nullptr);
+    // The titles the work gives stand in the store itself.
+    EXPECT_EQ(content::articleLinks().find("Acqua")->tooltip(),
+              QString::fromUtf8("Vedi anche n°509 -> Acqua e vegetali sorgenti di vita"));
 }
 
 TEST_F(ContentsGuideTest, TheNewspaperIconFollowsThePageAndOpensItsArticle)

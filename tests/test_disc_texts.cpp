@@ -4,6 +4,7 @@
 // media-player notice and the way back to the CD after a failed start.
 #include "kit.h"
 #include "app/openers.h"
+#include "disc/disc_texts_content.h"
 #include "disc/disc_texts_model.h"
 #include "disc/form14.h"
 #include "newspaper/news1.h"
@@ -671,3 +672,23 @@ TEST_F(DiscTextsTest, OpeningPageAfterASong)
 }
 
 } // namespace
+
+TEST(DiscHelpPages, EachRunsToTheLengthOfTheWorkAndSaysWhereTheMusicComesFrom)
+{
+    // The characters each page has in the work, within a tenth.
+    const std::map<QString, int> length = {
+        {"Canzoni", 1035},  {"Virtù delle canzoni", 1138}, {"Musicisti celebri", 1022}, {"Composizione", 1016},
+        {"Parte letteraria", 1019}, {"Canto", 1021},       {"Interpretazione", 1081},
+    };
+    const auto& help = content::discTexts().help;
+    ASSERT_EQ(help.size(), length.size());
+    for (const content::DiscHelpPage& p : help) {
+        const int n = int(p.paragraphs.join("\r\n").size());
+        EXPECT_GE(n, length.at(p.title) * 9 / 10) << qPrintable(p.title);
+        EXPECT_LE(n, length.at(p.title) * 11 / 10) << qPrintable(p.title);
+    }
+    // The player plays the work's recordings from its music folder, never the drive.
+    const QString songs = help.front().paragraphs.join(" ");
+    EXPECT_FALSE(songs.contains("è nel lettore"));
+    EXPECT_TRUE(songs.contains("sottocartelle CD, DVD, MIDI e MP3"));
+}

@@ -927,6 +927,23 @@ TEST_F(FitnessTest, TheArticleLinkPicksTheArticleByTheExactTitle)
             << qPrintable(p.title);
 }
 
+TEST(FitnessHelp, EachPageRunsToTheLengthOfTheWork)
+{
+    // The length the work's page has, within a tenth.
+    const std::map<QString, int> about = {
+        {"Corpo e fitness", 1150},  {"Body building (potenziamento)", 1380}, {"Allenamento", 1230},
+        {"Fitness", 1230},          {"Modi di esercizio", 1240},             {"Dispendio energetico", 1130},
+        {"Attività adatta", 1260},
+    };
+    ASSERT_EQ(content::fitness().help.size(), about.size());
+    for (const content::Fitness::HelpPage& p : content::fitness().help) {
+        const int length = int(p.lines.join("\r\n").size());
+        const int want = about.at(p.title);
+        EXPECT_GE(length, want * 9 / 10) << qPrintable(p.title);
+        EXPECT_LE(length, want * 11 / 10) << qPrintable(p.title);
+    }
+}
+
 TEST_F(FitnessTest, PrintingTheCardNeedsACardAndNamesTheUser)
 {
     answer(OK);

@@ -831,11 +831,12 @@ TEST_F(BookTest, ArticleLinkOpensTheNewspaperOrTheSite)
     EXPECT_FALSE(visible("Calz.Image81"));
 
     unloadForm<newspaper::News1>();
+    settings_->values["web/site"] = "https://www.example.org";
     goTo("1");
     answer(Yes);
     click("Calz.Image81");
     ASSERT_EQ(browser_->navigated.size(), 1u);
-    EXPECT_EQ(browser_->navigated[0].first, app::SitePageAddress("/public/Numero.asp?Numero=1183"));
+    EXPECT_EQ(browser_->navigated[0].first, "https://www.example.org/public/Numero.asp?Numero=1183");
     EXPECT_TRUE(browser_->navigated[0].second);
     EXPECT_FALSE(loaded("News1"));
     EXPECT_EQ(S().ArticleNumber.toLong(), 680);

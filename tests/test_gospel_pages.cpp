@@ -79,17 +79,60 @@ TEST(GospelPages, BlocksHaveTheirStructure)
         }
     for (int p : {0, 15, 17, 23, 29, 34, 36})
         EXPECT_EQ(pages[size_t(p)].label5.join(""), "") << p;
-    EXPECT_EQ(pages[20].label3.last(), "«Osanna!»");
+    EXPECT_EQ(pages[20].label3.last(), "Osanna!");
     EXPECT_TRUE(pages[7].label4.startsWith("          "));
     // Verses open with their numbers, except page 27's first.
     static const QRegularExpression verse(QStringLiteral("^\\d+ "));
     EXPECT_FALSE(verse.match(pages[27].label3[0]).hasMatch());
-    EXPECT_TRUE(pages[1].label3[0].startsWith("1 In principio era il Verbo"));
+    EXPECT_TRUE(pages[1].label3[0].startsWith("1 Nel principio era la Parola"));
     // The link icon on the pages of the link table, and nowhere else after a jump.
     for (const content::BookPage& p : pages) {
         const bool linked = QList<int>{1, 4, 10, 12, 18, 22, 25, 31, 35, 36}.contains(p.number);
         EXPECT_EQ(p.shown.contains("Image81"), linked) << p.number;
     }
+}
+
+TEST(GospelPages, EveryVerseOfEachRangeInOrder)
+{
+    // The verses each page's range names, chapter by chapter (5:36-47 are
+    // not in the book; 13:33 runs on from page 22 into page 23).
+    struct Range {
+        int page, chapter, first, last;
+    };
+    const Range ranges[] = {
+        {1, 1, 1, 18},    {2, 1, 19, 51},   {3, 2, 1, 25},    {4, 3, 1, 36},    {5, 4, 1, 27},
+        {6, 4, 28, 54},   {7, 5, 1, 35},    {8, 6, 1, 34},    {9, 6, 35, 71},   {10, 7, 1, 34},
+        {11, 7, 35, 53},  {12, 8, 1, 33},   {13, 8, 34, 59},  {14, 9, 1, 34},   {15, 9, 35, 41},
+        {16, 10, 1, 34},  {17, 10, 35, 42}, {18, 11, 1, 37},  {19, 11, 38, 57}, {20, 12, 1, 23},
+        {21, 12, 24, 50}, {22, 13, 1, 33},  {23, 13, 34, 38}, {24, 14, 1, 31},  {25, 15, 1, 27},
+        {26, 16, 1, 33},  {27, 17, 2, 26},  {28, 18, 1, 29},  {29, 18, 30, 40}, {30, 19, 1, 28},
+        {31, 19, 29, 42}, {32, 20, 1, 31},  {33, 21, 1, 23},  {34, 21, 24, 25},
+    };
+    // The verses spell their numbers out, so every figure is a verse number.
+    static const QRegularExpression number(QStringLiteral("(?:^| )(\\d+) "));
+    int total = 0;
+    for (const Range& r : ranges) {
+        const content::BookPage& p = book().pages[size_t(r.page)];
+        const QString text = (p.label3 + p.label5 + QStringList{p.label4}).join(' ').simplified();
+        std::vector<int> seen;
+        for (auto it = number.globalMatch(text); it.hasNext();)
+            seen.push_back(it.next().captured(1).toInt());
+        std::vector<int> want;
+        for (int v = r.first; v <= r.last; ++v)
+            want.push_back(v);
+        EXPECT_EQ(seen, want) << "page " << r.page << ", chapter " << r.chapter;
+        total += int(want.size());
+    }
+    // Every verse but page 27's first, which opens the page without its number.
+    EXPECT_EQ(total, 866);
+    // The translation in the public domain, not a modern one.
+    const QString john316 = QString::fromUtf8(
+        "16 Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede "
+        "in lui non perisca, ma abbia vita eterna.");
+    EXPECT_TRUE((book().pages[4].label3 + book().pages[4].label5).join(' ').contains(john316));
+    EXPECT_TRUE(book().pages[27].label3[0].startsWith(QString::fromUtf8("Queste cose disse Gesù; poi levati gli occhi")));
+    EXPECT_TRUE(book().pages[22].label5.last().startsWith("33 Figliuoletti"));
+    EXPECT_TRUE(book().pages[23].label3[0].startsWith("Voi mi cercherete"));
 }
 
 TEST(GospelEaster, AnswersAndRefusals)

@@ -9,23 +9,27 @@ using namespace vt::test;
 
 namespace {
 
-// Under a minute in an optimised build.
-constexpr int DefaultEvents = 150000;
+// Some 100,000 events in an optimised build.
+constexpr double DefaultSeconds = 40;
 
 TEST_F(MonkeyTest, EveryWindow)
 {
     Run run;
     run.seed = seedFromEnvironment();
-    run.events = eventsFromEnvironment(DefaultEvents);
+    run.take(budgetFromEnvironment(DefaultSeconds));
     const Outcome o = monkey(run);
     std::printf("monkey: %s\n", qPrintable(o.summary()));
     ASSERT_FALSE(o.failed) << o.report.toStdString();
-    EXPECT_EQ(o.events, run.events);
+    if (!o.timeSpent)
+        EXPECT_EQ(o.events, run.events);
 }
 
 // A small window with one fault, chosen by the test.
 enum class Fault { None, Throws, RunsInsideItself, Crashes };
 Fault fault = Fault::None;
+// The clock a run's time is read on, moved by the window's first button.
+double now = 0, okStep = 0;
+int okClicks = 0;
 
 class Faulty : public Form {
 public:
@@ -39,6 +43,10 @@ protected:
         setDesign(d);
         auto* ok = make<CommandButton>("Command1", 120, 120, 1500, 400);
         ok->setCaption("OK");
+        ok->onClick = [] {
+            ++okClicks;
+            now += okStep;
+        };
         auto* broken = make<CommandButton>("Command2", 1800, 120, 1500, 400);
         broken->setCaption("Guasto");
         auto* text = make<TextBox>("Text1", 120, 720, 3000, 300);
@@ -68,6 +76,8 @@ protected:
         MonkeyTest::TearDown();
         Forms::unregisterName(QStringLiteral("Faulty"));
         fault = Fault::None;
+        now = okStep = 0;
+        okClicks = 0;
     }
     Run faultyRun()
     {
@@ -85,6 +95,61 @@ TEST_F(MonkeyFaultTest, ASoundWindowPasses)
     const Outcome o = monkey(faultyRun());
     EXPECT_FALSE(o.failed) << o.report.toStdString();
     EXPECT_GT(o.worlds, 1) << "closing the only window ends the run and the program starts again";
+}
+
+TEST_F(MonkeyFaultTest, ItsTimeSpentStopsItAfterTheEventInHand)
+{
+    Run run = faultyRun();
+    run.clock = [] { return now; };
+    run.seconds = 5;
+    okStep = 10; // the first click on OK spends the whole time
+    const Outcome o = monkey(run);
+    EXPECT_FALSE(o.failed) << o.report.toStdString();
+    EXPECT_TRUE(o.timeSpent);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_TRUE(o.last == "click Faulty.Command1" || o.last == "double click Faulty.Command1") << o.last.toStdString();
+    EXPECT_LT(o.events, run.events);
+    EXPECT_TRUE(o.summary().contains("stopped when its time was spent"));
+
+    // Time that does not run out leaves the count to end it.
+    okStep = 0;
+    const Outcome full = monkey(run);
+    EXPECT_FALSE(full.timeSpent);
+    EXPECT_EQ(full.events, run.events);
+}
+
+// A count alone replays exactly; seconds alone are the whole test's, shared over its runs.
+TEST(MonkeyBudget, ComesFromTheEnvironment)
+{
+    struct Case {
+        const char *events, *seconds;
+        int shares;
+        int wantEvents;
+        double wantSeconds;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 1, 0, 40}, {nullptr, nullptr, 4, 0, 10}, {"500", nullptr, 3, 500, 0},
+        {nullptr, "90", 3, 0, 30},    {"800", "60", 2, 800, 30},    {"x", "-1", 1, 0, 40},
+    };
+    const QByteArray events = qgetenv("VITALORA_MONKEY_EVENTS"), seconds = qgetenv("VITALORA_MONKEY_SECONDS");
+    for (const Case& c : cases) {
+        auto set = [](const char* name, const char* value) {
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        };
+        set("VITALORA_MONKEY_EVENTS", c.events);
+        set("VITALORA_MONKEY_SECONDS", c.seconds);
+        const MonkeyTest::Budget b = MonkeyTest::budgetFromEnvironment(40, c.shares);
+        EXPECT_EQ(b.events, c.wantEvents) << (c.events ? c.events : "-") << ' ' << (c.seconds ? c.seconds : "-");
+        EXPECT_DOUBLE_EQ(b.seconds, c.wantSeconds) << (c.events ? c.events : "-") << ' ' << (c.seconds ? c.seconds : "-");
+    }
+    for (auto [name, value] : {std::pair{"VITALORA_MONKEY_EVENTS", events}, {"VITALORA_MONKEY_SECONDS", seconds}})
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
 }
 
 TEST_F(MonkeyFaultTest, AFailureEscapingAHandlerStopsItWithItsSeedAndLastEvents)

@@ -403,6 +403,20 @@ TEST_F(NavigationTest, WebSiteWithoutASettingServesTheLocalPagesAndYesChangesNot
     EXPECT_EQ(lastBox().code, 0);
 }
 
+// The article page's number is the page's query: after its "?", never in its path.
+TEST_F(NavigationTest, ArticlePagesCarryTheirNumberAsAQuery)
+{
+    settings_->values["web/site"] = "https://www.example.org/opera/";
+    EXPECT_EQ(ArticlePageAddress(1183), "https://www.example.org/opera/public/Numero.asp?Numero=1183");
+    EXPECT_EQ(SitePageAddress("/public/Numero.asp?Numero=553"), "https://www.example.org/opera/public/Numero.asp?Numero=553");
+    EXPECT_EQ(SitePageAddress("/SGiovanni.htm"), "https://www.example.org/opera/SGiovanni.htm");
+
+    settings_->values.erase("web/site");
+    const QUrl local(ArticlePageAddress(1900));
+    EXPECT_EQ(local.toLocalFile(), files_->programFolder() + "/Sito/public/Numero.htm");
+    EXPECT_EQ(local.query(), "Numero=1900");
+}
+
 TEST_F(NavigationTest, FootwearBookOpener)
 {
     S().LineBreak = "\r\n";

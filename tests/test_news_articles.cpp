@@ -464,6 +464,14 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
         o["Collegamento"] = "3500";
         later.append(o);
     }
+    QJsonArray earlier = goodFile();
+    {
+        QJsonObject o = entry("701", "Un secondo articolo", textOf("Un secondo testo", 800));
+        o["Data"] = "04/05/2008";
+        earlier.append(o);
+    }
+    QJsonArray unlinked = goodFile();
+    unlinked.append(entry("1850", "Un articolo di prova sul mare", textOf("Un testo", 950)));
     QJsonArray not2484 = goodFile();
     {
         QJsonObject o = entry("3401", "Un articolo di prova recente", textOf("Un testo", 950));
@@ -510,6 +518,8 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
         {bytes(sameText), "gli articoli 701 e 700 hanno lo stesso testo"},
         {bytes(later), "il collegamento 3500 dell'articolo 3400 non indica un articolo precedente"},
         {bytes(not2484), "l'articolo 3401 della categoria 600 deve avere il collegamento 2484"},
+        {bytes(earlier), "l'articolo 700 ha la data 05/05/2008, posteriore a quella dell'articolo 701 (04/05/2008)"},
+        {bytes(unlinked), "l'articolo 1850 non ha collegamento: ogni articolo da 1801 a 2200 ne ha uno"},
     };
     for (const auto& [file, rule] : cases) {
         const auto read = readArticles(file, A());
@@ -517,6 +527,25 @@ TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
         EXPECT_TRUE(std::get<QString>(read).contains(QString::fromUtf8(rule)))
             << rule << " / " << std::get<QString>(read).toStdString();
     }
+}
+
+TEST(NewsArticleFile, TheStatedExceptionsMayDateBeforeTheNumberBelow)
+{
+    // 607 is dated 23/03/2008, later than 608; 606 is no exception.
+    QJsonArray a = goodFile();
+    QJsonObject e608 = entry("608", "Un articolo di febbraio", textOf("Un testo di febbraio", 800));
+    e608["Data"] = "22/02/2008";
+    a.append(e608);
+    const auto read = readArticles(bytes(a), A());
+    ASSERT_TRUE(std::holds_alternative<ArticleCollection>(read)) << std::get<QString>(read).toStdString();
+
+    QJsonObject e606 = entry("606", "Un articolo di marzo", textOf("Un testo di marzo", 800));
+    e606["Data"] = "24/03/2008";
+    a.append(e606);
+    const auto refused = readArticles(bytes(a), A());
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_TRUE(std::get<QString>(refused).contains("l'articolo 606 ha la data 24/03/2008"))
+        << std::get<QString>(refused).toStdString();
 }
 
 using NewsArticleFileFound = vt::test::VitaloraTest;

@@ -207,3 +207,31 @@ TEST(NewsTitleLists, AGoodFileIsTakenAndABrokenOneRefusedWithItsRule)
     extra.insert("Categaltro", QJsonArray());
     EXPECT_TRUE(std::holds_alternative<QString>(readTitleLists(bytes(extra), titleListFacts(), a)));
 }
+
+TEST(NewsCategories, TheWorksOwnListsCarryTheQuotedTitles)
+{
+    // The titles the work quotes stand in the article store, and the list of
+    // 900 ends with 47 and then 48, the oldest, whose dates are not known.
+    const ArticleCollection& a = ArticleCollection::builtIn();
+    const std::pair<const char*, const char*> quoted[] = {
+        {"3642", "Frane nelle Filippine e incendi in California"},
+        {"25", "Musica anche in agricoltura"},
+        {"1311", "Un magnate del cavolo"},
+        {"48", "Terapia del cavolo"},
+        {"5", "Palestra per la mente"},
+        {"12", "Pericolo effetto serra"},
+    };
+    for (const auto& [number, title] : quoted) {
+        ASSERT_NE(a.find(number), nullptr) << number;
+        EXPECT_EQ(a.find(number)->title, QString::fromUtf8(title)) << number;
+    }
+    const QStringList humour = builtInTitleList(*categories().byCode("900"), a, categories().newestOnFrontPage);
+    ASSERT_GE(humour.size(), 3); // the articles whose code the work carries
+    EXPECT_EQ(humour.front(), "1311  Un magnate del cavolo");
+    EXPECT_EQ(humour[humour.size() - 2], "47  ");
+    EXPECT_EQ(humour.back(), "48  Terapia del cavolo");
+    const QStringList front = builtInTitleList(*categories().byCode("50"), a, categories().newestOnFrontPage);
+    EXPECT_EQ(front.back(), "3642  Frane nelle Filippine e incendi in California");
+    const QStringList music = builtInTitleList(*categories().byCode("550"), a, categories().newestOnFrontPage);
+    EXPECT_EQ(music.back(), "25  Musica anche in agricoltura");
+}

@@ -437,6 +437,30 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesLoadsFromTheRightStore)
     EXPECT_EQ(focused("News1"), "News1.Text1");
 }
 
+TEST_F(NewspaperTest, EnterInTheNumberBoxesEmptiesTheLinkOfTheArticleBefore)
+{
+    started();
+    for (const char* box : {"News1.Text9", "News1.Text4"}) {
+        show("1600");
+        ASSERT_EQ(text("News1.Text7"), "1510");
+        ASSERT_EQ(as<CheckBox>("News1.Check2")->value(), 1);
+        act([&] { as<TextBox>(box)->setText({}); });
+        type(box, "299");
+        key(box, Key::Return);
+        advance(100);
+        EXPECT_EQ(number(), "299") << box;
+        EXPECT_EQ(text("News1.Text11"), "05/12/2006") << box;
+        EXPECT_EQ(text("News1.Text7"), "") << box;
+        EXPECT_EQ(as<CheckBox>("News1.Check2")->value(), 0) << box;
+        EXPECT_FALSE(caption("News1.Label14").endsWith("<")) << box;
+        answer(OK);
+        click("News1.Label14"); // the date label offers no link
+        advance(100);
+        EXPECT_EQ(number(), "299") << box;
+        EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
+    }
+}
+
 TEST_F(NewspaperTest, RestartAsksAndShowsTheNewestArticle)
 {
     started();

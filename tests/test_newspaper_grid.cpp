@@ -2,6 +2,7 @@
 // the toolbar and command bar, the field icons and an article file supplied
 // after the archive was made.
 #include "app/shared_state.h"
+#include "disc/form14.h"
 #include "kit.h"
 #include "newspaper/article_store.h"
 #include "newspaper/news1.h"
@@ -285,9 +286,16 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
     click("News1.Image24");
     EXPECT_EQ(lastBox().title, "Sito Internet");
 
+    // The music icon closes the song texts only when they are marked open, as Exit does on its way out.
     const size_t shown = boxes().size();
+    showForm<vt::disc::Form14>();
     click("News1.Image28");
     EXPECT_EQ(boxes().size(), shown);
+    EXPECT_TRUE(loaded("Form14"));
+    S().SongStop = "Stp";
+    click("News1.Image28");
+    EXPECT_FALSE(loaded("Form14"));
+    EXPECT_EQ(S().SongStop, "");
 
     // The main application: No leaves everything, Yes shows the control panel and keeps the newspaper.
     answer(No);
@@ -457,4 +465,14 @@ TEST_F(NewspaperGridTest, ALaterArticleFileLeavesARenumberedArchiveAlone)
     EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli WHERE Titolo IN ('Un articolo di prova', 'Una prova diversa')"),
               QStringList{"0"});
     newspaper::forgetSuppliedArticles();
+}
+
+TEST_F(NewspaperGridTest, ExitClosesTheSongTextsMarkedOpenAndEnds)
+{
+    started();
+    showForm<vt::disc::Form14>();
+    S().SongStop = "Stp";
+    pick("News1.mnuEsci");
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(S().SongStop, ""); // only closing the song texts clears it
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
@@ -39,7 +40,7 @@ public:
     Probe() : Form(QStringLiteral("Probe")) {}
 
     Label* Label1;
-    TextBox* Text1;
+    TextBox *Text1, *Text2;
     Frame* Frame1;
     OptionButton *Option1, *Option2, *Option3;
     CheckBox* Check1;
@@ -64,6 +65,7 @@ protected:
         Label1->setCaption("design");
         Text1 = make<TextBox>("Text1", 0, 400, 1500, 300);
         Frame1 = make<Frame>("Frame1", 2000, 0, 2000, 2000);
+        Text2 = make<TextBox>("Text2", 4200, 0, 1700, 1500, nullptr, true);
         Option1 = make<OptionButton>("Option1", 100, 100, 1000, 300);
         Option2 = make<OptionButton>("Option2", 100, 500, 1000, 300);
         Option3 = make<OptionButton>("Option3", 100, 100, 1000, 300, Frame1);
@@ -249,6 +251,63 @@ TEST_F(PlatformTest, TextChangeFiresAtOnceAndKeyPressCanChangeOrCancel)
     type("Probe.Text1", "axb");
     EXPECT_EQ(text("Probe.Text1"), "Ab");
     EXPECT_EQ(log(), (std::vector<QString>{"change:A", "change:Ab"}));
+}
+
+TEST_F(PlatformTest, AMultiLineBoxsSelectionCountsLineBreaksAsItsTextDoes)
+{
+    Probe& p = probe();
+    const QString lb = "\r\n";
+    act([&] { p.Text2->setText("Data:" + lb + "uno" + lb + lb + "Data: due" + lb + "fine"); });
+    auto* edit = p.Text2->findChild<QTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    // What the widget really shows selected, and what the box reads back.
+    const auto check = [&](const QString& term, const QString& shown) {
+        SCOPED_TRACE(term.toStdString());
+        const int at = int(p.Text2->text().indexOf(term));
+        ASSERT_GE(at, 0);
+        act([&] {
+            p.Text2->setSelStart(at);
+            p.Text2->setSelLength(int(term.size()));
+        });
+        EXPECT_EQ(edit->textCursor().selectedText(), shown);
+        EXPECT_EQ(p.Text2->selStart(), at);
+        EXPECT_EQ(p.Text2->selLength(), term.size());
+        EXPECT_EQ(p.Text2->selText(), term);
+    };
+    check("due", "due");
+    check("fine", "fine");
+    check("e" + lb + "fine", QString("e") + QChar::ParagraphSeparator + "fine");
+    check(lb + lb + "Data", QString(2, QChar::ParagraphSeparator) + "Data");
+
+    // A selection the user makes in the widget reads back in the text's terms.
+    QTextCursor c = edit->textCursor();
+    c.setPosition(6);
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+    EXPECT_EQ(p.Text2->selText(), "uno");
+    EXPECT_EQ(p.Text2->selStart(), 7);
+    // Past the end, the selection stops at the end.
+    act([&] {
+        p.Text2->setSelStart(int(p.Text2->text().size()) - 2);
+        p.Text2->setSelLength(50);
+    });
+    EXPECT_EQ(p.Text2->selText(), "ne");
+}
+
+TEST(BoxText, AMarkAfterABlankStaysWithItsWord)
+{
+    const QString nb(QChar(0x00A0));
+    const std::pair<QString, QString> cases[] = {
+        {"Vuoi ridurre la finestra ?", "Vuoi ridurre la finestra" + nb + "?"},
+        {"Attenzione !\r\nVuoi uscire ?", "Attenzione" + nb + "!\nVuoi uscire" + nb + "?"},
+        {"Ultimo articolo !", "Ultimo articolo" + nb + "!"},
+        {"Domanda?  ", "Domanda?  "},
+        {"?", "?"},
+        {" ?", " ?"},
+        {"a  ?", "a  ?"}, // two blanks: the design's spacing stays
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(boxShownText(in), out) << qPrintable(in);
 }
 
 TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)

@@ -7,6 +7,8 @@
 #include "books/book_content.h"
 #include "books/platone.h"
 #include "kit.h"
+#include <QRegularExpression>
+#include <map>
 
 using namespace vt;
 using namespace vt::test;
@@ -111,6 +113,79 @@ TEST(PlatoPages, TitlesHeadersAndKeywordWords)
                 found = found || text.join(" ").contains(QString::fromUtf8(w));
             EXPECT_TRUE(found) << p.number;
         }
+}
+
+TEST(PlatoPages, TheWholeApologyInOrder)
+{
+    // Each page opens where the page before ends, from the opening of the
+    // defence (17a) to its last words (42a); page 22 closes with our note.
+    struct Row {
+        int page;
+        const char *first, *last;
+    };
+    const Row rows[] = {
+        {1, "Che impressione abbiano", "dire il vero."},
+        {2, "Prima di tutto,", "e bisogna difendersi."},
+        {3, "Riprendiamo dunque da", "so, o Ateniesi."},
+        {4, "Qualcuno di voi", "a molti altri."},
+        {5, "Da allora andai", "quanto a sapienza»."},
+        {6, "Per questo io", "altre nuove divinità»."},
+        {7, "Tale è l'accusa;", "mi trascini qui."},
+        {8, "Dicci ancora, Meleto,", "e con forza»."},
+        {9, "Ebbene, Meleto, per", "mio modo consueto."},
+        {10, "C'è qualcuno al", "fermi a me."},
+        {11, "Forse qualcuno potrebbe", "non si sa?"},
+        {12, "Io, o cittadini,", "morire molte volte."},
+        {13, "Non fate rumore,", "la mia povertà."},
+        {14, "Forse potrebbe sembrare", "vi saranno testimoni."},
+        {15, "Credete dunque che", "Meleto e Anito."},
+        {16, "I corrotti stessi", "e per voi."},
+        {17, "Del non indignarmi,", "dissipare grandi calunnie."},
+        {18, "Convinto dunque di", "degni di fede."},
+        {19, "Per non molto", "stiano come devono."},
+        {20, "Quanto al seguito,", "qualcosa di buono."},
+        {21, "Riflettiamo anche in", "che si dice."},
+        {22, "Ma anche voi,", "rivelato agli uomini."},
+    };
+    const auto& pages = content::platoBook().pages;
+    int total = 0;
+    for (const Row& r : rows) {
+        const content::BookPage& p = pages[size_t(r.page)];
+        QStringList blocks;
+        for (const QStringList* b : {&p.label3, &p.label5, &p.label7})
+            if (!b->join("").isEmpty())
+                blocks << b->join(" ");
+        // Pages 1 to 20 fill all three blocks, 21 and 22 the first two.
+        EXPECT_EQ(blocks.size(), r.page <= 20 ? 3 : 2) << r.page;
+        const QString text = blocks.join(" ").simplified();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(r.first))) << r.page;
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(r.last))) << r.page;
+        total += int(text.size());
+    }
+    // The whole text, not a summary: some 57,000 characters.
+    EXPECT_GT(total, 55000);
+    const QString last = (pages[22].label3 + pages[22].label5).join(" ");
+    EXPECT_TRUE(last.contains(QString::fromUtf8("chi di noi vada verso la sorte migliore, è oscuro a tutti, fuorché al dio.")));
+    // Each keyword of a page stands in the block it is laid over.
+    const std::map<QString, QString> words = {
+        {"Label19", "vero"},      {"Label29", "sbagliano"}, {"Label35", "compenso"},
+        {"Label21", "migliori"},  {"Label28", "sapere"},    {"Label20", "morire"},
+        {"Label34", "mandarvi un altro"}, {"Label23", "voce"}, {"Label33", "speranza"},
+        {"Label38", "Museo"},     {"Label30", "religione"},
+    };
+    static const QRegularExpression letter(QStringLiteral("\\w"));
+    int laid = 0;
+    for (const content::BookPage& p : pages)
+        for (const auto& [label, block] : p.over) {
+            const QStringList& lines = block == "Label3" ? p.label3 : block == "Label5" ? p.label5 : p.label7;
+            const QString word = words.at(label);
+            const QString text = lines.join("\n");
+            const qsizetype at = text.indexOf(word);
+            ASSERT_GE(at, 0) << label.toStdString() << " on page " << p.number;
+            EXPECT_FALSE(at > 0 && letter.match(text.mid(at - 1, 1)).hasMatch()) << label.toStdString();
+            ++laid;
+        }
+    EXPECT_EQ(laid, 11);
 }
 
 TEST_F(PlatoTest, WalkToTheClosingPageAndBack)
@@ -247,6 +322,7 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
     ASSERT_EQ(programs_->keys.size(), 1u);
     EXPECT_EQ(programs_->keys[0], "(748){Enter}");
 
+    settings_->values["web/site"] = "https://www.example.org/";
     for (const char* typed : {"22", "23"}) {
         if (QString(typed) == "23") {
             click("Platone.Image1");
@@ -257,7 +333,7 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
         answer(Yes);
         click("Platone.Image81");
         EXPECT_EQ(browser_->navigated.back().first,
-                  app::SitePageAddress(QString("/public/Numero.asp?Numero=%1").arg(QString(typed) == "22" ? 3000 : 553)));
+                  QString("https://www.example.org/public/Numero.asp?Numero=%1").arg(QString(typed) == "22" ? 3000 : 553));
     }
     const size_t navigated = browser_->navigated.size();
     answer(Cancel);
@@ -269,13 +345,13 @@ TEST_F(PlatoTest, ArticleLinksAndKeywords)
     ASSERT_TRUE(visible("Platone.Label19"));
     answer(Yes);
     click("Platone.Label19");
-    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/public/Numero.asp?Numero=1900"));
+    EXPECT_EQ(browser_->navigated.back().first, "https://www.example.org/public/Numero.asp?Numero=1900");
     // The Gospel question from page 13.
     goTo("13");
     answer(Yes);
     click("Platone.Label34");
     EXPECT_TRUE(lastBox().text.startsWith("Vuoi visualizzare il vangelo di S.Giovanni ?"));
-    EXPECT_EQ(browser_->navigated.back().first, app::SitePageAddress("/SGiovanni.htm"));
+    EXPECT_EQ(browser_->navigated.back().first, "https://www.example.org/SGiovanni.htm");
     // "compenso" on page 3.
     goTo("3");
     advance(30);
@@ -395,4 +471,54 @@ TEST_F(PlatoTest, SearchFromTheCoverTheClosingPageAndPage3)
     expectPage(3);
     EXPECT_EQ(as<Control>(cmd(3))->left(), 240);
     EXPECT_TRUE(visible("Platone.Label35"));
+}
+
+TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
+{
+    auto bottom = [](Label* l) {
+        const QString t = l->drawnText();
+        if (t.trimmed().isEmpty())
+            return -1;
+        const std::optional<QRectF> r = l->lineOf(int(t.size()) - 1);
+        return r ? l->top() + int(std::lround(r->bottom() * TwipsPerPixel)) : -1;
+    };
+    const int buttons = as<Control>(cmd(2))->top();
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
+        goTo(QString::number(n));
+        Label* l3 = w().Label3;
+        Label* l5 = w().Label5;
+        Label* l7 = w().Label7;
+        // The three blocks overlap in the design: each ends above where the
+        // next one's text begins (a hair of one pixel allowed), and the last
+        // ends above the buttons.
+        EXPECT_LE(bottom(l3), l5->top() + TwipsPerPixel * 2);
+        if (n <= 20) {
+            EXPECT_GT(bottom(l7), l7->top());
+            EXPECT_LE(bottom(l5), l7->top());
+            EXPECT_LE(bottom(l7), buttons);
+        } else {
+            EXPECT_LE(bottom(l5), buttons);
+        }
+        // The "^" of the last page stands beside the text, over no word of it.
+        if (n == 22) {
+            auto* caret = as<Label>("Platone.Label36");
+            const std::optional<QRectF> first = l5->lineOf(int(l5->drawnText().indexOf("Questo")));
+            ASSERT_TRUE(first.has_value());
+            EXPECT_GE(l5->top() + int(first->top() * TwipsPerPixel), caret->top() + caret->height() - 2 * TwipsPerPixel);
+        }
+        // Each keyword label of the page lies over its own word.
+        for (const auto& [label, block] : book().pages[size_t(n)].over) {
+            auto* word = as<Label>("Platone." + label);
+            auto* text = as<Label>("Platone." + block);
+            ASSERT_TRUE(word->visible()) << label.toStdString();
+            const qsizetype at = text->drawnText().indexOf(word->caption());
+            const std::optional<QRectF> r = text->rangeOf(int(at), int(word->caption().size()));
+            ASSERT_TRUE(r.has_value()) << label.toStdString();
+            const QRect spot(text->left() + int(r->left() * TwipsPerPixel), text->top() + int(r->top() * TwipsPerPixel),
+                             int(r->width() * TwipsPerPixel), int(r->height() * TwipsPerPixel));
+            const QRect cover(word->left(), word->top(), word->width(), word->height());
+            EXPECT_TRUE(cover.adjusted(-30, -30, 30, 30).contains(spot)) << label.toStdString();
+        }
+    }
 }

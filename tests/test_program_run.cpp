@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +19,9 @@ struct ChildRun {
     QString errors;
 };
 
-ChildRun runProgram(const QString& road, int screenWidth, int screenHeight)
+// The child's home with its folders and a screen of the given size.
+QProcessEnvironment childEnvironment(const QString& h, const QString& road, int screenWidth, int screenHeight)
 {
-    QTemporaryDir home;
-    const QString h = home.path();
     for (const char* d : {"data", "config", "cache", "runtime"})
         QDir(h).mkpath(d);
     QFile::setPermissions(h + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -41,9 +43,15 @@ ChildRun runProgram(const QString& road, int screenWidth, int screenHeight)
     env.insert("XDG_RUNTIME_DIR", h + "/runtime");
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName());
     env.insert("VITALORA_ROAD", road);
+    return env;
+}
+
+ChildRun runProgram(const QString& road, int screenWidth, int screenHeight)
+{
+    QTemporaryDir home;
     QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(h);
+    p.setProcessEnvironment(childEnvironment(home.path(), road, screenWidth, screenHeight));
+    p.setWorkingDirectory(home.path());
     p.start(QStringLiteral(VITALORA_PROGRAM), {});
     ChildRun r;
     r.finished = p.waitForStarted(10000) && p.waitForFinished(30000);
@@ -79,4 +87,50 @@ TEST(ProgramRun, EveryWayOutOfTheControlPanelEndsTheRunCleanly)
             EXPECT_FALSE(r.crashed) << r.errors.toStdString();
             EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString(); // 3: a step missed its target
         }
+}
+
+// The body section's OK writes the card at once: the program killed right
+// after it (no exit, nothing saved on the way out) keeps what the OK reported.
+TEST(ProgramRun, AKillRightAfterTheBodyOkLosesNothingItReported)
+{
+    QTemporaryDir home;
+    const QString road = QStringLiteral(
+        "click Form1.Image22; type Form2.Text1 Anna; type Form2.Text2 Rossi; key Form2.Text2 13; click Form2.Image16; "
+        "click Form4.Image5; click Form4.Option2; click Form4.Option5; click Form4.Option7; "
+        "key Form4.Text1 8; type Form4.Text1 60; key Form4.Text2 8; type Form4.Text2 165; click Form4.Command2");
+    QProcess p;
+    p.setProcessEnvironment(childEnvironment(home.path(), road, 1280, 1024));
+    p.setWorkingDirectory(home.path());
+    p.start(QStringLiteral(VITALORA_PROGRAM), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+
+    const QString archive = home.path() + "/data/vitalora/vitalora/Dati.sqlite";
+    // The card's body columns, read as another program would, empty until the OK.
+    auto card = [&] {
+        QStringList out;
+        if (!QFile::exists(archive))
+            return out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "child-card");
+            db.setDatabaseName(archive);
+            db.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000");
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec("SELECT \"Nome utente\", \"Sesso\", \"Altezza\", \"Corporatura\", \"Peso\", "
+                           "\"Peso ideale\", \"Bmi\", \"Vegetariano\" FROM \"Utente\" WHERE \"Numero\" = 1") &&
+                    q.next())
+                    for (int i = 0; i < 8; ++i)
+                        out << q.value(i).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase("child-card");
+        return out;
+    };
+    const QStringList reported = {"Anna", "F", "165", "Media", "60", "56", "22", "Si"};
+    for (int waited = 0; waited < 30000 && card() != reported && p.state() == QProcess::Running; waited += 100)
+        QThread::msleep(100);
+    EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(5000);
+    EXPECT_EQ(card(), reported);
 }

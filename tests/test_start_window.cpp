@@ -113,6 +113,21 @@ TEST_F(StartWindowTest, WindowedModeIsEmptyUntilTheFirstFitTickThenFalse)
     EXPECT_TRUE(S().WindowedMode.isText() == false);
 }
 
+TEST_F(StartWindowTest, LoadedAgainOnceTheWindowedModeIsOnItLeavesItOn)
+{
+    // The panel fitted itself for several windows; the tour then brings the start window back beside it.
+    S().WindowedMode = true;
+    Form1& f = start();
+    advance(500);
+    EXPECT_EQ(S().WindowedMode, true);
+    EXPECT_TRUE(f.Timer12->enabled()) << "it still fits itself when it grows too tall";
+    act([&] { f.unload(); });
+    S().WindowedMode = false;
+    start();
+    advance(10);
+    EXPECT_EQ(S().WindowedMode, false);
+}
+
 TEST_F(StartWindowTest, MaximisedOnAScreenTallerThanTheLimitFitsOnce)
 {
     // The limit is 9825 twips: a screen of exactly that height never trips it.
@@ -200,6 +215,9 @@ TEST_F(StartWindowTest, QuotationsAndTheHiddenHotSpotOpenTheContentsWindow)
         EXPECT_EQ(win("Form5").windowState(), c.throughOpener ? 0 : 2);
         EXPECT_EQ(S().ContentsFromStart, c.throughOpener ? "True" : "");
         EXPECT_EQ(S().WindowedMode, c.throughOpener);
+        // The Plato quotation leads on to Plato's book, as the index's entry does.
+        const bool plato = QString(c.control) == "Label3";
+        EXPECT_EQ(loaded("Platone") && win("Platone").visible(), plato);
         advance(10);
         EXPECT_EQ(S().WindowedMode, false) << "the start window stays and its fit timer puts it back";
         EXPECT_TRUE(loaded("Form1"));

@@ -119,6 +119,19 @@ TEST(BodyAndMindPages, EachPageHasItsTitleAndParagraphsAndNoYears)
     }
 }
 
+TEST(BodyAndMindPages, EachBloodGroupPageStandsOnItsOwn)
+{
+    // A page may be opened alone, from the index or a search: none opens by
+    // pointing back to another page, and each names the theory it reports.
+    for (const char* procedure : {"TopicGruppoSanguignoTipoA", "TopicGruppoSanguignoTipoB", "TopicGruppoSanguignoTipoAB",
+                                  "TopicGruppoSanguignoTipo0"}) {
+        SCOPED_TRACE(procedure);
+        const QString first = textOf(procedure).first();
+        EXPECT_FALSE(first.contains(QString::fromUtf8("stessa teoria")));
+        EXPECT_TRUE(first.contains("gruppo sanguigno") || first.contains("gruppo B")) << qPrintable(first);
+    }
+}
+
 TEST(BodyAndMindPages, QuotedLinesStandWhereTheWorkPutsThem)
 {
     const struct {

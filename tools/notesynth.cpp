@@ -1,6 +1,6 @@
 // Writes the note wave files of the disc window and the keyboard: the twelve
 // notes in four octaves ("Do.wav" for octave 1, "Do2.wav" ... "Do4.wav") and
-// three duration samples. A plucked-string timbre: a few harmonics under a
+// the three duration samples. A plucked-string timbre: a few harmonics under a
 // quick attack and an exponential decay. 22050 Hz, 16-bit mono.
 #include <cmath>
 #include <cstdint>
@@ -64,10 +64,13 @@ int main(int argc, char** argv)
             const std::string name = std::string(stems[s]) + (octave == 1 ? "" : std::to_string(octave)) + ".wav";
             ok = write(dir + "/" + name, frequency(s, octave), 1.2) && ok;
         }
-    // Duration samples: an eighth and two quarters.
-    ok = write(dir + "/Fa1_8.wav", frequency(5, 1), 0.25) && ok;
-    ok = write(dir + "/La2_4.wav", frequency(9, 2), 0.5) && ok;
-    ok = write(dir + "/Lad1_4.wav", frequency(10, 1), 0.5) && ok;
+    // Duration samples: the note of each duration question for its length,
+    // a quarter half a second. The name tells the duration, not the octave:
+    // Fa 3 an eighth, La 1 a half note (2/4), La# 3 a quarter (1/4).
+    constexpr double Quarter = 0.5;
+    ok = write(dir + "/Fa1_8.wav", frequency(5, 3), Quarter / 2) && ok;
+    ok = write(dir + "/La2_4.wav", frequency(9, 1), Quarter * 2) && ok;
+    ok = write(dir + "/Lad1_4.wav", frequency(10, 3), Quarter) && ok;
     if (!ok)
         std::fprintf(stderr, "notesynth: cannot write into %s\n", dir.c_str());
     return ok ? 0 : 1;

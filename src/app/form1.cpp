@@ -3,6 +3,7 @@
 #include "prism.h"
 #include "biorhythm/bio1.h"
 #include "books/calz.h"
+#include "books/platone.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
 #include "ui/window_fit.h"
@@ -183,6 +184,10 @@ void Form1::onLoad()
         my.startFolder = files().currentFolder();
         my.startDrive = vt::left(my.startFolder, 2);
     });
+    // Loaded again after a window switched the windowed mode on (the tour, the contents window), this
+    // window must not switch it off: the windows fitted for it would offer the small-screen edition and
+    // the split screen without end.
+    my.windowedAtLoad = s.WindowedMode == true;
     trap([&] { s.LineBreak = CRLF; });
     trap([&] { Label2->setCaption(content::start().augustine.join(s.LineBreak.toText())); });
     trap([&] { Label3->setCaption(content::start().plato.join(s.LineBreak.toText())); });
@@ -237,6 +242,8 @@ void Form1::platoQuotation()
     s.WindowedMode = true;
     s.ContentsFromStart = "True";
     OpenContents();
+    // The quotation leads to Plato as the index's entry "Platone" does: his book.
+    form<books::Platone>().show();
 }
 
 void Form1::discCommand()
@@ -304,7 +311,7 @@ void Form1::fitTick()
         setHeight(9180);
         setWidth(12100);
         Timer12->setEnabled(false);
-    } else {
+    } else if (!my.windowedAtLoad) {
         s.WindowedMode = false;
     }
 }

@@ -32,6 +32,8 @@ public:
     struct Locals {
         Variant PrismFrameStart;
         QString startFolder, startDrive;
+        // The windowed mode was on when this window loaded: its fit timer leaves it on.
+        bool windowedAtLoad = false;
     } my;
 
     // The frame the emblem shows at a step (1 to 18).

@@ -416,24 +416,40 @@ void ReopenTour()
 
 // --- web site and book ---
 
-QString SitePageAddress(const QString& path)
+QString SitePageAddress(const QString& path, const QString& query)
 {
+    QString page = path, asked = query;
+    if (const qsizetype mark = page.indexOf('?'); mark >= 0) {
+        if (asked.isEmpty())
+            asked = page.mid(mark + 1);
+        page.truncate(mark);
+    }
     // Built from parts: the configured scheme and host, or the local copy.
     QString site = settings().value(QStringLiteral("web/site"));
     while (site.endsWith('/'))
         site.chop(1);
+    QUrl url;
     if (!site.isEmpty()) {
-        QUrl url(site);
-        if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty()) {
-            url.setPath(url.path() + path);
-            return url.toString();
-        }
+        url = QUrl(site);
+        if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+            url.setPath(url.path() + page);
+        else
+            url = QUrl();
     }
-    // The local copy keeps its pages as plain HTML files.
-    QString local = path;
-    if (local.endsWith(QLatin1String(".asp")))
-        local = local.left(local.size() - 4) + ".htm";
-    return QUrl::fromLocalFile(files().programFolder() + "/Sito" + local).toString();
+    if (url.isEmpty()) {
+        // The local copy keeps its pages as plain HTML files.
+        if (page.endsWith(QLatin1String(".asp")))
+            page = page.left(page.size() - 4) + ".htm";
+        url = QUrl::fromLocalFile(files().programFolder() + "/Sito" + page);
+    }
+    if (!asked.isEmpty())
+        url.setQuery(asked);
+    return url.toString();
+}
+
+QString ArticlePageAddress(int number)
+{
+    return SitePageAddress(QStringLiteral("/public/Numero.asp"), QStringLiteral("Numero=%1").arg(number));
 }
 
 void ShowWebSite()

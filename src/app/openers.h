@@ -48,7 +48,11 @@ void ShowWebSite();
 void OpenFootwearBook();
 // The address of a page of the work's site (the setting "web/site"); with
 // none set, the local copy of the site under the program folder's "Sito".
-QString SitePageAddress(const QString& path);
+// A query ("Numero=1183", or after a "?" in the path) stands after the
+// page's "?", never escaped into its path.
+QString SitePageAddress(const QString& path, const QString& query = {});
+// The site's page of a newspaper article, for every window that links one.
+QString ArticlePageAddress(int number);
 
 // The lira and euro converter, shown as it was left; and the system
 // calculator, started once per run.

@@ -1,6 +1,7 @@
 #include "road.h"
 #include "platform/form.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 #include <cstdio>
 #include <unistd.h>
@@ -27,6 +28,25 @@ void take(const QString& step)
         leaveRoad(step, "the window is not loaded");
     if (verb == QLatin1String("close")) {
         windowNamed(window).window()->close(); // the close box's own way
+        return;
+    }
+    if (verb == QLatin1String("type") || verb == QLatin1String("key")) {
+        // The control's name, then the text typed or the key code.
+        const QString name = target.section(' ', 0, 0), what = target.section(' ', 1);
+        QPointer<Control> box = dynamic_cast<Control*>(control(name));
+        bool isCode = true;
+        const int code = what.toInt(&isCode);
+        if (!box || (verb == QLatin1String("key") && !isCode))
+            leaveRoad(step, "no such step or control");
+        if (verb == QLatin1String("key"))
+            dispatch([box, code] { box->userKey(code); });
+        else
+            for (QChar ch : what)
+                dispatch([box, ch] {
+                    // A key may close the box's window: the rest reaches nothing.
+                    if (box)
+                        box->userType(ch);
+                });
         return;
     }
     QObject* c = control(target);

@@ -23,6 +23,30 @@ const ArchiveField* fieldByColumn(const QString& column)
     return nullptr;
 }
 
+int fieldLimit(ArchiveKind k, const QString& column)
+{
+    static const std::vector<std::pair<QString, int>> limits = {
+        {"Numero", 4},    {"Titolo", 60},   {"Sottotitolo", 90}, {"Anno", 4},  {"Paese", 90},
+        {"Autore", 60},   {"Indirizzo", 90}, {"Editore", 60},    {"Commento", 200}, {"Data", 60},
+        {"Prezzo", 10},
+    };
+    if (k != ArchiveKind::Books && column == QLatin1String("Sottotitolo"))
+        return 60;
+    if (k == ArchiveKind::Agenda && column == QLatin1String("Commento"))
+        return 60;
+    if (isPostcode(k, column))
+        return 10;
+    for (const auto& [name, limit] : limits)
+        if (column == name)
+            return limit;
+    return 0;
+}
+
+bool isPostcode(ArchiveKind k, const QString& column)
+{
+    return k == ArchiveKind::Agenda && column == QLatin1String("Anno");
+}
+
 QString archiveDatabase(ArchiveKind k)
 {
     switch (k) {
@@ -101,12 +125,18 @@ std::optional<QString> checkedFieldName(const QString& upper)
     return std::nullopt;
 }
 
-std::optional<Criterion> searchCriterion(const QString& column, const QString& typed)
+std::optional<Criterion> searchCriterion(const QString& column, const QString& typed, bool postcode)
 {
     const ArchiveField* f = fieldByColumn(column);
     if (!f)
         return std::nullopt;
     const QString quotedColumn = '"' + QString::fromLatin1(f->column) + '"';
+    if (postcode) {
+        static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
+        if (!digits.match(typed).hasMatch())
+            return std::nullopt;
+        return Criterion{quotedColumn + " = ?", typed.trimmed()};
+    }
     if (f->numeric) {
         static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+(\\.\\d+)?\\s*$"));
         if (!number.match(typed).hasMatch())

@@ -22,6 +22,14 @@ struct ArchiveField {
 const std::vector<ArchiveField>& archiveFields();
 const ArchiveField* fieldByColumn(const QString& column); // exact name, null when none
 
+// A field's greatest length in an archive's table, as its field help tells
+// it (0: none). The other archives' names have their own: Via, Complesso and
+// Regista 60 where Sottotitolo is 90, Web Internet 60 where Commento is 200;
+// the agenda's Cap. takes a postcode's digits.
+int fieldLimit(ArchiveKind k, const QString& column);
+// The agenda keeps its postcode in the Anno column, as text of digits.
+bool isPostcode(ArchiveKind k, const QString& column);
+
 // The database file (without extension) and the table of each archive.
 QString archiveDatabase(ArchiveKind k);
 QString archiveTable(ArchiveKind k);
@@ -48,7 +56,8 @@ struct Criterion {
     QString where;
     QVariant value;
 };
-std::optional<Criterion> searchCriterion(const QString& column, const QString& typed);
+// A postcode matches its digits exactly, as text.
+std::optional<Criterion> searchCriterion(const QString& column, const QString& typed, bool postcode = false);
 
 // A typed query, parsed and never pasted into SQL: an optional
 // "Select * From <table> where ", a bracketed field of the twelve, "<", "="

@@ -313,7 +313,11 @@ void Form11::buildStrip()
     strip(43, 1560, 7400, 8655, 420, "comandi.svg");
     area(19, 1560, 7400, 1280, 375, [this] { OpenSearchPage(); });
     area(49, 2940, 7400, 1195, 375, [this] { OpenTotalPage(); });
-    area(25, 4515, 7400, 1335, 375, [this] { RestartArchive(); });
+    // "Rinnova" is the New command: pending grid edits are asked for first.
+    area(25, 4515, 7400, 1335, 375, [this] {
+        if (image(18)->onClick)
+            image(18)->onClick();
+    });
     area(23, 5880, 7400, 1455, 495, [] {});
     area(50, 7560, 7400, 1260, 375, [this] { OpenSortPage(); });
     area(18, 8880, 7400, 1335, 375, [this] { Picture2->setVisible(!Picture2->visible()); });
@@ -580,7 +584,6 @@ void Form11::wireCard()
         app::OpenContentsGridHint();
         encyclopedia::TopicBenessereDefinizione();
     };
-    image(18)->onClick = [this] { RestartArchive(); };
     image(14)->onClick = [this] { ShowGridView1(); };
     label(24)->onClick = [this] { ShowGridView1(); };
     Picture3->onClick = [this] { ShowGridView1(); };

@@ -67,15 +67,19 @@ void Form11::buildDataGrid()
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
     DataGrid1->onDirty = [] { state().GridDirty = "Si"; };
+    DataGrid1->maxLengthOf = [this](const QString& column) { return kind_ ? fieldLimit(*kind_, column) : 0; };
     // A number field keeps numbers: the grid writes them with a point, the
     // card with a comma; an empty cell is no value.
-    DataGrid1->valueOf = [](const QString& column, const QString& typed) -> QVariant {
+    DataGrid1->valueOf = [this](const QString& column, const QString& typed) -> QVariant {
         const ArchiveField* f = fieldByColumn(column);
         if (!f || !f->numeric)
             return typed;
         const QString t = typed.trimmed();
         if (t.isEmpty())
             return QVariant();
+        if (kind_ && isPostcode(*kind_, column))
+            return t; // its digits as typed
+
         bool ok = false;
         const double point = t.contains(',') ? 0 : t.toDouble(&ok);
         if (ok && std::isfinite(point))

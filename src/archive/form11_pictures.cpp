@@ -184,7 +184,7 @@ void Form11::OpenPicture()
     // A picture belongs to a card: a saved one or the new one.
     if (!view_ || (!newCard_ && (view_->eof() || view_->bof())))
         return;
-    const QString path = fileDialogs().openFile(QStringLiteral("Apri"), Filter);
+    const QString path = fileDialogs().openPicture(QStringLiteral("Apri"), Filter);
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -206,7 +206,7 @@ void Form11::OpenPicture()
     earlierPicture_ = shownPicture_;
     earlierOf_ = newCard_ || view_->eof() || view_->bof() ? -1 : view_->field(QStringLiteral("Rid")).toLong();
     const QString earlier = pictureFromData(shownPicture_);
-    image(20)->setPicture(earlier.isEmpty() ? Pictures + "icona_vuota.svg" : earlier);
+    image(20)->setPicture(earlier.isEmpty() ? Pictures + "icona_ripristina.svg" : earlier);
     image(20)->setVisible(true);
     showPicture(bytes);
     pendingPicture_ = bytes;

@@ -7,6 +7,7 @@
 #include "encyclopedia/topics.h"
 #include "euro_numbers.h"
 #include "platform/trap.h"
+#include <QRegularExpression>
 
 namespace vt::archive {
 
@@ -62,11 +63,18 @@ void Form11::bindArchive(ArchiveKind k, const QStringList& sample)
         QVariantMap values;
         for (const ArchiveField& f : archiveFields()) {
             const QString t = boxes[f.box - 1];
-            auto n = f.numeric ? readCardNumber(t) : std::nullopt;
+            const bool number = f.numeric && !isPostcode(k, QString::fromLatin1(f.column));
+            auto n = number ? readCardNumber(t) : std::nullopt;
             values[QString::fromLatin1(f.column)] = n ? QVariant(*n) : QVariant(t);
         }
         store_->addNew(values);
     }
+    // Each box takes no more than its field holds; a missing box is told by showRecord.
+    for (const ArchiveField& f : archiveFields())
+        try {
+            text(f.box)->setMaxLength(fieldLimit(k, QString::fromLatin1(f.column)));
+        } catch (const Failure&) {
+        }
     view_ = std::make_unique<data::RecordSource>(archiveDatabase(k));
     view_->setRecordSource(viewSql());
     view_->refresh();
@@ -121,22 +129,29 @@ void Form11::SaveCard()
     guarded([&] {
         QVariantMap values;
         for (const ArchiveField& f : archiveFields()) {
+            const QString column = QString::fromLatin1(f.column);
             const QString t = text(f.box)->text();
+            const QString trimmed = t.trimmed();
             QVariant v = t;
-            if (f.numeric && !t.trimmed().isEmpty()) {
-                auto n = readCardNumber(t);
-                if (!n && f.box != 3) {
-                    msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.")
-                               .arg(QString::fromLatin1(f.column)),
-                           48, QStringLiteral("Errore"));
-                    return;
-                }
-                if (n)
-                    v = *n;
+            const auto refuse = [&](const QString& name) {
+                msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(name),
+                       48, QStringLiteral("Errore"));
+            };
+            if (isPostcode(*kind_, column)) {
+                // A postcode keeps its digits as typed, leading zeros too.
+                static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+                if (!digits.match(trimmed).hasMatch())
+                    return refuse(QStringLiteral("Cap"));
+                v = trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+            } else if (f.numeric && !trimmed.isEmpty()) {
+                const auto n = readCardNumber(t);
+                if (!n)
+                    return refuse(column);
+                v = *n;
             } else if (f.numeric) {
                 v = QVariant();
             }
-            values[QString::fromLatin1(f.column)] = v;
+            values[column] = v;
         }
         addPictureTo(values);
         qint64 rid = 0;
@@ -334,7 +349,7 @@ void Form11::Search()
         Combo1->setFocus();
         return;
     }
-    const std::optional<Criterion> c = searchCriterion(*checked, text(13)->text());
+    const std::optional<Criterion> c = searchCriterion(*checked, text(13)->text(), isPostcode(*kind_, *checked));
     if (!c) {
         msgBox(fieldByColumn(*checked)->numeric
                    ? QStringLiteral("Per questo campo bisogna immettere un numero (con il punto per i decimali).")

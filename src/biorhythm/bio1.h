@@ -62,6 +62,7 @@ public:
     void openHelpPage(const QString& title);
     void openSettings();       // mnuSettaggio.Click
     void openWizard(bool birth); // Label90.Click, Label78.Click
+    void endDateWizard();        // a typed date takes the place of the wizard's steps
     void panelBack();    // Command2.Click
     void panelClose();   // Command3.Click
     void panelForward(); // Command4.Click

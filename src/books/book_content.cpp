@@ -61,6 +61,11 @@ Book loadBook(const QString& file)
                 p.over.emplace_back(pair[0], pair[1]);
             }
         p.titleTop = optionalNumber(v, "titleTop", -1);
+        if (keys.contains("textSize")) {
+            p.textSize = v["textSize"].real();
+            if (p.textSize < 6 || p.textSize > 24)
+                v["textSize"].fail(QStringLiteral("not a text size"));
+        }
         b.pages.push_back(std::move(p));
     }
     if (b.pages.empty())

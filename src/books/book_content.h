@@ -28,6 +28,9 @@ struct BookPage {
     // Word labels laid over their own word in a text block: label, block.
     std::vector<std::pair<QString, QString>> over;
     int titleTop = -1; // where the page moves the title, -1 where it does not
+    // The point size of the page's text blocks, where a long page needs a
+    // smaller one than the book's own to stand whole in them; 0 elsewhere.
+    double textSize = 0;
 };
 
 struct Book {

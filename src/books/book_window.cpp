@@ -255,6 +255,15 @@ void BookWindow::fillPage(int page)
             l7->setCaption(p.label7.join(lb));
     if (!p.label4.isEmpty())
         Label4->setCaption(p.label4);
+    for (const QString& n : traits_.sizedBlocks)
+        if (auto* l = dynamic_cast<Label*>(item(n))) {
+            FontSpec f = l->font();
+            const double size = p.textSize > 0 ? p.textSize : traits_.blockSize;
+            if (f.size != size) {
+                f.size = size;
+                l->setFont(f);
+            }
+        }
     for (const QString& n : p.shown)
         if (Control* c = item(n))
             c->setVisible(true);
@@ -700,9 +709,7 @@ void BookWindow::articleLink()
         for (const BookTraits::Article& a : traits_.articles)
             trap([&] {
                 if (a.title == title)
-                    browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp?Numero=") +
-                                                            QString::number(a.number)),
-                                       true);
+                    browser().navigate(app::ArticlePageAddress(a.number), true);
             });
     }
 }

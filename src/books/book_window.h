@@ -31,6 +31,10 @@ struct BookTraits {
     // ClearPageItems: what it hides, in order, and where it puts the title.
     QStringList clearHides;
     int clearTitleTop = 260;
+    // The text blocks whose point size a page may set (BookPage::textSize),
+    // and their own size, which every other page gives back.
+    QStringList sizedBlocks;
+    double blockSize = 9.75;
     // Labels that the page refresh hides except on the pages of their titles.
     struct Keyword {
         QString label;

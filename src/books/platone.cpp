@@ -64,6 +64,7 @@ BookTraits makeTraits()
     t.coverHeader = CoverHeader;
     t.coverReturnTop = 240;
     t.coverIconTop = 420;
+    t.sizedBlocks = {"Label3", "Label5"};
     t.clearHides = {"Image6", "Line9", "Image3", "Image81", "Label19", "Label20", "Label21", "Label23", "Label28",
                     "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36", "Label38"};
     t.clearTitleTop = 260;
@@ -629,7 +630,7 @@ void Platone::offerArticle(int number)
                     throw Failure("keys not delivered");
             });
     } else if (answer == Yes) {
-        trap([&] { browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp?Numero=%1").arg(number)), true); });
+        trap([&] { browser().navigate(app::ArticlePageAddress(number), true); });
     }
 }
 

@@ -42,6 +42,7 @@ BookTraits makeTraits()
     t.coverItems = {"Image6", "Image2", "Line9", "Label31", "Label32"};
     t.coverReturnTop = 240;
     t.coverIconTop = 420;
+    t.sizedBlocks = {"Label3", "Label5", "Label4"};
     t.clearHides = QStringList{"Image6", "Line9", "Image2", "Image81", "Label4", "Label31", "Label32", "Image17"} +
                    range("Image", 50, 59);
     t.clearTitleTop = 260;

@@ -1,19 +1,12 @@
 #include "article_links.h"
+#include "newspaper/article_store.h"
+#include "newspaper/news1.h"
 #include "platform/content.h"
 
 namespace vt::content {
 
 ArticleLinks readArticleLinks(const Value& f)
 {
-    const Value titles = f["articleTitles"];
-    std::map<int, QString> articleTitle;
-    for (const QString& key : titles.keys()) {
-        bool ok = false;
-        const int n = key.toInt(&ok);
-        if (!ok || n < 0 || n > 3653)
-            titles[key].fail(QStringLiteral("not an article number"));
-        articleTitle[n] = titles[key].text();
-    }
     const Value tooltips = f["tooltips"];
     ArticleLinks out;
     for (const Value& v : f["links"].items()) {
@@ -31,14 +24,8 @@ ArticleLinks readArticleLinks(const Value& f)
         // Every guarded link places the icon.
         if (l.guarded && !l.left)
             v["left"].fail(QStringLiteral("missing on a guarded link"));
-        if (tooltips.keys().contains(l.title)) {
-            l.tooltip = tooltips[l.title].text();
-        } else {
-            l.tooltip = QStringLiteral("Vedi anche n°%1").arg(l.article);
-            const auto t = articleTitle.find(l.article);
-            if (t != articleTitle.end())
-                l.tooltip += " -> " + t->second;
-        }
+        if (tooltips.keys().contains(l.title))
+            l.fixedTooltip = tooltips[l.title].text();
         if (!out.byTitle.emplace(l.title, l).second)
             v["title"].fail(QStringLiteral("twice in the table"));
     }
@@ -49,6 +36,21 @@ const ArticleLinks& articleLinks()
 {
     static const ArticleLinks record = readArticleLinks(Value::file(QStringLiteral("article_links")));
     return record;
+}
+
+QString ArticleLink::tooltip() const
+{
+    if (!fixedTooltip.isEmpty())
+        return fixedTooltip;
+    QString out = QStringLiteral("Vedi anche n°%1").arg(article);
+    if (const vt::newspaper::ArticleRecord* r = vt::newspaper::News1::articles().find(QString::number(article))) {
+        QString title = r->title;
+        while (title.endsWith(' '))
+            title.chop(1);
+        if (!title.isEmpty())
+            out += QStringLiteral(" -> ") + title;
+    }
+    return out;
 }
 
 const ArticleLink* ArticleLinks::find(const QString& title) const

@@ -1,9 +1,10 @@
 #pragma once
 // article_links.json: the newspaper article linked to each encyclopedia page
 // title, with where the pane's newspaper icon stands and what its tooltip
-// says. The titles of the articles that the tooltips name are carried as far
-// as the work gives them; a link whose article title is not known names the
-// article by its number alone. Read once.
+// says. The tooltip names the article with its title as the newspaper's
+// article store holds it (a supplied article file fills the titles the work
+// does not carry); an article without a title is named by its number alone.
+// Read once.
 #include <QString>
 #include <map>
 #include <optional>
@@ -18,7 +19,9 @@ struct ArticleLink {
     int click = 0;          // the article the link opens
     std::optional<int> left; // the icon's Left in twips; none keeps it
     bool guarded = false;   // acts only once until a title without a link is looked up
-    QString tooltip;
+    QString fixedTooltip;   // the work's own wording, where it gives one
+    // "Vedi anche n°" & number & " -> " & the article's title.
+    QString tooltip() const;
 };
 
 struct ArticleLinks {

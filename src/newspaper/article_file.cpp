@@ -207,6 +207,13 @@ std::variant<ArticleCollection, QString> readArticles(const QByteArray& json, co
                     return QStringLiteral("il collegamento %2 dell'articolo %1 non indica un articolo precedente").arg(n, l);
                 r.link = l;
             }
+            if (k.linksAll && !r.link) {
+                const ArticleStore& st = builtIn.stores()[size_t(s)];
+                return QStringLiteral("l'articolo %1 non ha collegamento: ogni articolo da %2 a %3 ne ha uno")
+                    .arg(n)
+                    .arg(st.first)
+                    .arg(st.last);
+            }
             if (const auto code = k.linkOfCode.find(r.category);
                 code != k.linkOfCode.end() && e.link && *e.link != code->second)
                 return QStringLiteral("l'articolo %1 della categoria %2 deve avere il collegamento %3")
@@ -242,10 +249,17 @@ std::variant<ArticleCollection, QString> readArticles(const QByteArray& json, co
         std::map<QString, int> perCode;
         QHash<QString, QString> byDate;
         int finalBlanks = 0;
+        const ArticleRecord* higher = nullptr; // the next number held, stored just before
         for (const ArticleRecord& carried : builtIn.records(s)) {
             if (carried.marksLink)
                 continue; // the number's other record counts for it
             const ArticleRecord& r = merged[carried.number];
+            if (k.datesRiseBut && higher && !r.date.isEmpty() && !higher->date.isEmpty() &&
+                !k.datesRiseBut->contains(r.number) && *dateOf(r.date) > *dateOf(higher->date))
+                return QStringLiteral("l'articolo %1 ha la data %2, posteriore a quella dell'articolo %3 (%4): "
+                                      "le date crescono con il numero")
+                    .arg(r.number, r.date, higher->number, higher->date);
+            higher = &r;
             if (!r.category.isEmpty())
                 ++perCode[r.category];
             if (r.title.endsWith(' '))

@@ -99,6 +99,12 @@ StoreChecks readChecks(const Value& c)
     k.distinctDates = has(c, "distinctDates") && c["distinctDates"].text() == QLatin1String("yes");
     k.linksOpen = has(c, "linksOpen") && c["linksOpen"].text() == QLatin1String("yes");
     k.linksBelow = has(c, "linksBelow") && c["linksBelow"].text() == QLatin1String("yes");
+    k.linksAll = has(c, "linksAll") && c["linksAll"].text() == QLatin1String("yes");
+    if (has(c, "datesRiseBut")) {
+        k.datesRiseBut.emplace();
+        for (const Value& n : c["datesRiseBut"].items())
+            k.datesRiseBut->insert(QString::number(n.number()));
+    }
     if (has(c, "linkOfCode"))
         for (const QString& code : c["linkOfCode"].keys())
             k.linkOfCode[code] = c["linkOfCode"][code].text();

@@ -34,6 +34,10 @@ struct StoreChecks {
     std::optional<int> finalBlankCount; // how many do, where only counted
     bool linksOpen = false; // links beyond the carried ones may be supplied
     bool linksBelow = false; // a supplied link names a lower number
+    bool linksAll = false; // every record has a link
+    // Where given, each record's date lies before that of the next number
+    // held, but for the records named here.
+    std::optional<QSet<QString>> datesRiseBut;
     std::map<QString, QString> linkOfCode; // every record of the code links this article
     QHash<QString, int> titleLengths, textLengths;
     QHash<QString, QString> textBegins;

@@ -46,6 +46,9 @@ const CategoryTable& categories()
                     c.leftOut.push_back(n.number());
                 for (const Value& n : v["added"].items())
                     c.added.push_back(n.number());
+                if (v.keys().contains("oldestLast"))
+                    for (const Value& n : v["oldestLast"].items())
+                        c.oldestLast.push_back(n.number());
             }
             t.rows.push_back(c);
         }
@@ -99,7 +102,16 @@ QStringList builtInTitleList(const Category& c, const ArticleCollection& article
             title.chop(1);
         entries.push_back({dateKey(r->date), n, QString::number(n) + QStringLiteral("  ") + title});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    // Undated articles that the list is known to end with come last, in that order.
+    auto tail = [&c](const Entry& e) -> int {
+        if (e.date != 0)
+            return 0;
+        const auto it = std::find(c.oldestLast.begin(), c.oldestLast.end(), e.number);
+        return it == c.oldestLast.end() ? 0 : int(it - c.oldestLast.begin()) + 1;
+    };
+    std::sort(entries.begin(), entries.end(), [&tail](const Entry& a, const Entry& b) {
+        if (tail(a) != tail(b))
+            return tail(a) < tail(b);
         return a.date != b.date ? a.date > b.date : a.number > b.number;
     });
     QStringList out;

@@ -18,6 +18,9 @@ struct Category {
     QString count; // what the count box shows after the list is filled
     bool inCategoryField = false, inSelectionList = false;
     std::vector<int> leftOut, added; // the built-in list's differences from its code's articles
+    // The oldest articles of the list, in the order it ends with them, where
+    // their dates are not known (their numbers do not follow their dates).
+    std::vector<int> oldestLast;
 };
 
 struct CategoryTable {

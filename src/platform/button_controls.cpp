@@ -15,7 +15,17 @@ CommandButton::CommandButton(Form* f, QWidget* c, const QString& n, int i)
     : Control(f, c, n, i), button_(new QPushButton(this))
 {
     forwardMouse(button_);
+    // A focused button answers Return as a click, as it does Space.
+    button_->setAutoDefault(true);
     QObject::connect(button_, &QPushButton::clicked, this, [this] { dispatch([this] { fire(onClick); }); });
+}
+bool CommandButton::userKey(int keyCode, int shift)
+{
+    if (!Control::userKey(keyCode, shift))
+        return false;
+    if (keyCode == Key::Return || keyCode == Key::Space)
+        userClick();
+    return true;
 }
 void CommandButton::setCaption(const QString& s)
 {

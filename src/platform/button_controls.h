@@ -23,6 +23,8 @@ public:
     bool isDefault = false, isCancel = false;
     void setBackColor(quint32 c) override;
     void setForeColor(quint32 c) override;
+    // Return and Space on the focused button click it, as its widget does.
+    bool userKey(int keyCode, int shift = 0) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vt {
 
@@ -234,13 +235,75 @@ std::vector<double> PaintedChart::numbers() const
     return out;
 }
 
+double PaintedChart::plotWidth() const
+{
+    return double(width()) - 2 * Margin - (legend_ && labelsShown_ ? LegendWidth : 0);
+}
+
 QRectF PaintedChart::plotArea() const
 {
     QRectF r(rect());
-    r.adjust(Margin, TitleHeight + 4, -Margin, -LabelBand);
+    r.adjust(Margin, TitleHeight + 4, -Margin, -std::max(LabelBand, labelLayout().band));
     if (legend_ && labelsShown_)
         r.setRight(r.right() - LegendWidth);
     return r;
+}
+
+namespace {
+
+// The label on one line, or broken at the blank that makes its longer line
+// shortest; none when a line is still wider than the room.
+std::optional<QStringList> fitLabel(const QString& label, const QFontMetricsF& fm, double room)
+{
+    if (fm.horizontalAdvance(label) <= room)
+        return QStringList{label};
+    std::optional<QStringList> best;
+    double bestWidth = 0;
+    for (qsizetype i = label.indexOf(QLatin1Char(' ')); i > 0; i = label.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = label.left(i).trimmed(), b = label.mid(i + 1).trimmed();
+        const double w = std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+        if (w <= room && (!best || w < bestWidth)) {
+            best = QStringList{a, b};
+            bestWidth = w;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+PaintedChart::LabelLayout PaintedChart::labelLayout() const
+{
+    LabelLayout l;
+    if (columns_.empty())
+        return l;
+    const QFontMetricsF fm(smallFont());
+    l.lineHeight = fm.height();
+    const double column = std::max(24.0, plotWidth() / double(columns_.size()));
+    auto place = [&](double room) {
+        l.lines.clear();
+        bool all = true;
+        for (const Column& c : columns_) {
+            if (std::optional<QStringList> fitted = fitLabel(c.label, fm, room))
+                l.lines.push_back(*fitted);
+            else {
+                all = false;
+                l.lines.push_back({fm.elidedText(c.label, Qt::ElideRight, room)});
+            }
+        }
+        return all;
+    };
+    l.room = column;
+    if (!place(column) && columns_.size() > 1) {
+        // Every other label one row lower: each takes its neighbours' room too.
+        l.rows = 2;
+        l.room = 2 * column - 4;
+        place(l.room);
+    }
+    for (const QStringList& lines : l.lines)
+        l.linesPerRow = std::max(l.linesPerRow, int(lines.size()));
+    l.band = 8 + l.lineHeight * l.linesPerRow * l.rows;
+    return l;
 }
 
 QFont PaintedChart::smallFont() const
@@ -252,13 +315,36 @@ QFont PaintedChart::smallFont() const
 
 double PaintedChart::labelRoom() const
 {
-    return columns_.empty() ? 0 : std::max(24.0, plotArea().width() / double(columns_.size()));
+    return columns_.empty() ? 0 : std::max(24.0, plotWidth() / double(columns_.size()));
 }
 
-QRectF PaintedChart::labelRect(const chart3d::Scene& s, std::size_t i) const
+QRectF PaintedChart::labelRect(const chart3d::Scene& s, std::size_t i) const { return labelRect(s, labelLayout(), i); }
+
+QRectF PaintedChart::labelRect(const chart3d::Scene& s, const LabelLayout& l, std::size_t i) const
 {
-    const double room = labelRoom(), h = QFontMetricsF(smallFont()).height();
-    return {s.labelAt[i].x() - room / 2, s.labelAt[i].y() + 4, room, h};
+    const double row = l.rows == 2 && i % 2 == 1 ? l.lineHeight * l.linesPerRow : 0;
+    const double h = l.lineHeight * double(i < l.lines.size() ? l.lines[i].size() : 1);
+    // As wide as its text, under its column, and never past the chart's edges.
+    const QFontMetricsF fm(smallFont());
+    double w = 0;
+    if (i < l.lines.size())
+        for (const QString& line : l.lines[i])
+            w = std::max(w, std::ceil(fm.horizontalAdvance(line)) + 2);
+    w = std::min(std::max(w, 24.0), l.room);
+    const double left = std::clamp(s.labelAt[i].x() - w / 2, 1.0, std::max(1.0, double(width()) - 1 - w));
+    return {left, s.labelAt[i].y() + 4 + row, w, h};
+}
+
+std::vector<PaintedChart::DrawnLabel> PaintedChart::drawnLabels() const
+{
+    std::vector<DrawnLabel> out;
+    if (!labelsShown_)
+        return out;
+    const chart3d::Scene s = scene();
+    const LabelLayout l = labelLayout();
+    for (std::size_t i = 0; i < l.lines.size() && i < s.labelAt.size(); ++i)
+        out.push_back({l.lines[i], labelRect(s, l, i)});
+    return out;
 }
 
 chart3d::Scene PaintedChart::scene() const { return chart3d::layout(numbers(), angle_, zoom_, plotArea()); }
@@ -328,6 +414,7 @@ void PaintedChart::paintEvent(QPaintEvent*)
         g.setFont(small);
         const QFontMetricsF fm(small);
         const double room = labelRoom();
+        const LabelLayout layout = labelLayout();
         for (std::size_t i = 0; i < columns_.size() && i < s.labelAt.size(); ++i) {
             QFont f = small;
             f.setBold(int(i) + 1 == marked_);
@@ -336,7 +423,7 @@ void PaintedChart::paintEvent(QPaintEvent*)
             const QString v = shown(columns_[i].value);
             g.drawText(QRectF(s.valueAt[i].x() - room / 2, s.valueAt[i].y() - fm.height() - 2, room, fm.height()),
                        Qt::AlignCenter, v);
-            g.drawText(labelRect(s, i), Qt::AlignCenter, fm.elidedText(columns_[i].label, Qt::ElideRight, room));
+            g.drawText(labelRect(s, layout, i), Qt::AlignHCenter | Qt::AlignTop, layout.lines[i].join(QLatin1Char('\n')));
         }
         QFont bold = font();
         bold.setBold(true);

@@ -9,6 +9,7 @@
 #include "controls.h"
 #include <QPolygonF>
 #include <QRectF>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,15 @@ public:
     QRectF titleRect() const;
     // The corner handles of the selected chart.
     std::vector<QRectF> handles() const;
+    // A column's label as drawn: its lines and the box they stand in. Labels
+    // too wide for their column break at a blank, and, when that is not
+    // enough, stand on two rows in turn, each with the room of two columns.
+    struct DrawnLabel {
+        QStringList lines;
+        QRectF box;
+    };
+    std::vector<DrawnLabel> drawnLabels() const;
+    QFont labelFont() const { return smallFont(); }
     chart3d::Scene scene() const;
 
     // Most columns a chart takes; a larger count is held to it.
@@ -124,9 +134,20 @@ private:
     enum class Drag { None, Turn, Title, Legend, Handle };
     QRectF plotArea() const;
     QFont smallFont() const;
-    // The width a column's label and value take, and where its label stands.
+    // The width a column's value takes.
     double labelRoom() const;
+    struct LabelLayout {
+        std::vector<QStringList> lines;
+        int rows = 1;      // 2: the labels stand on two rows in turn
+        double room = 0;   // the width each label may take
+        double lineHeight = 0;
+        int linesPerRow = 1;
+        double band = 0;   // the height under the plot that the labels take
+    };
+    LabelLayout labelLayout() const;
+    double plotWidth() const;
     QRectF labelRect(const chart3d::Scene& s, std::size_t i) const;
+    QRectF labelRect(const chart3d::Scene& s, const LabelLayout& l, std::size_t i) const;
     std::vector<double> numbers() const;
     void clickAt(QPointF p);
     int legendEntryAt(QPointF p) const;

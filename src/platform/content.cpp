@@ -86,6 +86,13 @@ int Value::number() const
     return int(d);
 }
 
+double Value::real() const
+{
+    if (!v_.isDouble())
+        fail(QStringLiteral("not a number"));
+    return v_.toDouble();
+}
+
 QStringList Value::lines() const
 {
     QStringList out;

@@ -29,6 +29,8 @@ public:
 
     QString text() const;
     int number() const;
+    // Any number, fractions included.
+    double real() const;
     // An array of texts.
     QStringList lines() const;
     // An array of exactly N texts.

@@ -319,6 +319,8 @@ void Control::mouseMoveEvent(QMouseEvent* e)
 void Control::forwardMouse(QWidget* inner)
 {
     inner_ = inner;
+    // Focus given to the control is its widget's, so the keys go where the program set the focus.
+    setFocusProxy(inner);
     inner->setGeometry(rect());
     watch(inner);
     // A scroll area gets its mouse events on its viewport.

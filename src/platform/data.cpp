@@ -2,10 +2,12 @@
 #include "services.h"
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <map>
 
@@ -43,10 +45,15 @@ const std::map<QString, std::vector<Column>>& knownTables()
                                                                 : QStringLiteral("TEXT")});
         }
         archive.push_back({QStringLiteral("Immagine"), QStringLiteral("BLOB")});
+        // The address book keeps its postcode in Anno, as text: "00100" stays "00100".
+        std::vector<Column> agenda = archive;
+        for (Column& c : agenda)
+            if (c.name == QLatin1String("Anno"))
+                c.type = QStringLiteral("TEXT");
         return std::map<QString, std::vector<Column>>{{QStringLiteral("Utente"), card},
                                                       {QStringLiteral("Testi"), archive},
                                                       {QStringLiteral("Dischi"), archive},
-                                                      {QStringLiteral("Agenda"), archive},
+                                                      {QStringLiteral("Agenda"), agenda},
                                                       {QStringLiteral("Video"), archive}};
     }();
     return tables;
@@ -513,10 +520,30 @@ void CardGrid::setBackColor(quint32 c)
 
 // --- data grid ---
 
+namespace {
+// The cell editor takes no more characters than its column's limit.
+class LimitedCells : public QStyledItemDelegate {
+public:
+    LimitedCells(QObject* parent, std::function<int(int)> limit) : QStyledItemDelegate(parent), limit_(std::move(limit)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            if (const int n = limit_(index.column()); n > 0)
+                line->setMaxLength(n);
+        return w;
+    }
+
+private:
+    std::function<int(int)> limit_;
+};
+} // namespace
+
 DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
 {
     forwardMouse(table_);
     setBackColor(SysColor::WindowBackground);
+    table_->setItemDelegate(new LimitedCells(table_, [this](int col) { return limitOf(col); }));
     QObject::connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (filling_)
             return;
@@ -538,6 +565,11 @@ void DataGrid::reload()
         table_->setColumnCount(int(cols.size()));
         table_->setHorizontalHeaderLabels(cols);
         const Variant keep = source_->bookmark();
+        // Other windows write the same table: the grid shows what it holds now.
+        try {
+            source_->refresh();
+        } catch (const Failure&) {
+        }
         source_->moveFirst();
         while (!source_->eof()) {
             if (!filterColumn_.isEmpty() && source_->field(filterColumn_) != filterValue_) {
@@ -589,11 +621,15 @@ void DataGrid::userEdit(int row, int col, const QString& text)
         return;
     if (!(table_->item(row, col)->flags() & Qt::ItemIsEditable))
         return;
+    const int limit = limitOf(col);
+    const QString kept = limit > 0 ? text.left(limit) : text;
     filling_ = true;
-    table_->item(row, col)->setText(text);
+    table_->item(row, col)->setText(kept);
     filling_ = false;
-    edited(row, col, text);
+    edited(row, col, kept);
 }
+
+int DataGrid::limitOf(int col) const { return maxLengthOf ? maxLengthOf(shownColumns().value(col)) : 0; }
 
 void DataGrid::edited(int row, int col, const QString& text)
 {

@@ -142,6 +142,8 @@ public:
     // The value a confirmed edit writes for a cell's text (the text itself
     // when unset).
     std::function<QVariant(const QString& column, const QString& text)> valueOf;
+    // A column's greatest length (0: none): its cells take no more at entry.
+    std::function<int(const QString& column)> maxLengthOf;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)
@@ -155,6 +157,7 @@ public:
 
 private:
     QStringList shownColumns() const;
+    int limitOf(int col) const;
     QStringList shownColumns_;
     QString filterColumn_;
     Variant filterValue_;

@@ -11,9 +11,14 @@ namespace vt {
 
 QString toQtShortcut(const QString& s)
 {
+    if (s.isEmpty())
+        return s;
+    // Compiled once: compiling both for every menu item was most of what
+    // building a window's menus cost.
+    static const QRegularExpression del(QStringLiteral("\\bDel\\b")), ins(QStringLiteral("\\bIns\\b"));
     QString t = s;
-    t.replace(QRegularExpression(QStringLiteral("\\bDel\\b")), QStringLiteral("Delete"));
-    t.replace(QRegularExpression(QStringLiteral("\\bIns\\b")), QStringLiteral("Insert"));
+    t.replace(del, QStringLiteral("Delete"));
+    t.replace(ins, QStringLiteral("Insert"));
     return t;
 }
 

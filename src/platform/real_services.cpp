@@ -31,6 +31,17 @@
 
 namespace vt {
 
+QString boxShownText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (qsizetype i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (t[i + 1] == QLatin1Char('?') || t[i + 1] == QLatin1Char('!')) &&
+            !t[i - 1].isSpace())
+            t[i] = QChar(0x00A0); // no break there: " ?" never wraps onto a line alone
+    return t;
+}
+
 namespace {
 
 // Keeps the timer scheduler still while a box is open.
@@ -46,9 +57,7 @@ public:
         ModalScope modal;
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
-        QString t = text;
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        box.setText(t);
+        box.setText(boxShownText(text));
         box.setTextFormat(Qt::PlainText);
         switch (code & 0xF0) {
         case 16: box.setIcon(QMessageBox::Critical); break;
@@ -100,9 +109,7 @@ public:
         ModalScope modal;
         QInputDialog dlg(QApplication::activeWindow());
         dlg.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
-        QString p = prompt;
-        p.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        dlg.setLabelText(p);
+        dlg.setLabelText(boxShownText(prompt));
         dlg.setTextValue(def);
         dlg.setOkButtonText(QStringLiteral("OK"));
         dlg.setCancelButtonText(QStringLiteral("Annulla"));
@@ -509,6 +516,14 @@ public:
     QString openFile(const QString& title, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    }
+    QString openPicture(const QString& title, const QString& filter) override
+    {
+        ModalScope modal;
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
     }
     QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) override
     {

@@ -18,4 +18,7 @@ std::shared_ptr<class Printer> makeRealPrinter(std::function<bool()> hasPrinter 
                                                std::function<QString()> documents = {});
 // The real player of the disc's recordings alone.
 std::shared_ptr<class Audio> makeRealAudio();
+// A box's text as the box shows it: line breaks as LF, and a question or
+// exclamation mark written after a blank kept on the line of its word.
+QString boxShownText(const QString& text);
 } // namespace vt

@@ -208,6 +208,8 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual QString openFile(const QString& title, const QString& filter) = 0;
+    // A picture to open: the dialog starts in the user's pictures folder.
+    virtual QString openPicture(const QString& title, const QString& filter) { return openFile(title, filter); }
     virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) = 0;
     // An existing folder; "" when cancelled.
     virtual QString chooseFolder(const QString& title) = 0;

@@ -457,18 +457,25 @@ void TextBox::setMaxLength(int n)
     if (line_)
         line_->setMaxLength(n > 0 ? n : 32767);
 }
-namespace {
-// Design positions count a line break as CR LF, two characters; the
-// multi-line widget holds it as one.
-int plainPosition(const QString& plain, int pos)
+// A multi-line box's text counts a line break as CR LF, two characters; its
+// widget counts one. Every position read or set goes through these two, so
+// SelStart, SelLength and SelText agree with InStr over Text.
+int TextBox::toTextPos(int widgetPos) const
 {
-    int design = 0, i = 0;
-    for (; i < int(plain.size()) && design < pos; ++i)
-        design += plain[i] == '\n' ? 2 : 1;
-    return i;
+    const QString plain = edit_->toPlainText();
+    const int w = std::clamp(widgetPos, 0, int(plain.size()));
+    return w + int(QStringView(plain).left(w).count(QLatin1Char('\n')));
 }
-int designPosition(const QString& plain, int pos) { return pos + int(plain.left(pos).count('\n')); }
-} // namespace
+int TextBox::toWidgetPos(int textPos) const
+{
+    const QString t = text();
+    const int end = std::clamp(textPos, 0, int(t.size()));
+    int w = 0;
+    for (int i = 0; i < end; ++i)
+        if (!(t[i] == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')))
+            ++w; // the CR of a CR LF is no character of the widget; a position between the two stands before the break
+    return w;
+}
 
 void TextBox::keepSelection()
 {
@@ -483,7 +490,7 @@ int TextBox::selStart() const
 {
     if (line_)
         return std::clamp(keptStart_, 0, int(line_->text().size()));
-    return designPosition(edit_->toPlainText(), edit_->textCursor().selectionStart());
+    return toTextPos(edit_->textCursor().selectionStart());
 }
 void TextBox::setSelStart(int i)
 {
@@ -494,37 +501,35 @@ void TextBox::setSelStart(int i)
         return;
     }
     auto c = edit_->textCursor();
-    c.setPosition(plainPosition(edit_->toPlainText(), std::max(i, 0)));
+    c.setPosition(toWidgetPos(i));
     edit_->setTextCursor(c);
 }
 int TextBox::selLength() const
 {
     if (line_)
         return std::clamp(keptLength_, 0, int(line_->text().size()) - selStart());
-    const QString plain = edit_->toPlainText();
     const QTextCursor c = edit_->textCursor();
-    return designPosition(plain, c.selectionEnd()) - designPosition(plain, c.selectionStart());
+    return toTextPos(c.selectionEnd()) - toTextPos(c.selectionStart());
 }
 void TextBox::setSelLength(int n)
 {
-    const int start = selStart();
     if (line_) {
+        const int start = selStart();
         const int length = std::clamp(n, 0, int(line_->text().size()) - start);
         line_->deselect();
         if (length > 0)
             line_->setSelection(start, length);
         else
             line_->setCursorPosition(start);
-        keepSelection();
         // The selection stands from its start (the widget's cursor goes to its end).
         keptStart_ = start;
         keptLength_ = length;
         return;
     }
-    const QString plain = edit_->toPlainText();
     auto c = edit_->textCursor();
-    c.setPosition(plainPosition(plain, start));
-    c.setPosition(plainPosition(plain, start + std::max(n, 0)), QTextCursor::KeepAnchor);
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(toWidgetPos(toTextPos(start) + std::max(n, 0)), QTextCursor::KeepAnchor);
     edit_->setTextCursor(c);
 }
 QString TextBox::selText() const { return text().mid(selStart(), selLength()); }

@@ -103,6 +103,8 @@ private:
     // selection when the focus leaves it, the design's box keeps it.
     void keepSelection();
     int keptStart_ = 0, keptLength_ = 0;
+    int toTextPos(int widgetPos) const;
+    int toWidgetPos(int textPos) const;
     bool multi_;
     bool locked_ = false;
     int maxLength_ = 0;

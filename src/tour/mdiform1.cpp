@@ -1,24 +1,18 @@
 #include "mdiform1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
-#include "archive/archive_help_content.h"
-#include "disc/disc_content.h"
-#include "disc/disc_texts_content.h"
 #include "encyclopedia/topics.h"
-#include "panel/panel_content.h"
-#include "sections/body_content.h"
-#include "sections/fitness_content.h"
-#include "sections/mind_content.h"
-#include "sections/mind_exercise_content.h"
 #include "sections/soul_empowerment_content.h"
 #include "step_texts.h"
 #include "tour_steps.h"
+#include <cmath>
 
 namespace vt::tour {
 
 namespace {
 
 const QString Forward = QStringLiteral("&Avanti>");
+const QString TourPictures = QStringLiteral(":/pictures/tour/");
 const QString Back = QStringLiteral("<&Indietro");
 constexpr quint32 BarBack = 0x00E0FFFF;
 
@@ -73,82 +67,18 @@ const std::map<QString, void (*)()>& openers()
     return table;
 }
 
-// Texts another window already carries, referenced by the step data.
+// The texts a step takes whole from another window: a song page, as the disc-texts window writes it,
+// and a help page of the soul-empowerment window, which that window writes again a moment later.
 QString referencedText(const QString& ref)
 {
-    const QString lb = lineBreak();
-    if (ref == QLatin1String("@panel.finalita"))
-        return content::panel().help.finalita.join(lb);
-    if (ref == QLatin1String("@intro.components"))
-        return content::intro().components.join(lb);
-    if (ref == QLatin1String("@intro.welcome"))
-        return content::intro().thirdSi.join(lb) + lb + lb + content::intro().patience.join(lb);
-    if (ref.startsWith(QLatin1String("@body.help."))) {
-        const QString item = ref.mid(11);
-        for (const auto& page : content::body().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no body help page " + item).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@mind.help."))) {
-        const QString item = ref.mid(11);
-        for (const auto& page : content::mind().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no mind help page " + item).toStdString());
-    }
+    if (ref.startsWith(QLatin1String("@discTexts.song.")))
+        return songPage(ref.mid(16), lineBreak());
     if (ref.startsWith(QLatin1String("@soulEmpowerment.help."))) {
         const auto& help = content::soulEmpowerment().help;
         auto it = help.find(ref.mid(22));
         if (it == help.end())
             throw Failure(("no soul empowerment help page " + ref.mid(22)).toStdString());
-        return it->second.lines.join(lb);
-    }
-    if (ref.startsWith(QLatin1String("@mindExercise.help."))) {
-        const QString item = ref.mid(19);
-        for (const auto& page : content::mindExercise().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no mind exercise help page " + item).toStdString());
-    }
-    // The archive window's pages are written in two parts: "@archive.help." the first, "@archive.helpEnd." the rest.
-    if (ref.startsWith(QLatin1String("@archive.help"))) {
-        for (const content::ArchiveHelpPage& page : content::archiveHelp()) {
-            if (ref == QLatin1String("@archive.help.") + page.item)
-                return page.paragraphs.join(lb);
-            if (ref == QLatin1String("@archive.helpEnd.") + page.item) {
-                QString rest = page.appended;
-                for (const QString& after : page.after)
-                    rest += lb + after;
-                return rest;
-            }
-        }
-        throw Failure(("no archive help page " + ref).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@disc.help."))) {
-        const content::Disc& d = content::disc();
-        const content::Disc::Page* page = d.page(ref.mid(11));
-        if (!page)
-            throw Failure(("no disc help page " + ref.mid(11)).toStdString());
-        return d.pageLines(*page).join(lb);
-    }
-    if (ref.startsWith(QLatin1String("@discTexts.help."))) {
-        const QString item = ref.mid(16);
-        for (const auto& page : content::discTexts().help)
-            if (page.item == item)
-                return page.paragraphs.join(lb);
-        throw Failure(("no disc texts help page " + item).toStdString());
-    }
-    if (ref.startsWith(QLatin1String("@discTexts.song.")))
-        return songPage(ref.mid(16), lb);
-    if (ref.startsWith(QLatin1String("@topic.")))
-        return topicParagraphs(ref.mid(7), lb);
-    if (ref.startsWith(QLatin1String("@fitness.help."))) {
-        const QString item = ref.mid(14);
-        for (const auto& page : content::fitness().help)
-            if (page.item == item)
-                return page.lines.join(lb);
-        throw Failure(("no fitness help page " + item).toStdString());
+        return it->second.lines.join(lineBreak());
     }
     return ref;
 }
@@ -226,6 +156,27 @@ void setProperty(const QString& path, const QString& value)
             throw Failure(("no value on " + path).toStdString());
     } else
         throw Failure(("unknown property " + path).toStdString());
+}
+
+// A further-reading button shown just after the words of a message text that name its subject, on
+// their line's middle and inside the frame, as the section windows place theirs.
+void placeAfterWords(Control& button, Label& text, const QString& words)
+{
+    const int at = text.drawnText().indexOf(words);
+    if (at < 0)
+        throw Failure(("no \"" + words + "\" in " + text.fullName()).toStdString());
+    const std::optional<QRectF> line = text.lineOf(at + int(words.size()) - 1);
+    if (!line)
+        return;
+    int left = text.left() + twips(int(std::ceil(line->right())) + 4);
+    // The frame's width as designed: its widget may not be laid out yet in a window still hidden.
+    for (QWidget* w = button.parentWidget(); w; w = w->parentWidget())
+        if (auto* area = dynamic_cast<Control*>(w)) {
+            left = std::min(left, area->width() - button.width() - twips(2));
+            break;
+        }
+    const int top = text.top() + twips(int(std::lround(line->center().y()))) - button.height() / 2;
+    button.move(left, top);
 }
 
 void underline(Control* c, bool on)
@@ -463,7 +414,9 @@ void MDIForm1::buildAnimations()
 {
     prism.clear();
     for (int n = 50; n <= 59; ++n) {
-        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 10560, 480, 705, 705, Picture1);
+        // The figure with its arms at the sides (Image50) up to above its head (Image59).
+        auto* i = makePicture(QStringLiteral("Image%1").arg(n), 10560, 480, 705, 705,
+                              TourPictures + QStringLiteral("figura%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')), Picture1);
         i->setVisible(n == 50);
         prism.push_back(i);
     }
@@ -475,7 +428,9 @@ void MDIForm1::buildAnimations()
     static const int order[] = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 71, 36, 37, 38, 39, 40, 41, 42,
                                 43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72};
     for (int n : order) {
-        auto* i = make<Image>(QStringLiteral("Image%1").arg(n), 300, 300, 495, 495, Frame5);
+        // The pyramid turns, flashes, tips onto its side and winds into a swirl: one picture per frame.
+        const QString frame = QStringLiteral("emblema%1.svg").arg(emblem.size() + 1, 2, 10, QLatin1Char('0'));
+        auto* i = makePicture(QStringLiteral("Image%1").arg(n), 300, 300, 495, 495, TourPictures + frame, Frame5);
         i->setVisible(false);
         emblem.push_back(i);
     }
@@ -573,7 +528,7 @@ void MDIForm1::buildAnimationTimers()
         resumeNext([this] {
             auto it = focus.find(int(S().TourChapter.toLong()));
             if (it != focus.end())
-                Command[std::size_t(it->second)]->setFocus();
+                Command[std::size_t(it->second)]->giveFocus();
         });
         Timer12->setEnabled(false);
     };
@@ -651,7 +606,7 @@ void MDIForm1::timer3()
         Label3->setCaption(welcomeText(true));
     });
     resumeNext([] { screen().setMousePointer(0); });
-    resumeNext([this] { Command[2]->setFocus(); });
+    resumeNext([this] { Command[2]->giveFocus(); });
     Timer3->setEnabled(false);
 }
 
@@ -798,6 +753,12 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         for (QString& p : parts)
             p = referencedText(p);
         l->setCaption(l->caption() + parts.join(lineBreak()));
+    } else if (op == QLatin1String("readingAfter")) {
+        auto* b = dynamic_cast<Control*>(control(arg));
+        auto* l = dynamic_cast<Label*>(control(a.value(2)));
+        if (!b || !l)
+            throw Failure(("no button or text in " + a.join(' ')).toStdString());
+        placeAfterWords(*b, *l, a.value(3));
     } else if (op == QLatin1String("addItems")) {
         auto* list = dynamic_cast<ListControl*>(control(arg));
         if (!list)
@@ -830,7 +791,7 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
             auto* c = dynamic_cast<Control*>(control(arg));
             if (!c)
                 throw Failure(("no control " + arg).toStdString());
-            c->setFocus();
+            c->giveFocus();
         } else
             formNamed(arg).setFocus();
     } else if (op == QLatin1String("opener")) {
@@ -897,6 +858,8 @@ QStringList MDIForm1::namedControls()
             if (a[0] == QLatin1String("set") || a[0] == QLatin1String("setLines")
                 || a[0] == QLatin1String("appendLines"))
                 out << a[1].left(a[1].lastIndexOf('.'));
+            else if (a[0] == QLatin1String("readingAfter"))
+                out << a[1] << a[2];
             else if ((a[0] == QLatin1String("focus") && a[1].contains('.')) || a[0] == QLatin1String("addItems")
                      || a[0] == QLatin1String("ifUnticked"))
                 out << a[1];

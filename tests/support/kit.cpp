@@ -318,10 +318,17 @@ QString VitaloraTest::focused(const QString& window)
     }
     if (!f || !f->loaded())
         return {};
-    // The widget that has the focus, or takes it when its window is next active.
-    for (QWidget* w = f->window()->focusWidget(); w; w = w->parentWidget())
-        if (auto* c = dynamic_cast<Control*>(w))
+    // The widget that has the focus, or takes it when its window is next active. A control whose
+    // own widget lies inside it has the focus only when that widget has it: the keys go nowhere else.
+    QWidget* has = f->window()->focusWidget();
+    for (QWidget* w = has; w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<Control*>(w)) {
+            if (w == has)
+                for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
+                        return {};
             return reachable(c) ? c->fullName() : QString();
+        }
     return {};
 }
 

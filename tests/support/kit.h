@@ -140,7 +140,13 @@ class ScriptedFileDialogs : public FileDialogs {
 public:
     std::deque<QString> script;
     std::vector<QString> asked; // the titles of the dialogs shown
+    std::vector<QString> pictures; // the titles of the dialogs that open a picture
     QString openFile(const QString& title, const QString&) override { return next(title); }
+    QString openPicture(const QString& title, const QString&) override
+    {
+        pictures.push_back(title);
+        return next(title);
+    }
     QString saveFile(const QString& title, const QString&, const QString&) override { return next(title); }
     QString chooseFolder(const QString& title) override { return next(title); }
 

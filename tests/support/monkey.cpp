@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -212,8 +213,9 @@ QString MonkeyTest::Outcome::summary() const
     QStringList w;
     for (auto& [name, n] : windows)
         w << QStringLiteral("%1 %2").arg(name).arg(n);
-    return QStringLiteral("%1 events, %2 program starts\n  by kind: %3\n  by window: %4")
-        .arg(QString::number(events), QString::number(worlds), k.join(", "), w.join(", "));
+    return QStringLiteral("%1 events, %2 program starts%3\n  by kind: %4\n  by window: %5")
+        .arg(QString::number(events), QString::number(worlds),
+             timeSpent ? QStringLiteral(", stopped when its time was spent") : QString(), k.join(", "), w.join(", "));
 }
 
 std::uint32_t MonkeyTest::seedFromEnvironment()
@@ -228,6 +230,22 @@ int MonkeyTest::eventsFromEnvironment(int fallback)
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VITALORA_MONKEY_EVENTS", &ok);
     return ok && n > 0 ? n : fallback;
+}
+
+MonkeyTest::Budget MonkeyTest::budgetFromEnvironment(double fallbackSeconds, int shares)
+{
+    Budget b;
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VITALORA_MONKEY_EVENTS", &ok);
+    if (ok && n > 0)
+        b.events = n;
+    const double s = qEnvironmentVariable("VITALORA_MONKEY_SECONDS").toDouble(&ok);
+    if (ok && s > 0)
+        b.seconds = s;
+    else if (b.events == 0)
+        b.seconds = fallbackSeconds;
+    b.seconds /= std::max(shares, 1);
+    return b;
 }
 
 void MonkeyTest::note(const QString& line)
@@ -489,19 +507,30 @@ MonkeyTest::Outcome MonkeyTest::monkey(const Run& run)
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = test ? QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()) : "*";
     const QString program = QCoreApplication::applicationFilePath();
+    const std::function<double()> clock = run.clock ? run.clock : [] {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    };
+    const double started = clock();
+    const QString of = run.events > 0 ? QStringLiteral(" of %1").arg(run.events) : QString();
     auto replay = [&](int events) {
         return QStringLiteral("VITALORA_MONKEY_SEED=%1 VITALORA_MONKEY_EVENTS=%2 %3 --gtest_filter=%4")
             .arg(QString::number(run.seed), QString::number(events), program, filter);
     };
-    std::printf("monkey: seed %u, %d events\n", run.seed, run.events);
+    if (run.seconds > 0)
+        std::printf("monkey: seed %u, %s%.1f s\n", run.seed,
+                    run.events > 0 ? qPrintable(QStringLiteral("%1 events at most, ").arg(run.events)) : "",
+                    run.seconds);
+    else
+        std::printf("monkey: seed %u, %d events\n", run.seed, run.events);
     std::fflush(stdout);
     const CrashReport crash(log_, logNext_);
 
     auto fail = [&](int index, const QString& what) {
         out.failed = true;
-        out.report = QStringLiteral("monkey: %1\n  at event %2 of %3 (%4 events after the program started), seed %5\n"
+        out.report = QStringLiteral("monkey: %1\n  at event %2%3 (%4 events after the program started), seed %5\n"
                                     "  replay: %6\n  last events:\n%7")
-                         .arg(what, QString::number(index), QString::number(run.events),
+                         .arg(what, QString::number(index), of,
                               QString::number(worldEvents_), QString::number(run.seed), replay(index + 1),
                               lastEvents());
     };
@@ -509,9 +538,9 @@ MonkeyTest::Outcome MonkeyTest::monkey(const Run& run)
     newWorld(run);
     ++out.worlds;
     names_ = run.windows.empty() ? Forms::registeredNames() : run.windows;
-    for (int i = 0; i < run.events; ++i) {
-        std::snprintf(crashHeader, sizeof crashHeader, "  at event %d of %d, seed %u\n  replay: %s\n  last events:\n",
-                      i, run.events, run.seed, qPrintable(replay(i + 1)));
+    for (int i = 0; run.events <= 0 || i < run.events; ++i) {
+        std::snprintf(crashHeader, sizeof crashHeader, "  at event %d%s, seed %u\n  replay: %s\n  last events:\n",
+                      i, qPrintable(of), run.seed, qPrintable(replay(i + 1)));
         lifecycle_->unhandled.clear();
         const std::size_t reentriesSeen = reentries().size();
         dialogs_->shown.clear();
@@ -538,6 +567,18 @@ MonkeyTest::Outcome MonkeyTest::monkey(const Run& run)
             break;
         }
         ++worldEvents_;
+        // The event's own line, the newest one of its number (box answers follow it).
+        const std::string number = std::to_string(i) + ' ';
+        for (std::size_t k = log_.size(); k-- > 0;)
+            if (const std::string& line = log_[(logNext_ + k) % log_.size()]; line.rfind(number, 0) == 0) {
+                out.last = QString::fromStdString(line.substr(number.size()));
+                break;
+            }
+        // Read after the event, so a spent budget ends the run with the event in hand done.
+        if (run.seconds > 0 && clock() - started >= run.seconds) {
+            out.timeSpent = true;
+            break;
+        }
         bool anyLoaded = false;
         for (Form* f : Forms::all())
             anyLoaded = anyLoaded || f->loaded();

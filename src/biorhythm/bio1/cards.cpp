@@ -161,7 +161,7 @@ void Bio1::moveCard(CardMove how, const Variant& number)
                 throw Failure("no card to store");
             Adodc1->update({{QStringLiteral("Nascita"), Label93->caption()}});
         });
-    bool edge = false;
+    bool edge = false, missing = false;
     failed([&] {
         if (!Adodc1)
             throw Failure("no card archive");
@@ -193,12 +193,20 @@ void Bio1::moveCard(CardMove how, const Variant& number)
             const Variant mark = cards.bookmark();
             if (!cards.find(QStringLiteral("Numero"), Variant(number.toNumber()))) {
                 cards.setBookmark(mark);
-                throw Failure("no such card");
+                missing = true;
             }
             break;
         }
         }
     });
+    if (missing) {
+        // The card shown stays, and so does its chart.
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Nell'archivio non esiste la scheda numero ") + number.toText().trimmed() +
+                   QStringLiteral("."),
+               48, Archive);
+        return;
+    }
     if (edge)
         CardEdgeHits += Variant(1);
     if ((how == CardMove::Previous || how == CardMove::Next) && CardEdgeHits.toNumber() >= 3)

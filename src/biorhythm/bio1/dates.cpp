@@ -191,6 +191,7 @@ void Bio1::cutExploreDate()
 
 void Bio1::typeExploreDate()
 {
+    endDateWizard();
     Frame3->setVisible(false);
     Picture6->setVisible(false);
     mnuGriglia->setChecked(false);
@@ -245,6 +246,7 @@ bool Bio1::takeBirthDate(const QString& typed)
 
 void Bio1::typeBirthDate()
 {
+    endDateWizard();
     Frame3->setVisible(false);
     if (Image15->visible()) {
         const Date today = clock().today();

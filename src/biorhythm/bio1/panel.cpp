@@ -216,11 +216,11 @@ void Bio1::openWizard(bool birth)
                 .join(lb));
     else
         Label94->setCaption(
-            QStringList{QStringLiteral("Immettere la data dei bioritmi utilizzando gli appositi comandi passo-passo: "
+            QStringList{QStringLiteral("Immettere la data di esplorazione utilizzando gli appositi comandi passo-passo: "
                                        "scegliere il numero con la barra di scorrimento e confermarlo con il "
-                                       "pulsante a sinistra; i passi compaiono nel riquadro della data di "
-                                       "esplorazione e poi nel quadro impostazioni in basso. La data si può anche "
-                                       "digitare, con un doppio clic sul riquadro o cliccando sul richiamo."),
+                                       "pulsante a sinistra; i passi compaiono nel riquadro \"Data bioritmi\" e "
+                                       "poi nel quadro impostazioni in basso. La data si può anche digitare, con "
+                                       "un doppio clic sul riquadro o cliccando sul richiamo."),
                         QStringLiteral("Per procedere immettere prima il giorno e confermare, poi il mese, l'anno e "
                                        "quindi confermare."),
                         QStringLiteral("Nel caso controllando nel quadro impostazioni alla fine delle operazioni la "
@@ -237,6 +237,24 @@ void Bio1::openWizard(bool birth)
     for (CommandButton* c : {Command1, Command2, Command3, Command4})
         c->setVisible(true);
     Label79->setCaption(QStringLiteral("0"));
+}
+
+void Bio1::endDateWizard()
+{
+    // As New ends it: the kept captions come back and the bar stops, so that
+    // no later page mistakes the typed date for a wizard left open.
+    const QString title = Label96->caption();
+    if ((title != BirthTitle && title != ExploreTitle) || (!Frame3->visible() && !HScroll1->enabled()))
+        return;
+    Timer7->setEnabled(false);
+    if (title == BirthTitle)
+        Label90->setCaption(DateHelpA);
+    else
+        Label78->setCaption(DateHelpB);
+    Label79->setCaption(DateHelpC);
+    HScroll1->setVisible(false);
+    HScroll1->setEnabled(false);
+    Frame3->setVisible(false);
 }
 
 void Bio1::wizardStep()

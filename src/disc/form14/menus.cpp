@@ -150,9 +150,7 @@ void Form14::articleLinkDeclined()
     const QString title = Label9->caption();
     for (const ui::ArticleRow& row : articleRows)
         if (row.titles.contains(title)) {
-            browser().navigate(app::SitePageAddress(QStringLiteral("/public/Numero.asp")) +
-                                   QStringLiteral("?Numero=") + QString::number(row.article),
-                               false);
+            browser().navigate(app::ArticlePageAddress(row.article), false);
             return;
         }
 }

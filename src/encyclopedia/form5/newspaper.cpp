@@ -33,7 +33,7 @@ void Form5::newspaperLookup()
         if (!s.ArticleIconDone.toText().isEmpty())
             return;
         Image18->setLeft(*link->left);
-        Image18->setTooltip(link->tooltip);
+        Image18->setTooltip(link->tooltip());
         Timer4->setEnabled(false);
         Image18->setVisible(true);
         s.ArticleIconDone = "Si";
@@ -41,7 +41,7 @@ void Form5::newspaperLookup()
     }
     if (link->left)
         Image18->setLeft(*link->left);
-    Image18->setTooltip(link->tooltip);
+    Image18->setTooltip(link->tooltip());
     Image18->setVisible(true);
     Timer4->setEnabled(false);
 }

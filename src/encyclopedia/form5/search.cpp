@@ -44,6 +44,10 @@ QString indexHelp()
                   QStringLiteral("doppio click su di esso.")});
 }
 
+// No header line written yet: the variable unset or the text "" (the "Cerca"
+// command leaves the latter); False once it is written.
+bool noHeaderYet() { return app::state().SearchFirstHit.toText().isEmpty(); }
+
 void emptySearchFlags()
 {
     app::SharedState& s = app::state();
@@ -137,11 +141,16 @@ void Form5::searchCommand()
 void Form5::startSearch()
 {
     app::SharedState& s = app::state();
-    if (s.SearchFirstHit.isEmpty()) {
+    if (noHeaderYet()) {
         List1->addItem("Argomenti correlati a " + s.SearchTerm.toText() + ":");
         s.SearchFirstHit = false;
     }
     s.SearchActive = "Si";
+    // The walk runs to the last subject: begun there (as after a finished
+    // search), it would end at once, so it walks the whole order instead.
+    const SubjectTable& table = subjectTable();
+    if (Label7->caption() == table[table.last()].title)
+        openRow(table.first());
     searchStep();
 }
 
@@ -164,7 +173,7 @@ void Form5::searchStep(const QString* pageText)
     s.SearchHit = hits.term;
     s.SearchHitCapital = hits.capital;
     if (hits.any()) {
-        if (s.SearchFirstHit.isEmpty()) {
+        if (noHeaderYet()) {
             List1->addItem("Argomenti correlati a " + s.SearchTerm.toText() + ":");
             s.SearchFirstHit = false;
         }

@@ -119,6 +119,10 @@ void News1::buildMenus()
         CloseCommandPanel();
         if (v.NewsExitRequest == QLatin1String("Esci"))
             return;
+        Trap skipped; // from here on the program always ends
+        if (v.NewsExitRequest == QLatin1String("End") && articleSource_)
+            skipped([this] { ArticleSource().refresh(); });
+        skipped([this] { Image28->onClick(); });
         endProgram();
     });
     on("mnuRinnova", [this] { RestartNewspaper(); });
@@ -194,22 +198,17 @@ void News1::wireCommands()
     Text9->onKeyPress = [this](int& ascii) {
         if (ascii != Key::Return)
             return;
-        if (const auto s = storeFor(val(Text9->text()))) {
-            Stores[size_t(*s)]->setEnabled(true);
-            Timer3->setEnabled(true);
-        }
+        LoadArticle(Text9->text());
+        Timer7->setEnabled(true); // the date label follows the article shown
     };
     Text4->onKeyPress = [this](int& ascii) {
         if (ascii != Key::Return) {
             v.KeyEntryStarted = QStringLiteral("True");
             return;
         }
-        Text9->setText(Text4->text());
-        if (const auto s = storeFor(val(Text9->text()))) {
-            Stores[size_t(*s)]->setEnabled(true);
-            Timer3->setEnabled(true);
-        }
+        LoadArticle(Text4->text());
         Timer3->setEnabled(true);
+        Timer7->setEnabled(true);
         Trap ignored;
         ignored([this] { Text1->giveFocus(); });
     };
@@ -447,7 +446,8 @@ void News1::RestartNewspaper()
         trap([this] {
             for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command3})
                 c->setVisible(false);
-            Label19->setVisible(true);
+            for (Control* c : std::initializer_list<Control*>{Label19, Image26, Image27})
+                c->setVisible(true);
         });
         trap([this] {
             v.NewsSelection.clear();
@@ -606,6 +606,9 @@ void News1::SelectCategory()
     const Category* row = categories().byCode(v.NewsSelection);
     if (row && !row->start.isEmpty()) {
         skip([this, row] {
+            // The start article shows no link of the article before it.
+            Text7->setText(QString());
+            Check2->setValue(0);
             Text9->setText(row->start);
             if (Timer* t = store(row->store))
                 t->setEnabled(true);

@@ -500,6 +500,10 @@ void News1::onLoad()
     app::SharedState& s = app::state();
     screen().setMousePointer(0);
     move(3, 0, 12100, 9220);
+    // The pages laid over the article view lie in front of its fields: the
+    // listing, the picture panel over it, the grid view and the command panel on top.
+    for (Control* c : std::initializer_list<Control*>{Text5, Picture2, Picture3, Frame4})
+        c->raise();
     s.LineBreak = QStringLiteral("\r\n");
     v.NewsHelpPage = 3;
     v.NewsExitRequest.clear();

@@ -28,6 +28,11 @@ void News1::wireToolbar()
         encyclopedia::TopicBenessereDefinizione();
     };
     Image21->onClick = [this] { mainApplication(); };
+    // The music icon, as on every section's toolbar: it closes the song texts when they are marked open.
+    Image28->onClick = [] {
+        if (app::state().SongStop == "Stp")
+            app::CloseSongTexts();
+    };
     Label32->onClick = [this] {
         pressed(Label32);
         Timer7->setEnabled(true);

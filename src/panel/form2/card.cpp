@@ -1,5 +1,6 @@
 #include "panel/form2/shared.h"
 #include "panel/card_archive.h"
+#include "app/user_card.h"
 #include <algorithm>
 
 namespace vt::panel {
@@ -23,22 +24,6 @@ const QStringList& gridTitles()
         QStringLiteral("Puls. Max"),   QStringLiteral("Data di nascita"), QStringLiteral("Stress"),
         QStringLiteral("Mem. sec."),   QStringLiteral("Crescita")};
     return titles;
-}
-
-// The run's variable of each card column but the number.
-std::vector<std::pair<QString, Variant SharedState::*>> cardVariables()
-{
-    return {{"Nome utente", &SharedState::UserName},   {"Cognome", &SharedState::Surname},
-            {"Corpo", &SharedState::BodyShare},        {"Mente", &SharedState::MindShare},
-            {"Anima", &SharedState::SoulShare},        {"Riposo", &SharedState::RestShare},
-            {"Sesso", &SharedState::Sex},              {"Altezza", &SharedState::Height},
-            {"Corporatura", &SharedState::Build},      {"Peso", &SharedState::Weight},
-            {"Peso ideale", &SharedState::IdealWeight}, {"Bmi", &SharedState::BmiShown},
-            {"Vegetariano", &SharedState::Vegetarian}, {"Allenamento", &SharedState::Training},
-            {"Sedute", &SharedState::Sessions},        {"Cardiofitness", &SharedState::TrainingPulse},
-            {"Pulsazioni", &SharedState::MaxPulse},    {"Nascita", &SharedState::BirthDate},
-            {"Stress", &SharedState::StressScore},     {"Memoria", &SharedState::MemoryScore},
-            {"Crescita", &SharedState::GrowthScore}};
 }
 
 QString nameOrMark(const QString& t) { return t.isEmpty() || t == " " ? QStringLiteral("?") : t; }
@@ -119,6 +104,11 @@ void Form2::storeCard()
             std::vector<qint64> numbers;
             for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
                 numbers.push_back(Data1->field(QStringLiteral("Numero")).toLong());
+            // The card starts with what the run has worked out so far.
+            const QVariantMap computed = app::cardValuesOfTheRun();
+            for (auto it = computed.begin(); it != computed.end(); ++it)
+                if (!values.contains(it.key()))
+                    values.insert(it.key(), it.value());
             values.insert(QStringLiteral("Numero"), nextCardNumber(numbers));
             values.insert(QStringLiteral("Settaggio"), QStringLiteral("505050"));
             Data1->addNew(values);
@@ -262,6 +252,12 @@ void Form2::GridCommand()
             CardGrid->setFixedAlignment(c, 2);
             CardGrid->setText(titles[c]);
         });
+    skip([&] {
+        // The sections write the card behind this source: read it anew, on the same card.
+        const Variant mark = Data1->bookmark();
+        Data1->refresh();
+        Data1->setBookmark(mark);
+    });
     skip([&] {
         CardGrid->setRows(2);
         CardGrid->setRow(1);
@@ -710,8 +706,7 @@ void Form2::takeCurrentCard()
     showCurrentCard();
     s.CardNumber = Text3->text();
     s.CardNumberText = Text3->text();
-    for (const auto& [column, variable] : cardVariables())
-        s.*variable = Data1->field(column).toText();
+    app::takeCard(*Data1);
     Label1->setCaption(text(s.UserName));
     Label5->setCaption(text(s.Surname));
     // The card chosen is the one the next name change updates.

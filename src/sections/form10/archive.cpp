@@ -6,6 +6,7 @@
 #include "form10_parts.h"
 #include "panel/form2.h"
 #include "sections/card_query.h"
+#include "app/user_card.h"
 #include "sections/soul_empowerment_content.h"
 #include "platform/pictures.h"
 #include "platform/trap.h"
@@ -20,22 +21,6 @@ using namespace form10;
 namespace {
 
 const QString ArchiveTitle = QStringLiteral("Archivio dati");
-
-// The run's variable of each card column but the number.
-std::vector<std::pair<QString, Variant SharedState::*>> cardVariables()
-{
-    return {{"Nome utente", &SharedState::UserName},   {"Cognome", &SharedState::Surname},
-            {"Corpo", &SharedState::BodyShare},        {"Mente", &SharedState::MindShare},
-            {"Anima", &SharedState::SoulShare},        {"Riposo", &SharedState::RestShare},
-            {"Sesso", &SharedState::Sex},              {"Altezza", &SharedState::Height},
-            {"Corporatura", &SharedState::Build},      {"Peso", &SharedState::Weight},
-            {"Peso ideale", &SharedState::IdealWeight}, {"Bmi", &SharedState::BmiShown},
-            {"Vegetariano", &SharedState::Vegetarian}, {"Allenamento", &SharedState::Training},
-            {"Sedute", &SharedState::Sessions},        {"Cardiofitness", &SharedState::TrainingPulse},
-            {"Pulsazioni", &SharedState::MaxPulse},    {"Nascita", &SharedState::BirthDate},
-            {"Stress", &SharedState::StressScore},     {"Memoria", &SharedState::MemoryScore},
-            {"Crescita", &SharedState::GrowthScore}};
-}
 
 void correctionFailure()
 {
@@ -122,10 +107,7 @@ void Form10::takeCurrentCard()
     showBoundFields();
     s.CardNumber = Text3->text();
     s.CardNumberText = Text3->text();
-    for (const auto& [column, variable] : cardVariables())
-        s.*variable = Data1->field(column).toText();
-    const QString bmi = s.BmiShown.toText();
-    s.BmiValue = bmi.isEmpty() ? Variant() : Variant(val(QString(bmi).replace(',', '.')));
+    app::takeCard(*Data1);
 }
 
 bool Form10::gridShown() const { return BaseGrid->visible() || DataGrid->visible(); }
@@ -475,8 +457,8 @@ void Form10::clearOnlyCard()
         cleared.insert(QStringLiteral("Cognome"), QStringLiteral("?"));
         Data1->update(cleared);
     });
-    for (const auto& entry : cardVariables())
-        s.*(entry.second) = Variant();
+    for (const app::CardField& f : app::cardFields())
+        s.*(f.variable) = Variant();
     s.UserName = "?";
     s.Surname = "?";
     s.BmiValue = Variant();
@@ -606,21 +588,18 @@ void Form10::renewArchive()
                48, ArchiveTitle);
     });
     s.CardNumberText = Text3->text();
-    bool found = false;
+    // Only the archive is read again: the run's results stay as the sections left them.
     failed([&] {
         GridSource->setRecordSource(cards::allCards());
         Data1->setRecordSource(QStringLiteral("Utente"));
         Data1->refresh();
-        found = Data1->find(QStringLiteral("Numero"), s.CardNumberText);
+        if (Data1->find(QStringLiteral("Numero"), s.CardNumberText))
+            showBoundFields();
     });
     Label17->setCaption(QStringLiteral("Dati immessi"));
+    Timer21->setEnabled(true);
+    Label17->setCaption(QStringLiteral("Dati immessi"));
     Label17->setForeColor(Black);
-    if (found) {
-        takeCurrentCard();
-        ShowSynopticTable();
-    } else {
-        Timer21->setEnabled(true);
-    }
 }
 
 } // namespace vt::sections

@@ -4,6 +4,7 @@
 // verdict, the table's explanation pages and the control panel's greeting.
 #include "sections/form10.h"
 #include "form10_parts.h"
+#include "app/user_card.h"
 #include "panel/form2.h"
 #include "sections/balance_model.h"
 #include "sections/soul_empowerment_content.h"
@@ -353,6 +354,7 @@ void Form10::EvaluateBalance()
     s.BodyShare = Label37->caption();
     s.MindShare = Label38->caption();
     s.SoulShare = Label47->caption();
+    app::storeCardFields(app::card::Balance);
     if (Frame1->visible())
         ShowSynopticTable();
     Timer21->setEnabled(false);

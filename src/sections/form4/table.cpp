@@ -4,6 +4,7 @@
 // refill and the printed table.
 #include "sections/form4.h"
 #include "form4_parts.h"
+#include "app/user_card.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "platform/trap.h"
@@ -179,6 +180,7 @@ void Form4::tableOk()
     s.Vegetarian = (Check1->value() == 1 ? QStringLiteral("Si") : QStringLiteral("No")) + Label25->caption();
     s.BodyLabelSaved = Label16->caption();
     s.Build = Label15->caption();
+    app::storeCardFields(app::card::Body);
 }
 
 void Form4::ResetDataTable()

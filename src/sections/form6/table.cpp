@@ -4,6 +4,7 @@
 // OK with its checks, the pulses, the card and the summary it keeps.
 #include "sections/form6.h"
 #include "form6_parts.h"
+#include "app/user_card.h"
 #include "biorhythm/bio1.h"
 #include "sections/fitness_content.h"
 #include "sections/training_cards.h"
@@ -445,6 +446,7 @@ void Form6::tableOk()
         s.Training = Label26->caption();
         s.Sessions = Label21->caption();
     });
+    app::storeCardFields(app::card::Fitness);
 }
 
 void Form6::writeCard(const fitness::Entries& e)

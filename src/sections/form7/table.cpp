@@ -3,6 +3,7 @@
 // evaluation, the way back to the opening picture and the printed table.
 #include "sections/form7.h"
 #include "form7_parts.h"
+#include "app/user_card.h"
 #include "sections/mind_content.h"
 
 namespace vt::sections {
@@ -138,6 +139,7 @@ void Form7::evaluateTable()
         return;
     }
     s.StressScore = e.score;
+    app::storeCardFields(app::card::Stress);
     const content::Mind& texts = content::mind();
     Label6->setCaption(joined(texts.advice[size_t(e.advice - 1)]));
     if (e.positiveCard)

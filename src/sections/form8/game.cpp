@@ -3,6 +3,7 @@
 // the check, the review toggle, the time-out and the window's renewal.
 #include "sections/form8.h"
 #include "form8_parts.h"
+#include "app/user_card.h"
 #include "sections/mind_exercise_content.h"
 #include "platform/trap.h"
 #include <cmath>
@@ -268,6 +269,7 @@ void Form8::stop()
     s.MemoryEndTime = now;
     const int score = memory::elapsedSeconds(s.MemoryStartTime.toDate(), now);
     s.MemoryScore = score;
+    app::storeCardFields(app::card::Memory);
     Label23->setCaption(QStringLiteral("Rilassati e cerca di ricordare"));
     Label9->setCaption(Stopped);
 
@@ -355,6 +357,7 @@ void Form8::checkAnswers()
             numberAdviceShown_ = true;
         }
         Label14->setCaption(s.MemoryScore.toText());
+        app::storeCardFields(app::card::Memory);
     }
     Label9->setCaption(result.counter == 11 ? AllWrong : WithErrors);
     if (result.counter == 1) {
@@ -398,6 +401,7 @@ void Form8::timeOut()
     Label23->setForeColor(NumbersRed);
     Label23->setCaption(OutOfTime);
     s.MemoryScore = 60;
+    app::storeCardFields(app::card::Memory);
     Timer2->setEnabled(false);
     s.MemoryEndTime = clock().now();
     Image23->setVisible(false);

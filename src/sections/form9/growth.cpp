@@ -3,6 +3,7 @@
 // brings the table back filled from the code of the last answer.
 #include "sections/form9.h"
 #include "form9_parts.h"
+#include "app/user_card.h"
 #include "sections/soul_content.h"
 
 namespace vt::sections {
@@ -166,6 +167,7 @@ void Form9::tableOk()
         return;
     }
     s.GrowthScore = score;
+    app::storeCardFields(app::card::Growth);
 
     // The side panels frame the answer.
     Label4->setCaption(QString());

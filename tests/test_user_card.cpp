@@ -1,0 +1,305 @@
+// The user's card in the archive: what the sections work out reaches the
+// current card's record as they report it, a run without a name writes no
+// card, and the card reads back with the values and their kinds after a
+// renewal, a search, a reload of the panel and a new run.
+#include "kit.h"
+#include "app/openers.h"
+#include "app/user_card.h"
+#include "panel/form2.h"
+#include "sections/form10.h"
+#include "sections/form4.h"
+#include "sections/form6.h"
+#include "sections/form7.h"
+#include "sections/form8.h"
+#include "sections/form9.h"
+#include "sections/mind_model.h"
+#include "platform/data.h"
+#include "platform/values.h"
+#include <QFile>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// The card's record as the archive holds it, by column.
+std::map<QString, QString> storedCard(int number)
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    std::map<QString, QString> out;
+    if (!rs.find("Numero", number))
+        return out;
+    for (const QString& c : data::userCardColumns())
+        out[c] = rs.field(c).toText();
+    return out;
+}
+
+int cardCount()
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    return rs.recordCount();
+}
+
+// Every column a section writes, as the road below leaves it.
+const std::map<QString, QString> Expected = {
+    {"Nome utente", "Anna"}, {"Cognome", "Rossi"},    {"Sesso", "F"},           {"Altezza", "165"},
+    {"Corporatura", "Media"}, {"Peso", "60"},         {"Peso ideale", "56"},    {"Bmi", "22"},
+    {"Vegetariano", "No"},    {"Stress", "55"},       {"Crescita", "8"},        {"Nascita", "12/05/1980"},
+    {"Cardiofitness", "130"}, {"Pulsazioni", "134"},  {"Allenamento", "3   Man+Bil."},
+    {"Sedute", "Body Amat."}, {"Memoria", "12"},      {"Data", "16/12/2026"}};
+
+class UserCardTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF; // the start window sets it before any section opens
+        S().WindowedMode = true;
+    }
+    void giveName()
+    {
+        act(app::OpenMainWindow);
+        type("Form2.Text1", "Anna");
+        type("Form2.Text2", "Rossi");
+        key("Form2.Text2", Key::Return);
+    }
+    void body()
+    {
+        act([] { app::OpenBody(); });
+        click("Form4.Image5");
+        for (const char* o : {"Option2", "Option5", "Option7"})
+            click(QString("Form4.") + o);
+        act([] {
+            form<sections::Form4>().Text1->setText({});
+            form<sections::Form4>().Text2->setText({});
+            form<sections::Form4>().Check1->setValue(0);
+        });
+        type("Form4.Text1", "60");
+        type("Form4.Text2", "165");
+        S().AdviceShown = true; // past the specialist's note
+        click("Form4.Command2");
+    }
+    void fitness()
+    {
+        act([] { app::OpenFitness(); });
+        click("Form6.Image78");
+        for (const char* o : {"Option8", "Option4", "Option11", "Option13"})
+            click(QString("Form6.") + o);
+        act([] {
+            for (CheckBox* b : {form<sections::Form6>().Check1, form<sections::Form6>().Check2,
+                                form<sections::Form6>().Check3, form<sections::Form6>().Check4})
+                b->setValue(0);
+            form<sections::Form6>().Check2->setValue(1);
+            form<sections::Form6>().Check3->setValue(1);
+            form<sections::Form6>().Text1->setText({});
+        });
+        type("Form6.Text1", "12/05/1980");
+        click("Form6.Command3");
+    }
+    void stress()
+    {
+        act([] { app::OpenMind(); });
+        click("Form7.Image10");
+        click(QString("Form7.") + sections::mind::itemOf('L')->control);
+        click("Form7.Command3");
+    }
+    void growth()
+    {
+        act([] { app::OpenSoul(); });
+        click("Form9.Image5");
+        for (int n : {18, 12})
+            click(QString("Form9.Option%1").arg(n));
+        click("Form9.Check1");
+        click("Form9.Command3");
+    }
+    void memory()
+    {
+        act([] { app::OpenMindExercise(); });
+        click("Form8.Image10");
+        advance(10000);
+        click("Form8.Image21"); // Via
+        advance(12000);
+        click("Form8.Image23"); // Stop after 12 seconds
+    }
+    void balance()
+    {
+        act([] { app::OpenSoulEmpowerment(); });
+        pick("Form10.mnuTabella");
+        advance(400);
+    }
+    // Every section done once, as a user would.
+    void allSections()
+    {
+        body();
+        fitness();
+        stress();
+        growth();
+        memory();
+        balance();
+    }
+    void expectCard(const std::map<QString, QString>& card)
+    {
+        for (const auto& [column, value] : Expected)
+            EXPECT_EQ(card.count(column) ? card.at(column) : "<none>", value) << column.toStdString();
+        for (const char* share : {"Corpo", "Mente", "Anima", "Riposo"})
+            EXPECT_FALSE(card.count(share) && card.at(share).isEmpty()) << share;
+        if (S().CardNumber.isEmpty())
+            return; // a new run: nothing in the run's variables yet
+        for (const app::CardField& f : app::cardFields())
+            EXPECT_EQ(card.at(f.column), app::storedText(S().*(f.variable))) << "as the run holds it: "
+                                                                              << f.column.toStdString();
+    }
+    // The synoptic table's values as the user reads them.
+    QStringList tableValues()
+    {
+        QStringList out;
+        for (const char* l : {"Label11", "Label13", "Label15", "Label10", "Label27", "Label19", "Label21", "Label29",
+                              "Label23", "Label25", "Label32", "Label28"})
+            out << caption(QString("Form10.") + l);
+        return out;
+    }
+};
+
+TEST_F(UserCardTest, EverySectionWritesItsResultsIntoTheCurrentCard)
+{
+    giveName();
+    ASSERT_EQ(S().CardNumber, 1);
+    allSections();
+    ASSERT_EQ(S().StressScore, 55);
+    ASSERT_EQ(S().GrowthScore, 8);
+    ASSERT_EQ(S().MemoryScore, 12);
+    const auto card = storedCard(1);
+    expectCard(card);
+    EXPECT_EQ(card.at("Corpo"), S().BodyShare.toText());
+    EXPECT_EQ(card.at("Riposo"), S().RestShare.toText());
+    EXPECT_EQ(cardCount(), 1);
+
+    // The panel's card grid shows the same row.
+    act(app::OpenMainWindow);
+    pick("Form2.mnuGriglia");
+    const data::CardGrid& g = *form<panel::Form2>().CardGrid;
+    const QStringList& columns = data::userCardColumns();
+    for (int c = 0; c < int(columns.size()); ++c)
+        EXPECT_EQ(g.cell(1, c), card.at(columns[c])) << columns[c].toStdString();
+}
+
+TEST_F(UserCardTest, WithoutANameNothingIsWrittenAndNothingOfTheRunIsLost)
+{
+    // A card of an earlier user stands first in the archive.
+    {
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        rs.addNew({{"Numero", 1}, {"Nome utente", "Ugo"}, {"Peso", "80"}});
+    }
+    allSections();
+    EXPECT_EQ(S().Weight, "60");
+    EXPECT_EQ(S().StressScore, 55);
+    const auto card = storedCard(1);
+    EXPECT_EQ(card.at("Peso"), "80");
+    EXPECT_EQ(card.at("Stress"), "");
+    EXPECT_EQ(card.at("Corpo"), "") << "the summary's card is not the run's";
+    EXPECT_EQ(cardCount(), 1);
+
+    // The name given afterwards starts a card with what the run worked out.
+    giveName();
+    ASSERT_EQ(S().CardNumber, 2);
+    EXPECT_EQ(storedCard(2).at("Stress"), "55");
+    EXPECT_EQ(storedCard(2).at("Peso ideale"), "56");
+}
+
+TEST_F(UserCardTest, RenewalSearchAndGoingToTheCardKeepTheValuesAndTheirKinds)
+{
+    giveName();
+    allSections();
+    const QStringList shown = tableValues();
+    ASSERT_NE(shown.last(), CRLF + "Rappresentazione ideale (mancano i dati)");
+    const Variant ideal = S().IdealWeight, stress = S().StressScore, bmi = S().BmiValue;
+
+    answer(Yes);
+    pick("Form10.mnuRinnova");
+    advance(400);
+    EXPECT_EQ(tableValues(), shown) << "after the renewal";
+    EXPECT_EQ(S().BmiValue, bmi);
+
+    answerInput("[Peso] = 60");
+    pick("Form10.MnuCerca");
+    advance(400);
+    EXPECT_EQ(tableValues(), shown) << "after the search";
+    EXPECT_EQ(S().IdealWeight.kind(), Variant::Kind::Double);
+    EXPECT_EQ(S().IdealWeight, ideal);
+    EXPECT_TRUE(S().StressScore.isNumber());
+    EXPECT_EQ(S().StressScore, stress);
+    EXPECT_EQ(S().BmiValue, bmi) << "the run's index, of which the card shows the whole part";
+
+    answerInput("1");
+    pick("Form10.mnuTipo");
+    advance(400);
+    EXPECT_EQ(tableValues(), shown) << "after going to the card";
+}
+
+TEST_F(UserCardTest, ANewRunFindsTheCardAsTheSectionsLeftIt)
+{
+    giveName();
+    allSections();
+    const QStringList shown = tableValues();
+    const QString archive = data::databasePath("Dati");
+    const QByteArray stored = [&] {
+        QFile f(archive);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    endWorld();
+    startWorld();
+    S().LineBreak = CRLF;
+    S().WindowedMode = true;
+    {
+        QFile f(data::databasePath("Dati"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+    expectCard(storedCard(1));
+
+    act(app::OpenMainWindow);
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    EXPECT_EQ(S().CardNumber, "1");
+    EXPECT_EQ(S().UserName, "Anna");
+    EXPECT_EQ(S().IdealWeight.kind(), Variant::Kind::Double);
+    EXPECT_EQ(S().BmiValue, 22);
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuTabella");
+    advance(400);
+    EXPECT_EQ(tableValues(), shown);
+}
+
+TEST_F(UserCardTest, StoredValuesReadBackAsTheRunHoldsThem)
+{
+    using app::CardKind;
+    const struct {
+        Variant stored;
+        CardKind kind;
+        Variant back;
+    } cases[] = {
+        {Variant("56"), CardKind::Number, Variant(56.0)},
+        {Variant("72,5"), CardKind::Number, Variant(72.5)},
+        {Variant("abc"), CardKind::Number, Variant("abc")}, // typed into the grid: kept as typed
+        {Variant(), CardKind::Number, Variant()},
+        {Variant("052"), CardKind::Text, Variant("052")}, // the weight as typed
+        {Variant("12/05/1980"), CardKind::Text, Variant("12/05/1980")},
+    };
+    for (const auto& c : cases) {
+        const Variant back = app::fromStored(c.stored, c.kind);
+        EXPECT_EQ(back.kind(), c.back.kind()) << c.stored.toText().toStdString();
+        EXPECT_EQ(back.toText(), c.back.toText());
+    }
+    EXPECT_EQ(app::storedText(Variant(72.5)), "72,5") << "as the windows show it";
+    EXPECT_EQ(app::storedText(Variant(56.0)), "56");
+}
+
+} // namespace
