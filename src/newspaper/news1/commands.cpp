@@ -9,6 +9,7 @@
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "app/ver.h"
+#include "platform/data.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
