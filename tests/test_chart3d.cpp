@@ -182,8 +182,7 @@ TEST_F(PaintedChartTest, AClickOnAColumnOrItsLabelMarksIt)
     const QRectF legend = chart.legendRect();
     clickAt(QPointF(legend.left() + 30, legend.top() + 4 + 16 * 2 + 8));
     EXPECT_EQ(chart.markedColumn(), 3) << "the legend's third line";
-    const Scene s = chart.scene();
-    clickAt(s.labelAt[1] + QPointF(0, 8));
+    clickAt(chart.drawnLabels()[1].box.center());
     EXPECT_EQ(chart.markedColumn(), 2) << "the label under the column";
     // A new fill with fewer columns drops a mark it no longer has.
     chart.setColumnCount(1);

@@ -1229,7 +1229,10 @@ TEST_F(ContentsGuideTest, TheTopicPaneClosesAndTheWindowWithIt)
     EXPECT_FALSE(loaded("Form5"));
 }
 
-TEST(ArticleLinks, TheTableAsTheWorkGivesIt)
+// The tooltips read the article store, which reads the settings: the world of a test.
+class ArticleLinks : public VitaloraTest {};
+
+TEST_F(ArticleLinks, TheTableAsTheWorkGivesIt)
 {
     const content::ArticleLinks& links = content::articleLinks();
     ASSERT_EQ(links.byTitle.size(), 186u);
@@ -1252,7 +1255,7 @@ TEST(ArticleLinks, TheTableAsTheWorkGivesIt)
         EXPECT_EQ(links.find(QString::fromUtf8(miss)), nullptr) << miss;
 }
 
-TEST(ArticleLinks, TheTooltipTakesItsTitleFromTheArticleStore)
+TEST_F(ArticleLinks, TheTooltipTakesItsTitleFromTheArticleStore)
 {
     // Article 1017 has no title among the work's own records: the tooltip
     // names it by number until an article file gives it one.

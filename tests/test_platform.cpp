@@ -255,6 +255,7 @@ TEST_F(PlatformTest, TextChangeFiresAtOnceAndKeyPressCanChangeOrCancel)
 
 TEST_F(PlatformTest, AMultiLineBoxsSelectionCountsLineBreaksAsItsTextDoes)
 {
+    ctl("Probe.Text2"); // loads the window
     Probe& p = probe();
     const QString lb = "\r\n";
     act([&] { p.Text2->setText("Data:" + lb + "uno" + lb + lb + "Data: due" + lb + "fine"); });

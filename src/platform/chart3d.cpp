@@ -279,7 +279,16 @@ PaintedChart::LabelLayout PaintedChart::labelLayout() const
         return l;
     const QFontMetricsF fm(smallFont());
     l.lineHeight = fm.height();
-    const double column = std::max(24.0, plotWidth() / double(columns_.size()));
+    // The room between neighbouring columns as drawn, measured on the
+    // smallest plot the labels can leave, so that it holds on the final one.
+    double column = plotWidth() / double(columns_.size());
+    QRectF smallest(rect());
+    smallest.adjust(Margin, TitleHeight + 4, -Margin - (legend_ && labelsShown_ ? LegendWidth : 0),
+                    -(8 + 4 * l.lineHeight));
+    const chart3d::Scene s = chart3d::layout(numbers(), angle_, zoom_, smallest);
+    for (std::size_t i = 1; i < s.labelAt.size(); ++i)
+        column = std::min(column, std::abs(s.labelAt[i].x() - s.labelAt[i - 1].x()));
+    column = std::max(24.0, column - 2);
     auto place = [&](double room) {
         l.lines.clear();
         bool all = true;
@@ -332,7 +341,11 @@ QRectF PaintedChart::labelRect(const chart3d::Scene& s, const LabelLayout& l, st
             w = std::max(w, std::ceil(fm.horizontalAdvance(line)) + 2);
     w = std::min(std::max(w, 24.0), l.room);
     const double left = std::clamp(s.labelAt[i].x() - w / 2, 1.0, std::max(1.0, double(width()) - 1 - w));
-    return {left, s.labelAt[i].y() + 4 + row, w, h};
+    // One straight row (or two) under the floor's lowest corner, whatever the turn.
+    double top = 0;
+    for (const QPointF& p : s.labelAt)
+        top = std::max(top, p.y());
+    return {left, top + 4 + row, w, h};
 }
 
 std::vector<PaintedChart::DrawnLabel> PaintedChart::drawnLabels() const
