@@ -377,18 +377,20 @@ void Form11::buildPanel()
         messageFrame()->setVisible(false);
         text(13)->setText({});
     });
-    Command14 = button("Command14", 6720, 735, "&OK", [this] {
-        this->label(38)->setVisible(false);
-        messageFrame()->setVisible(false);
-    });
-    Command14->setVisible(true);
-    Command4 = button("Command4", 6360, 1095, "O&K", [this] { Total(); });
-    Command4->setVisible(true);
+    // Made first, lying on top: a page's own button over the total's "O&K", which the design
+    // shows, and all of them over the help pages' "&OK".
     Command15 = button("Command15", 6360, 1095, "Cerc&a", [this] { Search(); });
     Command18 = button("Command18", 6360, 1095, "Or&dina", [this] { Sort(); });
     Command19 = button("Command19", 6360, 1095, "Cont&inua", [] {});
     Command20 = button("Command20", 6360, 1095, "&Apri..", [] {});
     Command22 = button("Command22", 6360, 1095, "Sal&va..", [] {});
+    Command4 = button("Command4", 6360, 1095, "O&K", [this] { Total(); });
+    Command4->setVisible(true);
+    Command14 = button("Command14", 6720, 735, "&OK", [this] {
+        this->label(38)->setVisible(false);
+        messageFrame()->setVisible(false);
+    });
+    Command14->setVisible(true);
     okButton = Command14;
 
     Combo1->onDblClick = [this] {

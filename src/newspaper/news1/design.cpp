@@ -199,6 +199,17 @@ void News1::buildCommandPanel()
     Label25->setBackColor(PanelBack);
     Label25->setForeColor(PanelInk);
     Label25->setFont(bold(9.75));
+    Command16 = button("Command16", 4080, 5400, 1095, 375, "C&hiudi", false);
+    Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
+    Command21 = button("Command21", 840, 5400, 1095, 375, "&No", false);
+    // Made first, lying on top: a mode's own button over the category "O&K", which the design
+    // shows, and all of them over the help pages' "&OK" at the same place.
+    Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
+    Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
+    Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
+    Command20 = button("Command20", 6360, 5400, 1095, 375, "&Apri..", false);
+    Command22 = button("Command22", 6360, 5400, 1095, 375, "Sal&va..", false);
+    Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
     Command14 = button("Command14", 6600, 5400, 855, 375, "&OK", true);
     Command14->onClick = [this] {
         if (Frame1->visible())
@@ -206,15 +217,6 @@ void News1::buildCommandPanel()
         else
             Frame4->setVisible(false);
     };
-    Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
-    Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
-    Command16 = button("Command16", 4080, 5400, 1095, 375, "C&hiudi", false);
-    Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
-    Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
-    Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
-    Command20 = button("Command20", 6360, 5400, 1095, 375, "&Apri..", false);
-    Command21 = button("Command21", 840, 5400, 1095, 375, "&No", false);
-    Command22 = button("Command22", 6360, 5400, 1095, 375, "Sal&va..", false);
     Combo1 = make<ComboBox>(QStringLiteral("Combo1"), 600, 3600, 2565, 2100, Frame4, 1);
     Combo1->setForeColor(0x004000);
     Combo1->setFont(bold(9.75));
