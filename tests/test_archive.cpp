@@ -14,13 +14,13 @@ namespace {
 const QString NoMore = "Non vi sono altri dati nell'archivio.";
 
 // The control a hand reaches at the middle of another: the one on top there in the widget stack.
-QString reachedAt(Control* c)
+std::string reachedAt(Control* c)
 {
     QWidget* top = c->window();
     QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
     while (w && !dynamic_cast<Control*>(w))
         w = w->parentWidget();
-    return w ? static_cast<Control*>(w)->fullName() : QString();
+    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
 }
 
 class ArchiveTest : public VitaloraTest {

@@ -16,13 +16,13 @@ namespace {
 const QString FrontPage = QString(24, ' ') + "Prima pagina";
 
 // The control a hand reaches at the middle of another: the one on top there in the widget stack.
-QString reachedAt(Control* c)
+std::string reachedAt(Control* c)
 {
     QWidget* top = c->window();
     QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
     while (w && !dynamic_cast<Control*>(w))
         w = w->parentWidget();
-    return w ? static_cast<Control*>(w)->fullName() : QString();
+    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
 }
 
 class NewspaperTest : public VitaloraTest {
@@ -644,16 +644,15 @@ TEST_F(NewspaperTest, EachPanelModeHasItsOwnButtonOnTopWhereTheHandGoes)
         m.open();
         const QString path = QStringLiteral("News1.") + m.button;
         ASSERT_TRUE(visible("News1.Frame4")) << m.button;
-        EXPECT_EQ(reachedAt(ctl(path)), path) << "what lies over " << m.caption;
+        EXPECT_EQ(reachedAt(ctl(path)), path.toStdString()) << "what lies over " << m.caption;
         EXPECT_EQ(caption(path), m.caption);
     }
 
     // The category picked and its OK pressed where it is seen: the selection is made.
     click("News1.Label28");
     act([&] { n().Combo3->setText("Alimentazione"); });
-    const QString reached = reachedAt(n().Command4);
-    ASSERT_EQ(reached, "News1.Command4");
-    click(reached);
+    ASSERT_EQ(reachedAt(n().Command4), "News1.Command4");
+    click("News1.Command4");
     EXPECT_FALSE(visible("News1.Frame4"));
     EXPECT_EQ(n().v.NewsSelection, "400");
 }

@@ -422,13 +422,6 @@ void News1::buildNavigation()
     Label40->setAlignment(2);
     Label40->setTooltip(QStringLiteral("Fine ricerca"));
     Label40->setVisible(false);
-    Label7 = make<Label>(QStringLiteral("Label7"), 4000, 735, 3855, 375);
-    Label7->setCaption(QStringLiteral("Stop ricerca"));
-    Label7->setBackColor(0x80FFFF);
-    Label7->setForeColor(0x000080);
-    Label7->setFont(bold(13.5));
-    Label7->setAlignment(2);
-    Label7->setVisible(false);
 }
 
 void News1::buildToolbar()
@@ -481,6 +474,14 @@ void News1::buildToolbar()
     Image25 = makePicture(QStringLiteral("Image25"), 3480, 600, 4905, 630, Pictures + "title.svg");
     Image7 = makePicture(QStringLiteral("Image7"), 2840, 600, 3960, 570, Pictures + "title_small.svg");
     Image7->setVisible(false);
+    // Made after the title pictures: while a search runs, its stop box lies over the title.
+    Label7 = make<Label>(QStringLiteral("Label7"), 4000, 735, 3855, 375);
+    Label7->setCaption(QStringLiteral("Stop ricerca"));
+    Label7->setBackColor(0x80FFFF);
+    Label7->setForeColor(0x000080);
+    Label7->setFont(bold(13.5));
+    Label7->setAlignment(2);
+    Label7->setVisible(false);
     for (int n = 0; n < 10; ++n) {
         Image* e = makePicture(QStringLiteral("Image%1").arg(50 + n), 8640, 600, 705, 705,
                                QStringLiteral(":/pictures/start/emblem%1.svg").arg(n + 1, 2, 10, QLatin1Char('0')));
