@@ -572,6 +572,9 @@ TEST_F(ArchiveTest, EachPanelPageHasItsOwnButtonOnTopWhereTheHandGoes)
     }
     act([&] { a().ResetArchivePanel(); });
     EXPECT_EQ(reachedAt(a().Command14), "Form11.Command14") << "a help page's OK";
+    // The leafing icon beside the title is drawn where it is clicked.
+    EXPECT_FALSE(as<Image>("Form11.Image22")->picture().isEmpty());
+    EXPECT_EQ(as<Image>("Form11.Image22")->tooltip(), "Sfoglia");
 
     // The search page as the guided tour lays it out, over the design's buttons: Cerca is what the hand finds.
     closeBox("Form11");
