@@ -13,6 +13,16 @@ namespace {
 
 const QString NoMore = "Non vi sono altri dati nell'archivio.";
 
+// The control a hand reaches at the middle of another: the one on top there in the widget stack.
+std::string reachedAt(Control* c)
+{
+    QWidget* top = c->window();
+    QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
+    while (w && !dynamic_cast<Control*>(w))
+        w = w->parentWidget();
+    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
+}
+
 class ArchiveTest : public VitaloraTest {
 protected:
     void SetUp() override
@@ -546,3 +556,33 @@ TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
 }
 
 } // namespace
+
+TEST_F(ArchiveTest, EachPanelPageHasItsOwnButtonOnTopWhereTheHandGoes)
+{
+    openBooks();
+    const std::pair<const char*, const char*> pages[] = {
+        {"Form11.Label19", "Form11.Command15"}, // Cerca
+        {"Form11.Label49", "Form11.Command4"},  // Totale
+        {"Form11.Label50", "Form11.Command18"}, // Ordina
+    };
+    for (const auto& [opener, button] : pages) {
+        click(opener);
+        ASSERT_TRUE(visible("Form11.Frame4")) << opener;
+        EXPECT_EQ(reachedAt(ctl(button)), button) << opener;
+    }
+    act([&] { a().ResetArchivePanel(); });
+    EXPECT_EQ(reachedAt(a().Command14), "Form11.Command14") << "a help page's OK";
+    // The leafing icon beside the title is drawn where it is clicked.
+    EXPECT_FALSE(as<Image>("Form11.Image22")->picture().isEmpty());
+    EXPECT_EQ(as<Image>("Form11.Image22")->tooltip(), "Sfoglia");
+
+    // The search page as the guided tour lays it out, over the design's buttons: Cerca is what the hand finds.
+    closeBox("Form11");
+    openBooks();
+    act([&] {
+        ctl("Form11.Frame4")->setVisible(true);
+        a().Command15->setVisible(true);
+    });
+    ASSERT_TRUE(visible("Form11.Command4"));
+    EXPECT_EQ(reachedAt(a().Command15), "Form11.Command15");
+}

@@ -358,6 +358,26 @@ TEST_F(EuroTest, InformationAboutAndSizeGestures)
     }
 }
 
+TEST_F(EuroTest, TheUserCanNeitherDragNorMaximiseTheFixedWindow)
+{
+    QWidget* w = e().window();
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the window manager offers no border to drag";
+    const QSize shown = w->size();
+    userState("Euro1", 2);
+    userResize("Euro1", 15000, 10000);
+    EXPECT_EQ(e().windowState(), 0);
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(std::make_pair(e().width(), e().height()), std::make_pair(7485, 4515));
+    EXPECT_EQ(w->size(), shown);
+    // A size gesture is the program's own: the window takes the size and keeps it fixed.
+    dblClick("Euro1.Image9");
+    EXPECT_EQ(e().width(), 14000);
+    EXPECT_GT(w->width(), shown.width());
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+}
+
 TEST_F(EuroTest, OpenerKeepsTheStateAndTheCalculatorStartsOnce)
 {
     enter("10000");

@@ -15,6 +15,16 @@ namespace {
 
 const QString FrontPage = QString(24, ' ') + "Prima pagina";
 
+// The control a hand reaches at the middle of another: the one on top there in the widget stack.
+std::string reachedAt(Control* c)
+{
+    QWidget* top = c->window();
+    QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
+    while (w && !dynamic_cast<Control*>(w))
+        w = w->parentWidget();
+    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
+}
+
 class NewspaperTest : public VitaloraTest {
 protected:
     News1& n() { return Forms::instance<News1>(); }
@@ -610,4 +620,39 @@ TEST_F(NewspaperTest, ListProceduresTakeTheSuppliedFileOrRefuseIt)
     click("News1.Command4");
     EXPECT_EQ(boxes().size(), 1u);
     newspaper::forgetSuppliedTitleLists();
+}
+
+TEST_F(NewspaperTest, EachPanelModeHasItsOwnButtonOnTopWhereTheHandGoes)
+{
+    started();
+    struct Mode {
+        std::function<void()> open;
+        const char* button;
+        const char* caption;
+    };
+    const Mode modes[] = {
+        {[&] { shortcut("News1", "F2"); }, "Command14", "&OK"},
+        {[&] { click("News1.Label28"); }, "Command4", "O&K"},
+        {[&] { click("News1.Label23"); }, "Command15", "Cerc&a"},
+        {[&] { click("News1.Label31"); }, "Command18", "Or&dina"},
+        {[&] { pick("News1.mnuApri"); }, "Command20", "&Apri.."},
+        {[&] { pick("News1.mnuSalva"); }, "Command22", "Sal&va.."},
+        {[&] { pick("News1.mnuStampa"); }, "Command19", "Cont&inua"},
+        {[&] { pick("News1.mnuStord"); }, "Command19", "Cont&inua"},
+    };
+    for (const Mode& m : modes) {
+        m.open();
+        const QString path = QStringLiteral("News1.") + m.button;
+        ASSERT_TRUE(visible("News1.Frame4")) << m.button;
+        EXPECT_EQ(reachedAt(ctl(path)), path.toStdString()) << "what lies over " << m.caption;
+        EXPECT_EQ(caption(path), m.caption);
+    }
+
+    // The category picked and its OK pressed where it is seen: the selection is made.
+    click("News1.Label28");
+    act([&] { n().Combo3->setText("Alimentazione"); });
+    ASSERT_EQ(reachedAt(n().Command4), "News1.Command4");
+    click("News1.Command4");
+    EXPECT_FALSE(visible("News1.Frame4"));
+    EXPECT_EQ(n().v.NewsSelection, "400");
 }

@@ -175,6 +175,12 @@ TEST_F(NewspaperSearchTest, NoStopsAtTheHitAndTheStopCommandsHoldTheWalk)
     show("30");
     click("News1.Label11");
     advance(60);
+    // The stop box lies over the title picture, where the hand finds it.
+    {
+        QWidget* top = n().window();
+        QWidget* at = top->childAt(n().Label7->mapTo(top, n().Label7->rect().center()));
+        EXPECT_EQ(at, n().Label7);
+    }
     click("News1.Label7");
     EXPECT_FALSE(visible("News1.Label7"));
     const QString reached = text("News1.Text9");

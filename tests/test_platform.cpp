@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -105,6 +107,16 @@ protected:
     void onLoad() override { ++loads; }
 };
 
+// A bare window with the border and buttons a test gives it before it loads.
+class Bordered : public Form {
+public:
+    Bordered() : Form(QStringLiteral("Bordered")) {}
+    static inline FormDesign next;
+
+protected:
+    void build() override { setDesign(next); }
+};
+
 class PlatformTest : public VitaloraTest {
 protected:
     Probe& probe() { return Forms::instance<Probe>(); }
@@ -113,6 +125,7 @@ protected:
     {
         VitaloraTest::SetUp();
         Forms::registerName<Probe>("Probe");
+        Forms::registerName<Bordered>("Bordered");
     }
 };
 
@@ -475,6 +488,83 @@ TEST_F(PlatformTest, GeometryReadsBackAsSetAndMaximisedTakesTheScreen)
     EXPECT_EQ(p.height(), 11520);
     userState("Probe", 0);
     EXPECT_EQ(p.height(), 5432);
+}
+
+TEST_F(PlatformTest, TheBorderSaysWhetherTheUserMayResizeMaximiseOrMinimise)
+{
+    setScreen(15360, 11520);
+    struct Case {
+        int border;
+        bool maxButton;
+        bool drag, maximise, minimise;
+    };
+    const Case cases[] = {
+        {1, false, false, false, true}, // fixed single without its maximise button
+        {1, true, false, true, true},
+        {2, true, true, true, true},
+        {2, false, true, false, true},
+        {3, true, false, false, false}, // a fixed dialog has neither button
+        {5, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string at = "border " + std::to_string(c.border) + (c.maxButton ? " max" : "");
+        Bordered::next = {};
+        Bordered::next.borderStyle = c.border, Bordered::next.maxButton = c.maxButton;
+        Bordered::next.left = 300, Bordered::next.top = 300, Bordered::next.width = 6000, Bordered::next.height = 4000;
+        Bordered& f = showForm<Bordered>();
+        QWidget* w = f.window();
+        EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), c.maximise) << at;
+        EXPECT_EQ(w->minimumSize() == w->maximumSize(), !c.drag) << at << ": the window manager's border";
+
+        const QSize before = w->size();
+        userResize("Bordered", 9000, 7000);
+        EXPECT_EQ(std::make_pair(f.width(), f.height()), c.drag ? std::make_pair(9000, 7000) : std::make_pair(6000, 4000))
+            << at;
+        if (!c.drag)
+            EXPECT_EQ(w->size(), before) << at << ": the real window keeps its size";
+        userState("Bordered", 2);
+        EXPECT_EQ(f.windowState(), c.maximise ? 2 : 0) << at;
+        EXPECT_EQ(w->isMaximized(), c.maximise) << at;
+        userState("Bordered", 0);
+        userState("Bordered", 1);
+        EXPECT_EQ(f.windowState(), c.minimise ? 1 : 0) << at;
+        userState("Bordered", 0);
+
+        // The program itself may size and maximise any window; a fixed border stays fixed at the new size.
+        act([&] { f.move(0, 0, 7500, 4500); });
+        const QSize moved = w->size();
+        EXPECT_GT(moved.width(), before.width()) << at;
+        if (!c.drag)
+            EXPECT_EQ(w->maximumSize(), moved) << at << ": fixed at the new size";
+        act([&] { f.setWindowState(2); });
+        EXPECT_TRUE(w->isMaximized()) << at;
+        act([&] { f.setWindowState(0); });
+        EXPECT_EQ(w->size(), moved) << at;
+        act([] { unloadForm<Bordered>(); });
+    }
+}
+
+TEST_F(PlatformTest, AnInputBoxWrapsItsPromptAtItsOwnWidth)
+{
+    const QString birth =
+        "Digita la data di nascita: giorno/mese/anno\r\n(E' possibile mettere come separatore la barra, un trattino "
+        "oppure uno spazio; l'anno può essere digitato con due o quattro cifre).\r\nDopo aver digitato la data sarà "
+        "possibile anche lanciare il programma che visualizza i cicli vitali basati sui bioritmi personali (tramite "
+        "l'apposito comando).";
+    for (const QString& prompt : {QString("Nome:"), birth}) {
+        const auto box = makeInputDialog(prompt, "Fitness  (data di nascita)", "");
+        box->show();
+        QCoreApplication::processEvents();
+        auto* label = box->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(box->width(), PromptWidthPx + 60) << qPrintable(prompt.left(20));
+        EXPECT_LE(label->geometry().right(), box->rect().right()) << "the prompt lies inside the box";
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "every line of the prompt shows";
+        EXPECT_EQ(label->text(), boxShownText(prompt));
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GE(edit->geometry().top(), label->geometry().bottom()) << "the entry line under the prompt";
+    }
 }
 
 TEST_F(PlatformTest, BoxesAreRecordedAndAnUntitledBoxShowsTheProgramsTitle)

@@ -330,16 +330,24 @@ void Form11::buildPanel()
     f->setBackColor(0xE0FFFF);
     messageTitle()->move(600, 240, 4935, 495);
     messageTitle()->setFontSize(13.5);
+    messageTitle()->setFontBold(true);
     messageTitle()->setForeColor(0xCF1F19);
+    messageTitle()->setBackColor(0xE0FFFF);
     messageText()->move(480, 1080, 7335, 4535);
     messageText()->setForeColor(0x303030);
+    messageText()->setBackColor(0xE0FFFF);
     messageText()->setWordWrap(true);
     messageText()->onDblClick = [f] { f->setVisible(false); };
-    if (auto* icon = dynamic_cast<Control*>(control(QStringLiteral("Image22"))))
+    makeLine(QStringLiteral("Line15"), 120, 720, 8160, 720, 0, f);
+    if (auto* icon = dynamic_cast<Image*>(findControl(QStringLiteral("Image22")))) {
         icon->setTooltip(QStringLiteral("Sfoglia"));
+        icon->setStretch(true);
+        icon->setPicture(QStringLiteral(":/pictures/intro/sfoglia.svg"));
+    }
     auto label = [this, f](int n, int l, int t, int w, int h, const QString& caption) {
         Label* x = make<Label>(QStringLiteral("Label%1").arg(n), l, t, w, h, f);
         x->setCaption(caption);
+        x->setBackColor(0xE0FFFF);
         x->setVisible(false);
         labels_[size_t(n)] = x;
         return x;
@@ -347,8 +355,11 @@ void Form11::buildPanel()
     label(37, 720, 3240, 2295, 255, QStringLiteral("Seleziona il Campo:"))->setForeColor(0xBF3000);
     label(36, 3600, 3840, 3135, 375, QStringLiteral("Immetti il dato da cercare:"))->setForeColor(0xBF3000);
     label(39, 4560, 3600, 2295, 975, {})->setWordWrap(true);
+    labels_[39]->setForeColor(0x303030);
     label(38, 1200, 3960, 5055, 495, {})->setBorderStyle(1);
     labels_[38]->setFontSize(12);
+    labels_[38]->setFontBold(true);
+    labels_[38]->setBackColor(SysColor::WindowBackground);
     labels_[38]->setMousePointer(10);
     labels_[38]->onClick = [] { app::LaunchCalculator(); };
     Combo1 = make<ComboBox>(QStringLiteral("Combo1"), 600, 3600, 2535, 2100, f, 1);
@@ -377,18 +388,20 @@ void Form11::buildPanel()
         messageFrame()->setVisible(false);
         text(13)->setText({});
     });
-    Command14 = button("Command14", 6720, 735, "&OK", [this] {
-        this->label(38)->setVisible(false);
-        messageFrame()->setVisible(false);
-    });
-    Command14->setVisible(true);
-    Command4 = button("Command4", 6360, 1095, "O&K", [this] { Total(); });
-    Command4->setVisible(true);
+    // Made first, lying on top: a page's own button over the total's "O&K", which the design
+    // shows, and all of them over the help pages' "&OK".
     Command15 = button("Command15", 6360, 1095, "Cerc&a", [this] { Search(); });
     Command18 = button("Command18", 6360, 1095, "Or&dina", [this] { Sort(); });
     Command19 = button("Command19", 6360, 1095, "Cont&inua", [] {});
     Command20 = button("Command20", 6360, 1095, "&Apri..", [] {});
     Command22 = button("Command22", 6360, 1095, "Sal&va..", [] {});
+    Command4 = button("Command4", 6360, 1095, "O&K", [this] { Total(); });
+    Command4->setVisible(true);
+    Command14 = button("Command14", 6720, 735, "&OK", [this] {
+        this->label(38)->setVisible(false);
+        messageFrame()->setVisible(false);
+    });
+    Command14->setVisible(true);
     okButton = Command14;
 
     Combo1->onDblClick = [this] {

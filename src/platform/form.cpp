@@ -206,9 +206,9 @@ void Form::setDesign(const FormDesign& d)
             f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
             if (d.controlBox)
                 f |= Qt::WindowCloseButtonHint;
-            if (d.minButton && d.borderStyle == 2)
+            if (hasMinButton())
                 f |= Qt::WindowMinimizeButtonHint;
-            if (d.maxButton && d.borderStyle == 2)
+            if (hasMaxButton())
                 f |= Qt::WindowMaximizeButtonHint;
         }
         window_->setWindowFlags(f);
@@ -522,9 +522,24 @@ void Form::applyGeometry()
                       std::max(1, px(width_ - extra.width())), std::max(1, px(height_ - extra.height() + menu)));
         if (r != window_->geometry())
             programSetAt_ = scheduler().nowMs();
+        // A fixed border: the window manager offers neither a border to drag nor a maximise.
+        if (!userSizable())
+            window_->setFixedSize(r.size());
         window_->setGeometry(r);
     }
     applying_ = was;
+}
+
+bool Form::userSizable() const { return design_.borderStyle == 2 || design_.borderStyle == 5; }
+
+bool Form::hasMaxButton() const
+{
+    return design_.controlBox && design_.maxButton && (design_.borderStyle == 1 || design_.borderStyle == 2);
+}
+
+bool Form::hasMinButton() const
+{
+    return design_.controlBox && design_.minButton && (design_.borderStyle == 1 || design_.borderStyle == 2);
 }
 
 void Form::applyState()
@@ -538,8 +553,14 @@ void Form::applyState()
                                                                                          : Qt::WindowNoState;
         if (window_->isHidden() || window_->windowState() != target)
             programSetAt_ = scheduler().nowMs();
-        if (state_ == 2)
+        if (state_ == 2) {
+            // The program may maximise a window of fixed size; the user cannot.
+            if (!userSizable()) {
+                window_->setMinimumSize(0, 0);
+                window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            }
             window_->showMaximized();
+        }
         else if (state_ == 1)
             window_->showMinimized();
         else {
@@ -554,6 +575,10 @@ void Form::userSetWindowState(int s)
 {
     if (!loaded_ || s == state_)
         return;
+    if ((s == 2 && !hasMaxButton()) || (s == 1 && !hasMinButton())) {
+        reassert(false); // a window manager's own gesture: the window goes back
+        return;
+    }
     state_ = s;
     applyState();
     resized();
@@ -563,6 +588,10 @@ void Form::userResize(int w, int h)
 {
     if (!loaded_)
         return;
+    if (!userSizable()) {
+        reassert(true);
+        return;
+    }
     state_ = 0;
     width_ = w, height_ = h;
     applyGeometry();

@@ -115,8 +115,13 @@ public:
 
     // As the user does it: maximise/restore/minimise with the window's
     // buttons, drag its border, activate it, close it with its close box.
+    // A window without the button, or with a fixed border, keeps its state or size.
     void userSetWindowState(int s);
     void userResize(int width, int height);
+    // What the border gives the user: a border to drag, a maximise and a minimise button.
+    bool userSizable() const;
+    bool hasMaxButton() const;
+    bool hasMinButton() const;
     void userActivate();
     void userDeactivate();
     void userLoseFocus();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
@@ -40,6 +41,29 @@ QString boxShownText(const QString& text)
             !t[i - 1].isSpace())
             t[i] = QChar(0x00A0); // no break there: " ?" never wraps onto a line alone
     return t;
+}
+
+std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, const QString& def,
+                                              QWidget* parent)
+{
+    auto dlg = std::make_unique<QInputDialog>(parent);
+    dlg->setWindowTitle(title.isEmpty() ? ProgramTitle : title);
+    const QString shown = boxShownText(prompt);
+    dlg->setLabelText(shown);
+    dlg->setTextValue(def);
+    dlg->setOkButtonText(QStringLiteral("OK"));
+    dlg->setCancelButtonText(QStringLiteral("Annulla"));
+    if (auto* label = dlg->findChild<QLabel*>()) {
+        // As wide as the prompt's longest line, up to the box's width; longer lines wrap.
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line) + 2);
+        label->setWordWrap(true);
+        label->setFixedWidth(std::min(widest, PromptWidthPx));
+    }
+    dlg->adjustSize();
+    return dlg;
 }
 
 namespace {
@@ -107,15 +131,10 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override
     {
         ModalScope modal;
-        QInputDialog dlg(QApplication::activeWindow());
-        dlg.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
-        dlg.setLabelText(boxShownText(prompt));
-        dlg.setTextValue(def);
-        dlg.setOkButtonText(QStringLiteral("OK"));
-        dlg.setCancelButtonText(QStringLiteral("Annulla"));
-        if (dlg.exec() != QDialog::Accepted)
+        const std::unique_ptr<QInputDialog> dlg = makeInputDialog(prompt, title, def, QApplication::activeWindow());
+        if (dlg->exec() != QDialog::Accepted)
             return {};
-        return dlg.textValue();
+        return dlg->textValue();
     }
 };
 

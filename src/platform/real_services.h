@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+class QInputDialog;
+class QWidget;
 namespace vt {
 // Installs the real services and the real timer scheduler (needs a QApplication).
 void installRealPlatform();
@@ -21,4 +23,9 @@ std::shared_ptr<class Audio> makeRealAudio();
 // A box's text as the box shows it: line breaks as LF, and a question or
 // exclamation mark written after a blank kept on the line of its word.
 QString boxShownText(const QString& text);
+// The real input box, ready to run: its prompt wraps at the box's own width,
+// so a long prompt makes the box taller, never wider than PromptWidthPx.
+constexpr int PromptWidthPx = 380;
+std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, const QString& def,
+                                              QWidget* parent = nullptr);
 } // namespace vt

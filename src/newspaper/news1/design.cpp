@@ -199,6 +199,17 @@ void News1::buildCommandPanel()
     Label25->setBackColor(PanelBack);
     Label25->setForeColor(PanelInk);
     Label25->setFont(bold(9.75));
+    Command16 = button("Command16", 4080, 5400, 1095, 375, "C&hiudi", false);
+    Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
+    Command21 = button("Command21", 840, 5400, 1095, 375, "&No", false);
+    // Made first, lying on top: a mode's own button over the category "O&K", which the design
+    // shows, and all of them over the help pages' "&OK" at the same place.
+    Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
+    Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
+    Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
+    Command20 = button("Command20", 6360, 5400, 1095, 375, "&Apri..", false);
+    Command22 = button("Command22", 6360, 5400, 1095, 375, "Sal&va..", false);
+    Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
     Command14 = button("Command14", 6600, 5400, 855, 375, "&OK", true);
     Command14->onClick = [this] {
         if (Frame1->visible())
@@ -206,15 +217,6 @@ void News1::buildCommandPanel()
         else
             Frame4->setVisible(false);
     };
-    Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
-    Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
-    Command16 = button("Command16", 4080, 5400, 1095, 375, "C&hiudi", false);
-    Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
-    Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
-    Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
-    Command20 = button("Command20", 6360, 5400, 1095, 375, "&Apri..", false);
-    Command21 = button("Command21", 840, 5400, 1095, 375, "&No", false);
-    Command22 = button("Command22", 6360, 5400, 1095, 375, "Sal&va..", false);
     Combo1 = make<ComboBox>(QStringLiteral("Combo1"), 600, 3600, 2565, 2100, Frame4, 1);
     Combo1->setForeColor(0x004000);
     Combo1->setFont(bold(9.75));
@@ -420,13 +422,6 @@ void News1::buildNavigation()
     Label40->setAlignment(2);
     Label40->setTooltip(QStringLiteral("Fine ricerca"));
     Label40->setVisible(false);
-    Label7 = make<Label>(QStringLiteral("Label7"), 4000, 735, 3855, 375);
-    Label7->setCaption(QStringLiteral("Stop ricerca"));
-    Label7->setBackColor(0x80FFFF);
-    Label7->setForeColor(0x000080);
-    Label7->setFont(bold(13.5));
-    Label7->setAlignment(2);
-    Label7->setVisible(false);
 }
 
 void News1::buildToolbar()
@@ -479,6 +474,14 @@ void News1::buildToolbar()
     Image25 = makePicture(QStringLiteral("Image25"), 3480, 600, 4905, 630, Pictures + "title.svg");
     Image7 = makePicture(QStringLiteral("Image7"), 2840, 600, 3960, 570, Pictures + "title_small.svg");
     Image7->setVisible(false);
+    // Made after the title pictures: while a search runs, its stop box lies over the title.
+    Label7 = make<Label>(QStringLiteral("Label7"), 4000, 735, 3855, 375);
+    Label7->setCaption(QStringLiteral("Stop ricerca"));
+    Label7->setBackColor(0x80FFFF);
+    Label7->setForeColor(0x000080);
+    Label7->setFont(bold(13.5));
+    Label7->setAlignment(2);
+    Label7->setVisible(false);
     for (int n = 0; n < 10; ++n) {
         Image* e = makePicture(QStringLiteral("Image%1").arg(50 + n), 8640, 600, 705, 705,
                                QStringLiteral(":/pictures/start/emblem%1.svg").arg(n + 1, 2, 10, QLatin1Char('0')));
