@@ -298,13 +298,14 @@ void BookWindow::placeOver(Label* word, Label* block)
     const std::optional<QRectF> r = block->rangeOf(at, int(word->caption().size()));
     if (!r)
         return;
+    // Exactly the word's own room: any wider and the label's background
+    // would cover the characters beside it (a comma, the next letter).
     const QFontMetricsF own(word->font().toQFont());
-    const double needed = own.horizontalAdvance(word->caption()) + 2;
-    const double width = std::max(needed, r->width());
-    const double left = r->center().x() - width / 2;
+    const double width = std::max(own.horizontalAdvance(word->caption()), r->width());
+    const int left = int(std::lround(r->center().x() - width / 2));
     word->setAlignment(2);
-    word->move(block->left() + int(std::lround(left * TwipsPerPixel)), block->top() + int(std::lround(r->top() * TwipsPerPixel)),
-               int(std::ceil(width)) * TwipsPerPixel, word->height());
+    word->move(block->left() + left * TwipsPerPixel, block->top() + int(std::lround(r->top() * TwipsPerPixel)),
+               int(std::lround(width)) * TwipsPerPixel, word->height());
 }
 
 void BookWindow::ClearPageItems()
