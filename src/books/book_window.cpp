@@ -114,6 +114,7 @@ void BookWindow::buildButtons(int top, Container* in)
 
 void BookWindow::finishBuild(std::vector<Image*> prism)
 {
+    label5Top_ = Label5->top();
     prism_ = std::move(prism);
     for (std::size_t i = 0; i < prism_.size(); ++i)
         prism_[i]->setVisible(i == 0);
@@ -279,6 +280,8 @@ void BookWindow::fillPage(int page)
             if (s.top >= 0)
                 c->setTop(s.top);
         }
+    if (traits_.joinRunOn)
+        joinRunOn();
     for (const auto& [word, block] : p.over) {
         auto* w = dynamic_cast<Label*>(item(word));
         auto* b = dynamic_cast<Label*>(item(block));
@@ -287,6 +290,18 @@ void BookWindow::fillPage(int page)
     }
     if (p.titleTop >= 0)
         Label2->setTop(p.titleTop);
+}
+
+void BookWindow::joinRunOn()
+{
+    Label5->setTop(label5Top_);
+    const QString upper = Label3->drawnText(), lower = Label5->drawnText();
+    const bool runsOn = !upper.trimmed().isEmpty() && !lower.isEmpty() &&
+                        (lower[0].isLower() || (lower.size() > 1 && lower[0] == ' ' && lower[1].isLower()));
+    if (!runsOn)
+        return;
+    if (const std::optional<QRectF> last = Label3->lineOf(int(upper.size()) - 1))
+        Label5->setTop(std::min(label5Top_, Label3->top() + int(std::lround(last->bottom())) * TwipsPerPixel));
 }
 
 void BookWindow::placeOver(Label* word, Label* block)
