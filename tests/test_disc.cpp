@@ -8,6 +8,7 @@
 #include "disc/form15.h"
 #include "disc/tastiera.h"
 #include "platform/values.h"
+#include <QImage>
 
 using namespace vt;
 using namespace vt::test;
@@ -908,4 +909,19 @@ TEST_F(KeyboardTest, TheLowerRightPictureLeavesForTheDiscTextsWhileTheFrameIsSho
     EXPECT_FALSE(loaded("Form15"));
     EXPECT_TRUE(loaded("Form14"));
     EXPECT_EQ(S().HelpCycle, 3);
+}
+
+TEST_F(DiscTest, TheQuotationsKeepClearOfTheirBoxesBorders)
+{
+    open();
+    for (const char* name : {"Label2", "Label19", "Label10", "Label9"}) {
+        Label* q = as<Label>(at(name));
+        const QImage img = q->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The border is the outermost column; the three inside it stay blank.
+        int touching = 0;
+        for (int y = 1; y < img.height() - 1; ++y)
+            for (int x = img.width() - 4; x < img.width() - 1; ++x)
+                touching += img.pixelColor(x, y).lightness() < 200;
+        EXPECT_EQ(touching, 0) << name;
+    }
 }
