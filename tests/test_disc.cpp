@@ -2,6 +2,7 @@
 // borders, leaving, the two questions and their answers, the panel's "&OK"
 // sequence and browse cycle, the meditation page and its animation, the
 // figure animation, the fit chain and the reset to the portrait page.
+#include "ink.h"
 #include "kit.h"
 #include "app/openers.h"
 #include "disc/disc_content.h"
@@ -923,5 +924,31 @@ TEST_F(DiscTest, TheQuotationsKeepClearOfTheirBoxesBorders)
             for (int x = img.width() - 4; x < img.width() - 1; ++x)
                 touching += img.pixelColor(x, y).lightness() < 200;
         EXPECT_EQ(touching, 0) << name;
+    }
+}
+
+TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
+{
+    open();
+    struct Row {
+        const char* key;
+        const char* button;
+        const char* word; // the word the button leads from
+    };
+    for (const Row& r : {Row{"F5", "Command12", "danza."}, Row{"F8", "Command6", "natura."},
+                         Row{"F9", "Command5", "musicali."}, Row{"F9", "Command13", "Zarovevo."}}) {
+        SCOPED_TRACE(std::string(r.key) + " " + r.button);
+        shortcut("Form15", r.key);
+        Control* button = c(r.button);
+        Label* text = as<Label>(at("Label8"));
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(inkAround(*button, *text).under, 0);
+        const QString t = text->drawnText();
+        const std::optional<QRectF> word = text->rangeOf(int(t.indexOf(QString::fromUtf8(r.word))), int(strlen(r.word)));
+        ASSERT_TRUE(word.has_value());
+        const QRect b = button->geometry().translated(-text->geometry().topLeft());
+        EXPECT_TRUE(word->top() < b.bottom() && word->bottom() > b.top()) << "on the button's row";
+        EXPECT_LE(word->right(), b.left());
+        EXPECT_GE(word->right(), b.left() - 30);
     }
 }
