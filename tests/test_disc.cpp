@@ -2,12 +2,14 @@
 // borders, leaving, the two questions and their answers, the panel's "&OK"
 // sequence and browse cycle, the meditation page and its animation, the
 // figure animation, the fit chain and the reset to the portrait page.
+#include "ink.h"
 #include "kit.h"
 #include "app/openers.h"
 #include "disc/disc_content.h"
 #include "disc/form15.h"
 #include "disc/tastiera.h"
 #include "platform/values.h"
+#include <QImage>
 
 using namespace vt;
 using namespace vt::test;
@@ -908,4 +910,45 @@ TEST_F(KeyboardTest, TheLowerRightPictureLeavesForTheDiscTextsWhileTheFrameIsSho
     EXPECT_FALSE(loaded("Form15"));
     EXPECT_TRUE(loaded("Form14"));
     EXPECT_EQ(S().HelpCycle, 3);
+}
+
+TEST_F(DiscTest, TheQuotationsKeepClearOfTheirBoxesBorders)
+{
+    open();
+    for (const char* name : {"Label2", "Label19", "Label10", "Label9"}) {
+        Label* q = as<Label>(at(name));
+        const QImage img = q->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The border is the outermost column; the three inside it stay blank.
+        int touching = 0;
+        for (int y = 1; y < img.height() - 1; ++y)
+            for (int x = img.width() - 4; x < img.width() - 1; ++x)
+                touching += img.pixelColor(x, y).lightness() < 200;
+        EXPECT_EQ(touching, 0) << name;
+    }
+}
+
+TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
+{
+    open();
+    struct Row {
+        const char* key;
+        const char* button;
+        const char* word; // the word the button leads from
+    };
+    for (const Row& r : {Row{"F5", "Command12", "danza."}, Row{"F8", "Command6", "natura."},
+                         Row{"F9", "Command5", "musicali."}, Row{"F9", "Command13", "Zarovevo."}}) {
+        SCOPED_TRACE(std::string(r.key) + " " + r.button);
+        shortcut("Form15", r.key);
+        Control* button = c(r.button);
+        Label* text = as<Label>(at("Label8"));
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(inkAround(*button, *text).under, 0);
+        const QString t = text->drawnText();
+        const std::optional<QRectF> word = text->rangeOf(int(t.indexOf(QString::fromUtf8(r.word))), int(strlen(r.word)));
+        ASSERT_TRUE(word.has_value());
+        const QRect b = button->geometry().translated(-text->geometry().topLeft());
+        EXPECT_TRUE(word->top() < b.bottom() && word->bottom() > b.top()) << "on the button's row";
+        EXPECT_LE(word->right(), b.left());
+        EXPECT_GE(word->right(), b.left() - 30);
+    }
 }

@@ -1,7 +1,8 @@
 // The footwear book as the reader uses it: the cover, the chain of page
 // buttons forward and back, jumps from the icons and by number, the page
 // refresh, the prism, the chapter entries' hover colours, exit, about and
-// the contents page; the word labels lying over their words.
+// the contents page; the word labels lying over their words; a sentence
+// running on between the blocks; the figures of the size tables.
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "app/ver.h"
@@ -10,7 +11,10 @@
 #include "encyclopedia/form5.h"
 #include "newspaper/news1.h"
 #include "kit.h"
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <map>
 
 using namespace vt;
 using namespace vt::test;
@@ -874,4 +878,73 @@ TEST_F(BookTest, ArticleLinkReportsEachFailingStep)
     answer(OK);
     click("Calz.Image81");
     EXPECT_EQ(lastBox().code, 16);
+}
+
+TEST_F(BookTest, ASentenceRunningOnReadsOnInTheLowerBlock)
+{
+    // Wherever the lower block opens with the rest of the upper block's last
+    // sentence, its first line follows the upper block's last line, with no
+    // empty stretch of page in between.
+    int pages = 0;
+    for (const content::BookPage& p : book().pages) {
+        const QString lower = p.label5.isEmpty() ? QString() : p.label5.front();
+        if (p.label3.isEmpty() || lower.isEmpty() || !(lower[0].isLower() || (lower[0] == ' ' && lower[1].isLower())))
+            continue;
+        SCOPED_TRACE(p.number);
+        ++pages;
+        goTo(QString::number(p.number));
+        Label* upper = c().Label3;
+        Label* rest = c().Label5;
+        const std::optional<QRectF> last = upper->lineOf(int(upper->drawnText().size()) - 1);
+        const std::optional<QRectF> first = rest->lineOf(0);
+        ASSERT_TRUE(last && first);
+        const double lastBottom = upper->top() / double(TwipsPerPixel) + last->bottom();
+        const double firstTop = rest->top() / double(TwipsPerPixel) + first->top();
+        EXPECT_NEAR(firstTop, lastBottom, 1.0);
+    }
+    EXPECT_GT(pages, 0);
+}
+
+TEST_F(BookTest, TheSizeTablesHoldFiguresOfTheParisPoint)
+{
+    // Each table reads foot length against the French (European) number: a
+    // number is two thirds of a centimetre of the shoe's inner length, which
+    // is the foot's length and a centimetre and a half of room.
+    for (int page : {65, 67, 68, 69, 70, 71, 72, 73}) {
+        SCOPED_TRACE(page);
+        goTo(QString::number(page));
+        const content::BookPage& p = book().pages[size_t(page)];
+        QString picture;
+        for (const QString& n : p.shown)
+            if (auto* i = dynamic_cast<Image*>(c().findControl(n)))
+                picture = i->picture();
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << picture.toStdString();
+        // The cells by row, left to right, as the picture writes them.
+        const QRegularExpression cell(QStringLiteral("<text x=\"([0-9.]+)\" y=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
+        std::map<double, std::map<double, QString>> byRow;
+        for (const QRegularExpressionMatch& m : cell.globalMatch(QString::fromUtf8(f.readAll())))
+            byRow[m.captured(2).toDouble()][m.captured(1).toDouble()] = m.captured(3);
+        int checked = 0;
+        int footColumn = -1, numberColumn = -1;
+        for (const auto& [y, cells] : byRow) {
+            QStringList row;
+            for (const auto& [x, text] : cells)
+                row << text;
+            if (row.contains("Piede (cm)")) {
+                footColumn = int(row.indexOf("Piede (cm)"));
+                numberColumn = int(row.indexOf(QRegularExpression("Europa|Numero europeo")));
+                continue;
+            }
+            if (footColumn < 0 || numberColumn < 0 || row.size() <= std::max(footColumn, numberColumn))
+                continue;
+            bool a = false, b = false;
+            const double foot = QString(row[footColumn]).replace(',', '.').toDouble(&a);
+            const double number = QString(row[numberColumn]).replace(',', '.').toDouble(&b);
+            ASSERT_TRUE(a && b) << row.join(" | ").toStdString();
+            EXPECT_NEAR(number, (foot + 1.5) * 1.5, 0.2) << row.join(" | ").toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 7);
+    }
 }

@@ -1,12 +1,18 @@
 // The note-reading exercise of the disc window: questions drawn per level from
 // the scripted random numbers, the replay, the busy guard, the level arrows,
 // the feedback of right and wrong keys, the duration answers, the place on the
-// staff, the note columns, the level help and the exercise's timers.
+// staff, the note columns, the level help and the exercise's timers; what a
+// hand reaches on the exercise's controls and what the feedback text leaves free.
+#include "ink.h"
 #include "kit.h"
 #include "app/openers.h"
 #include "disc/form15.h"
 #include "disc/tastiera.h"
 #include "platform/values.h"
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
 
 using namespace vt;
 using namespace vt::test;
@@ -52,6 +58,42 @@ protected:
         return t + l.join("\r\n");
     }
     Shape* head() { return as<Shape>("Form15.Shape27"); }
+    // The control a hand reaches at the middle of this one: what lies on top there in the window.
+    std::string onTop(const char* name)
+    {
+        Control* k = c(name);
+        QWidget* top = k->window();
+        const QPoint at = k->mapTo(top, k->rect().center());
+        for (QWidget* w = top->childAt(at); w; w = w->parentWidget())
+            if (auto* hit = dynamic_cast<Control*>(w))
+                return hit->name().toStdString();
+        return {};
+    }
+    // A real click at the middle of the control, delivered to whatever lies on top there.
+    void handClick(const char* name)
+    {
+        Control* k = c(name);
+        QWidget* top = k->window();
+        const QPoint at = k->mapTo(top, k->rect().center());
+        QWidget* w = top->childAt(at);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(top, at));
+        act([] {});
+    }
+    // Text pixels of the feedback under each shown control that lies on its box.
+    std::vector<std::pair<std::string, int>> feedbackCovered()
+    {
+        Label* feedback = as<Label>(at("Label78"));
+        std::vector<std::pair<std::string, int>> out;
+        for (const char* n : {"Image17", "Image20", "Image21", "Image26", "Image28", "Image29", "Image30", "Image33",
+                              "Image34", "Image44", "Label4", "Label44", "Label46", "Command14", "Command15"}) {
+            Control* k = c(n);
+            if (k->isVisible() && k->geometry().intersects(feedback->geometry()))
+                if (const int under = inkAround(*k, *feedback).under)
+                    out.emplace_back(n, under);
+        }
+        return out;
+    }
     std::vector<QString> playedSince(size_t from)
     {
         return {sound_->played.begin() + long(from), sound_->played.end()};
@@ -472,4 +514,71 @@ TEST_F(NoteExerciseTest, TheLevelHelpHasItsSixLines)
     EXPECT_TRUE(shown("Image39"));
     EXPECT_EQ(c("Image39")->left(), 4000);
     EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°1496 -> La scala musicale pitagorica");
+}
+
+// --- what the hand reaches ---
+
+TEST_F(NoteExerciseTest, EveryExerciseControlLiesOnTopOfTheFeedback)
+{
+    askRow(3, 1);
+    for (const char* n : {"Image29", "Image30", "Image26", "Image34", "Image44", "Label46", "Label44", "Label4",
+                          "Command14", "Command15"})
+        EXPECT_EQ(onTop(n), n);
+    click(at("Image26")); // the note hidden: the show-note icon in its place
+    EXPECT_EQ(onTop("Image28"), "Image28");
+
+    level(4);
+    ask({frac(2, 33), frac(1, 33), frac(1, 3)}); // La 1 half note
+    click(at("Label56"));
+    for (const char* n : {"Image17", "Image20", "Image21"})
+        EXPECT_EQ(onTop(n), n);
+}
+
+TEST_F(NoteExerciseTest, TheMouseClimbsEveryLevelAndComesBack)
+{
+    askRow(3, 1);
+    for (int n = 1; n <= 6; ++n) {
+        advance(800);
+        handClick("Image30");
+        EXPECT_EQ(cap("Label44"), QStringLiteral("Liv. %1").arg(n));
+        EXPECT_TRUE(shown("Label78")) << n; // the exercise goes on
+    }
+    advance(800);
+    handClick("Image29");
+    EXPECT_EQ(cap("Label44"), "Liv. 5");
+}
+
+TEST_F(NoteExerciseTest, TheFeedbackTextRunsClearOfTheIcons)
+{
+    askRow(3, 1);
+    EXPECT_EQ(feedbackCovered(), (std::vector<std::pair<std::string, int>>{})) << "prompt";
+    for (int wrong = 1; wrong <= 3; ++wrong) {
+        click(at("Label58"));
+        EXPECT_EQ(feedbackCovered(), (std::vector<std::pair<std::string, int>>{})) << "wrong key " << wrong;
+    }
+    level(4);
+    ask({frac(2, 33), frac(1, 33), frac(1, 3)});
+    click(at("Label56")); // the duration is asked
+    EXPECT_EQ(feedbackCovered(), (std::vector<std::pair<std::string, int>>{})) << "duration";
+    click(at("Image20"));
+    EXPECT_EQ(feedbackCovered(), (std::vector<std::pair<std::string, int>>{})) << "duration answered";
+    level(3);
+    askRow(3, 1);
+    click(at("Image26")); // level 5 with the note only heard
+    EXPECT_EQ(feedbackCovered(), (std::vector<std::pair<std::string, int>>{})) << "note hidden";
+}
+
+TEST_F(NoteExerciseTest, TheDurationAnswersShowTheirOwnFractions)
+{
+    // Each answer's picture writes the duration its click answers, numerator over denominator.
+    const std::pair<const char*, const char*> answers[] = {{"Image17", "2/4"}, {"Image20", "1/4"}, {"Image21", "1/8"}};
+    for (const auto& [image, duration] : answers) {
+        QFile f(as<Image>(at(image))->picture());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << image;
+        QStringList digits;
+        const QRegularExpression written(QStringLiteral(">(\\d)</text>"));
+        for (const QRegularExpressionMatch& m : written.globalMatch(QString::fromUtf8(f.readAll())))
+            digits << m.captured(1);
+        EXPECT_EQ(digits.join('/'), duration) << image;
+    }
 }

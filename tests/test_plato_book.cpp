@@ -7,6 +7,7 @@
 #include "books/book_content.h"
 #include "books/platone.h"
 #include "kit.h"
+#include <QImage>
 #include <QRegularExpression>
 #include <map>
 
@@ -47,6 +48,20 @@ protected:
             if (k >= 4)
                 out.push_back(k);
         return out;
+    }
+    // Text pixels of the block that a label lying over it hides, apart from
+    // those inside `own` (the label's own word, in the block's pixels).
+    static int foreignInk(Label& over, Label& block, const QRect& own)
+    {
+        const QImage img = block.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect under = over.geometry().translated(-block.geometry().topLeft()) & img.rect();
+        int n = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                n += p.alpha() > 128 && p.lightness() < 140 && !own.contains(x, y);
+            }
+        return n;
     }
     void goTo(const QString& answer)
     {
@@ -519,6 +534,11 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
                              int(r->width() * TwipsPerPixel), int(r->height() * TwipsPerPixel));
             const QRect cover(word->left(), word->top(), word->width(), word->height());
             EXPECT_TRUE(cover.adjusted(-30, -30, 30, 30).contains(spot)) << label.toStdString();
+            // ... and hides no other character: no ink of the block under it beyond its word.
+            EXPECT_EQ(foreignInk(*word, *text, r->toAlignedRect()), 0) << label.toStdString();
         }
+        if (n == 22)
+            for (Label* text : {l3, l5})
+                EXPECT_EQ(foreignInk(*as<Label>("Platone.Label36"), *text, {}), 0) << "^ over " << text->name().toStdString();
     }
 }

@@ -114,6 +114,7 @@ void BookWindow::buildButtons(int top, Container* in)
 
 void BookWindow::finishBuild(std::vector<Image*> prism)
 {
+    label5Top_ = Label5->top();
     prism_ = std::move(prism);
     for (std::size_t i = 0; i < prism_.size(); ++i)
         prism_[i]->setVisible(i == 0);
@@ -279,6 +280,8 @@ void BookWindow::fillPage(int page)
             if (s.top >= 0)
                 c->setTop(s.top);
         }
+    if (traits_.joinRunOn)
+        joinRunOn();
     for (const auto& [word, block] : p.over) {
         auto* w = dynamic_cast<Label*>(item(word));
         auto* b = dynamic_cast<Label*>(item(block));
@@ -287,6 +290,18 @@ void BookWindow::fillPage(int page)
     }
     if (p.titleTop >= 0)
         Label2->setTop(p.titleTop);
+}
+
+void BookWindow::joinRunOn()
+{
+    Label5->setTop(label5Top_);
+    const QString upper = Label3->drawnText(), lower = Label5->drawnText();
+    const bool runsOn = !upper.trimmed().isEmpty() && !lower.isEmpty() &&
+                        (lower[0].isLower() || (lower.size() > 1 && lower[0] == ' ' && lower[1].isLower()));
+    if (!runsOn)
+        return;
+    if (const std::optional<QRectF> last = Label3->lineOf(int(upper.size()) - 1))
+        Label5->setTop(std::min(label5Top_, Label3->top() + int(std::lround(last->bottom())) * TwipsPerPixel));
 }
 
 void BookWindow::placeOver(Label* word, Label* block)
@@ -298,13 +313,14 @@ void BookWindow::placeOver(Label* word, Label* block)
     const std::optional<QRectF> r = block->rangeOf(at, int(word->caption().size()));
     if (!r)
         return;
+    // Exactly the word's own room: any wider and the label's background
+    // would cover the characters beside it (a comma, the next letter).
     const QFontMetricsF own(word->font().toQFont());
-    const double needed = own.horizontalAdvance(word->caption()) + 2;
-    const double width = std::max(needed, r->width());
-    const double left = r->center().x() - width / 2;
+    const double width = std::max(own.horizontalAdvance(word->caption()), r->width());
+    const int left = int(std::lround(r->center().x() - width / 2));
     word->setAlignment(2);
-    word->move(block->left() + int(std::lround(left * TwipsPerPixel)), block->top() + int(std::lround(r->top() * TwipsPerPixel)),
-               int(std::ceil(width)) * TwipsPerPixel, word->height());
+    word->move(block->left() + left * TwipsPerPixel, block->top() + int(std::lround(r->top() * TwipsPerPixel)),
+               int(std::lround(width)) * TwipsPerPixel, word->height());
 }
 
 void BookWindow::ClearPageItems()

@@ -35,6 +35,9 @@ struct BookTraits {
     // and their own size, which every other page gives back.
     QStringList sizedBlocks;
     double blockSize = 9.75;
+    // A sentence that runs on from the upper block into the lower one reads
+    // on: the lower block then starts on the line after the upper one's text.
+    bool joinRunOn = false;
     // Labels that the page refresh hides except on the pages of their titles.
     struct Keyword {
         QString label;
@@ -160,6 +163,7 @@ protected:
 
 private:
     void placeOver(Label* word, Label* block);
+    void joinRunOn();
     void toForward(CommandButton* b);
     void toBack(CommandButton* b);
     void refreshTick();
@@ -174,6 +178,7 @@ private:
     const BookTraits& traits_;
     std::map<int, CommandButton*> buttons_;
     std::vector<Image*> prism_;
+    int label5Top_ = 0; // the lower block's place in the design
     std::map<QString, Control*> items_;
 };
 

@@ -86,6 +86,7 @@ BookTraits makeTraits()
     t.coverTitle = QStringLiteral("La Calzatura");
     t.coverHeader = QStringLiteral("-  ©  -");
     t.coverItems = {"Image6", "Image2", "Line9", "Label31", "Label32"};
+    t.joinRunOn = true;
     t.clearHides = QStringList{"Image6", "Image2", "Line9", "Image81", "Label4", "Label7", "Label19", "Label20",
                                "Label21", "Label23", "Label28", "Label29", "Label30", "Label31", "Label32",
                                "Label33", "Label34", "Label35", "Label36", "Label38", "Image23", "Image73"} +

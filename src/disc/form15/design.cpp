@@ -248,7 +248,7 @@ void Form15::buildMeditation()
     Command3->setTooltip(QStringLiteral("Filosofia di vita"));
     Command3->setVisible(false);
 
-    Image9 = picture(QStringLiteral("Image9"), 11250, 7320, 360, 255, StartPictures + "continua.svg");
+    Image9 = picture(QStringLiteral("Image9"), 11250, 7320, 360, 255, Pictures + "continua_freccia.svg");
     Image9->setTooltip(QStringLiteral("Continua"));
     Image9->setMousePointer(99, Pointer);
     Image9->setVisible(false);

@@ -180,24 +180,36 @@ void Form15::buildExercise()
         i->setVisible(false);
         return i;
     };
+    // The feedback text first: the staff, the icons and the level controls,
+    // made later, lie over its box and take their own clicks. Its text runs
+    // in the middle band of the box, below three empty lines; the icons stand
+    // in the band above it and the level controls in the band below.
+    Label78 = make<Label>(QStringLiteral("Label78"), 3240, 4080, 3855, 2295, Frame1);
+    Label78->setBackStyle(0);
+    Label78->setFont(bold(9.75));
+    Label78->setVisible(false);
+    Label78->setBorderStyle(1);
+    Label78->setAlignment(2);
+
     Image6 = hidden("Image6", 240, 4140, 3000, 2100, "pentagramma.svg");
     Image35 = hidden("Image35", 2760, 4275, 135, 2010, "scala_colori.svg");
     Image18 = hidden("Image18", 1080, 4500, 1500, 510, "durata_ottavo.svg");
     Image19 = hidden("Image19", 2400, 5685, 300, 90, "durata_quarti.svg");
     Image22 = hidden("Image22", 1920, 4500, 795, 510, "durata_quarto.svg");
     Image27 = hidden("Image27", 1440, 4700, 165, 225, "bemolle.svg");
-    Image17 = hidden("Image17", 3360, 5460, 600, 360, "durata_ottavo.svg");
-    Image20 = hidden("Image20", 4080, 5460, 600, 360, "durata_quarti.svg");
-    Image21 = hidden("Image21", 4800, 5460, 600, 360, "durata_quarto.svg");
-    Image29 = hidden("Image29", 4380, 5955, 240, 240, "freccia_giu.svg");
-    Image30 = hidden("Image30", 5370, 5955, 240, 240, "freccia_su.svg");
+    // The duration answers stand below the two lines of their question.
+    Image17 = hidden("Image17", 5520, 5280, 330, 450, "risposta_2_4.svg");
+    Image20 = hidden("Image20", 6000, 5280, 330, 450, "risposta_1_4.svg");
+    Image21 = hidden("Image21", 6480, 5280, 330, 450, "risposta_1_8.svg");
+    Image30 = hidden("Image30", 5340, 5880, 240, 210, "freccia_su.svg");
+    Image29 = hidden("Image29", 5340, 6090, 240, 210, "freccia_giu.svg");
+    Image34 = hidden("Image34", 4740, 4200, 360, 330, "altoparlante.svg");
+    Image33 = hidden("Image33", 5110, 4245, 240, 240, "onde.svg");
     Image26 = hidden("Image26", 6000, 4125, 480, 480, "nota.svg");
     Image28 = hidden("Image28", 6000, 4125, 480, 480, "nota_barrata.svg");
-    Image34 = hidden("Image34", 6000, 4680, 480, 420, "altoparlante.svg");
-    Image33 = hidden("Image33", 6520, 4680, 240, 240, "onde.svg");
     Image43 = picture(QStringLiteral("Image43"), 120, 6020, 1095, 360, Pictures + "esercizio.svg", Frame1);
     Image43->setMousePointer(99, Pointer);
-    Image44 = hidden("Image44", 6540, 5460, 480, 360, "chiudi.svg");
+    Image44 = hidden("Image44", 6600, 4185, 420, 360, "chiudi.svg");
 
     auto ledger = [this](const char* name, int y) {
         Line* l = makeLine(QString::fromLatin1(name), 1560, y, 1810, y, 0, Frame1);
@@ -236,15 +248,13 @@ void Form15::buildExercise()
     Label45 = label("Label45", "", 720, 4800, 2295, 80);
     Label45->setBackStyle(1);
     Label45->setBackColor(0x0080FF);
-    Label4 = label("Label4", "Esercizio", 240, 4000, 1500, 255);
-    Label46 = label("Label46", "?", 6840, 5500, 255, 255);
+    Label4 = label("Label4", "Esercizio", 3360, 4200, 1335, 255);
+    Label46 = label("Label46", "?", 5500, 4125, 375, 420);
+    Label46->setAlignment(2);
     Label46->setMousePointer(99, Pointer);
     Label44 = label("Label44", "Liv. 0", 4650, 5895, 680, 360);
     Label44->setTooltip(QStringLiteral("Livello di difficoltà"));
     Label44->setAlignment(2);
-    Label78 = label("Label78", "", 3240, 4080, 3855, 2295);
-    Label78->setBorderStyle(1);
-    Label78->setAlignment(2);
 }
 
 } // namespace vt::disc

@@ -227,7 +227,7 @@ void Form15::geometryPage()
     ResetMessageFrame();
     Label6->setCaption(QStringLiteral("Filosofia e geometria"));
     Label8->setCaption(joined(content::disc().geometry));
-    Command6->setLeft(2880);
+    Command6->move(2880, 3390, Command6->width(), Command6->height()); // the design's row, wherever another page left it
     Command6->setTooltip(QStringLiteral("Notizie su Galilei"));
     Command6->setVisible(true);
     showLinkFor(Label6->caption());
