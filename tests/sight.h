@@ -46,3 +46,29 @@ inline bool onTop(Control& c)
 }
 
 } // namespace vt::test
+
+#include "platform/text_controls.h"
+#include <algorithm>
+
+namespace vt::test {
+
+// Whether a small control, in the same container as the label, stands just
+// after the end of one of the label's lines (at most 40 px on), level with
+// that line. That it lies over none of the text is `inkAround(...).under`.
+inline bool standsAfterALine(const Control& c, const Label& text)
+{
+    QCoreApplication::processEvents();
+    const QRectF b = QRectF(c.geometry()).translated(-QPointF(text.geometry().topLeft()));
+    const QString t = text.drawnText();
+    for (int i = 0; i < t.size(); ++i) {
+        const std::optional<QRectF> line = text.lineOf(i);
+        if (!line)
+            continue;
+        const double overlap = std::min(line->bottom(), b.bottom()) - std::max(line->top(), b.top());
+        if (overlap >= 4 && line->right() <= b.left() && line->right() >= b.left() - 40)
+            return true;
+    }
+    return false;
+}
+
+} // namespace vt::test
