@@ -2,7 +2,9 @@
 // checks, calculation, card writes and refill, the advice and specialist
 // boxes, the food questions, the information panels, the help pages and
 // menus, and the newspaper link by the exact title of its messages.
+#include "ink.h"
 #include "kit.h"
+#include "sight.h"
 #include "app/openers.h"
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
@@ -767,6 +769,13 @@ TEST_F(BodyTest, TheHelpPagesOfTheKeysF3ToF9)
                                    [b](const char* f) { return QString(f) == b; }) != p.further.end())
                 << b;
         EXPECT_EQ(focused("Form4"), "Form4.Command7");
+        // Each further-reading button just after the line that names its subject, over none of the text.
+        for (const char* b : p.further) {
+            SCOPED_TRACE(b);
+            Control& button = *ctl(QString("Form4.") + b);
+            EXPECT_EQ(inkAround(button, *as<Label>("Form4.Label21")).under, 0);
+            EXPECT_TRUE(standsAfterALine(button, *as<Label>("Form4.Label21")));
+        }
     }
     // The lines the pages quote.
     shortcut("Form4", "F5");
@@ -775,9 +784,7 @@ TEST_F(BodyTest, TheHelpPagesOfTheKeysF3ToF9)
               "Per le donne incinte bisognerà aggiungere 300 kcal; invece se sono in allattamento 600 kcal  circa.");
     shortcut("Form4", "F6");
     EXPECT_EQ(page().split(CRLF)[16], "Banane - Proteine 1,1 - Grassi 0,2 -Glucidi 20,5 - Cal 90");
-    EXPECT_EQ(ctl("Form4.Command3")->top(), 5560);
     shortcut("Form4", "F7");
-    EXPECT_EQ(ctl("Form4.Command3")->top(), 5320);
     EXPECT_TRUE(page().split(CRLF)[8].startsWith("PP o niacina"));
     shortcut("Form4", "F8");
     EXPECT_EQ(page().split(CRLF)[5], "mietitore 4000 - taglialegna 5000 kcal, attività sportiva 3-4000 kcal circa.");

@@ -3,6 +3,8 @@
 // rules along the way to the body section, and its own menu items.
 #include "ink.h"
 #include "kit.h"
+#include "sight.h"
+#include "tour/tour_steps.h"
 #include "app/openers.h"
 #include "panel/form3.h"
 #include "panel/ideal_number.h"
@@ -119,6 +121,10 @@ TEST_F(IntroductionTest, HelpPagesWriteTheirTitleTextLinkAndFurtherReading)
         EXPECT_EQ(lines.size(), p.lines);
         EXPECT_TRUE(lines.front().startsWith(QString::fromUtf8(p.opens))) << qPrintable(lines.front());
         EXPECT_TRUE(visible("Form3.Frame4"));
+        // Over the opening picture, which the help pages leave in place.
+        EXPECT_TRUE(visible("Form3.Picture2"));
+        EXPECT_TRUE(onTop(*ctl("Form3.Label16"))) << qPrintable(onTopAt(*ctl("Form3.Label16")));
+        EXPECT_TRUE(onTop(*ctl("Form3.Command7"))) << qPrintable(onTopAt(*ctl("Form3.Command7")));
         EXPECT_EQ(as<Image>("Form3.Image43")->tooltip(), QString::fromUtf8(p.link));
         EXPECT_TRUE(visible("Form3.Image43"));
         // Only this page's button: the previous page's went with the reset.
@@ -174,11 +180,12 @@ TEST_F(IntroductionTest, BrowseIconOpensThePageItsCounterNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start.toText().toStdString() + " x" + std::to_string(c.clicks));
         reopen();
+        pick("Form3.mnuApri"); // a page in the frame, so that its browse icon is there to click
         S().HelpCycle = c.start;
         for (int i = 0; i < c.clicks; ++i)
             click("Form3.Image13");
         EXPECT_EQ(S().HelpCycle, c.after);
-        EXPECT_EQ(title(), c.opens);
+        EXPECT_EQ(title(), *c.opens ? c.opens : "Apri");
     }
 }
 
@@ -370,8 +377,14 @@ TEST_F(IntroductionTest, UsualPathToTheBodySection)
 
     dblClick("Form3.Option7"); // third question: Si
     EXPECT_EQ(title(), "Introduzione  ");
-    EXPECT_TRUE(page().startsWith("Benvenuto in Vitalora." + CRLF + CRLF + "Se vuoi avere maggiori informazioni"));
-    EXPECT_TRUE(page().endsWith("la Pazienza è tutto.\" (Rilke)."));
+    // The tour's welcome step shows this very page.
+    const content::TourStepRecord* welcome = content::tourSteps().find(9);
+    ASSERT_TRUE(welcome);
+    QString tourText;
+    for (const QStringList& a : welcome->actions)
+        if (a.size() > 2 && a[0] == "setLines" && a[1] == "Form3.Label16.Caption")
+            tourText = a.mid(2).join(CRLF);
+    EXPECT_EQ(page(), tourText);
     EXPECT_TRUE(visible("Form3.Command15"));
     expectAtALineEnd("Command15");
     EXPECT_TRUE(visible("Form3.Label1"));

@@ -3,7 +3,9 @@
 // review, time-out) and the score on the card; the level box; the two
 // questionnaires with their pages; the help pages, menus and the newspaper
 // link by the exact title of its messages.
+#include "ink.h"
 #include "kit.h"
+#include "sight.h"
 #include "app/openers.h"
 #include "sections/form8.h"
 #include "sections/memory_game.h"
@@ -279,7 +281,14 @@ TEST_F(MindExerciseTest, LevelThreeReshufflesTheCellsWhileTheUserMemorises)
 
 TEST_F(MindExerciseTest, StopScoresTheRealSecondsAndShowsTheAdvice)
 {
+    // The further-reading button stands after the advice on the techniques, over none of the text.
+    auto expectReadingBeside = [this] {
+        Control& button = *ctl("Form8.Command18");
+        EXPECT_EQ(inkAround(button, *as<Label>("Form8.Label20")).under, 0);
+        EXPECT_TRUE(standsAfterALine(button, *as<Label>("Form8.Label20")));
+    };
     playToStop(2, Entries, 1, 14600);
+    expectReadingBeside();
     EXPECT_EQ(S().MemoryScore, 14);
     EXPECT_EQ(S().MemoryEndTime.toDate(), clock_->now());
     EXPECT_EQ(caption("Form8.Frame4"), "Dati memorizzati");
@@ -303,6 +312,7 @@ TEST_F(MindExerciseTest, StopScoresTheRealSecondsAndShowsTheAdvice)
     advance(9900);
     click("Form8.Image23");
     EXPECT_EQ(S().MemoryScore, 9);
+    expectReadingBeside();
     EXPECT_EQ(page(), a.opening + CRLF + CRLF + a.repeat.join(CRLF) + CRLF + CRLF +
                           "N.B. Dubito che in così breve tempo," + CRLF + "tu possa ricordare bene i dati.");
     click("Form8.Image5");

@@ -3,7 +3,9 @@
 // verdict, shares and pie from the draw log, the table's explanation pages,
 // the message-frame reset, leaving the window, the control panel's greeting
 // and the dove's departure.
+#include "ink.h"
 #include "kit.h"
+#include "sight.h"
 #include "app/openers.h"
 #include "panel/form2.h"
 #include "sections/balance_model.h"
@@ -11,6 +13,7 @@
 #include "sections/soul_empowerment_content.h"
 #include "platform/values.h"
 #include <cmath>
+#include <vector>
 
 using namespace vt;
 using namespace vt::test;
@@ -551,21 +554,29 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
     const struct {
         const char *item, *key, *title, *link;
         int lines, linkLeft;
+        std::vector<const char*> buttons; // further reading, each beside the end of a line of the page
     } pages[] = {
-        {"mnuMeditaz", "F4", "Meditazione", "Vedi anche n°1463 -> La meditazione platonica", 7, 4160},
-        {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160},
+        {"mnuAnimapot", "F3", "Anima potenziamento", "Vedi anche n°1274 -> Parmenide di Elea e Platone", 7, 4160,
+         {"Command14", "Command13"}},
+        {"mnuMeditaz", "F4", "Meditazione", "Vedi anche n°1463 -> La meditazione platonica", 7, 4160,
+         {"Command6", "Command13"}},
+        {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160, {"Command13"}},
         {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 9,
-         4160},
-        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160},
-        {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160},
-        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 6, 4160},
+         4160, {"Command13"}},
+        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160,
+         {"Command13", "Command16"}},
+        {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160,
+         {"Command4", "Command13"}},
+        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 6, 4160,
+         {"Command5", "Command6"}},
         {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 7,
-         4160},
+         4160, {"Command6", "Command13"}},
         {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 5,
-         5100},
+         5100, {"Command7"}},
         {"mnuAnimaesi", "Ctrl+F3", "Prove sull'esistenza dell'anima",
-         "Vedi anche n°736 -> L'anima immortale di Platone", 12, 5460},
+         "Vedi anche n°736 -> L'anima immortale di Platone", 12, 5460, {"Command13"}},
     };
+    Label& text = *as<Label>("Form10.Label40");
     for (const auto& p : pages) {
         ASSERT_TRUE(shortcut("Form10", p.key)) << p.key;
         EXPECT_EQ(cap("Label39"), QString::fromUtf8(p.title));
@@ -574,10 +585,18 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         EXPECT_EQ(as<Image>("Form10.Image23")->left(), p.linkLeft) << p.item;
         EXPECT_TRUE(shown("Frame5") && shown("Image23"));
         EXPECT_EQ(focused("Form10"), "Form10.Command9");
+        for (const char* b : p.buttons) {
+            SCOPED_TRACE(std::string(p.key) + " " + b);
+            Control& button = *ctl(QString("Form10.") + b);
+            EXPECT_TRUE(button.visible());
+            EXPECT_EQ(inkAround(button, text).under, 0) << "it stands on the text";
+            EXPECT_TRUE(standsAfterALine(button, text)) << "it stands away from the text";
+        }
     }
-    EXPECT_TRUE(shown("Command13"));
-    EXPECT_EQ(as<Control>("Form10.Command13")->left(), 2100);
-    EXPECT_EQ(as<Control>("Form10.Command13")->top(), 1720);
+    // Where the page lets it, the button keeps the place the design gave it.
+    shortcut("Form10", "F4");
+    EXPECT_EQ(as<Control>("Form10.Command6")->left(), 3940);
+    EXPECT_EQ(as<Control>("Form10.Command6")->top(), 5810);
     shortcut("Form10", "F9");
     EXPECT_TRUE(shown("Command5") && shown("Command6"));
     EXPECT_EQ(as<Control>("Form10.Command6")->tooltip(), "Notizie su S.Caterina");

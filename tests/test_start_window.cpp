@@ -4,6 +4,7 @@
 #include "app/openers.h"
 #include "app/ver.h"
 #include "kit.h"
+#include "sight.h"
 
 using namespace vt;
 using namespace vt::app;
@@ -152,8 +153,8 @@ TEST_F(StartWindowTest, MaximisedOnAScreenTallerThanTheLimitFitsOnce)
         }
         EXPECT_EQ(S().WindowedMode, true);
         EXPECT_EQ(f.windowState(), 0);
-        // Placed with the size from before: 11880 x 8490.
-        EXPECT_EQ(f.top(), int(std::lround(c.screenHeight * 0.83 / 2 - 8490 / 2.45)));
+        // Placed with the size from before: the design's.
+        EXPECT_EQ(f.top(), int(std::lround(c.screenHeight * 0.83 / 2 - 8655 / 2.45)));
         EXPECT_EQ(f.left(), 15360 / 2 - 11880 / 2);
         EXPECT_EQ(f.height(), 9180);
         EXPECT_EQ(f.width(), 12100);
@@ -333,7 +334,7 @@ TEST_F(StartWindowTest, VersionCommandShowsTheProgramsAboutWindow)
         EXPECT_FALSE(visible(QStringLiteral("Ver.Image%1").arg(n)));
     EXPECT_EQ(caption("Ver.Label6"), "Versione 3.0 del Gennaio 2024");
     EXPECT_EQ(caption("Ver.Label7"), " Ver.\r\n3.0\r\n2024");
-    EXPECT_EQ(v.top(), int(std::lround(11520 * 0.52 - 4800 / 1.8)));
+    EXPECT_EQ(v.top(), int(std::lround(11520 * 0.52 - v.height() / 1.8)));
     EXPECT_EQ(v.left(), int(std::lround(15360 / 1.53 - 5760)));
     const QString about = text("Ver.Text1");
     EXPECT_TRUE(about.contains("\r\n\r\nL'applicazione è dedicata al terzo millennio e basata su criteri innovativi"));
@@ -344,6 +345,25 @@ TEST_F(StartWindowTest, VersionCommandShowsTheProgramsAboutWindow)
                                QString(47, '_')));
     click("Ver.Command1");
     EXPECT_FALSE(loaded("Ver"));
+}
+
+// At their design size both windows show every picture and text whole, the
+// disc painting's frame and the web and mail addresses under the lower rule.
+TEST_F(StartWindowTest, TheStartAndVersionWindowsShowWhatTheyHoldWhole)
+{
+    start();
+    act([] { ShowVersionWindow(); });
+    const char* shown[] = {"Form1.Image2",  "Form1.Image22", "Form1.Image21", "Form1.Image25", "Form1.Label2",
+                           "Form1.Label3",  "Ver.Label4",    "Ver.Label2",    "Ver.Label5",    "Ver.Label3",
+                           "Ver.Label6",    "Ver.Command1",  "Ver.Text1"};
+    for (const char* name : shown) {
+        SCOPED_TRACE(name);
+        Control& c = *ctl(name);
+        EXPECT_TRUE(insideClient(c)) << "at " << boxInClient(c).right() << "," << boxInClient(c).bottom() << " of "
+                                     << c.form().client()->width() << "x" << c.form().client()->height();
+    }
+    EXPECT_TRUE(onTop(*ctl("Ver.Label2")));
+    EXPECT_TRUE(onTop(*ctl("Ver.Label3")));
 }
 
 TEST_F(StartWindowTest, VersionWindowShownWithoutTheProcedureHasNoTextNorOk)

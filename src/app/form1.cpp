@@ -32,7 +32,8 @@ void Form1::build()
     d.caption = QStringLiteral(" Vitalora");
     d.backColor = 0xFFFFFF;
     d.picture = Pictures + "background.svg";
-    d.left = 60, d.top = 450, d.width = 11880, d.height = 8490;
+    // Tall enough that the client area holds the disc painting's frame whole.
+    d.left = 60, d.top = 450, d.width = 11880, d.height = 8655;
     d.startUpPosition = 2;
     setDesign(d);
     setIcon(QStringLiteral(":/icons/vitalora.svg"));

@@ -14,7 +14,8 @@ void Ver::build()
     d.borderStyle = 5;
     d.minButton = d.maxButton = false;
     d.showInTaskbar = false;
-    d.width = 5760, d.height = 4800;
+    // Tall enough that the client area holds the address line under the lower rule.
+    d.width = 5760, d.height = 5250;
     setDesign(d);
     setIcon(QStringLiteral(":/icons/vitalora.svg"));
 
@@ -74,7 +75,8 @@ void Ver::build()
     Label5 = make<Label>("Label5", 3240, 4440, 495, 255);
     Label5->setCaption(QStringLiteral("e-mail:"));
     Label5->setBackStyle(0);
-    Label3 = make<Label>("Label3", 3720, 4440, 1935, 375);
+    // A little narrower than designed: it ends inside the client area.
+    Label3 = make<Label>("Label3", 3720, 4440, 1905, 375);
     Label3->setCaption(content::version().mailAddress);
     Label3->setAlignment(2);
     Label3->setForeColor(0xFF4000);

@@ -83,8 +83,11 @@ void Form3::build()
     PictureFrames.clear();
 
     buildToolbar();
-    buildPage(); // the opening picture first: it lies over the frame
+    // The frame before the opening picture: a page written into it lies over
+    // the picture. It is hidden until a page shows it, so the window still
+    // opens on the picture.
     buildMessageFrame();
+    buildPage();
     buildQuestions();
     buildMenus();
 
@@ -236,6 +239,7 @@ void Form3::buildMessageFrame()
 {
     Frame4 = make<Frame>(QStringLiteral("Frame4"), 2040, 1320, 7980, 6495);
     Frame4->setBackColor(White);
+    Frame4->setVisible(false);
     Label19 = make<Label>(QStringLiteral("Label19"), 120, 120, 7815, 6375, Frame4);
     Label19->setBackStyle(0);
     Label15 = make<Label>(QStringLiteral("Label15"), 480, 240, 4455, 375, Frame4);

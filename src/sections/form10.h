@@ -189,6 +189,8 @@ private:
     void closeEssay();
     void furtherReading13();
     void helpPage(const QString& item);
+    // Shows a further-reading button at the end of the text line that holds `words`.
+    void standAfter(CommandButton* b, const QString& words);
     void finaleItem();
     void authorItem();
     void pictureChange();

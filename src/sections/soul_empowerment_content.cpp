@@ -55,7 +55,8 @@ const SoulEmpowerment& soulEmpowerment()
             SoulEmpowerment::HelpPage h{page["title"].text(), page["link"].text(), page["linkLeft"].number(), {},
                                         page["lines"].lines()};
             for (const Value& r : page["readings"].items())
-                h.readings.push_back({r["button"].text(), r["top"].number(), r["left"].number(), r["tooltip"].text()});
+                h.readings.push_back({r["button"].text(), r["top"].number(), r["left"].number(), r["tooltip"].text(),
+                                      r.keys().contains(QStringLiteral("after")) ? r["after"].text() : QString()});
             s.help[item] = h;
         }
         for (const Value& row : f["articles"].items())

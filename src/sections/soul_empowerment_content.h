@@ -36,11 +36,14 @@ struct SoulEmpowerment {
     QStringList closing, spinoza, harmony, pictureChange, printPage;
     QString biorhythmNote, biorhythmWhy;
     // The help pages by menu item: title, text, further-reading buttons (a
-    // negative place keeps the design's), the link's tool tip and place.
+    // negative place keeps the design's; words to stand after, where the
+    // button stands at the end of the line that holds them), the link's tool
+    // tip and place.
     struct Reading {
         QString button;
         int top, left;
         QString tooltip;
+        QString after;
     };
     struct HelpPage {
         QString title, link;

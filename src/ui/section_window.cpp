@@ -348,10 +348,14 @@ void SectionWindow::showReading(Control* button)
     if (!line)
         return;
     // Just after the line's last word, on the line's middle; never past the frame's edge.
-    QWidget* area = button->parentWidget();
+    // The container's own width: the widget that holds its controls takes
+    // its size only once the container is first shown.
+    const Control* container = nullptr;
+    for (QWidget* w = button->parentWidget(); w && !container; w = w->parentWidget())
+        container = dynamic_cast<const Control*>(w);
     int left = label->left() + twips(int(std::ceil(line->right())) + 4);
-    if (area)
-        left = std::min(left, twips(area->width()) - button->width() - twips(2));
+    if (container)
+        left = std::min(left, container->width() - button->width() - twips(2));
     const int top = label->top() + twips(int(std::lround(line->center().y()))) - button->height() / 2;
     button->move(left, top, button->width(), button->height());
 }

@@ -151,10 +151,11 @@ void Form10::buildMenus()
 
     mnuAnimapot->onClick = [this] {
         explanationPage(QStringLiteral("Anima potenziamento"), content::soulEmpowerment().sectionPage);
-        Command14->setVisible(true);
+        // Each at the end of the line that names its subject: prayer, the Gospel.
+        standAfter(Command14, QStringLiteral("dopo una malattia."));
         Command13->move(5400, 5570);
         Command13->setTooltip(QStringLiteral("Lancia il vangelo di S.Giovanni"));
-        Command13->setVisible(true);
+        standAfter(Command13, QStringLiteral("a rafforzare lo spirito."));
         Image23->setTooltip(QStringLiteral("Vedi anche n°1274 -> Parmenide di Elea e Platone"));
         Image23->setVisible(true);
         focusOn(Command9);

@@ -415,7 +415,10 @@ void Form10::helpPage(const QString& item)
             b->move(r.left, r.top);
         if (!r.tooltip.isEmpty())
             b->setTooltip(r.tooltip);
-        b->setVisible(true);
+        if (r.after.isEmpty())
+            b->setVisible(true);
+        else
+            standAfter(b, r.after);
     }
     if (item == QLatin1String("mnuLibertà"))
         Image25->setVisible(true);
@@ -424,6 +427,13 @@ void Form10::helpPage(const QString& item)
     Image23->setLeft(page.linkLeft);
     Image23->setVisible(true);
     focusOn(Command9);
+}
+
+void Form10::standAfter(CommandButton* b, const QString& words)
+{
+    readingPlaces[b] = {Label40, {words}};
+    showReading(b);
+    readingPlaces.erase(b);
 }
 
 void Form10::finaleItem()

@@ -57,10 +57,11 @@ void Form10::buildTable()
     for (Label* l : {Label11, Label10, Label13, Label15, Label27, Label32})
         l->setCaption(QStringLiteral("0"));
 
-    Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 10080, 1320, 1940, 6750);
+    // A little narrower than designed, so that it ends inside the client area.
+    Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 10080, 1320, 1890, 6750);
     Picture4->setBorderStyle(0);
     Picture4->setVisible(false);
-    Image32 = picture(QStringLiteral("Image32"), 0, 0, 1940, 6750, Pictures + "risultati.svg", Picture4);
+    Image32 = picture(QStringLiteral("Image32"), 0, 0, 1890, 6750, Pictures + "risultati.svg", Picture4);
     Image32->setMousePointer(99, Pointer);
     ResultsHeading = make<Label>(QStringLiteral("ResultsHeading"), 120, 120, 1700, 375, Picture4);
     ResultsHeading->setCaption(QStringLiteral("Risultati"));

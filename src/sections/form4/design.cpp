@@ -66,6 +66,12 @@ void Form4::build()
     toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
     maxims = {{Label6, encyclopedia::TopicMarieHenriStendhal}, {Label7, encyclopedia::TopicBenedettoCroce}};
     articleRows = content::body().articles;
+    readingPlaces = {
+        {Command3, {Label21, {QStringLiteral("disponibili nell'Help.")}}},
+        {Command12, {Label21, {QStringLiteral("in una dieta varia.")}}},
+        {Command14, {Label21, {QStringLiteral("al clima e alla stagione.")}}},
+        {Command15, {Label21, {QStringLiteral("si deposita nelle arterie.")}}},
+    };
     buildFrame({Frame9, Label20, Label21, Image16, Image13, {Prism.begin(), Prism.end()}, {Label6, Label7}});
 }
 

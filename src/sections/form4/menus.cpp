@@ -85,18 +85,20 @@ void Form4::helpPage(const QString& item)
         Label21->setCaption(joined(page.lines));
         Label20->setCaption(page.title);
         if (item == QLatin1String("mnuAli"))
-            Command14->setVisible(true);
+            showReading(Command14);
+        // Each further-reading button at the end of the line that names its
+        // subject (readingPlaces); the design's tops where the text lacks it.
         if (item == QLatin1String("mnuValo")) {
             Command3->setTop(5560);
-            Command3->setVisible(true);
+            showReading(Command3);
         }
         if (item == QLatin1String("mnuVit")) {
-            Command12->setVisible(true);
+            showReading(Command12);
             Command3->setTop(5320);
-            Command3->setVisible(true);
+            showReading(Command3);
         }
         if (item == QLatin1String("mnuCole"))
-            Command15->setVisible(true);
+            showReading(Command15);
         Frame9->setVisible(true);
         Image16->setTooltip(page.link);
         if (item == QLatin1String("mnuCole"))

@@ -102,7 +102,7 @@ void Form8::build()
         {Command15, at({"(Platone)."})},
         {Command16, at({"visualizzazione"})},
         {Command17, at({"(Dante Alighieri)."})},
-        {Command18, at({"associazioni,", "(collegamenti"})},
+        {Command18, at({"si dimentica tutto."})},
         {Command19, at({"(Francesco Petrarca)."})},
         {Command20, at({"(Leopardi - La sera del dì di festa).", "(Leopardi - L'Infinito)"})},
     };
