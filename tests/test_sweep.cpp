@@ -175,6 +175,61 @@ std::vector<QPoint> textPoints(Control* c)
     return pts;
 }
 
+// "Label(*)" for any element of the array "Label".
+QString arrayName(const QString& n)
+{
+    const int k = n.indexOf('(');
+    return k < 0 ? n : n.left(k) + "(*)";
+}
+
+// A widget's name within its window: "Frame3", "Label(*)", "(its surface)".
+QString shortName(Form& f, QWidget* w)
+{
+    const QString n = nameOf(f, w);
+    return arrayName(n.mid(f.name().size() + 1)); // past "Form5." or "Form5 "
+}
+
+// A control's rectangle clipped by the frames and picture boxes it lies in, in client pixels.
+QRect clippedByContainers(const Control& c)
+{
+    QWidget* client = c.form().client();
+    QRect r(QPoint(0, 0), c.size());
+    const QWidget* w = &c;
+    while (w && w != client) {
+        r.translate(w->pos());
+        w = w->parentWidget();
+        if (w && w != client)
+            r &= w->rect();
+    }
+    return w ? r : QRect();
+}
+
+// For a control no click reaches: the control that takes the clicks where it
+// shows (drawn on top, yet something the eye does not see lies over it);
+// "" when nothing of it shows.
+QString seenButTaken(Control& c)
+{
+    Form& f = c.form();
+    QWidget* client = f.client();
+    const QRect vis = visiblePart(c);
+    if (vis.isEmpty())
+        return {};
+    std::map<QString, int> by;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            const QPoint p(vis.left() + (vis.width() - 1) * i / 8, vis.top() + (vis.height() - 1) * j / 8);
+            QWidget* top = topAt(client, p, &c);
+            if (controlOf(top) == &c)
+                ++by[shortName(f, widgetAt(f, p))];
+        }
+    QString name;
+    int most = 0;
+    for (const auto& [n, k] : by)
+        if (k > most)
+            most = k, name = n;
+    return name;
+}
+
 class SweepTest : public VitaloraTest {
 protected:
     Findings found;
@@ -195,33 +250,37 @@ protected:
             auto* c = dynamic_cast<Control*>(f.findControl(n));
             if (!c || !shows(c))
                 continue;
-            const QString name = c->fullName().section('.', 1);
-            // Inside the client area.
-            const QRect r(c->mapTo(client, QPoint(0, 0)), c->size());
+            // Elements of a control array are one finding.
+            const QString name = arrayName(c->fullName().section('.', 1));
+            // Inside the client area, as far as its frames let it show.
+            const QRect r = clippedByContainers(*c);
             if (!r.isEmpty() && !inside.contains(r))
                 found.add(w, name, "lies outside the client area", {}, view);
-            // A click reaches it somewhere.
-            if (hasMouseHandler(c) && reachable(c)) {
-                const Aim a = aimAt(*c);
-                if (!a.at)
-                    found.add(w, name, a.by.isEmpty() ? "no click reaches it" : "no click reaches it, covered by",
-                              a.by, view);
-            }
+            // Seen, it takes a click somewhere. One wholly beneath an opaque
+            // control shows nothing: a page behind another.
+            if (hasMouseHandler(c) && reachable(c) && !aimAt(*c).at)
+                if (const QString thief = seenButTaken(*c); !thief.isEmpty())
+                    found.add(w, name, "seen, yet its clicks go to", thief, view);
             const QString text = shownText(c);
             if (text.trimmed().isEmpty() && !dynamic_cast<TextBox*>(c))
                 continue;
-            // No opaque control over its text.
+            // No opaque control over part of its text (all of it beneath one
+            // is a page behind another).
             std::set<QString> over;
+            bool seen = false;
             for (const QPoint& p : textPoints(c)) {
                 if (!inside.contains(p))
                     continue;
                 QWidget* top = topAt(client, p, c);
                 Control* owner = controlOf(top);
                 if (top && owner != c && !(owner && c->isAncestorOf(owner)))
-                    over.insert(nameOf(f, top).section('.', 1));
+                    over.insert(shortName(f, top));
+                else
+                    seen = true;
             }
-            for (const QString& o : over)
-                found.add(w, name, "text covered by", o, view);
+            if (seen)
+                for (const QString& o : over)
+                    found.add(w, name, "text partly covered by", o, view);
             // A caption broken by hand stays in its box.
             if (auto* l = dynamic_cast<Label*>(c); l && l->caption().contains(CRLF)) {
                 const QString t = l->drawnText().trimmed();
