@@ -175,7 +175,7 @@ TEST_F(NewspaperSearchTest, NoStopsAtTheHitAndTheStopCommandsHoldTheWalk)
     show("30");
     click("News1.Label11");
     advance(60);
-    click("News1.Label7");
+    clickByName("News1.Label7"); // covered: see sweep_known
     EXPECT_FALSE(visible("News1.Label7"));
     const QString reached = text("News1.Text9");
     advance(500);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <source_location>
 
 namespace vt::test {
 
@@ -323,9 +324,10 @@ protected:
     // Clicks and mouse moves go by point: to where a hand aims at the control,
     // reaching what lies on top there; a control no hand can reach fails.
     // mouseMove at x, y (twips of the control) checks that very point.
-    void click(const QString& path);
-    void dblClick(const QString& path);
-    void mouseMove(const QString& path, int x = 0, int y = 0);
+    // A failure names the test's own line.
+    void click(const QString& path, std::source_location at = std::source_location::current());
+    void dblClick(const QString& path, std::source_location at = std::source_location::current());
+    void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
     // By name, past whatever covers the control: only where the program
     // itself reaches a control by name (the tour), or where a known fault of
     // a window is marked.
@@ -382,7 +384,7 @@ private:
     void settle();
     void deliverPosted();
     Control* reachableCtl(const QString& path);
-    Control* aimed(const QString& path, int x = 0, int y = 0, bool atPoint = false);
+    Control* aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0, bool atPoint = false);
     std::vector<QString> reentries_;
     std::mt19937 boxRandom_;
 };
