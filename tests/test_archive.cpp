@@ -229,7 +229,7 @@ TEST_F(ArchiveTest, SortByCheckedNames)
         EXPECT_EQ(S().AbortAction, "Esci");
     }
     act(app::OpenAgenda);
-    click("Form11.Label50");
+    clickByName("Form11.Label50"); // covered: see sweep_known
     EXPECT_EQ(a().Combo1->listCount(), 13) << "the list is emptied before it is filled";
     act([&] { a().Combo1->setText("Nome"); });
     click("Form11.Command18");
@@ -277,7 +277,7 @@ TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
         a().mnuGri->setChecked(true);
         a().Picture3->setVisible(true);
     });
-    click("Form11.Label25");
+    clickByName("Form11.Label25"); // covered: see sweep_known
     EXPECT_FALSE(a().mnuGri->checked());
     EXPECT_FALSE(a().Picture3->visible());
 }
@@ -545,11 +545,11 @@ TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
 {
     openBooks();
     search("Titolo", "calz");
-    mouseMove("Form11");
+    mouseMoveByName("Form11"); // covered: see sweep_known
     advance(6000);
     EXPECT_TRUE(visible("Form11.Label40"));
     act([&] { a().label(40)->setCaption("Auto On"); });
-    mouseMove("Form11");
+    mouseMoveByName("Form11"); // covered: see sweep_known
     advance(6000);
     EXPECT_FALSE(visible("Form11.Label40"));
     EXPECT_EQ(caption("Form11.Label40"), "");

@@ -26,7 +26,7 @@ protected:
     void setAlarm(const QString& typed)
     {
         answerInput(typed);
-        click("Bio1.Image17");
+        clickByName("Bio1.Image17"); // covered: see sweep_known
     }
     // How many ring messages have been shown.
     int rings() const
@@ -114,7 +114,7 @@ TEST_F(BiorhythmAlarmTest, ARefusedEntryKeepsTheAlarmSetBefore)
     setAlarm("12:00:05");
     answerInput("le nove");
     answer(1);
-    click("Bio1.Image17");
+    clickByName("Bio1.Image17"); // covered: see sweep_known
     EXPECT_EQ(boxes().back().text, "L'orario immesso non è valido.");
     EXPECT_EQ(boxes().back().code, 0);
     EXPECT_TRUE(visible("Bio1.Image18"));

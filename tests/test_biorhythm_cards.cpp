@@ -271,13 +271,13 @@ TEST_F(BiorhythmCardsTest, TheWideStripTakesThePicturesPlaceOnlyInAWideWindow)
     setWidth(18200);
     shortcut("Bio1", "F12"); // the card picture box shows
     const QString ticks = caption("Bio1.Label108");
-    dblClick("Bio1.Picture2");
+    dblClickByName("Bio1.Picture2"); // covered: see sweep_known
     EXPECT_TRUE(visible("Bio1.Image8"));
     EXPECT_EQ(caption("Bio1.Label108"), ticks);
     EXPECT_EQ(as<Line>("Bio1.Line3")->x1(), 12100);
 
     setWidth(18201);
-    dblClick("Bio1.Picture2");
+    dblClickByName("Bio1.Picture2"); // covered: see sweep_known
     EXPECT_FALSE(as<Control>("Bio1.Image8")->visible());
     EXPECT_FALSE(as<Control>("Bio1.Label148")->visible());
     EXPECT_EQ(as<Control>("Bio1.Image9")->left(), 13590);

@@ -413,7 +413,7 @@ TEST_F(BiorhythmWindowTest, TheExactAgeBoxAndTheHighlightStrip)
 
     openWith("05/03/1960");
     answer(OK);
-    click("Bio1.Picture1");
+    clickByName("Bio1.Picture1"); // covered: see sweep_known
     EXPECT_EQ(lastBox().code, 64);
     EXPECT_TRUE(lastBox().text.contains("66")) << lastBox().text.toStdString();
 

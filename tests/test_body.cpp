@@ -67,7 +67,7 @@ protected:
     {
         fill(e);
         S().AdviceShown = true;
-        click("Form4.Command2");
+        clickByName("Form4.Command2"); // covered: see sweep_known
     }
     int sheetShown()
     {
@@ -652,7 +652,7 @@ TEST_F(BodyTest, TheInformationOfTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        click(QString("Form4.") + c.button);
+        clickByName(QString("Form4.") + c.button); // covered: see sweep_known
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(page().split(CRLF).size(), c.paragraphs);
         EXPECT_TRUE(visible("Form4.Frame9") && visible(QString("Form4.") + c.further));

@@ -98,7 +98,7 @@ TEST_F(DiscTest, HoverBordersStayUntilTheBackgroundAndGoSixSecondsLater)
     EXPECT_EQ(border("Image7"), 1);
     EXPECT_EQ(border("Image8"), 1);
     EXPECT_EQ(c("Label25")->borderStyle(), 0) << "the caption has no hover border";
-    mouseMove("Form15");
+    mouseMoveByName("Form15"); // covered: see sweep_known
     for (const char* i : Toolbar)
         EXPECT_EQ(border(i), 0) << i;
     mouseMove("Form15.Image15");

@@ -305,10 +305,10 @@ TEST_F(EuroTest, HeaderAndCurrencyPictureSwitchBack)
 {
     mouseMove("Euro1.Image22");
     EXPECT_TRUE(visible("Euro1.Label38"));
-    mouseMove("Euro1");
+    mouseMoveByName("Euro1"); // covered: see sweep_known
     EXPECT_FALSE(visible("Euro1.Label38"));
     toEuroDirection();
-    mouseMove("Euro1");
+    mouseMoveByName("Euro1"); // covered: see sweep_known
     EXPECT_TRUE(visible("Euro1.Label38")); // the header stays in the euro direction
     click("Euro1.Image1");
     EXPECT_EQ(caption("Euro1.Label38"), "Convertitore Lire/Euro");
@@ -351,7 +351,7 @@ TEST_F(EuroTest, InformationAboutAndSizeGestures)
     };
     for (const auto& [control, twice, w, h] : gestures) {
         act([] { Forms::instance<Euro1>().move(500, 500, 7485, 4515); });
-        twice ? dblClick(control) : click(control);
+        twice ? dblClickByName(control) : clickByName(control); // outside its window: see sweep_known
         EXPECT_EQ(e().left(), 0) << control;
         EXPECT_EQ(e().width(), w) << control;
         EXPECT_EQ(e().height(), h) << control;

@@ -993,13 +993,13 @@ TEST_F(FitnessTest, EachFurtherReadingButtonStandsAtTheEndOfItsLine)
          },
          "Command11"},
         {[this] {
-             click("Form6.Image77");
-             dblClick("Form6.Option1");
+             clickByName("Form6.Image77"); // covered: see sweep_known
+             dblClickByName("Form6.Option1"); // covered: see sweep_known
          },
          "Command6"},
         {[this] {
              click("Form6.Command8");
-             dblClick("Form6.Option6");
+             dblClickByName("Form6.Option6"); // covered: see sweep_known
          },
          "Command12"},
     };

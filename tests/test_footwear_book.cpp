@@ -80,7 +80,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        click("Calz.Image7");
+        clickByName("Calz.Image7"); // covered: see sweep_known
         advance(30);
     }
     // The control the reader reaches at a point of the page surface.
@@ -276,7 +276,7 @@ TEST_F(BookTest, GoToPageChecksTheAnswer)
         answerInput(r.answer);
         if (!r.message.isEmpty())
             answer(OK);
-        click("Calz.Image7");
+        clickByName("Calz.Image7"); // covered: see sweep_known
         advance(30);
         ASSERT_EQ(boxes().size(), r.message.isEmpty() ? 1u : 2u);
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");

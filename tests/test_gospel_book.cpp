@@ -55,7 +55,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        click("Vang.Image7");
+        clickByName("Vang.Image7"); // covered: see sweep_known
         advance(30);
     }
     // Page p shown with its back and forward buttons; after a jump Command1
@@ -229,7 +229,7 @@ TEST_F(GospelTest, GoToPageTakesWholeNumbersUpTo36)
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        click("Vang.Image7");
+        clickByName("Vang.Image7"); // covered: see sweep_known
         advance(30);
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del vangelo che vuoi visualizzare da 1 a 36 "

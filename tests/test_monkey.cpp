@@ -2,6 +2,7 @@
 // that fails, a handler that runs inside itself and a crash each stop it with
 // its seed and last events.
 #include "monkey.h"
+#include <QRegularExpression>
 #include <cstdlib>
 
 using namespace vt;
@@ -107,7 +108,9 @@ TEST_F(MonkeyFaultTest, ItsTimeSpentStopsItAfterTheEventInHand)
     EXPECT_FALSE(o.failed) << o.report.toStdString();
     EXPECT_TRUE(o.timeSpent);
     EXPECT_EQ(okClicks, 1);
-    EXPECT_TRUE(o.last == "click Faulty.Command1" || o.last == "double click Faulty.Command1") << o.last.toStdString();
+    // A click at a point of the window that OK lies on.
+    EXPECT_TRUE(QRegularExpression("^(double )?click Faulty at \\d+,\\d+ -> Faulty.Command1$").match(o.last).hasMatch())
+        << o.last.toStdString();
     EXPECT_LT(o.events, run.events);
     EXPECT_TRUE(o.summary().contains("stopped when its time was spent"));
 
@@ -161,8 +164,10 @@ TEST_F(MonkeyFaultTest, AFailureEscapingAHandlerStopsItWithItsSeedAndLastEvents)
     EXPECT_TRUE(r.startsWith("monkey: a failure escaped a handler: guasto")) << r.toStdString();
     EXPECT_TRUE(r.contains("seed 20240611"));
     EXPECT_TRUE(r.contains("VITALORA_MONKEY_SEED=20240611"));
-    EXPECT_TRUE(r.contains(QStringLiteral("%1 click Faulty.Command2\n").arg(o.events - 1)) ||
-                r.contains(QStringLiteral("%1 double click Faulty.Command2\n").arg(o.events - 1)))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\n    %1 (double )?click Faulty at \\d+,\\d+ -> Faulty.Command2\n")
+                                       .arg(o.events - 1))
+                    .match(r)
+                    .hasMatch())
         << r.toStdString();
     // The same seed replays the same run.
     const Outcome again = monkey(faultyRun());
@@ -182,7 +187,7 @@ TEST_F(MonkeyFaultTest, ACrashPrintsTheSeedAndTheLastEvents)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     fault = Fault::Crashes;
     EXPECT_DEATH(monkey(faultyRun()), "the program crashed\n  at event [0-9]+ of 3000, seed 20240611\n  replay: "
-                                      "VITALORA_MONKEY_SEED=20240611 .*click Faulty.Command2");
+                                      "VITALORA_MONKEY_SEED=20240611 .*click Faulty at [0-9]+,[0-9]+ -> Faulty.Command2");
 }
 
 } // namespace

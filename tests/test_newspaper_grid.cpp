@@ -313,9 +313,9 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
     EXPECT_TRUE(visible("News1.Picture3"));
     advance(200);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 1);
-    click("News1.Label30");
+    clickByName("News1.Label30"); // covered: see sweep_known
     const bool pictures = menu("News1.mnuImmagini")->checked();
-    click("News1.Label32");
+    clickByName("News1.Label32"); // covered: see sweep_known
     EXPECT_EQ(menu("News1.mnuImmagini")->checked(), !pictures);
     advance(100);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 0);
@@ -340,7 +340,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     };
     for (const Row& r : rows) {
         answer(OK);
-        click(r.icon);
+        clickByName(r.icon); // covered: see sweep_known
         EXPECT_EQ(lastBox().text, r.text) << r.icon;
         EXPECT_EQ(lastBox().code, 64);
         EXPECT_EQ(lastBox().title, "Archivio");
@@ -352,7 +352,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
                            "[Premere No per andare al collegamento di un articolo]." + LB;
     const QString shown = text("News1.Text9");
     answer(Cancel);
-    click("News1.Image10");
+    clickByName("News1.Image10"); // covered: see sweep_known
     EXPECT_EQ(lastBox().text, number);
     EXPECT_EQ(lastBox().code, 35);
     EXPECT_EQ(lastBox().title, "Vitalora"); // none of its own: the program's
@@ -361,14 +361,14 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     // Yes looks for a number.
     answer(Yes);
     answerInput("2080");
-    click("News1.Image10");
+    clickByName("News1.Image10"); // covered: see sweep_known
     advance(100);
     EXPECT_EQ(lastBox().title, "Vai al numero");
     EXPECT_EQ(text("News1.Text9"), "2080");
     // No follows the related article.
     act([&] { n().Text7->setText("1685"); });
     answer(No);
-    click("News1.Image10");
+    clickByName("News1.Image10"); // covered: see sweep_known
     advance(100);
     EXPECT_EQ(text("News1.Text9"), "1685");
 }

@@ -507,7 +507,7 @@ TEST_F(NewspaperLayoutTest, ThePictureWatcherFollowsTheTickAndThePanels)
     EXPECT_FALSE(visible("News1.Picture2"));
 
     pick("News1.mnuImmagini");
-    click("News1.Picture2"); // the background closes it
+    clickByName("News1.Picture2"); // the background closes it; covered: see sweep_known
     EXPECT_FALSE(visible("News1.Picture2"));
     EXPECT_FALSE(menu("News1.mnuImmagini")->checked());
 }

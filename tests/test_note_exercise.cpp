@@ -212,7 +212,7 @@ TEST_F(NoteExerciseTest, AReplayKeepsTheQuestionTheCountersAndThePrompt)
     EXPECT_EQ(S().EditionSwitch, 1);
     const QString feedback = cap("Label78");
     const size_t before = sound_->played.size();
-    click("Form15.Image34");
+    clickByName("Form15.Image34"); // covered: see sweep_known
     EXPECT_EQ(head()->top(), 5160);
     EXPECT_EQ(playedSince(before).back(), "Note\\Lad2.wav");
     EXPECT_EQ(S().EditionSwitch, 1);
@@ -299,9 +299,9 @@ TEST_F(NoteExerciseTest, TheArrowsStepOneLevelAndDoubleClicksJump)
         S().EditionSwitch = 2;
         random_->script = {frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3)};
         if (k.dbl)
-            dblClick(at(k.arrow));
+            dblClickByName(at(k.arrow)); // covered: see sweep_known
         else
-            click(at(k.arrow));
+            clickByName(at(k.arrow)); // covered: see sweep_known
         advance(20);
         EXPECT_EQ(cap("Label44"), QString("Liv. %1").arg(k.to)) << k.from << k.arrow << k.dbl;
         EXPECT_EQ(S().EditionSwitch, 0) << k.from << k.arrow;
@@ -315,21 +315,21 @@ TEST_F(NoteExerciseTest, LevelStepsShowAndHideTheFramesHelpers)
 {
     level(3);
     askRow(1, 3);
-    click("Form15.Image30"); // 3 to 4
+    clickByName("Form15.Image30"); // 3 to 4; covered: see sweep_known
     advance(20);
     EXPECT_FALSE(shown("Image24"));
     EXPECT_FALSE(shown("Label62")); // a taste label
     EXPECT_FALSE(shown("Image4"));
-    click("Form15.Image30"); // 4 to 5
+    clickByName("Form15.Image30"); // 4 to 5; covered: see sweep_known
     EXPECT_FALSE(shown("Label20"));
     EXPECT_FALSE(shown("Image3"));
     EXPECT_TRUE(shown("Image28"));
     EXPECT_EQ(cap("Label78"), text({"Nel caso in cui tu abbia individuato l'altezza della nota, clicca sul corri-",
                                     "spondente tasto sulla tastiera.       "}));
-    click("Form15.Image30"); // 5 to 6
+    clickByName("Form15.Image30"); // 5 to 6; covered: see sweep_known
     EXPECT_FALSE(shown("Label22"));
     EXPECT_FALSE(loaded("Tastiera"));
-    click("Form15.Image30"); // 6 to 0 (Label20 shows, and the question's octave selector hides it again)
+    clickByName("Form15.Image30"); // 6 to 0 (Label20 shows, and the question's octave selector hides it again); covered: see sweep_known
     EXPECT_FALSE(shown("Label20"));
     for (const char* on : {"Image3", "Image4", "Image40", "Label22", "Label62", "Image35", "Image24"})
         EXPECT_TRUE(shown(on)) << on;
@@ -341,7 +341,7 @@ TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
     level(3);
     askRow(14, 1); // Do# 3 with its ledger line
     const size_t before = sound_->played.size();
-    click("Form15.Image26");
+    clickByName("Form15.Image26"); // covered: see sweep_known
     EXPECT_EQ(cap("Label44"), "Liv. 5");
     EXPECT_EQ(playedSince(before).back(), "Note\\Dod3.wav");
     EXPECT_FALSE(shown("Shape27"));
@@ -352,7 +352,7 @@ TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
     EXPECT_TRUE(shown("Label45"));
     EXPECT_EQ(c("Label45")->top(), 5040 + 20);
     EXPECT_FALSE(loaded("Tastiera")); // the jump to level 5 leaves the keyboard as it was
-    click("Form15.Image28");
+    clickByName("Form15.Image28"); // covered: see sweep_known
     EXPECT_TRUE(shown("Shape27"));
     EXPECT_TRUE(shown("Label11"));
     EXPECT_TRUE(shown("Line26"));
@@ -415,7 +415,7 @@ TEST_F(NoteExerciseTest, DurationAnswersRightAndWrong)
     EXPECT_EQ(cap("Label78"), text({"Bene, sai indicare anche la durata della nota?            "}));
     for (const char* a : {"Image17", "Image20", "Image21"})
         EXPECT_TRUE(shown(a)) << a;
-    click("Form15.Image20"); // "1/4": wrong
+    clickByName("Form15.Image20"); // "1/4": wrong; covered: see sweep_known
     EXPECT_EQ(cap("Label78"),
               text({"Non è corretto, la durata è di  2/4; premi Riprova se vuoi continuare con l'esercizio."}));
     EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0xC0u);
@@ -426,7 +426,7 @@ TEST_F(NoteExerciseTest, DurationAnswersRightAndWrong)
 
     advance(20);
     click("Form15.Label56");
-    click("Form15.Image17"); // "2/4": right
+    clickByName("Form15.Image17"); // "2/4": right; covered: see sweep_known
     EXPECT_EQ(cap("Label78"),
               text({"Perfetto, la durata è esatta; premi Riprova  se vuoi  continuare con l'esercizio."}));
 
@@ -502,7 +502,7 @@ TEST_F(NoteExerciseTest, NoteColumnsAnswerOrExplain)
 TEST_F(NoteExerciseTest, TheLevelHelpHasItsSixLines)
 {
     askRow(1, 3);
-    click("Form15.Label44");
+    clickByName("Form15.Label44"); // covered: see sweep_known
     const QStringList lines = cap("Label8").split("\r\n");
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith("Per modificare il livello di difficoltà"));

@@ -167,7 +167,7 @@ TEST_F(PlatformTest, DueTicksRunInTimeOrderTiesInCreationOrder)
 
 TEST_F(PlatformTest, ATimerTicksOnlyAfterTheHandlerThatEnabledItReturned)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     p.onCommand = [&] {
         p.Timer1->setEnabled(true);
         advance(500); // a handler cannot let time run into itself
@@ -181,7 +181,7 @@ TEST_F(PlatformTest, ATimerTicksOnlyAfterTheHandlerThatEnabledItReturned)
 
 TEST_F(PlatformTest, NothingTicksWhileABoxIsOpenAndADueTimerTicksOnceAfter)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     p.onCommand = [&] {
         msgBox("attendi", 64);
         log() << "box closed";
@@ -205,7 +205,7 @@ TEST_F(PlatformTest, TouchingAControlLoadsTheWindowWithoutShowingIt)
 
 TEST_F(PlatformTest, UnloadResetsControlsButNotTheWindowTypesVariables)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     p.Label1->setCaption("changed");
     act([&] { p.Timer1->setEnabled(true); });
     click("Probe.Command1");
@@ -235,7 +235,7 @@ TEST_F(PlatformTest, AHandlerMayUnloadItsOwnWindowAndGoOn)
 
 TEST_F(PlatformTest, OptionButtonsAreExclusiveWithinTheirContainer)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     act([&] { p.Option1->setValue(true); });
     act([&] { p.Option3->setValue(true); });
     EXPECT_TRUE(p.Option1->value()) << "another container";
@@ -247,7 +247,7 @@ TEST_F(PlatformTest, OptionButtonsAreExclusiveWithinTheirContainer)
 
 TEST_F(PlatformTest, CheckBoxChangeFiresClick)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     act([&] { p.Check1->setValue(1); });
     act([&] { p.Check1->setValue(1); }); // no change, no click
     click("Probe.Check1");
@@ -326,6 +326,7 @@ TEST(BoxText, AMarkAfterABlankStaysWithItsWord)
 
 TEST_F(PlatformTest, DoubleClickIsOneClickThenDblClick)
 {
+    showForm<Probe>();
     dblClick("Probe.Label1");
     EXPECT_EQ(log(), (std::vector<QString>{"Label1.Click", "Label1.DblClick"}));
 }
@@ -365,7 +366,7 @@ TEST_F(PlatformTest, DisabledControlsGetNoMouseEvents)
 
 TEST_F(PlatformTest, AControlInAHiddenOrDisabledFrameGetsNoClickOrKey)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     int keys = 0;
     p.Option3->onKeyDown = [&](int&, int) { ++keys; };
     p.Frame1->setVisible(false);
@@ -601,7 +602,7 @@ TEST_F(PlatformTest, TrapsRunTheFailureActionAndGoOn)
 
 TEST_F(PlatformTest, EndingTheProgramStopsTheHandlerAndEverythingAfter)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to click
     act([&] { p.Timer1->setEnabled(true); });
     p.onCommand = [&] {
         endProgram();

@@ -66,7 +66,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        click("Platone.Image7");
+        clickByName("Platone.Image7"); // covered: see sweep_known
         advance(30);
     }
     void expectPage(int n)
@@ -271,7 +271,7 @@ TEST_F(PlatoTest, IndexJumpsAndGoToPage)
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        click("Platone.Image7");
+        clickByName("Platone.Image7"); // covered: see sweep_known
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 22).");
         if (*r.message) {
             EXPECT_EQ(lastBox().text, QString::fromUtf8(r.message));

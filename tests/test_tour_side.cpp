@@ -46,7 +46,7 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
 {
     open();
     answer(No);
-    click("MDIForm1.Image10");
+    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
     EXPECT_EQ(lastBox().text, "Vuoi attivare il collegamento al giornale tervaldo ?   \r\n\r\n");
     EXPECT_EQ(lastBox().title, "Giornale tervaldo");
     EXPECT_EQ(lastBox().code, 36);
@@ -54,7 +54,7 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
     EXPECT_FALSE(loaded("News1"));
 
     answer(Yes);
-    click("MDIForm1.Image10");
+    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
     EXPECT_TRUE(loaded("News1"));
     EXPECT_TRUE(win("News1").visible());
     EXPECT_FALSE(loaded("MDIForm1"));
@@ -66,7 +66,7 @@ TEST_F(TourSideTest, ANewspaperThatCannotLoadWarnsAndTheBarStillCloses)
     failLoad("News1");
     answer(Yes);
     answer(OK);
-    click("MDIForm1.Image10");
+    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file relativo al giornale.");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_EQ(lastBox().code, 48);
@@ -83,7 +83,7 @@ TEST_F(TourSideTest, BiorhythmKeepsASetCardAndStartsAnEmptyOneAtOne)
         showContents();
         S().CardNumber = card;
         answer(Yes);
-        click("MDIForm1.Image7");
+        clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
         EXPECT_EQ(S().CardNumber.toLong(), expected);
         EXPECT_TRUE(win("Bio1").visible());
         EXPECT_FALSE(loaded("MDIForm1"));
@@ -97,7 +97,7 @@ TEST_F(TourSideTest, BiorhythmQuestionAndItsDecline)
 {
     open();
     answer(No);
-    click("MDIForm1.Image7");
+    clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
     const Box box = lastBox();
     EXPECT_EQ(box.title, "Bioritmi");
     EXPECT_EQ(box.code, 68);
@@ -122,7 +122,7 @@ TEST_F(TourSideTest, ABiorhythmWindowThatCannotLoadReportsAndTheRestStillRuns)
     failLoad("Bio1");
     answer(Yes);
     answer(OK);
-    click("MDIForm1.Image7");
+    clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file PelmoraDemo.");
     EXPECT_EQ(lastBox().code, 16);
     EXPECT_EQ(S().CardNumber.toLong(), 1);
@@ -143,7 +143,7 @@ TEST_F(TourSideTest, ExitYesEndsNoClosesTheBarAndTheContentsCancelChangesNothing
         showContents();
         S().TourParked = true;
         answer(r.reply);
-        click("MDIForm1.Image11");
+        clickByName("MDIForm1.Image11"); // outside its window: see sweep_known
         EXPECT_EQ(lastBox().title, "Esci");
         EXPECT_EQ(lastBox().code, 35);
         EXPECT_EQ(lastBox().text,
@@ -180,14 +180,14 @@ TEST_F(TourSideTest, RestartClosesEveryWindowAndOpensTheBarAgainAtItsWelcome)
     lifecycle_->unloaded.clear();
 
     answer(No);
-    click("MDIForm1.Image12");
+    clickByName("MDIForm1.Image12"); // outside its window: see sweep_known
     EXPECT_EQ(lastBox().text, "Vuoi far partire la presentazione dall'inizio?");
     EXPECT_EQ(lastBox().title, "Presentazione");
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_TRUE(lifecycle_->unloaded.empty());
 
     answer(Yes);
-    click("MDIForm1.Image12");
+    clickByName("MDIForm1.Image12"); // outside its window: see sweep_known
     EXPECT_EQ(lifecycle_->unloaded,
               (std::vector<QString>{"Form2", "Form4", "Form5", "Form11", "Form15", "Form1", "MDIForm1"}));
     EXPECT_EQ(win("Form1").loadCount(), startLoads + 1);
@@ -220,7 +220,7 @@ TEST_F(TourSideTest, InstallerStartsSetupOrReportsAndRunsOn)
     // Not in the program folder: the picture button does the same and reports.
     answer(Yes);
     answer(OK);
-    click("MDIForm1.Image13");
+    clickByName("MDIForm1.Image13"); // outside its window: see sweep_known
     EXPECT_EQ(programs_->failed, (std::vector<QString>{"Setup.exe"}));
     EXPECT_EQ(lastBox().text, "Si è verificato un errore lanciando il programma di installazione Setup.exe");
     EXPECT_EQ(lastBox().title, "Errore");
@@ -306,12 +306,12 @@ TEST_F(TourSideTest, WebAndVersionCommands)
     open();
     for (const char* c : {"MDIForm1.Image8", "MDIForm1.Label24"}) {
         answer(Cancel);
-        click(c);
+        clickByName(c); // outside its window: see sweep_known
         EXPECT_EQ(lastBox().title, "Sito Internet") << c;
         EXPECT_EQ(lastBox().code, 35) << c;
     }
     EXPECT_TRUE(bar().visible());
-    click("MDIForm1.Image80");
+    clickByName("MDIForm1.Image80"); // outside its window: see sweep_known
     EXPECT_TRUE(win("Ver").visible());
     EXPECT_EQ(caption("Ver"), "  Versione");
 }
@@ -323,7 +323,7 @@ TEST_F(TourSideTest, InformationBoxOpensTheOptionsPanelFromTheIndex)
     click("MDIForm1.Command61");
     ASSERT_EQ(bar().windowState(), 2);
     answer(No);
-    click("MDIForm1.Image78");
+    clickByName("MDIForm1.Image78"); // outside its window: see sweep_known
     EXPECT_EQ(lastBox().title, "Presentazione (Info)");
     EXPECT_EQ(lastBox().code, 36);
     const QStringList paragraphs = lastBox().text.split("\r\n");
@@ -337,7 +337,7 @@ TEST_F(TourSideTest, InformationBoxOpensTheOptionsPanelFromTheIndex)
     EXPECT_TRUE(loaded("Form5"));
 
     answer(Yes);
-    click("MDIForm1.Image78");
+    clickByName("MDIForm1.Image78"); // outside its window: see sweep_known
     EXPECT_EQ(bar().windowState(), 0);
     EXPECT_FALSE(loaded("Form5"));
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
@@ -387,11 +387,11 @@ TEST_F(TourSideTest, IndexPictureMaximisesOrReturns)
 {
     open();
     act([this] { bar().Image9->setVisible(true); });
-    click("MDIForm1.Image9");
+    clickByName("MDIForm1.Image9"); // covered: see sweep_known
     EXPECT_EQ(bar().windowState(), 2);
     EXPECT_FALSE(visible("MDIForm1.Image30"));
     // Maximised, it is the return icon: the step panel comes back, the strip it shows hidden again.
-    click("MDIForm1.Image9");
+    clickByName("MDIForm1.Image9"); // covered: see sweep_known
     EXPECT_EQ(bar().windowState(), 0);
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
     EXPECT_FALSE(visible("MDIForm1.Image9"));
@@ -453,7 +453,7 @@ TEST_F(TourSideTest, ReturnIconsFollowTheirRules)
             S().SkipHints = r.skipHints;
             const bool panelBefore = visible(panel), indexBefore = visible("MDIForm1.Image9");
 
-            click(twin ? "MDIForm1.Image3" : "MDIForm1.Image77");
+            clickByName(twin ? "MDIForm1.Image3" : "MDIForm1.Image77"); // outside its window: see sweep_known
             ASSERT_EQ(loaded("MDIForm1"), r.barLoaded);
             if (r.barLoaded) {
                 EXPECT_EQ(bar().windowState(), 0);
@@ -476,7 +476,7 @@ TEST_F(TourSideTest, ReturnLeftToTheLayoutTimerBringsThePanelBack)
     S().ContentsOpened = ""; // the welcome page's rule for a contents window seen before stays out
     click("MDIForm1.Command61");
     S().SkipHints = false;
-    click("MDIForm1.Image77");
+    clickByName("MDIForm1.Image77"); // outside its window: see sweep_known
     ASSERT_FALSE(visible("MDIForm1.Picture2"));
     advance(20);
     EXPECT_TRUE(visible("MDIForm1.Picture2"));

@@ -1,4 +1,5 @@
 #include "kit.h"
+#include "aim.h"
 #include "platform/real_services.h"
 #include "platform/values.h"
 #include "windows.h"
@@ -419,17 +420,65 @@ void VitaloraTest::act(const std::function<void()>& f)
     settle();
 }
 
-void VitaloraTest::click(const QString& path)
+// A hand aims at the control and reaches what lies on top there; a control
+// covered wherever it shows, outside its window or in a window not on the
+// screen fails the test with what stands in the way.
+Control* VitaloraTest::aimed(const QString& path, const std::source_location& at, int x, int y, bool atPoint)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return nullptr;
+    const Aim a = atPoint ? aimAt(*c, x, y) : aimAt(*c);
+    if (!a.at) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "no hand can reach " << path.toStdString() << ": " << a.fault.toStdString();
+        return nullptr;
+    }
+    return c;
+}
+
+void VitaloraTest::click(const QString& path, std::source_location at)
+{
+    if (auto* c = aimed(path, at))
+        act([c] { c->userClick(); });
+}
+void VitaloraTest::dblClick(const QString& path, std::source_location at)
+{
+    if (auto* c = aimed(path, at))
+        act([c] { c->userDblClick(); });
+}
+void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_location at)
+{
+    if (!path.contains('.')) {
+        Form* f = &win(path);
+        if (!onScreen(*f)) {
+            ADD_FAILURE_AT(at.file_name(), int(at.line()))
+                << "no hand can reach " << path.toStdString() << ": it is not on the screen";
+            return;
+        }
+        if (QWidget* w = widgetAt(*f, QPoint(px(x), px(y)))) {
+            ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no hand can reach the surface of " << path.toStdString() << " at " << x << "," << y
+                          << ": " << nameOf(*f, w).toStdString() << " lies there";
+            return;
+        }
+        act([f, x, y] { f->userMouseMove(x, y); });
+        return;
+    }
+    if (auto* c = aimed(path, at, x, y, x != 0 || y != 0))
+        act([c, x, y] { c->userMouseMove(x, y); });
+}
+
+void VitaloraTest::clickByName(const QString& path)
 {
     if (auto* c = reachableCtl(path))
         act([c] { c->userClick(); });
 }
-void VitaloraTest::dblClick(const QString& path)
+void VitaloraTest::dblClickByName(const QString& path)
 {
     if (auto* c = reachableCtl(path))
         act([c] { c->userDblClick(); });
 }
-void VitaloraTest::mouseMove(const QString& path, int x, int y)
+void VitaloraTest::mouseMoveByName(const QString& path, int x, int y)
 {
     if (!path.contains('.')) {
         Form* f = &win(path);

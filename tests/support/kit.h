@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <source_location>
 
 namespace vt::test {
 
@@ -320,9 +321,19 @@ protected:
 
     // What the user does; each runs its handlers to completion, then the
     // timers that fell due tick (as the event loop would).
-    void click(const QString& path);
-    void dblClick(const QString& path);
-    void mouseMove(const QString& path, int x = 0, int y = 0);
+    // Clicks and mouse moves go by point: to where a hand aims at the control,
+    // reaching what lies on top there; a control no hand can reach fails.
+    // mouseMove at x, y (twips of the control) checks that very point.
+    // A failure names the test's own line.
+    void click(const QString& path, std::source_location at = std::source_location::current());
+    void dblClick(const QString& path, std::source_location at = std::source_location::current());
+    void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
+    // By name, past whatever covers the control: only where the program
+    // itself reaches a control by name (the tour), or where a known fault of
+    // a window is marked.
+    void clickByName(const QString& path);
+    void dblClickByName(const QString& path);
+    void mouseMoveByName(const QString& path, int x = 0, int y = 0);
     void type(const QString& path, const QString& text); // key by key
     void key(const QString& path, int keyCode, int shift = 0);
     void pick(const QString& menuPath);                  // a menu item, as the user picks it
@@ -373,6 +384,7 @@ private:
     void settle();
     void deliverPosted();
     Control* reachableCtl(const QString& path);
+    Control* aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0, bool atPoint = false);
     std::vector<QString> reentries_;
     std::mt19937 boxRandom_;
 };

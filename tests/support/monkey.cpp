@@ -1,4 +1,5 @@
 #include "monkey.h"
+#include "aim.h"
 #include "app/program.h"
 #include <QCoreApplication>
 #include <QPixmap>
@@ -287,6 +288,33 @@ void MonkeyTest::newWorld(const Run& run)
     act(run.start ? run.start : std::function<void()>(app::start));
 }
 
+std::function<void()> MonkeyTest::byPoint(Form* f, QPoint p, int kind, QString& what)
+{
+    // kind: 0 click, 1 double click, 2 mouse move (the order of oneEvent's kinds).
+    static const char* const verbs[] = {"click", "double click", "mouse move"};
+    QWidget* w = widgetAt(*f, p);
+    QPointer<Control> c = controlOf(w);
+    const QString at = QStringLiteral("%1 %2 at %3,%4 -> ").arg(QLatin1String(verbs[kind]), f->name())
+                           .arg(twips(p.x())).arg(twips(p.y()));
+    if (!w) {
+        what = at + QStringLiteral("surface");
+        const int x = twips(p.x()), y = twips(p.y());
+        if (kind == 2)
+            return [this, f, x, y] { act([f, x, y] { f->userMouseMove(x, y); }); };
+        return [this, f] { act([f] { f->userClickSurface(); }); };
+    }
+    what = at + nameOf(*f, w);
+    if (!c || !reachable(c))
+        return [] {}; // a disabled control, or a widget that is no control, takes nothing
+    const QPoint local = c->mapFrom(f->client(), p);
+    const int x = twips(local.x()), y = twips(local.y());
+    switch (kind) {
+    case 0: return [this, c] { act([c] { if (c) c->userClick(); }); };
+    case 1: return [this, c] { act([c] { if (c) c->userDblClick(); }); };
+    default: return [this, c, x, y] { act([c, x, y] { if (c) c->userMouseMove(x, y); }); };
+    }
+}
+
 QString MonkeyTest::oneEvent(int index)
 {
     enum Kind { Click, DblClick, MouseMove, Type, Erase, KeyDown, Select, Scroll, Pick, Shortcut, State, Resize,
@@ -371,16 +399,15 @@ QString MonkeyTest::oneEvent(int index)
             run_ = [this, w, wd, ht] { userResize(w, wd, ht); };
             continue;
         }
-        case Surface:
-            if (rng_() % 2) {
-                const int x = int(rng_() % 12000), y = int(rng_() % 9000);
-                what = QStringLiteral("mouse move %1 %2,%3").arg(w).arg(x).arg(y);
-                run_ = [this, w, x, y] { mouseMove(w, x, y); };
-            } else {
-                what = QStringLiteral("click on the surface of %1").arg(w);
-                run_ = [this, f] { act([f] { f->userClickSurface(); }); };
-            }
+        case Surface: {
+            // Anywhere on the window, as a hand wanders over it.
+            const QRect r = f->client()->rect();
+            if (r.isEmpty())
+                continue;
+            const QPoint p(r.left() + int(rng_() % unsigned(r.width())), r.top() + int(rng_() % unsigned(r.height())));
+            run_ = byPoint(f, p, rng_() % 2 ? MouseMove : Click, what);
             continue;
+        }
         case Paint:
             what = QStringLiteral("draw %1").arg(w);
             run_ = [this, f] { act([f] { f->window()->grab(); }); };
@@ -391,31 +418,31 @@ QString MonkeyTest::oneEvent(int index)
         switch (kind) {
         case Click:
         case DblClick:
-        case MouseMove:
+        case MouseMove: {
+            // A point of a control the hand aims at, most often; else anywhere
+            // on the window. What lies on top there takes the event.
+            const QRect all = f->client()->rect();
+            QRect r = all;
+            if (!t.controls.empty() && rng_() % 4)
+                r = visiblePart(*t.controls[draw(t.controls.size())]);
+            if (r.isEmpty())
+                r = all;
+            if (r.isEmpty())
+                break;
+            const QPoint p(r.left() + int(rng_() % unsigned(r.width())), r.top() + int(rng_() % unsigned(r.height())));
+            run_ = byPoint(f, p, kind, what);
+            break;
+        }
         case KeyDown: {
-            const auto& pool = kind == KeyDown ? t.focusable : t.controls;
+            const auto& pool = t.focusable;
             if (pool.empty())
                 break;
-            {
-                const QString path = pool[draw(pool.size())]->fullName();
-                if (kind == Click) {
-                    what = QStringLiteral("click %1").arg(path);
-                    run_ = [this, path] { click(path); };
-                } else if (kind == DblClick) {
-                    what = QStringLiteral("double click %1").arg(path);
-                    run_ = [this, path] { dblClick(path); };
-                } else if (kind == MouseMove) {
-                    const int x = int(rng_() % 3000), y = int(rng_() % 1000);
-                    what = QStringLiteral("mouse move %1 %2,%3").arg(path).arg(x).arg(y);
-                    run_ = [this, path, x, y] { mouseMove(path, x, y); };
-                } else {
-                    const int k = Keys[draw(std::size(Keys))];
-                    const int shift = rng_() % 4 == 0 ? int(1 + rng_() % 7) : 0;
-                    what = QStringLiteral("key %1 %2%3").arg(path, keyName(k),
-                                                              shift ? QStringLiteral(" shift %1").arg(shift) : QString());
-                    run_ = [this, path, k, shift] { key(path, k, shift); };
-                }
-            }
+            const QString path = pool[draw(pool.size())]->fullName();
+            const int k = Keys[draw(std::size(Keys))];
+            const int shift = rng_() % 4 == 0 ? int(1 + rng_() % 7) : 0;
+            what = QStringLiteral("key %1 %2%3").arg(path, keyName(k),
+                                                      shift ? QStringLiteral(" shift %1").arg(shift) : QString());
+            run_ = [this, path, k, shift] { key(path, k, shift); };
             break;
         }
         case Type:

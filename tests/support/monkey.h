@@ -67,6 +67,8 @@ private:
     struct Target;
     void newWorld(const Run& run);
     QString oneEvent(int index); // runs one event; its kind
+    // A click, double click or mouse move at a point of a window's client area.
+    std::function<void()> byPoint(Form* f, QPoint p, int kind, QString& what);
     void note(const QString& line);
     QString lastEvents() const;
 

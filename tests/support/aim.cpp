@@ -1,0 +1,143 @@
+#include "aim.h"
+#include <QBitmap>
+#include <QRegion>
+#include <cmath>
+#include <map>
+
+namespace vt::test {
+
+namespace {
+QWidget* deepestAt(QWidget* parent, QPoint p)
+{
+    const QObjectList& kids = parent->children(); // the stacking order, bottom first
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || w->isWindow() || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const QPoint q = p - w->geometry().topLeft();
+        if (!w->rect().contains(q) || (!w->mask().isEmpty() && !w->mask().contains(q)))
+            continue;
+        if (QWidget* d = deepestAt(w, q))
+            return d;
+        return w;
+    }
+    return nullptr;
+}
+} // namespace
+
+QWidget* widgetAt(Form& f, QPoint clientPx)
+{
+    QWidget* client = f.client();
+    if (!client || !client->rect().contains(clientPx))
+        return nullptr;
+    return deepestAt(client, clientPx);
+}
+
+Control* controlOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<Control*>(w))
+            return c;
+    return nullptr;
+}
+
+QString nameOf(Form& f, QWidget* w)
+{
+    if (!w)
+        return f.name() + " (its surface)";
+    if (Control* c = controlOf(w))
+        return c->fullName();
+    return f.name() + " (" + QString::fromLatin1(w->metaObject()->className()) + ")";
+}
+
+QRect visiblePart(const Control& c)
+{
+    QWidget* client = c.form().client();
+    QRect r(QPoint(0, 0), c.size());
+    const QWidget* w = &c;
+    while (w && w != client) {
+        r.translate(w->pos());
+        w = w->parentWidget();
+        if (w)
+            r &= w->rect(); // now in w's coordinates, clipped by it
+    }
+    if (!w)
+        return {};
+    return r & client->rect();
+}
+
+bool onScreen(Form& f)
+{
+    return f.loaded() && f.visible() && f.windowState() != 1 && f.window() && f.window()->isVisible();
+}
+
+namespace {
+// Whether the hand at `p` reaches `c` (its own widget, or a part of it that
+// is no control of its own).
+bool hits(Form& f, Control& c, QPoint p) { return controlOf(widgetAt(f, p)) == &c; }
+
+// What covers most of it.
+QString mostOf(const std::map<QString, int>& by)
+{
+    QString name;
+    int most = -1;
+    for (const auto& [n, k] : by)
+        if (k > most)
+            most = k, name = n;
+    return name;
+}
+} // namespace
+
+Aim aimAt(Control& c)
+{
+    Form& f = c.form();
+    if (!onScreen(f))
+        return {std::nullopt, c.fullName() + ": its window " + f.name() + " is not on the screen"};
+    const QRect vis = visiblePart(c);
+    if (vis.isEmpty())
+        return {std::nullopt, c.fullName() + " shows nothing inside its window's client area"};
+    const QPoint centre = vis.center();
+    if (hits(f, c, centre))
+        return {centre, {}};
+    // The nearest point to the centre, on a grid over the visible part.
+    std::map<QString, int> coveredBy;
+    std::optional<QPoint> best;
+    double bestD = 1e18;
+    const int steps = 16;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const QPoint p(vis.left() + (vis.width() - 1) * i / steps, vis.top() + (vis.height() - 1) * j / steps);
+            QWidget* w = widgetAt(f, p);
+            if (controlOf(w) == &c) {
+                const double d = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                if (d < bestD)
+                    bestD = d, best = p;
+            } else {
+                ++coveredBy[nameOf(f, w)];
+            }
+        }
+    if (best)
+        return {best, {}};
+    const QString by = mostOf(coveredBy);
+    return {std::nullopt, c.fullName() + " is covered by " + by + " wherever it is visible", by};
+}
+
+Aim aimAt(Control& c, int x, int y)
+{
+    Form& f = c.form();
+    if (!onScreen(f))
+        return {std::nullopt, c.fullName() + ": its window " + f.name() + " is not on the screen"};
+    const QPoint p = c.mapTo(f.client(), QPoint(px(x), px(y)));
+    if (!visiblePart(c).contains(p))
+        return {std::nullopt, c.fullName() + ": the point " + QString::number(x) + "," + QString::number(y) +
+                                  " lies outside what shows of it"};
+    QWidget* w = widgetAt(f, p);
+    if (controlOf(w) != &c)
+        return {std::nullopt,
+                c.fullName() + " is covered by " + nameOf(f, w) + " at " + QString::number(x) + "," +
+                    QString::number(y),
+                nameOf(f, w)};
+    return {p, {}};
+}
+
+} // namespace vt::test

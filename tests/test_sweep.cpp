@@ -1,0 +1,416 @@
+// Every window, in its opening view and in the views its menus and commands
+// bring up, looked at as a user sees it: a control with a click no hand can
+// reach, a text covered by another opaque control or cut by its box, a
+// control outside the client area, a character no installed font has; and
+// the texts of the pictures, character by character. Findings known and not
+// yet mended are listed in support/sweep_known.txt: any other fails, and so
+// does a listed one that no longer occurs.
+#include "aim.h"
+#include "kit.h"
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
+#include <QXmlStreamReader>
+#include <cstdio>
+#include <map>
+#include <set>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// A finding in stable words: window | control | what | other.
+struct Findings {
+    std::map<QString, QString> first; // finding -> the view it was first seen in
+    void add(const QString& window, const QString& control, const QString& what, const QString& other,
+             const QString& view)
+    {
+        QString k = window + " | " + control + " | " + what;
+        if (!other.isEmpty())
+            k += " | " + other;
+        first.emplace(k, view);
+    }
+};
+
+// Whether some installed face draws the character (Qt falls back on the
+// others when the control's own face lacks it).
+bool anyFontHas(char32_t ch)
+{
+    static std::map<char32_t, bool> known;
+    static const QStringList families = QFontDatabase::families();
+    if (auto it = known.find(ch); it != known.end())
+        return it->second;
+    bool has = false;
+    for (const QString& fam : families)
+        if (QFontMetrics(QFont(fam)).inFontUcs4(ch)) {
+            has = true;
+            break;
+        }
+    return known[ch] = has;
+}
+
+QString codeOf(char32_t ch) { return QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper(); }
+
+// Characters of a text that no face draws, as "U+2665".
+std::vector<QString> missingGlyphs(const QString& text, const QFont& font)
+{
+    std::vector<QString> out;
+    const QFontMetrics fm(font);
+    for (char32_t ch : text.toUcs4()) {
+        if (ch < 0x20 || ch == 0x7F)
+            continue; // line breaks and tabs are no glyphs
+        if (!fm.inFontUcs4(ch) && !anyFontHas(ch))
+            out.push_back(codeOf(ch));
+    }
+    return out;
+}
+
+// What a user reads on a control, as drawn.
+QString shownText(Control* c)
+{
+    auto plain = [](QString s) { return s.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&'); };
+    if (auto* l = dynamic_cast<Label*>(c))
+        return l->drawnText();
+    if (auto* b = dynamic_cast<CommandButton*>(c))
+        return plain(b->caption());
+    if (auto* k = dynamic_cast<CheckBox*>(c))
+        return plain(k->caption());
+    if (auto* o = dynamic_cast<OptionButton*>(c))
+        return plain(o->caption());
+    if (auto* f = dynamic_cast<Frame*>(c))
+        return plain(f->caption());
+    if (auto* t = dynamic_cast<TextBox*>(c))
+        return t->passwordChar().isEmpty() ? t->text() : QString();
+    if (auto* l = dynamic_cast<ListControl*>(c)) {
+        QString all = dynamic_cast<ComboBox*>(c) ? static_cast<ComboBox*>(c)->text() : QString();
+        for (int i = 0; i < l->listCount(); ++i)
+            all += '\n' + l->list(i);
+        return all;
+    }
+    return {};
+}
+
+bool shows(const Control* c)
+{
+    for (const QWidget* w = c; w; w = w->parentWidget())
+        if (auto* k = dynamic_cast<const Control*>(w); k && !k->visible())
+            return false;
+    return true;
+}
+
+bool hasMouseHandler(const Control* c)
+{
+    return c->onClick || c->onDblClick || c->onMouseDown || c->onMouseUp || c->onMouseMove;
+}
+
+// Whether a widget hides what lies beneath it: a label without a back, an
+// image without a picture, lines, unfilled shapes and the drawing overlay
+// do not.
+bool opaque(QWidget* w)
+{
+    if (auto* l = dynamic_cast<Label*>(w))
+        return l->backStyle() == 1;
+    if (auto* i = dynamic_cast<Image*>(w))
+        return !i->picture().isEmpty();
+    if (dynamic_cast<Line*>(w))
+        return false;
+    if (auto* s = dynamic_cast<Shape*>(w))
+        return s->backStyle() == 1 || s->fillStyle() == 0;
+    if (!dynamic_cast<Control*>(w))
+        return !w->testAttribute(Qt::WA_TransparentForMouseEvents) && controlOf(w) != nullptr;
+    return true;
+}
+
+// The topmost widget at a point that either is, or lies inside, `self`, or
+// hides what is beneath it.
+QWidget* topAt(QWidget* parent, QPoint p, const Control* self)
+{
+    const QObjectList& kids = parent->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        const QPoint q = p - w->geometry().topLeft();
+        if (!w->rect().contains(q))
+            continue;
+        if (QWidget* d = topAt(w, q, self))
+            return d;
+        if (w == self || opaque(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Points of a control's text, in client pixels: each drawn character of a
+// label (a few hundred at most), else a grid over the control.
+std::vector<QPoint> textPoints(Control* c)
+{
+    std::vector<QPoint> pts;
+    QWidget* client = c->form().client();
+    if (auto* l = dynamic_cast<Label*>(c)) {
+        const QString t = l->drawnText();
+        const int step = std::max<int>(1, int(t.size()) / 300);
+        for (int i = 0; i < t.size(); i += step) {
+            if (t[i].isSpace())
+                continue;
+            if (auto r = l->rangeOf(i, 1))
+                pts.push_back(l->mapTo(client, r->center().toPoint()));
+        }
+        return pts;
+    }
+    QRect r = c->rect().adjusted(2, 2, -2, -2);
+    if (auto* f = dynamic_cast<Frame*>(c)) // its caption, on its top edge
+        r = QRect(8, 0, QFontMetrics(f->font().toQFont()).horizontalAdvance(shownText(c)),
+                  QFontMetrics(f->font().toQFont()).height()) & c->rect();
+    if (r.isEmpty())
+        return pts;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            pts.push_back(c->mapTo(client, QPoint(r.left() + r.width() * i / 4, r.top() + r.height() * j / 4)));
+    return pts;
+}
+
+// "Label(*)" for any element of the array "Label".
+QString arrayName(const QString& n)
+{
+    const int k = n.indexOf('(');
+    return k < 0 ? n : n.left(k) + "(*)";
+}
+
+// A widget's name within its window: "Frame3", "Label(*)", "(its surface)".
+QString shortName(Form& f, QWidget* w)
+{
+    const QString n = nameOf(f, w);
+    return arrayName(n.mid(f.name().size() + 1)); // past "Form5." or "Form5 "
+}
+
+// A control's rectangle clipped by the frames and picture boxes it lies in, in client pixels.
+QRect clippedByContainers(const Control& c)
+{
+    QWidget* client = c.form().client();
+    QRect r(QPoint(0, 0), c.size());
+    const QWidget* w = &c;
+    while (w && w != client) {
+        r.translate(w->pos());
+        w = w->parentWidget();
+        if (w && w != client)
+            r &= w->rect();
+    }
+    return w ? r : QRect();
+}
+
+// For a control no click reaches: the control that takes the clicks where it
+// shows (drawn on top, yet something the eye does not see lies over it);
+// "" when nothing of it shows.
+QString seenButTaken(Control& c)
+{
+    Form& f = c.form();
+    QWidget* client = f.client();
+    const QRect vis = visiblePart(c);
+    if (vis.isEmpty())
+        return {};
+    std::map<QString, int> by;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            const QPoint p(vis.left() + (vis.width() - 1) * i / 8, vis.top() + (vis.height() - 1) * j / 8);
+            QWidget* top = topAt(client, p, &c);
+            if (controlOf(top) == &c)
+                ++by[shortName(f, widgetAt(f, p))];
+        }
+    QString name;
+    int most = 0;
+    for (const auto& [n, k] : by)
+        if (k > most)
+            most = k, name = n;
+    return name;
+}
+
+class SweepTest : public VitaloraTest {
+protected:
+    Findings found;
+
+    void sweepShown(const QString& view)
+    {
+        for (Form* f : Forms::all())
+            if (f->loaded() && onScreen(*f))
+                sweepWindow(*f, view);
+    }
+
+    void sweepWindow(Form& f, const QString& view)
+    {
+        QWidget* client = f.client();
+        const QRect inside = client->rect();
+        const QString w = f.name();
+        for (const QString& n : f.controlNames()) {
+            auto* c = dynamic_cast<Control*>(f.findControl(n));
+            if (!c || !shows(c))
+                continue;
+            // Elements of a control array are one finding.
+            const QString name = arrayName(c->fullName().section('.', 1));
+            // Inside the client area, as far as its frames let it show.
+            const QRect r = clippedByContainers(*c);
+            if (!r.isEmpty() && !inside.contains(r))
+                found.add(w, name, "lies outside the client area", {}, view);
+            // Seen, it takes a click somewhere. One wholly beneath an opaque
+            // control shows nothing: a page behind another.
+            if (hasMouseHandler(c) && reachable(c) && !aimAt(*c).at)
+                if (const QString thief = seenButTaken(*c); !thief.isEmpty())
+                    found.add(w, name, "seen, yet its clicks go to", thief, view);
+            const QString text = shownText(c);
+            if (text.trimmed().isEmpty() && !dynamic_cast<TextBox*>(c))
+                continue;
+            // No opaque control over part of its text (all of it beneath one
+            // is a page behind another).
+            std::set<QString> over;
+            bool seen = false;
+            for (const QPoint& p : textPoints(c)) {
+                if (!inside.contains(p))
+                    continue;
+                QWidget* top = topAt(client, p, c);
+                Control* owner = controlOf(top);
+                if (top && owner != c && !(owner && c->isAncestorOf(owner)))
+                    over.insert(shortName(f, top));
+                else
+                    seen = true;
+            }
+            if (seen)
+                for (const QString& o : over)
+                    found.add(w, name, "text partly covered by", o, view);
+            // A caption broken by hand stays in its box.
+            if (auto* l = dynamic_cast<Label*>(c); l && l->caption().contains(CRLF)) {
+                const QString t = l->drawnText().trimmed();
+                const QRect area = l->textArea();
+                if (auto last = l->rangeOf(int(t.size()) - 1, 1); last && last->bottom() > area.bottom() + 1.5)
+                    found.add(w, name, "text cut at the bottom of its box", {}, view);
+            }
+            // Every character has a face that draws it.
+            for (const QString& g : missingGlyphs(text, c->font().toQFont()))
+                found.add(w, name, "no font draws " + g, c->font().toQFont().family(), view);
+        }
+    }
+
+    // A fresh world with the window open.
+    bool open(const QString& window)
+    {
+        endWorld();
+        startWorld();
+        answerAtRandom(1);
+        lifecycle_->failOnUnhandled = false; // the monkey's part; here only what shows
+        act([window] { formNamed(window).show(); });
+        return !ended() && loaded(window);
+    }
+};
+
+std::set<QString> knownFindings()
+{
+    std::set<QString> known;
+    QFile f(QStringLiteral(VITALORA_SWEEP_KNOWN));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return known;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QString l = line.trimmed();
+        if (!l.isEmpty() && !l.startsWith('#'))
+            known.insert(l);
+    }
+    return known;
+}
+
+// The pictures' own texts: every character in a face that draws it.
+void sweepPictures(Findings& found)
+{
+    QDirIterator it(QStringLiteral(VITALORA_PICTURES), {QStringLiteral("*.svg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    const QString root = QStringLiteral(VITALORA_PICTURES) + '/';
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        std::vector<QString> families{QStringLiteral("sans-serif")};
+        std::vector<bool> inText{false};
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                QString fam = xml.attributes().value(QLatin1String("font-family")).toString();
+                const QString style = xml.attributes().value(QLatin1String("style")).toString();
+                if (const int k = style.indexOf(QLatin1String("font-family:")); k >= 0)
+                    fam = style.mid(k + 12).section(';', 0, 0).trimmed();
+                families.push_back(fam.isEmpty() ? families.back() : fam.section(',', 0, 0).remove('\'').trimmed());
+                inText.push_back(inText.back() || xml.name() == QLatin1String("text"));
+            } else if (xml.isEndElement()) {
+                families.pop_back();
+                inText.pop_back();
+            } else if (xml.isCharacters() && inText.back()) {
+                for (const QString& g : missingGlyphs(xml.text().toString(), QFont(families.back())))
+                    found.add(root.isEmpty() ? path : path.mid(root.size()), "<text>", "no font draws " + g,
+                              families.back(), QStringLiteral("picture"));
+            }
+        }
+    }
+}
+
+TEST_F(SweepTest, EveryWindowInItsViews)
+{
+    for (const QString& window : Forms::registeredNames()) {
+        if (!open(window))
+            continue;
+        sweepShown(window + ", opening view");
+        advance(5000); // what its timers bring up
+        sweepShown(window + ", after 5 seconds");
+        // The views its menus and its commands bring up, one in a fresh world each.
+        std::vector<QString> menus, commands;
+        Form& f = win(window);
+        for (const QString& n : f.controlNames()) {
+            QObject* o = f.findControl(n);
+            if (auto* m = dynamic_cast<MenuItem*>(o)) {
+                menus.push_back(window + '.' + n);
+            } else if (auto* c = dynamic_cast<Control*>(o); c && reachable(c) && hasMouseHandler(c) && c->onClick &&
+                                                            aimAt(*c).at) {
+                commands.push_back(c->fullName());
+            }
+        }
+        for (const QString& m : menus) {
+            if (!open(window))
+                break;
+            auto* item = dynamic_cast<MenuItem*>(control(m));
+            if (!item)
+                continue;
+            act([item] { item->userPick(); });
+            if (!ended())
+                sweepShown(window + ", menu " + m.section('.', 1));
+        }
+        for (const QString& c : commands) {
+            if (!open(window))
+                break;
+            if (auto* k = dynamic_cast<Control*>(control(c)); k && reachable(k) && aimAt(*k).at)
+                act([k] { k->userClick(); });
+            if (!ended())
+                sweepShown(window + ", after a click on " + c.section('.', 1));
+        }
+    }
+    sweepPictures(found);
+
+    const std::set<QString> known = knownFindings();
+    std::map<QString, std::vector<QString>> byWindow;
+    for (const auto& [k, view] : found.first)
+        byWindow[k.section(" | ", 0, 0)].push_back(k + "    (" + view + ")");
+    for (const auto& [w, lines] : byWindow) {
+        std::printf("sweep: %s\n", qPrintable(w));
+        for (const QString& l : lines)
+            std::printf("  %s\n", qPrintable(l));
+    }
+    std::printf("sweep: %zu findings\n", found.first.size());
+    for (const auto& [k, view] : found.first)
+        EXPECT_TRUE(known.count(k)) << "new finding: " << k.toStdString() << "  (" << view.toStdString() << ")";
+    for (const QString& k : known)
+        EXPECT_TRUE(found.first.count(k)) << "listed but no longer found (take it off sweep_known.txt): "
+                                          << k.toStdString();
+}
+
+} // namespace
