@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QApplication>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
@@ -653,7 +655,8 @@ TEST_F(PlatformTest, PersistentDrawingLiesBeneathTheControlsAndSurvivesARepaint)
     EXPECT_EQ(colourAt(600, 150), colourAt(600, 45)) << "the persistent line is hidden by the label";
     EXPECT_NE(colourAt(600, 150), QColor(Qt::red));
     EXPECT_EQ(colourAt(1700, 150), QColor(Qt::red)) << "and drawn beside it";
-    EXPECT_EQ(colourAt(600, 210), QColor(Qt::blue)) << "the other one lies over the label";
+    EXPECT_EQ(colourAt(1300, 210), QColor(Qt::blue)) << "the other one lies over the label";
+    EXPECT_NE(colourAt(600, 210), QColor(Qt::blue)) << "but not over an option, a window of its own";
 
     c.repainted();
     ASSERT_EQ(c.ops().size(), 1u) << "a repaint loses only what was drawn with the switch off";
@@ -665,6 +668,21 @@ TEST_F(PlatformTest, PersistentDrawingLiesBeneathTheControlsAndSurvivesARepaint)
     c.line(0, 210, 3000, 210, 0xFF0000);
     c.cls();
     EXPECT_TRUE(c.ops().empty()) << "a clear removes both";
+
+    // The surface shows what is drawn after it was painted, and a clear takes it all away.
+    c.setAutoRedraw(true);
+    QCoreApplication::processEvents();
+    const QColor bare = colourAt(1700, 150);
+    c.line(0, 150, 3000, 150, 0x0000FF);
+    QCoreApplication::processEvents();
+    c.line(0, 900, 3000, 900, 0x00FF00);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(colourAt(1700, 150), QColor(Qt::red));
+    EXPECT_EQ(colourAt(1700, 900), QColor(Qt::green));
+    c.cls();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(colourAt(1700, 150), bare);
+    EXPECT_EQ(colourAt(1700, 900), bare);
 }
 
 TEST_F(PlatformTest, AnEllipticArcIsLoggedAsCalledAndDrawnOnItsEllipse)
@@ -932,4 +950,89 @@ TEST_F(PlatformTest, ThePlayerOfTheRecordingsIsMadeOrMissingButNeverCrashes)
     // With the plugins the set-up installs, the player is there and takes the recording.
     EXPECT_EXIT(withPlugins(), ::testing::ExitedWithCode(0), "");
     qunsetenv("QT_MEDIA_BACKEND");
+}
+
+namespace {
+
+// A simple combo box (the edit line over a list that stays open), as the
+// contents index and the newspaper's category box use it.
+class Index : public Form {
+public:
+    Index() : Form(QStringLiteral("Index")) {}
+    ComboBox* Combo1;
+    std::vector<QString> log;
+
+protected:
+    void build() override
+    {
+        FormDesign d;
+        d.caption = "Indice";
+        d.width = 6000, d.height = 6000;
+        setDesign(d);
+        Combo1 = make<ComboBox>("Combo1", 300, 300, 4680, 4500, nullptr, 1);
+        for (const char* s : {"Alimentazione", "Benessere", "Calorie", "Dieta"})
+            Combo1->addItem(s);
+        Combo1->onDblClick = [this] { log << "DblClick:" + Combo1->text(); };
+        Combo1->onKeyPress = [this](int& k) {
+            if (k == Key::Return)
+                log << "Enter:" + Combo1->text();
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(PlatformTest, ASimpleComboShowsItsEditLineAboveTheOpenListAndTakesWhatTheUserDoesThere)
+{
+    Forms::registerName<Index>("Index");
+    Index& f = showForm<Index>();
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    ComboBox* box = f.Combo1;
+    auto* edit = box->findChild<QLineEdit*>();
+    auto* list = box->findChild<QListWidget*>();
+    ASSERT_TRUE(edit && list);
+
+    // What lies on top: the edit line across the top, the list under it down to the bottom.
+    const QRect r = box->rect();
+    EXPECT_EQ(box->childAt(QPoint(r.width() / 2, 4)), edit);
+    const QPoint inList(r.width() / 2, r.height() - 10);
+    QWidget* low = box->childAt(inList);
+    EXPECT_TRUE(low == list || list->isAncestorOf(low));
+    EXPECT_EQ(edit->geometry().width(), r.width());
+    EXPECT_EQ(list->geometry().bottom(), r.bottom());
+    EXPECT_LE(edit->geometry().bottom(), list->geometry().top());
+
+    // A click on the list leaves the keys in the edit line: typing then Enter takes the typed text.
+    const QRect row1 = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1.center());
+    act([] {});
+    EXPECT_EQ(box->text(), "Benessere");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "Dieta sana");
+    QTest::keyClick(edit, Qt::Key_Return);
+    act([] {});
+    EXPECT_EQ(box->text(), "Dieta sana");
+    EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Dieta sana"}));
+
+    // A double click on the entry still highlighted opens that entry, not what was typed.
+    f.log.clear();
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    act([] {});
+    EXPECT_EQ(f.log, (std::vector<QString>{"DblClick:Benessere"}));
+
+    // Up and Down in the edit line walk the list, and the entry reached stands in the line.
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down); // past the end it stays on the last
+    act([] {});
+    EXPECT_EQ(box->text(), "Dieta");
+    QTest::keyClick(edit, Qt::Key_Up);
+    act([] {});
+    EXPECT_EQ(box->text(), "Calorie");
+    EXPECT_EQ(box->listIndex(), 2);
 }

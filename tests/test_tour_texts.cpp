@@ -190,8 +190,7 @@ protected:
         QString path = QString::fromUtf8(r.control);
         if (path.endsWith(".Text"))
             path.chop(5);
-        // Step 35's button stands where the soul-empowerment window's own page puts it, a moment later.
-        if (auto* label = dynamic_cast<Label*>(ctl(path)); label && r.step != 35)
+        if (auto* label = dynamic_cast<Label*>(ctl(path)))
             for (QObject* o : label->parentWidget()->children()) {
                 auto* c = dynamic_cast<Control*>(o);
                 if (!c || c == label || !c->visible() || !c->geometry().intersects(label->geometry()))
@@ -212,9 +211,14 @@ TEST_F(TourTextsTest, EveryLongTextAStepWritesHasTheLengthTheWordsAndTheParagrap
     std::size_t next = 0;
     for (int n = 2; n <= 57; ++n) {
         click(QString("MDIForm1.Command%1").arg(n));
-        advance(1500);
+        // Step 35's view is the one it sets up itself: a moment later the soul-empowerment
+        // window's own timer shows its page anew.
+        if (n != 35)
+            advance(1500);
         for (; next < std::size(Texts) && Texts[next].step == n; ++next)
             check(Texts[next]);
+        if (n == 35)
+            advance(1500);
     }
     EXPECT_EQ(next, std::size(Texts)) << "every row's step was walked";
     expectNoBoxes();

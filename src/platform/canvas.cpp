@@ -20,6 +20,7 @@ void Canvas::add(const DrawOp& drawn)
 void Canvas::cls()
 {
     ops_.clear();
+    ++resets_;
     DrawOp op{DrawOp::Clear};
     log_.push_back(op);
     if (changed)
@@ -31,6 +32,7 @@ void Canvas::repainted()
     if (!hasTransient())
         return;
     std::erase_if(ops_, [](const DrawOp& op) { return !op.persistent; });
+    ++resets_;
     if (changed)
         changed();
 }
@@ -71,13 +73,14 @@ void Canvas::line(double x1, double y1, double x2, double y2, quint32 color)
     add(op);
 }
 
-void Canvas::paint(QPainter& p, bool persistent) const
+void Canvas::paint(QPainter& p, bool persistent, std::size_t from) const
 {
     constexpr double pi = 3.14159265358979323846;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    for (const auto& op : ops_) {
+    for (std::size_t i = from; i < ops_.size(); ++i) {
+        const DrawOp& op = ops_[i];
         if (op.persistent != persistent)
             continue;
         QPen pen(toQColor(op.color), op.drawWidth * TwipsPerPixel);

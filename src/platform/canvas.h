@@ -4,6 +4,7 @@
 // test kit reads them as the draw-call log.
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,8 +56,12 @@ public:
     // Every call since the surface was made, clears included.
     const std::vector<DrawOp>& log() const { return log_; }
 
-    // Coordinates in twips: the persistent drawing, or the one over the controls.
-    void paint(QPainter& p, bool persistent = true) const;
+    // Coordinates in twips: the persistent drawing, or the one over the controls;
+    // from the operation `from` on (what an image holding the earlier ones lacks).
+    void paint(QPainter& p, bool persistent = true, std::size_t from = 0) const;
+    // Counts the clears and the losses of what was drawn with the switch off:
+    // while it stays, ops() only grows.
+    std::uint64_t resets() const { return resets_; }
     bool hasTransient() const;
     std::function<void()> changed;
 
@@ -68,6 +73,7 @@ private:
     int fillStyle_ = 1;
     quint32 foreColor_ = 0;
     bool autoRedraw_ = true;
+    std::uint64_t resets_ = 0;
 };
 
 } // namespace vt

@@ -51,20 +51,44 @@ protected:
     {
         dispatch([&] { form_->onDblClick(); });
     }
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
         paintPicture(p, form_->picture(), rect(), false, this);
-        window_->canvas.paint(p);
+        // The kept drawing lives in an image of its own, as a persistent picture
+        // does: new arcs are added to it, and a caption changing beside the
+        // waves does not stroke every arc again.
+        const Canvas& canvas = window_->canvas;
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        std::size_t from = drawn_;
+        if (drawing_.size() != pixels || resets_ != canvas.resets() || drawn_ > canvas.ops().size()) {
+            drawing_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            drawing_.setDevicePixelRatio(ratio);
+            drawing_.fill(Qt::transparent);
+            resets_ = canvas.resets();
+            from = 0;
+        }
+        if (from < canvas.ops().size()) {
+            QPainter d(&drawing_);
+            canvas.paint(d, true, from);
+        }
+        drawn_ = canvas.ops().size();
+        p.drawImage(e->rect(), drawing_, QRectF(QPointF(e->rect().topLeft()) * ratio, QSizeF(e->rect().size()) * ratio));
     }
 
 private:
     Form* form_;
     FormWindow* window_;
+    QImage drawing_;
+    std::size_t drawn_ = 0;
+    std::uint64_t resets_ = 0;
 };
 
-// What is drawn while the persistent-drawing switch is off lies over the controls.
+// What is drawn while the persistent-drawing switch is off goes onto the screen
+// over the window's surface and its labels and pictures, but not into the
+// controls that are windows of their own (picture boxes, frames, boxes, buttons).
 class CanvasOverlay : public QWidget {
 public:
     CanvasOverlay(QWidget* parent, const Canvas& canvas) : QWidget(parent), canvas_(canvas)
@@ -77,7 +101,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        QRegion open(rect());
+        for (QObject* o : parentWidget()->children())
+            if (auto* c = dynamic_cast<Control*>(o); c && c->windowed() && !c->isHidden())
+                open -= c->geometry();
         QPainter p(this);
+        p.setClipRegion(open);
         canvas_.paint(p, false);
     }
 

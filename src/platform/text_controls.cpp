@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QVBoxLayout>
+#include <QPointer>
 #include <algorithm>
 #include <optional>
 
@@ -590,14 +592,31 @@ void TextBox::setBorderStyle(int s)
 ComboBox::ComboBox(Form* f, QWidget* c, const QString& n, int i, int style) : ListControl(f, c, n, i), style_(style)
 {
     if (style_ == 1) {
+        // The edit line on top, the list that stays open filling the rest below it.
         auto* box = new QWidget(this);
         edit_ = new QLineEdit(box);
         list_ = new QListWidget(box);
+        auto* parts = new QVBoxLayout(box);
+        parts->setContentsMargins(0, 0, 0, 0);
+        parts->setSpacing(0);
+        parts->addWidget(edit_);
+        parts->addWidget(list_, 1);
+        // The keys stay in the edit line, also after a click on the list.
+        box->setFocusProxy(edit_);
+        list_->setFocusPolicy(Qt::NoFocus);
         forwardMouse(box);
         watch(edit_); // the keys arrive in the edit line
         QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (quiet_)
+                return;
+            dispatch([this, row] { userSelect(row); });
+        });
+        // Pressing the entry that is already highlighted puts it back into the
+        // edit line too, so a double click then opens the entry clicked.
+        QObject::connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+            const int row = list_->row(item);
+            if (quiet_ || row < 0 || edit_->text() == item->text())
                 return;
             dispatch([this, row] { userSelect(row); });
         });
@@ -740,6 +759,28 @@ void ComboBox::userType(QChar c)
     }
     changed();
 }
+bool ComboBox::eventFilter(QObject* o, QEvent* e)
+{
+    // A key the edit line leaves (Enter) travels on to the box around it: it was handled already.
+    if (list_ && o != edit_ && e->type() == QEvent::KeyPress)
+        return false;
+    // Up and Down in the edit line of the open list step through its entries.
+    if (list_ && o == edit_ && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            QPointer<ComboBox> alive(this);
+            const bool taken = Control::eventFilter(o, e);
+            if (!taken && alive && list_->count() > 0) {
+                const int row = std::clamp(list_->currentRow() + (k == Qt::Key_Down ? 1 : -1), 0, list_->count() - 1);
+                dispatch([this, row] { userSelect(row); });
+                list_->scrollToItem(list_->item(row));
+            }
+            return true;
+        }
+    }
+    return Control::eventFilter(o, e);
+}
+
 bool ComboBox::userKey(int keyCode, int shift)
 {
     int k = keyCode;

@@ -150,6 +150,7 @@ public:
 
 protected:
     DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void changed();

@@ -299,7 +299,10 @@ void Bio1::buildPanels()
     Label96->setAlignment(2);
     Label94 = make<Label>("Label94", 240, 600, 7440, 4320, Frame3);
     Label94->setFont(sans(8.25, false));
-    Command1 = make<CommandButton>("Command1", 5000, 1880, 2400, 375, Frame3);
+    // The page's callout: a small picture button beside the words it leads on from.
+    Command1 = make<CommandButton>("Command1", 5000, 1880, 330, 225, Frame3);
+    Command1->setStyle(1);
+    Command1->setPicture(QStringLiteral(":/pictures/panel/reading.svg"));
     Command1->setVisible(false);
     Command2 = make<CommandButton>("Command2", 240, 5160, 1695, 435, Frame3);
     Command3 = make<CommandButton>("Command3", 2160, 5160, 1695, 435, Frame3);

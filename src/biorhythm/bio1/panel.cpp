@@ -41,6 +41,41 @@ int pageIndex(const QString& title)
     return -1;
 }
 
+// The page text flows around the callout that stands at its fixed place in
+// it: a word that would lie under the button starts the next line instead.
+void flowAround(Label& text, const Control& button, const QString& lb)
+{
+    if (!button.visible())
+        return;
+    const QRect keep = button.geometry().translated(-text.geometry().topLeft()).adjusted(-3, 0, 3, 0);
+    QString drawn = text.drawnText();
+    for (int guard = 0; guard < 12; ++guard) {
+        int hit = -1;
+        for (int i = 0; i < drawn.size() && hit < 0;) {
+            if (drawn[i] == ' ' || drawn[i] == '\n') {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < drawn.size() && drawn[end] != ' ' && drawn[end] != '\n')
+                ++end;
+            const std::optional<QRectF> r = text.rangeOf(i, end - i);
+            if (r && r->toAlignedRect().intersects(keep))
+                hit = i;
+            else if (r && r->top() > keep.bottom())
+                break;
+            i = end;
+        }
+        if (hit < 0)
+            return;
+        if (hit > 0 && drawn[hit - 1] == ' ')
+            drawn[hit - 1] = '\n';
+        else
+            drawn.insert(hit, '\n'); // a word at the start of its line goes one line down
+        text.setCaption(QString(drawn).replace('\n', lb));
+    }
+}
+
 } // namespace
 
 void Bio1::ClearIconBorders()
@@ -137,6 +172,7 @@ void Bio1::openHelpPage(int index)
         Command1->setVisible(true);
         Command1->move(page.actionLeft, page.actionTop, Command1->width(), Command1->height());
         Command1->setTooltip(page.actionTooltip);
+        flowAround(*Label94, *Command1, lineBreak());
     }
     if (!page.link.isEmpty()) {
         Image43->setVisible(true);
@@ -172,6 +208,7 @@ void Bio1::openSettings()
     Command1->setVisible(true);
     Command1->move(page.actionLeft, page.actionTop, Command1->width(), Command1->height());
     Command1->setTooltip(page.actionTooltip);
+    flowAround(*Label94, *Command1, lineBreak());
     Image43->setVisible(true);
     Image43->setTooltip(page.link);
     Command3->setCaption(QStringLiteral("&Set"));
@@ -236,6 +273,7 @@ void Bio1::openWizard(bool birth)
     HScroll1->setEnabled(true);
     for (CommandButton* c : {Command1, Command2, Command3, Command4})
         c->setVisible(true);
+    flowAround(*Label94, *Command1, lineBreak());
     Label79->setCaption(QStringLiteral("0"));
 }
 
