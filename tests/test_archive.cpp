@@ -566,6 +566,8 @@ TEST_F(ArchiveTest, EachPanelPageHasItsOwnButtonOnTopWhereTheHandGoes)
         {"Form11.Label50", "Form11.Command18"}, // Ordina
     };
     for (const auto& [opener, button] : pages) {
+        // The page shown before would cover the next opener: set it aside.
+        act([&] { ctl("Form11.Frame4")->setVisible(false); });
         click(opener);
         ASSERT_TRUE(visible("Form11.Frame4")) << opener;
         EXPECT_EQ(reachedAt(ctl(button)), button) << opener;
