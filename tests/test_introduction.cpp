@@ -183,7 +183,7 @@ TEST_F(IntroductionTest, BrowseIconOpensThePageItsCounterNames)
         pick("Form3.mnuApri"); // a page in the frame, so that its browse icon is there to click
         S().HelpCycle = c.start;
         for (int i = 0; i < c.clicks; ++i)
-            clickByName("Form3.Image13"); // covered: see sweep_known
+            click("Form3.Image13");
         EXPECT_EQ(S().HelpCycle, c.after);
         EXPECT_EQ(title(), *c.opens ? c.opens : "Apri");
     }
@@ -204,7 +204,7 @@ TEST_F(IntroductionTest, ArticleLinkPicksTheArticleByTheExactTitle)
         S().ArticleNumber = 7;
         act([&] { as<Label>("Form3.Label15")->setCaption(c.title); });
         answer(Yes);
-        clickByName("Form3.Image43"); // covered: see sweep_known
+        click("Form3.Image43");
         EXPECT_EQ(lastBox().title, "Collegamento al giornale tervaldo");
         EXPECT_EQ(lastBox().code, 36);
         EXPECT_EQ(S().ArticleNumber, c.article);
@@ -213,7 +213,7 @@ TEST_F(IntroductionTest, ArticleLinkPicksTheArticleByTheExactTitle)
     act([] { unloadNamed("News1"); });
     S().ArticleNumber = 7;
     answer(No);
-    clickByName("Form3.Image43"); // covered: see sweep_known
+    click("Form3.Image43");
     EXPECT_FALSE(loaded("News1"));
     EXPECT_EQ(S().ArticleNumber, 7);
 }

@@ -212,7 +212,7 @@ TEST_F(NoteExerciseTest, AReplayKeepsTheQuestionTheCountersAndThePrompt)
     EXPECT_EQ(S().EditionSwitch, 1);
     const QString feedback = cap("Label78");
     const size_t before = sound_->played.size();
-    clickByName("Form15.Image34"); // covered: see sweep_known
+    click("Form15.Image34");
     EXPECT_EQ(head()->top(), 5160);
     EXPECT_EQ(playedSince(before).back(), "Note\\Lad2.wav");
     EXPECT_EQ(S().EditionSwitch, 1);
@@ -299,9 +299,9 @@ TEST_F(NoteExerciseTest, TheArrowsStepOneLevelAndDoubleClicksJump)
         S().EditionSwitch = 2;
         random_->script = {frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3), frac(1, 33), frac(3, 3)};
         if (k.dbl)
-            dblClickByName(at(k.arrow)); // covered: see sweep_known
+            dblClick(at(k.arrow));
         else
-            clickByName(at(k.arrow)); // covered: see sweep_known
+            click(at(k.arrow));
         advance(20);
         EXPECT_EQ(cap("Label44"), QString("Liv. %1").arg(k.to)) << k.from << k.arrow << k.dbl;
         EXPECT_EQ(S().EditionSwitch, 0) << k.from << k.arrow;
@@ -341,7 +341,7 @@ TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
     level(3);
     askRow(14, 1); // Do# 3 with its ledger line
     const size_t before = sound_->played.size();
-    clickByName("Form15.Image26"); // covered: see sweep_known
+    click("Form15.Image26");
     EXPECT_EQ(cap("Label44"), "Liv. 5");
     EXPECT_EQ(playedSince(before).back(), "Note\\Dod3.wav");
     EXPECT_FALSE(shown("Shape27"));
@@ -352,7 +352,7 @@ TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
     EXPECT_TRUE(shown("Label45"));
     EXPECT_EQ(c("Label45")->top(), 5040 + 20);
     EXPECT_FALSE(loaded("Tastiera")); // the jump to level 5 leaves the keyboard as it was
-    clickByName("Form15.Image28"); // covered: see sweep_known
+    click("Form15.Image28");
     EXPECT_TRUE(shown("Shape27"));
     EXPECT_TRUE(shown("Label11"));
     EXPECT_TRUE(shown("Line26"));
@@ -502,7 +502,7 @@ TEST_F(NoteExerciseTest, NoteColumnsAnswerOrExplain)
 TEST_F(NoteExerciseTest, TheLevelHelpHasItsSixLines)
 {
     askRow(1, 3);
-    clickByName("Form15.Label44"); // covered: see sweep_known
+    click("Form15.Label44");
     const QStringList lines = cap("Label8").split("\r\n");
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith("Per modificare il livello di difficoltà"));
