@@ -3,6 +3,7 @@
 // pending-edits guard and the restart.
 #include "app/openers.h"
 #include "archive/form11.h"
+#include "aim.h"
 #include "kit.h"
 
 using namespace vt;
@@ -12,16 +13,6 @@ using vt::archive::Form11;
 namespace {
 
 const QString NoMore = "Non vi sono altri dati nell'archivio.";
-
-// The control a hand reaches at the middle of another: the one on top there in the widget stack.
-std::string reachedAt(Control* c)
-{
-    QWidget* top = c->window();
-    QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
-    while (w && !dynamic_cast<Control*>(w))
-        w = w->parentWidget();
-    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
-}
 
 class ArchiveTest : public VitaloraTest {
 protected:

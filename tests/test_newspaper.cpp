@@ -3,6 +3,7 @@
 // article and the date label, the title list, the count box, the category
 // display, the store ticks and the small timers of captions and prism.
 #include "app/shared_state.h"
+#include "aim.h"
 #include "kit.h"
 #include "newspaper/news1.h"
 #include "newspaper/title_lists.h"
@@ -14,16 +15,6 @@ using vt::newspaper::News1;
 namespace {
 
 const QString FrontPage = QString(24, ' ') + "Prima pagina";
-
-// The control a hand reaches at the middle of another: the one on top there in the widget stack.
-std::string reachedAt(Control* c)
-{
-    QWidget* top = c->window();
-    QWidget* w = top->childAt(c->mapTo(top, c->rect().center()));
-    while (w && !dynamic_cast<Control*>(w))
-        w = w->parentWidget();
-    return w ? static_cast<Control*>(w)->fullName().toStdString() : std::string();
-}
 
 class NewspaperTest : public VitaloraTest {
 protected:

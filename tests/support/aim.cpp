@@ -140,4 +140,11 @@ Aim aimAt(Control& c, int x, int y)
     return {p, {}};
 }
 
+std::string reachedAt(Control* c)
+{
+    QWidget* top = c->window();
+    const Control* on = controlOf(top->childAt(c->mapTo(top, c->rect().center())));
+    return on ? on->fullName().toStdString() : std::string();
+}
+
 } // namespace vt::test

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace vt::test {
 
@@ -34,6 +35,8 @@ struct Aim {
 Aim aimAt(Control& c);
 // The same for a given point of the control (twips from its top left).
 Aim aimAt(Control& c, int x, int y);
+// The name of the control a hand reaches at the middle of `c` ("" where none lies).
+std::string reachedAt(Control* c);
 // Whether the window is on the screen for a hand to reach (shown, not minimised).
 bool onScreen(Form& f);
 
