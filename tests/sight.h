@@ -49,6 +49,8 @@ inline bool onTop(Control& c)
 
 #include "platform/text_controls.h"
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace vt::test {
 
@@ -69,6 +71,17 @@ inline bool standsAfterALine(const Control& c, const Label& text)
             return true;
     }
     return false;
+}
+
+// Where the label's last drawn line ends, in twips from the top of its
+// container; -1 when it draws no text.
+inline int lastLineBottom(const Label* l)
+{
+    const QString t = l->drawnText();
+    if (t.trimmed().isEmpty())
+        return -1;
+    const std::optional<QRectF> r = l->lineOf(int(t.size()) - 1);
+    return r ? l->top() + int(std::lround(r->bottom() * TwipsPerPixel)) : -1;
 }
 
 } // namespace vt::test

@@ -7,6 +7,7 @@
 #include "books/vang.h"
 #include "newspaper/news1.h"
 #include "kit.h"
+#include "sight.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -425,27 +426,19 @@ TEST_F(GospelTest, ArticleLinksOpenTheNewspaper)
 
 TEST_F(GospelTest, EveryPageStandsWholeInItsBlocks)
 {
-    // Where a block's last line ends on the page, in twips; -1 when empty.
-    auto bottom = [](Label* l) {
-        const QString t = l->drawnText();
-        if (t.trimmed().isEmpty())
-            return -1;
-        const std::optional<QRectF> r = l->lineOf(int(t.size()) - 1);
-        return r ? l->top() + int(std::lround(r->bottom() * TwipsPerPixel)) : -1;
-    };
     for (int p = 1; p <= 36; ++p) {
         SCOPED_TRACE(p);
         goTo(QString::number(p));
         Label* l3 = v().Label3;
         Label* l5 = v().Label5;
         Label* l4 = v().Label4;
-        EXPECT_LE(bottom(l3), l3->top() + l3->height());
-        EXPECT_LE(bottom(l5), l5->top() + l5->height());
+        EXPECT_LE(lastLineBottom(l3), l3->top() + l3->height());
+        EXPECT_LE(lastLineBottom(l5), l5->top() + l5->height());
         if (l4->visible()) {
             // The strip under the lower block, clear of it and of the buttons below.
-            EXPECT_LE(bottom(l5), l4->top());
-            EXPECT_LE(bottom(l4), as<Control>(cmd(p + 3))->top());
-            EXPECT_GT(bottom(l4), l4->top());
+            EXPECT_LE(lastLineBottom(l5), l4->top());
+            EXPECT_LE(lastLineBottom(l4), as<Control>(cmd(p + 3))->top());
+            EXPECT_GT(lastLineBottom(l4), l4->top());
         }
         // The book's own size except on the pages too long for it.
         const bool small = QList<int>{2, 4, 7, 9, 12}.contains(p);

@@ -7,6 +7,7 @@
 #include "books/book_content.h"
 #include "books/platone.h"
 #include "kit.h"
+#include "sight.h"
 #include <QImage>
 #include <QRegularExpression>
 #include <map>
@@ -490,13 +491,6 @@ TEST_F(PlatoTest, SearchFromTheCoverTheClosingPageAndPage3)
 
 TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
 {
-    auto bottom = [](Label* l) {
-        const QString t = l->drawnText();
-        if (t.trimmed().isEmpty())
-            return -1;
-        const std::optional<QRectF> r = l->lineOf(int(t.size()) - 1);
-        return r ? l->top() + int(std::lround(r->bottom() * TwipsPerPixel)) : -1;
-    };
     const int buttons = as<Control>(cmd(2))->top();
     for (int n = 1; n <= 22; ++n) {
         SCOPED_TRACE(n);
@@ -507,13 +501,13 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
         // The three blocks overlap in the design: each ends above where the
         // next one's text begins (a hair of one pixel allowed), and the last
         // ends above the buttons.
-        EXPECT_LE(bottom(l3), l5->top() + TwipsPerPixel * 2);
+        EXPECT_LE(lastLineBottom(l3), l5->top() + TwipsPerPixel * 2);
         if (n <= 20) {
-            EXPECT_GT(bottom(l7), l7->top());
-            EXPECT_LE(bottom(l5), l7->top());
-            EXPECT_LE(bottom(l7), buttons);
+            EXPECT_GT(lastLineBottom(l7), l7->top());
+            EXPECT_LE(lastLineBottom(l5), l7->top());
+            EXPECT_LE(lastLineBottom(l7), buttons);
         } else {
-            EXPECT_LE(bottom(l5), buttons);
+            EXPECT_LE(lastLineBottom(l5), buttons);
         }
         // The "^" of the last page stands beside the text, over no word of it.
         if (n == 22) {

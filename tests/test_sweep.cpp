@@ -189,21 +189,6 @@ QString shortName(Form& f, QWidget* w)
     return arrayName(n.mid(f.name().size() + 1)); // past "Form5." or "Form5 "
 }
 
-// A control's rectangle clipped by the frames and picture boxes it lies in, in client pixels.
-QRect clippedByContainers(const Control& c)
-{
-    QWidget* client = c.form().client();
-    QRect r(QPoint(0, 0), c.size());
-    const QWidget* w = &c;
-    while (w && w != client) {
-        r.translate(w->pos());
-        w = w->parentWidget();
-        if (w && w != client)
-            r &= w->rect();
-    }
-    return w ? r : QRect();
-}
-
 // For a control no click reaches: the control that takes the clicks where it
 // shows (drawn on top, yet something the eye does not see lies over it);
 // "" when nothing of it shows.

@@ -50,7 +50,7 @@ QString nameOf(Form& f, QWidget* w)
     return f.name() + " (" + QString::fromLatin1(w->metaObject()->className()) + ")";
 }
 
-QRect visiblePart(const Control& c)
+QRect clippedByContainers(const Control& c)
 {
     QWidget* client = c.form().client();
     QRect r(QPoint(0, 0), c.size());
@@ -58,12 +58,15 @@ QRect visiblePart(const Control& c)
     while (w && w != client) {
         r.translate(w->pos());
         w = w->parentWidget();
-        if (w)
+        if (w && w != client)
             r &= w->rect(); // now in w's coordinates, clipped by it
     }
-    if (!w)
-        return {};
-    return r & client->rect();
+    return w ? r : QRect();
+}
+
+QRect visiblePart(const Control& c)
+{
+    return clippedByContainers(c) & c.form().client()->rect();
 }
 
 bool onScreen(Form& f)
@@ -142,8 +145,7 @@ Aim aimAt(Control& c, int x, int y)
 
 std::string reachedAt(Control* c)
 {
-    QWidget* top = c->window();
-    const Control* on = controlOf(top->childAt(c->mapTo(top, c->rect().center())));
+    const Control* on = controlOf(widgetAt(c->form(), c->mapTo(c->form().client(), c->rect().center())));
     return on ? on->fullName().toStdString() : std::string();
 }
 

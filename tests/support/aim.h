@@ -21,6 +21,9 @@ Control* controlOf(QWidget* w);
 // that is no control.
 QString nameOf(Form& f, QWidget* w);
 
+// A control's rectangle clipped by the frames and picture boxes it lies in
+// (not by the client area), in client pixels.
+QRect clippedByContainers(const Control& c);
 // The part of a control the user can see: its rectangle clipped by every
 // container it lies in and by the client area, in client pixels.
 QRect visiblePart(const Control& c);
