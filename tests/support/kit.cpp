@@ -408,9 +408,12 @@ void VitaloraTest::settle()
 void VitaloraTest::deliverPosted()
 {
     // What the event loop does between events: the controls of unloaded
-    // windows go, then layout and drawing requests are delivered (which also
-    // keeps Qt's queue of posted events short over a long run).
+    // windows go, the window system's answers arrive (a maximised window
+    // takes its size there, before any hand reaches it), then layout and
+    // drawing requests are delivered (which also keeps Qt's queue of posted
+    // events short over a long run).
     Forms::collectGarbage();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents();
 }
 
