@@ -186,7 +186,7 @@ void Form2::buildMessageFrame()
     Command12 = reading("Command12", 1800, 2920, QStringLiteral("Benessere globale"));
     Command10 = reading("Command10", 2280, 5060, QStringLiteral("Lancia il Vangelo di S.Giovanni"));
     readingPlaces = {
-        {Command3, {Label28, {QStringLiteral("non chiede nulla in cambio.")}}},
+        {Command3, {Label28, {QStringLiteral("concetto universale.")}}},
         {Command4, {Label28, {QStringLiteral("il parere di uno specialista).")}}},
         {Command5, {Label28, {QStringLiteral("verità.")}}},
         {Command12, {Label28, {QStringLiteral("della mente e dell'anima.")}}},
