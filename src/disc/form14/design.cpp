@@ -110,7 +110,7 @@ void Form14::buildLyrics()
     Image11 = makePicture(QStringLiteral("Image11"), 80, 60, 705, 705, StartPictures + "emblem01.svg", Frame8);
     Image11->setVisible(false);
 
-    Frame7 = make<Frame>(QStringLiteral("Frame7"), 1080, 0, 735, 600);
+    Frame7 = make<Frame>(QStringLiteral("Frame7"), 1080, 0, 640, 600); // ends where the lyrics begin
     Frame7->setBackColor(Background);
     Image5 = makePicture(QStringLiteral("Image5"), 120, 60, 480, 480, Pictures + "cerca.svg", Frame7);
     Image5->setTooltip(QStringLiteral("Ricerca un verso"));
@@ -143,7 +143,7 @@ void Form14::buildLyrics()
     Frame1->setVisible(false);
     Frame2->setVisible(false);
 
-    Label47 = make<Label>(QStringLiteral("Label47"), 0, 7965, 11880, 195);
+    Label47 = make<Label>(QStringLiteral("Label47"), 0, 7965, 11880, 105); // down to the client's bottom edge
     Label47->setBackColor(0x6A1FDF);
     Label47->setCaption(QString());
     Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 0, 7935, 11880, 30);
