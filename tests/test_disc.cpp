@@ -4,12 +4,15 @@
 // figure animation, the fit chain and the reset to the portrait page.
 #include "ink.h"
 #include "kit.h"
+#include "sight.h"
 #include "app/openers.h"
 #include "disc/disc_content.h"
 #include "disc/form15.h"
 #include "disc/tastiera.h"
+#include "encyclopedia/form5.h"
 #include "platform/values.h"
 #include <QImage>
+#include <functional>
 
 using namespace vt;
 using namespace vt::test;
@@ -161,11 +164,10 @@ TEST_F(DiscTest, EachFirstAnswerWritesItsPageAndPlacesItsButton)
     struct Case {
         const char* option;
         const char* begins;
-        int left, top;
     } const cases[] = {
-        {"Option1", "Bene, ti sarai sicuramente accorto", 3720, 1960},
-        {"Option2", "Evidentemente non sai suonare (con passione)", 1720, 2420},
-        {"Option3", "Forse può sembrare incredibile", 1360, 1960},
+        {"Option1", "Bene, ti sarai sicuramente accorto"},
+        {"Option2", "Evidentemente non sai suonare (con passione)"},
+        {"Option3", "Forse può sembrare incredibile"},
     };
     open();
     for (const Case& k : cases) {
@@ -179,8 +181,6 @@ TEST_F(DiscTest, EachFirstAnswerWritesItsPageAndPlacesItsButton)
         EXPECT_TRUE(paragraphs[1].startsWith("La musica ha senza dubbio un potere coinvolgente"));
         EXPECT_EQ(paragraphs[3], "Alcuni studi scientifici hanno anche dimostrato che la musica classica stimola "
                                  "l'intelligenza nei feti e negli infanti.");
-        EXPECT_EQ(c("Command9")->left(), k.left);
-        EXPECT_EQ(c("Command9")->top(), k.top);
         EXPECT_TRUE(shown("Command9"));
         EXPECT_EQ(c("Image39")->tooltip(), "Vedi anche n°286 -> Musica salutare abbassando il volume");
         EXPECT_TRUE(shown("Image39"));
@@ -197,12 +197,11 @@ TEST_F(DiscTest, EachSecondAnswerWritesItsPageAndPlacesItsButton)
     struct Case {
         const char* option;
         const char* begins;
-        int left;
         bool si;
     } const cases[] = {
-        {"Option4", "Bene, essere consapevoli del rapporto di tutte le scienze", 5420, true},
-        {"Option5", "Ti consiglio di leggere attentamente il capitolo dedicato all'anima", 6380, false},
-        {"Option6", "Le scienze possono conservare una propria specifica autonomia", 6380, false},
+        {"Option4", "Bene, essere consapevoli del rapporto di tutte le scienze", true},
+        {"Option5", "Ti consiglio di leggere attentamente il capitolo dedicato all'anima", false},
+        {"Option6", "Le scienze possono conservare una propria specifica autonomia", false},
     };
     open();
     for (const Case& k : cases) {
@@ -219,8 +218,6 @@ TEST_F(DiscTest, EachSecondAnswerWritesItsPageAndPlacesItsButton)
         EXPECT_TRUE(paragraphs[0].contains("verso la conoscenza dell'Universale, che si può raggiungere"));
         EXPECT_EQ(paragraphs[1].size(), k.si ? 296 : 244);
         EXPECT_TRUE(paragraphs[2].startsWith("Ora consulta la tabella"));
-        EXPECT_EQ(c("Command10")->left(), k.left);
-        EXPECT_EQ(c("Command10")->top(), 3880);
         EXPECT_TRUE(shown("Command10"));
         EXPECT_FALSE(shown("Command9"));
         EXPECT_EQ(c("Image39")->tooltip(),
@@ -931,17 +928,59 @@ TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
 {
     open();
     struct Row {
-        const char* key;
+        const char* page;
+        std::function<void()> show;
         const char* button;
-        const char* word; // the word the button leads from
+        const char* word; // the words the button leads from
     };
-    for (const Row& r : {Row{"F5", "Command12", "danza."}, Row{"F8", "Command6", "natura."},
-                         Row{"F9", "Command5", "musicali."}, Row{"F9", "Command13", "Zarovevo."}}) {
-        SCOPED_TRACE(std::string(r.key) + " " + r.button);
-        shortcut("Form15", r.key);
+    const auto menuKey = [this](const char* key) { return [this, key] { shortcut("Form15", key); }; };
+    const auto first = [this](const char* option) {
+        return [this, option] {
+            pick("Form15.mnuNuovo");
+            answerFirst(option);
+        };
+    };
+    const auto second = [this, first](const char* option) {
+        return [this, first, option] {
+            first("Option1")();
+            click("Form15.Command7");
+            click(at(option));
+            click("Form15.Picture2");
+        };
+    };
+    const Row rows[] = {
+        {"F5", menuKey("F5"), "Command12", "danza."},
+        {"F8", menuKey("F8"), "Command6", "natura."},
+        {"F9", menuKey("F9"), "Command5", "musicali."},
+        {"F9", menuKey("F9"), "Command13", "Zarovevo."},
+        {"Note e colori",
+         [this] {
+             click("Form15.Image13");
+             click("Form15.Command4");
+         },
+         "Command8", "il significato dei colori."},
+        {"Musica e terapia, Si", first("Option1"), "Command9", "a una passione."},
+        {"Musica e terapia, No", first("Option2"), "Command9", "irrimediabilmente incuriositi)."},
+        {"Musica e terapia, Poco", first("Option3"), "Command9", "ogni residuo dubbio."},
+        {"Musica e silenzio, Si", second("Option4"), "Command10", "nostro intimo."},
+        {"Musica e silenzio, No", second("Option5"), "Command10", "nostro intimo."},
+        {"Musica e silenzio, Poco", second("Option6"), "Command10", "nostro intimo."},
+        {"Livello di difficoltà",
+         [this] {
+             pick("Form15.mnuNuovo");
+             click("Form15.Image13");
+             click("Form15.Command14");
+             click("Form15.Label46");
+         },
+         "Command11", "anche il bemolle."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.page) + " " + r.button);
+        r.show();
         Control* button = c(r.button);
         Label* text = as<Label>(at("Label8"));
         ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(onTopAt(*button), button->fullName());
         EXPECT_EQ(inkAround(*button, *text).under, 0);
         const QString t = text->drawnText();
         const std::optional<QRectF> word = text->rangeOf(int(t.indexOf(QString::fromUtf8(r.word))), int(strlen(r.word)));
@@ -950,5 +989,8 @@ TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
         EXPECT_TRUE(word->top() < b.bottom() && word->bottom() > b.top()) << "on the button's row";
         EXPECT_LE(word->right(), b.left());
         EXPECT_GE(word->right(), b.left() - 30);
+        click(at(r.button)); // and a hand reaches it
+        EXPECT_TRUE(loaded("Form5"));
+        act([] { unloadForm<encyclopedia::Form5>(); });
     }
 }

@@ -151,7 +151,7 @@ void Platone::build()
     ReturnHeaderTail = ReturnPage = KeywordReturn = TypedTerm = BookSearchActive = QString();
     TitleHit = Text1Hit = Text2Hit = Text3Hit = 0;
 
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 10695);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 8325);
     Picture1->setBackColor(0xFFFFFF);
     Picture1->setBorderStyle(0);
     Picture1->setPicture(Pictures + "indice_sfondo.svg");

@@ -138,7 +138,7 @@ void Vang::build()
     setDesign(d);
     setIcon(QStringLiteral(":/icons/vitalora.svg"));
 
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 10695);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 8325);
     Picture1->setBackColor(0xFFFFFF);
     Picture1->setBorderStyle(0);
     Picture1->setPicture(Pictures + "indice_sfondo.svg");

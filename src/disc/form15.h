@@ -103,6 +103,9 @@ private:
     void focusOn(Control* c);
     // The newspaper link with the tooltip and place of the page of that title.
     void showLinkFor(const QString& title);
+    // Shows a further-reading button just after the words of the panel's text
+    // it leads from (a text of the work whose lines fall where our fonts put them).
+    void standAfter(Control* button, const QString& words);
     // A music information page of the Help menu, by its item.
     void helpPage(const QString& item);
     void ShowProverbs();

@@ -110,7 +110,7 @@ void Form14::buildLyrics()
     Image11 = makePicture(QStringLiteral("Image11"), 80, 60, 705, 705, StartPictures + "emblem01.svg", Frame8);
     Image11->setVisible(false);
 
-    Frame7 = make<Frame>(QStringLiteral("Frame7"), 1080, 0, 735, 600);
+    Frame7 = make<Frame>(QStringLiteral("Frame7"), 1080, 0, 640, 600); // ends where the lyrics begin
     Frame7->setBackColor(Background);
     Image5 = makePicture(QStringLiteral("Image5"), 120, 60, 480, 480, Pictures + "cerca.svg", Frame7);
     Image5->setTooltip(QStringLiteral("Ricerca un verso"));
@@ -143,12 +143,12 @@ void Form14::buildLyrics()
     Frame1->setVisible(false);
     Frame2->setVisible(false);
 
-    Label47 = make<Label>(QStringLiteral("Label47"), 0, 7965, 12000, 195);
+    Label47 = make<Label>(QStringLiteral("Label47"), 0, 7965, 11880, 105); // down to the client's bottom edge
     Label47->setBackColor(0x6A1FDF);
     Label47->setCaption(QString());
-    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 0, 7935, 12000, 30);
+    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 0, 7935, 11880, 30);
     Picture3->setBackColor(0xC0C0C0);
-    makeLine(QStringLiteral("Line18"), 0, 15, 12000, 15, 0x808080, Picture3);
+    makeLine(QStringLiteral("Line18"), 15, 15, 11850, 15, 0x808080, Picture3);
 }
 
 void Form14::buildPlayer()
@@ -201,7 +201,7 @@ void Form14::buildPlayer()
 
 void Form14::buildTimePanel()
 {
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 10520, 10, 1455, 7935);
+    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 10520, 10, 1360, 7935);
     Picture1->setBackColor(Panel);
     auto row = [this](const char* name, int top, const char* caption, int left = 120, int width = 1215) {
         Label* x = make<Label>(QString::fromLatin1(name), left, top, width, 255, Picture1);
@@ -210,7 +210,8 @@ void Form14::buildTimePanel()
         x->setForeColor(0xFFFFFF);
         return x;
     };
-    Label19 = row("Label19", 100, "Tempi");
+    // The heading keeps to the left of the book-archive icon.
+    Label19 = row("Label19", 100, "Tempi", 120, 740);
     Label19->setForeColor(Heading);
     Label19->setFont(bold(9.75));
     Label19->setAlignment(2);
@@ -256,8 +257,8 @@ void Form14::buildTimePanel()
     Image9 = makePicture(QStringLiteral("Image9"), 880, 90, 420, 315, StartPictures + "libro.svg", Picture1);
     Image9->setTooltip(QStringLiteral("Archivio libri"));
     Image9->setMousePointer(99, Pointer);
-    Image6 = makePicture(QStringLiteral("Image6"), 1200, 60, 200, 200, IntroPictures + "musica.svg", Picture1);
-    Image12 = makePicture(QStringLiteral("Image12"), 60, 60, 200, 200, IntroPictures + "testi.svg", Picture1);
+    Image6 = makePicture(QStringLiteral("Image6"), 1140, 60, 200, 200, IntroPictures + "musica.svg", Picture1);
+    Image12 = makePicture(QStringLiteral("Image12"), 60, 320, 200, 200, IntroPictures + "testi.svg", Picture1);
 }
 
 void Form14::buildTimers()

@@ -78,10 +78,10 @@ void Form15::loadContent()
 
 void Form15::buildToolbar()
 {
-    Image37 = picture(QStringLiteral("Image37"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
-    Line16 = makeLine(QStringLiteral("Line16"), 11960, 0, 11960, 480, 0x808080);
-    Line13 = makeLine(QStringLiteral("Line13"), 15, 510, 11950, 510, 0xC0C0C0);
+    Image37 = picture(QStringLiteral("Image37"), 0, 0, 11880, 555, StartPictures + "strip.svg");
+    Line1 = makeLine(QStringLiteral("Line1"), 15, 480, 11850, 480, 0x808080);
+    Line16 = makeLine(QStringLiteral("Line16"), 11850, 15, 11850, 480, 0x808080);
+    Line13 = makeLine(QStringLiteral("Line13"), 15, 510, 11850, 510, 0xC0C0C0);
 
     auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
         Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);

@@ -703,7 +703,8 @@ void Form15::Label46Click()
     Image39->setTooltip(QStringLiteral("Vedi anche n°1496 -> La scala musicale pitagorica"));
     Image39->setLeft(4000);
     Image39->setVisible(true);
-    Command11->setVisible(true);
+    // Beside the sentence on durations and alteration signs it gives examples of.
+    standAfter(Command11, QStringLiteral("comparirà anche il bemolle."));
 }
 
 } // namespace vt::disc

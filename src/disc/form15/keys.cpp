@@ -308,7 +308,7 @@ void Form15::notesAndColours()
                                              "musica."));
     Label6->setCaption(QStringLiteral("Note e colori"));
     showLinkFor(Label6->caption());
-    Command8->setVisible(true);
+    standAfter(Command8, QStringLiteral("il significato dei colori."));
 }
 
 } // namespace vt::disc

@@ -59,6 +59,13 @@ void Form15::showLinkFor(const QString& title)
     Image39->setVisible(true);
 }
 
+void Form15::standAfter(Control* button, const QString& words)
+{
+    readingPlaces[button] = {Label8, {words}};
+    showReading(button);
+    readingPlaces.erase(button);
+}
+
 void Form15::okClick()
 {
     if (Label6->caption() == QLatin1String("Filosofia di vita")) {
@@ -127,12 +134,6 @@ void Form15::firstAnswer()
     const content::Disc& t = content::disc();
     Label6->setCaption(QStringLiteral("Musica e terapia"));
     Label8->setCaption(joined(QStringList{t.firstAnswer.at(c)} + t.firstCommon));
-    if (c == QLatin1String("Si"))
-        Command9->move(3720, 1960);
-    else if (c == QLatin1String("No"))
-        Command9->move(1720, 2420);
-    else
-        Command9->move(1360, 1960);
     Label18->setCaption(joined(t.secondQuestion));
     for (Control* ctl : std::initializer_list<Control*>{Label1, Option1, Option2, Option3, Picture1})
         ctl->setEnabled(false);
@@ -140,7 +141,8 @@ void Form15::firstAnswer()
     Picture2->setVisible(false);
     ResetMessageFrame();
     showLinkFor(Label6->caption());
-    Command9->setVisible(true);
+    // After the answer's own paragraph, which tells of sensations and memories.
+    standAfter(Command9, t.firstAnswer.at(c));
 }
 
 void Form15::secondAnswer()
@@ -150,14 +152,14 @@ void Form15::secondAnswer()
         return;
     const content::Disc& t = content::disc();
     Label6->setCaption(QStringLiteral("Musica e silenzio"));
-    Command10->move(c == QLatin1String("Si") ? 5420 : 6380, 3880);
     const QString ending = c == QLatin1String("Si") ? t.heritageSi : t.heritageOther;
     Label8->setCaption(joined({t.secondAnswer.at(c) + t.knowledge, t.heritage + ending, t.table}));
     Picture1->setVisible(false);
     Picture2->setVisible(false);
     Frame1->setVisible(true);
     ResetMessageFrame();
-    Command10->setVisible(true);
+    // After the paragraph on the classics being everyone's heritage.
+    standAfter(Command10, t.heritage + ending);
     showLinkFor(Label6->caption());
 }
 

@@ -375,11 +375,13 @@ void Form5::buildIconsPage()
         i->setPicture(Pictures + file);
         return i;
     };
+    // Each description is made before the names beside its lines, so the
+    // names lie on top and take their clicks.
+    Label152 = text("Label152", {}, 480, 960, 4455, 1455, f);
     Label151 = heading("Label151", QStringLiteral("Icona con il foglio"), 480, 720, f);
     Image3 = icon("Image3", 720, "sheet.svg");
     Label153 = heading("Label153", QStringLiteral("Freccia obliqua discendente"), 480, 1680, f);
     Image5 = icon("Image5", 1680, "oblique.svg");
-    Label152 = text("Label152", {}, 480, 960, 4455, 1455, f);
 
     Label157 = heading("Label157", QStringLiteral("Schedario"), 480, 2520, f);
     Image7 = icon("Image7", 2520, "cards.svg");
@@ -391,17 +393,17 @@ void Form5::buildIconsPage()
                                        "video."),
                         480, 2760, 4455, 975, f);
 
+    Label163 = text("Label163", {}, 480, 4035, 4455, 1935, f);
     Label162 = heading("Label162", QStringLiteral("Compact Disk"), 480, 3800, f);
     Image12 = icon("Image12", 3800, "disc.svg");
     Label155 = heading("Label155", QStringLiteral("Icona con le note"), 480, 4960, f);
     Image6 = icon("Image6", 4960, "notes.svg");
-    Label163 = text("Label163", {}, 480, 4035, 4455, 1935, f);
 
+    Label167 = text("Label167", {}, 480, 6405, 4455, 1300, f);
     Label166 = heading("Label166", QStringLiteral("Icona Benessere"), 480, 6160, f);
     Image8 = icon("Image8", 6160, "wellbeing.svg");
     Label164 = heading("Label164", QStringLiteral("Freccia a destra"), 480, 6960, f);
     Image9 = icon("Image9", 6960, "forward.svg");
-    Label167 = text("Label167", {}, 480, 6405, 4455, 1300, f);
 }
 
 void Form5::buildTopicPane()
