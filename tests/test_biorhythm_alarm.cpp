@@ -26,7 +26,12 @@ protected:
     void setAlarm(const QString& typed)
     {
         answerInput(typed);
-        clickByName("Bio1.Image17"); // covered: see sweep_known
+        clickAlarmIcon();
+    }
+    // The alarm icon a hand finds there: the set one lies over the plain one.
+    void clickAlarmIcon()
+    {
+        click(visible("Bio1.Image18") ? "Bio1.Image18" : "Bio1.Image17");
     }
     // How many ring messages have been shown.
     int rings() const
@@ -114,7 +119,7 @@ TEST_F(BiorhythmAlarmTest, ARefusedEntryKeepsTheAlarmSetBefore)
     setAlarm("12:00:05");
     answerInput("le nove");
     answer(1);
-    clickByName("Bio1.Image17"); // covered: see sweep_known
+    clickAlarmIcon();
     EXPECT_EQ(boxes().back().text, "L'orario immesso non è valido.");
     EXPECT_EQ(boxes().back().code, 0);
     EXPECT_TRUE(visible("Bio1.Image18"));

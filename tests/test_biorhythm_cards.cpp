@@ -271,13 +271,13 @@ TEST_F(BiorhythmCardsTest, TheWideStripTakesThePicturesPlaceOnlyInAWideWindow)
     setWidth(18200);
     shortcut("Bio1", "F12"); // the card picture box shows
     const QString ticks = caption("Bio1.Label108");
-    dblClickByName("Bio1.Picture2"); // covered: see sweep_known
+    dblClick("Bio1.Picture2");
     EXPECT_TRUE(visible("Bio1.Image8"));
     EXPECT_EQ(caption("Bio1.Label108"), ticks);
     EXPECT_EQ(as<Line>("Bio1.Line3")->x1(), 12100);
 
     setWidth(18201);
-    dblClickByName("Bio1.Picture2"); // covered: see sweep_known
+    dblClick("Bio1.Picture2");
     EXPECT_FALSE(as<Control>("Bio1.Image8")->visible());
     EXPECT_FALSE(as<Control>("Bio1.Label148")->visible());
     EXPECT_EQ(as<Control>("Bio1.Image9")->left(), 13590);
@@ -289,6 +289,15 @@ TEST_F(BiorhythmCardsTest, TheWideStripTakesThePicturesPlaceOnlyInAWideWindow)
     EXPECT_TRUE(line->visible());
     EXPECT_EQ(std::vector<int>({line->x1(), line->y1(), line->x2(), line->y2()}),
               std::vector<int>({9520, 5800, 14000, 5800}));
+    // The toolbar, the zero line and all four rows of day ticks run on across the wider window.
+    const int right = bio().scaleWidth();
+    EXPECT_EQ(as<Control>("Bio1.Picture5")->width(), 18000);
+    EXPECT_EQ(as<Line>("Bio1.Line2")->x2(), 14760);
+    for (const char* r : {"Label105", "Label106", "Label107", "Label108"}) {
+        const auto* ticks = as<Control>(QStringLiteral("Bio1.") + r);
+        EXPECT_TRUE(ticks->visible()) << r;
+        EXPECT_EQ(ticks->left() + ticks->width(), right) << r;
+    }
     const QString row = caption("Bio1.Label108");
     EXPECT_EQ(row.size(), 303);
     EXPECT_EQ(row.count('I'), 28);

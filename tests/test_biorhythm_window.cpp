@@ -413,7 +413,7 @@ TEST_F(BiorhythmWindowTest, TheExactAgeBoxAndTheHighlightStrip)
 
     openWith("05/03/1960");
     answer(OK);
-    clickByName("Bio1.Picture1"); // covered: see sweep_known
+    click("Bio1.Image28"); // the button's picture, over the whole box
     EXPECT_EQ(lastBox().code, 64);
     EXPECT_TRUE(lastBox().text.contains("66")) << lastBox().text.toStdString();
 

@@ -72,6 +72,7 @@ TEST_F(NewspaperTest, LoadLeavesTheDesignStateAndLooksNothingUp)
     EXPECT_EQ(n().v.NewsSearchField, "Numero");
     EXPECT_EQ(n().v.NewsHelpPage, 3);
     EXPECT_EQ(focused("News1"), "News1.Text4");
+    EXPECT_TRUE(visiblePart(*ctl("News1.Text4")).isEmpty()) << "the entry box takes the keys and no room";
 }
 
 TEST_F(NewspaperTest, StartUpShowsTheNewestArticleAfterTheWait)

@@ -68,7 +68,7 @@ protected:
     int titleColumn() { return int(n().ArticleSource().columns().indexOf("Titolo")); }
 };
 
-const QRect Full{0, 520, 12015, 7380}, Small{40, 2580, 6000, 4000};
+const QRect Full{0, 520, 11980, 7380}, Small{40, 2580, 6000, 4000};
 
 } // namespace
 
@@ -160,7 +160,7 @@ TEST_F(NewspaperGridTest, GridTwoStandsOnTheFirstRecordAndFitsTheSmallWindow)
     EXPECT_EQ(caption("News1.Label24"), "2");
     EXPECT_EQ(caption("News1.Label11"), "Griglia giornale");
     EXPECT_EQ(place("News1.Picture3").left(), 0);
-    EXPECT_EQ(place("News1.Picture3").width(), 11990);
+    EXPECT_EQ(place("News1.Picture3").width(), 11980);
     EXPECT_EQ(ctl("News1.Label2")->left(), 100);
     EXPECT_TRUE(visible("News1.Picture12"));
     EXPECT_EQ(n().ArticleSource().position(), 0);

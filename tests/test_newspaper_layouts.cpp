@@ -507,7 +507,7 @@ TEST_F(NewspaperLayoutTest, ThePictureWatcherFollowsTheTickAndThePanels)
     EXPECT_FALSE(visible("News1.Picture2"));
 
     pick("News1.mnuImmagini");
-    clickByName("News1.Picture2"); // the background closes it; covered: see sweep_known
+    click("News1.Image6"); // the panel's face, over all of it, closes it
     EXPECT_FALSE(visible("News1.Picture2"));
     EXPECT_FALSE(menu("News1.mnuImmagini")->checked());
 }
@@ -567,4 +567,32 @@ TEST_F(NewspaperLayoutTest, TheContentsViewAlternatesItsTwoBranches)
     act([&] { n().ToggleContentsView(); });
     EXPECT_TRUE(n().picture().endsWith("Sfondo3.bmp"));
     EXPECT_EQ(boxes().size(), 3u); // only the restart's question
+}
+
+TEST_F(NewspaperLayoutTest, TheCommandPanelTakesTheFieldsItLiesOverUnderItWhole)
+{
+    started();
+    const QStringList fields{"News1.Text1", "News1.Text2", "News1.Text3", "News1.Text9", "News1.Text10", "News1.Combo2"};
+    const QString title = text("News1.Text1");
+    struct Use {
+        const char* opener;
+        const char* closer;
+    };
+    for (const Use& u : {Use{"News1.mnuAggscheda", "News1.Command14"}, Use{"News1.mnuCerca", "News1.Command16"}}) {
+        pick(u.opener);
+        ASSERT_TRUE(visible("News1.Frame4")) << u.opener;
+        for (const QString& f : fields)
+            EXPECT_FALSE(visible(f)) << qPrintable(f) << " beside the panel of " << u.opener;
+        click(u.closer);
+        EXPECT_FALSE(visible("News1.Frame4")) << u.closer;
+        for (const QString& f : fields)
+            EXPECT_TRUE(visible(f)) << qPrintable(f) << " after " << u.closer;
+    }
+    EXPECT_EQ(text("News1.Text1"), title);
+    // A field the grid put away stays away when the panel closes.
+    act([&] { n().GriAdodc(); });
+    pick("News1.mnuAggscheda");
+    click("News1.Command14");
+    EXPECT_FALSE(visible("News1.Combo2"));
+    EXPECT_TRUE(visible("News1.Text1"));
 }

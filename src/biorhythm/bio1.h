@@ -205,6 +205,8 @@ public:
     void moveCard(CardMove how, const Variant& number = {}); // the arrows, and "Vai al numero" to another card
     void readCardExtras();   // Image8 and the birth date of the current card
     void wideStrip();        // Picture2.DblClick
+    bool WideLayout = false; // the wide strip is shown
+    void showTicks();        // the day ticks, with the chart under the side panel or not
     void pictureCommand();   // MnuImmagine.Click
     void gridCommand();      // mnuGriglia.Click, Image5.Click
     void correctOnGrid();    // mnuCorreggi.Click
@@ -243,6 +245,7 @@ private:
     void buildChart();
     void buildBelowChart();
     void buildToolbar();
+    void buildComment();
     void buildCard();
     void buildPanels();
     void buildTimers();

@@ -197,6 +197,9 @@ private:
     void buildToolbar();
     void buildPicturePanel();
     void buildCommandPanel();
+    // The article fields the command panel would cut in part go beneath it whole.
+    void fieldsUnderPanel();
+    bool comboUnderPanel_ = false;
     void buildGridPanel();
     void buildStrips();
     void buildTimers();

@@ -24,6 +24,10 @@ inline FontSpec sans(double size, bool bold = true) { return {QStringLiteral("MS
 // date part (a typed year of twenty digits reads as a large year, not as garbage).
 inline int whole(const QString& s) { return int(std::clamp(val(s), -1e9, 1e9)); }
 
+// The client area of the window's design size (12000 twips less its border),
+// a pixel, and where the chart's day ticks end (the highlight strip).
+inline constexpr int ClientWidth = 11880, Px = 15, TicksEnd = 9000;
+
 inline const QString Today = QStringLiteral("Cambia la data odierna");
 
 } // namespace vt::biorhythm::bio1

@@ -53,7 +53,7 @@ void Bio1::buildCardArchive()
     }
 
     // The grid view inside the grid panel.
-    GridFrame = make<Shape>("GridFrame", 60, 60, 11880, 5740, Picture6);
+    GridFrame = make<Shape>("GridFrame", 60, 60, 11760, 5740, Picture6);
     GridFrame->setBorderColor(Grey);
     GridIcon = make<Image>("GridIcon", 180, 150, 420, 285, Picture6);
     GridIcon->setStretch(true);
@@ -295,6 +295,15 @@ void Bio1::wideStrip()
         l->setVisible(true);
     Line3->setVisible(true);
     Line3->setPoints(9520, 5800, 14000, 5800);
+    // The toolbar, the zero line and the day ticks run on across the wider window.
+    const int right = scaleWidth();
+    Picture5->setWidth(std::min(18000, right));
+    Image16->setWidth(Picture5->width());
+    Line2->setPoints(Line2->x1(), Line2->y1(), std::min(14760, right - Px), Line2->y2());
+    for (Label* row : {Label105, Label106, Label107, Label108})
+        row->setWidth(std::max(0, right - row->left()));
+    WideLayout = true;
+    showTicks();
     QString ticks = QString(6, QLatin1Char(' ')) + QLatin1Char('I');
     for (int mark = 2; mark <= 28; ++mark)
         ticks += QString(mark == 22 ? 9 : 10, QLatin1Char(' ')) + QLatin1Char('I');

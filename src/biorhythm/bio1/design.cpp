@@ -28,6 +28,19 @@ Label* plain(Label* l, const QString& caption, quint32 fore, int align = 2)
     return l;
 }
 
+// The side panel, which tells when it is shown or hidden.
+class SidePanel : public Frame {
+public:
+    using Frame::Frame;
+    std::function<void()> shownOrHidden;
+    void setVisible(bool on) override
+    {
+        Frame::setVisible(on);
+        if (shownOrHidden)
+            shownOrHidden();
+    }
+};
+
 } // namespace
 
 void Bio1::build()
@@ -48,6 +61,7 @@ void Bio1::build()
     // Where windowed controls overlap, the one made first lies on top.
     buildPanels();
     buildToolbar();
+    buildComment();
     buildCard();
     buildShiftButtons();
     buildCardArchive();
@@ -58,32 +72,44 @@ void Bio1::build()
     wire();
     wireCardArchive();
     buildChart3D();
+    // The day ticks belong to the chart and go beneath the side panel with it.
+    WideLayout = false;
+    static_cast<SidePanel*>(Frame3)->shownOrHidden = [this] { showTicks(); };
 }
 
 void Bio1::buildChart()
 {
-    Line2 = makeLine("Line2", 0, 2880, 14760, 2880, Grey);
+    // The edges one pixel in, so that the lines' own width stays in the window.
+    Line2 = makeLine("Line2", Px, 2880, ClientWidth - Px, 2880, Grey);
     Line1 = makeLine("Line1", 4800, 420, 4800, 5860, Grey);
-    Line63 = makeLine("Line63", 0, 5860, 9480, 5860, Grey);
-    Line83 = makeLine("Line83", 0, 360, 0, 6240, Grey);
+    Line63 = makeLine("Line63", Px, 5860, 9480, 5860, Grey);
+    Line83 = makeLine("Line83", Px, 360, Px, 6240, Grey);
+    // Drawn only by the wide layout, which moves it into the window.
     Line3 = makeLine("Line3", 12100, 480, 12100, 6360, 0xB0B0B0);
+    Line3->setVisible(false);
 
-    Label99 = plain(make<Label>("Label99", 4740, 270, 135, 5025), {}, Grey);
+    // The dotted columns begin below the toolbar, which would hide their first dot.
+    Label99 = plain(make<Label>("Label99", 4740, 330, 135, 5025), {}, Grey);
     Label99->setFont(sans(9.75, false));
-    Label148 = plain(make<Label>("Label148", 240, 270, 255, 5540), {}, Grey);
-    Label149 = plain(make<Label>("Label149", -30, 270, 255, 5520), {}, Grey);
+    Label148 = plain(make<Label>("Label148", 240, 330, 255, 5540), {}, Grey);
+    Label149 = plain(make<Label>("Label149", 0, 330, 255, 5520), {}, Grey);
     Label148->setVisible(false);
     Label149->setVisible(false);
 
     // The day ticks on the zero line, one "I" every 240 twips: each pair of
     // rows starts 240 twips apart, so that every row holds every second day.
-    const std::array<int, 4> tickLeft{-30, 210, 9090, 8850};
+    // The first row begins at its second mark (its first fell on the chart's
+    // left edge), and the rows end where the highlight strip begins; the
+    // second pair, beyond it, belongs to the wide layout alone.
+    const std::array<int, 4> tickLeft{450, 210, 9090, 8850};
     const std::array<const char*, 4> tickName{"Label105", "Label106", "Label107", "Label108"};
     std::array<Label*, 4> ticks{};
     for (std::size_t i = 0; i < 4; ++i) {
-        ticks[i] = plain(make<Label>(tickName[i], tickLeft[i], 2790, 18000, 255), {}, Grey, 0);
+        const int right = i < 2 ? TicksEnd : ClientWidth;
+        ticks[i] = plain(make<Label>(tickName[i], tickLeft[i], 2790, right - tickLeft[i], 255), {}, Grey, 0);
         ticks[i]->setFont({QStringLiteral("Arial"), 8.25, false});
         ticks[i]->setWordWrap(false);
+        ticks[i]->setVisible(i < 2);
     }
     Label105 = ticks[0], Label106 = ticks[1], Label107 = ticks[2], Label108 = ticks[3];
 
@@ -106,9 +132,11 @@ void Bio1::buildChart()
     };
     for (int k = 1; k <= 52; ++k) {
         const int left = k == 40 ? 9460 : 120 + 240 * (k - 1);
-        Label* day = plain(make<Label>(dayName(k), left, 2970, 255, 255), {}, k == 20 ? Black : SysColor::WindowText);
+        // Column 49 ends at the window's edge.
+        const int w = k == 49 ? ClientWidth - left : 255;
+        Label* day = plain(make<Label>(dayName(k), left, 2970, w, 255), {}, k == 20 ? Black : SysColor::WindowText);
         const int letterTop = k == 43 ? 2620 : k == 51 || k == 52 ? 2625 : 2630;
-        Label* letter = plain(make<Label>(letterName(k), 120 + 240 * (k - 1), letterTop, 255, 255), {},
+        Label* letter = plain(make<Label>(letterName(k), 120 + 240 * (k - 1), letterTop, w, 255), {},
                               SysColor::WindowText);
         // The exploration date's cell in the window's bold font, the others regular.
         day->setFont(sans(8.25, k == 20));
@@ -123,6 +151,15 @@ void Bio1::buildChart()
     }
     Label19 = StripDay[18], Label20 = StripDay[19], Label21 = StripDay[20];
     Label60 = StripLetter[19], Label61 = StripLetter[20];
+}
+
+void Bio1::showTicks()
+{
+    const bool chart = !Frame3->visible();
+    for (Label* row : {Label105, Label106})
+        row->setVisible(chart);
+    for (Label* row : {Label107, Label108})
+        row->setVisible(chart && WideLayout);
 }
 
 void Bio1::buildBelowChart()
@@ -169,14 +206,6 @@ void Bio1::buildBelowChart()
     Image24 = arrow("Image24", 7610, "month_forward.svg", QStringLiteral("Mese successivo"));
     Image26 = arrow("Image26", 8490, "year_forward.svg", QStringLiteral("Anno successivo"));
 
-    Text10 = make<TextBox>("Text10", 2900, 5390, 3760, 480, nullptr, true);
-    Text10->setScrollBars(2);
-    Text10->setAlignment(2);
-    Text10->setForeColor(0xC11F19);
-    Text10->setFont(sans(8.25));
-    Text10->setTooltip(QStringLiteral("Ingrandisci\\riduci la finestra"));
-    Text10->setText(QStringLiteral("Immettere la data di nascita, cliccando nel riquadro in alto a destra."));
-
     Picture1 = make<PictureBox>("Picture1", 7900, 5860, 1600, 375);
     Picture1->setBackColor(0xCCCECE);
     Picture1->setTooltip(QStringLiteral("Età completa"));
@@ -186,18 +215,30 @@ void Bio1::buildBelowChart()
     Label95->setFont(sans(8.25));
     Label95->setTooltip(QStringLiteral("Età completa"));
 
-    Image10 = withPicture(make<Image>("Image10", 10, -50, 90, 5700), "edge.svg");
+    Image10 = withPicture(make<Image>("Image10", 10, 0, 90, 5650), "edge.svg");
     // On the card panel, where the window's point 9720, 5640 falls, so that the panel does not cover it.
     Image19 = withPicture(make<Image>("Image19", 9720 - 9500, 5640 - 400, 330, 300, Picture4), "chart3d.svg",
                       QStringLiteral("Grafico a tre dimensioni"));
     Image19->setMousePointer(99, Hand);
 }
 
+void Bio1::buildComment()
+{
+    // Made before the card panel below it, so that the enlarged box lies over the panel.
+    Text10 = make<TextBox>("Text10", 2900, 5390, 3760, 480, nullptr, true);
+    Text10->setScrollBars(2);
+    Text10->setAlignment(2);
+    Text10->setForeColor(0xC11F19);
+    Text10->setFont(sans(8.25));
+    Text10->setTooltip(QStringLiteral("Ingrandisci\\riduci la finestra"));
+    Text10->setText(QStringLiteral("Immettere la data di nascita, cliccando nel riquadro in alto a destra."));
+}
+
 void Bio1::buildToolbar()
 {
-    Picture5 = make<PictureBox>("Picture5", 0, 0, 18000, 400);
+    Picture5 = make<PictureBox>("Picture5", 0, 0, ClientWidth, 400);
     Picture5->setBorderStyle(0);
-    Image16 = withPicture(make<Image>("Image16", 0, 0, 21000, 420, Picture5), "toolbar.svg");
+    Image16 = withPicture(make<Image>("Image16", 0, 0, ClientWidth, 420, Picture5), "toolbar.svg");
     Image1 = withPicture(make<Image>("Image1", 120, 50, 450, 285, Picture5), "fullview.svg",
                      QStringLiteral("Visualizza i tre cicli"));
     Image5 = withPicture(make<Image>("Image5", 840, 40, 420, 285, Picture5), "grid.svg",
@@ -240,9 +281,9 @@ Label* Bio1::cardLabel(const QString& name, int l, int t, int w, Container* in, 
 
 void Bio1::buildCard()
 {
-    Picture4 = make<PictureBox>("Picture4", 9500, 400, 2520, 7960);
+    Picture4 = make<PictureBox>("Picture4", 9500, 400, ClientWidth - 9500, 7960);
     Picture4->setBorderStyle(0);
-    Image11 = withPicture(make<Image>("Image11", 0, 0, 2520, 7960, Picture4), "panel_right.svg");
+    Image11 = withPicture(make<Image>("Image11", 0, 0, ClientWidth - 9500, 7960, Picture4), "panel_right.svg");
     const QString dash = QStringLiteral("-"), zero = QStringLiteral("0");
     Label38 = cardLabel("Label38", 840, 260, 1320, Picture4, dash);
     Label39 = cardLabel("Label39", 840, 940, 1320, Picture4, dash);
@@ -260,9 +301,9 @@ void Bio1::buildCard()
                       QStringLiteral("Timer - sveglia"));
     Image18->setVisible(false);
 
-    Picture20 = make<PictureBox>("Picture20", 0, 6220, 12000, 2140);
+    Picture20 = make<PictureBox>("Picture20", 0, 6220, ClientWidth, 2140);
     Picture20->setBorderStyle(0);
-    Image12 = withPicture(make<Image>("Image12", 0, 0, 12000, 2140, Picture20), "panel_bottom.svg");
+    Image12 = withPicture(make<Image>("Image12", 0, 0, ClientWidth, 2140, Picture20), "panel_bottom.svg");
     Label77 = cardLabel("Label77", 3840, 630, 2055, Picture20, dash);
     Label102 = cardLabel("Label102", 3840, 1260, 900, Picture20, dash);
     Label40 = cardLabel("Label40", 5000, 1260, 855, Picture20, zero);
@@ -284,14 +325,16 @@ void Bio1::buildCard()
         l->setVisible(false);
     Text2 = make<TextBox>("Text2", 9600, 6960, 975, 285);
     Text3 = make<TextBox>("Text3", 10800, 7680, 975, 285);
-    Text5 = make<TextBox>("Text5", 10560, 7080, 1575, 285);
+    Text5 = make<TextBox>("Text5", 10560, 7080, ClientWidth - 10560, 285);
     Text5->setText(QStringLiteral(" "));
     Text6 = make<TextBox>("Text6", 9600, 7680, 975, 285);
 }
 
 void Bio1::buildPanels()
 {
-    Frame3 = make<Frame>("Frame3", 1200, 380, 7935, 5820);
+    // It covers the commentary box and ends above the legends beneath it,
+    // its buttons a little higher for that.
+    Frame3 = make<SidePanel>("Frame3", 1200, 380, 7935, 5510);
     Frame3->setBorderStyle(0);
     Frame3->setVisible(false);
     Label96 = make<Label>("Label96", 240, 120, 7440, 375, Frame3);
@@ -304,13 +347,13 @@ void Bio1::buildPanels()
     Command1->setStyle(1);
     Command1->setPicture(QStringLiteral(":/pictures/panel/reading.svg"));
     Command1->setVisible(false);
-    Command2 = make<CommandButton>("Command2", 240, 5160, 1695, 435, Frame3);
-    Command3 = make<CommandButton>("Command3", 2160, 5160, 1695, 435, Frame3);
-    Command4 = make<CommandButton>("Command4", 6000, 5160, 1695, 435, Frame3);
+    Command2 = make<CommandButton>("Command2", 240, 4980, 1695, 435, Frame3);
+    Command3 = make<CommandButton>("Command3", 2160, 4980, 1695, 435, Frame3);
+    Command4 = make<CommandButton>("Command4", 6000, 4980, 1695, 435, Frame3);
     Command2->setCaption(QStringLiteral("&Chiudi"));
     Command3->setCaption(QStringLiteral("&Vitalora"));
     Command4->setCaption(QStringLiteral("&Chiudi"));
-    HScroll1 = make<HScrollBar>("HScroll1", 3960, 5220, 1900, 300, Frame3);
+    HScroll1 = make<HScrollBar>("HScroll1", 3960, 5040, 1900, 300, Frame3);
     HScroll1->setRange(1, 31);
     HScroll1->setVisible(false);
     HScroll1->setEnabled(false);
@@ -321,14 +364,15 @@ void Bio1::buildPanels()
 
     Picture2 = make<PictureBox>("Picture2", 4300, 6650, 1695, 1170);
     Picture2->setVisible(false);
-    // The box's frame behind the card's picture.
-    Label104 = make<Label>("Label104", 0, 0, 1695, 1170, Picture2);
+    // The frame round the card's picture, inside the box's margin, where a
+    // double click still reaches the box itself.
+    Label104 = make<Label>("Label104", 120, 120, 1455, 1005, Picture2);
     Label104->setBackStyle(0);
     Label104->setBorderStyle(1);
     Image8 = make<Image>("Image8", 240, 240, 1215, 945, Picture2);
     Image8->setStretch(true);
 
-    Picture6 = make<PictureBox>("Picture6", 0, 400, 18000, 7420);
+    Picture6 = make<PictureBox>("Picture6", 0, 400, ClientWidth, 7420);
     Picture6->setBackColor(0xE0E0E0);
     Picture6->setVisible(false);
     Image27 = make<Image>("Image27", 0, 0, 11880, 7335, Picture6);

@@ -13,6 +13,8 @@ const QString Pictures = QStringLiteral(":/pictures/news/");
 const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 constexpr quint32 Navy = 0x800000, FieldInk = 0x606000, PanelBack = 0xE0FFFF, PanelInk = 0x303030,
                   TitleRed = 0xCF1F19, WindowBack = SysColor::WindowBackground;
+// The client area of the size the load gives the window (12100 twips less its border), and a pixel.
+constexpr int ClientWidth = 11980, Px = 15;
 
 FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
 
@@ -21,6 +23,19 @@ const char* const CategoryNames[] = {
     "Preghiera e meditazione", "Alimentazione", "Allenamento e Fitness", "Salute e Vitalora", "Musica",
     "Ambiente e Natura", "Tecnologia e pubblicazioni", "Sicurezza e salute", "Meditazione e società",
     "Alimenti e sicurezza", "Umorismo tervaldo", "Varie e naturali"};
+
+// The command panel, which tells when it is shown or hidden.
+class CommandPanel : public Frame {
+public:
+    using Frame::Frame;
+    std::function<void()> shownOrHidden;
+    void setVisible(bool on) override
+    {
+        Frame::setVisible(on);
+        if (shownOrHidden)
+            shownOrHidden();
+    }
+};
 
 } // namespace
 
@@ -53,6 +68,24 @@ void News1::build()
     wireArchive();
     wireGrid();
     wireToolbar();
+    comboUnderPanel_ = false;
+    static_cast<CommandPanel*>(Frame4)->shownOrHidden = [this] { fieldsUnderPanel(); };
+}
+
+void News1::fieldsUnderPanel()
+{
+    // The panel lies over the middle of the article view; the fields reaching
+    // out beside it would show cut, so they go under it whole and come back with it.
+    const bool panel = Frame4->visible();
+    for (Control* c : std::initializer_list<Control*>{Text1, Text2, Text3, Text9, Text10})
+        c->setVisible(!panel);
+    if (panel && Combo2->visible()) {
+        comboUnderPanel_ = true;
+        Combo2->setVisible(false);
+    } else if (!panel && comboUnderPanel_) {
+        comboUnderPanel_ = false;
+        Combo2->setVisible(true);
+    }
 }
 
 void News1::buildFields()
@@ -100,10 +133,11 @@ void News1::buildListAndStatus()
     };
     Combo2->onChange = nameChanged;
     Combo2->onClick = nameChanged;
-    Text4 = make<TextBox>(QStringLiteral("Text4"), 10800, 8600, 615, 285);
+    // It takes the keys and no room on the screen: nothing of it shows.
+    Text4 = make<TextBox>(QStringLiteral("Text4"), 10800, 8600, 0, 0);
     Text4->setBorderStyle(0);
     Text4->setTabIndex(0);
-    Text5 = make<TextBox>(QStringLiteral("Text5"), 0, 480, 12000, 7365, nullptr, true);
+    Text5 = make<TextBox>(QStringLiteral("Text5"), 0, 480, ClientWidth, 7365, nullptr, true);
     Text5->setScrollBars(2);
     Text5->setText(QStringLiteral("Text5"));
     Text5->setFont(bold(9.75));
@@ -143,6 +177,11 @@ void News1::buildPicturePanel()
     Label43->onClick = [this] { Picture4->setVisible(false); };
 
     Image6 = makePicture(QStringLiteral("Image6"), 0, 0, 5685, 3975, Pictures + "panel.svg", Picture2);
+    // The panel's face, all over it: a click on it is a click on the panel.
+    Image6->onClick = [this] {
+        if (Picture2->onClick)
+            Picture2->onClick();
+    };
     struct Icon {
         Image** slot;
         const char* name;
@@ -179,7 +218,7 @@ void News1::buildPicturePanel()
 
 void News1::buildCommandPanel()
 {
-    Frame4 = make<Frame>(QStringLiteral("Frame4"), 1995, 1440, 8175, 6375);
+    Frame4 = make<CommandPanel>(QStringLiteral("Frame4"), 1995, 1440, 8175, 6375);
     Frame4->setBackColor(WindowBack);
     Frame4->setVisible(false);
     auto button = [this](const char* name, int l, int t, int w, int h, const char* caption, bool shown) {
@@ -277,10 +316,10 @@ void News1::buildCommandPanel()
 
 void News1::buildGridPanel()
 {
-    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 0, 520, 12015, 7380);
+    Picture3 = make<PictureBox>(QStringLiteral("Picture3"), 0, 520, ClientWidth, 7380);
     Picture3->setBorderStyle(0);
     Picture3->setVisible(false);
-    Image45 = makePicture(QStringLiteral("Image45"), 0, 0, 11985, 7335, Pictures + "grid.svg", Picture3);
+    Image45 = makePicture(QStringLiteral("Image45"), 0, 0, ClientWidth, 7335, Pictures + "grid.svg", Picture3);
     Image47 = makePicture(QStringLiteral("Image47"), 0, 3760, 6000, 260, Pictures + "scroll_h.svg", Picture3);
     Image47->setVisible(false);
     Image48 = makePicture(QStringLiteral("Image48"), 5740, 0, 255, 4020, Pictures + "scroll_v.svg", Picture3);
@@ -295,19 +334,20 @@ void News1::buildGridPanel()
 
 void News1::buildStrips()
 {
-    Image3 = makePicture(QStringLiteral("Image3"), 0, 8020, 12060, 390, Pictures + "bottom_strip.svg");
-    Image11 = makePicture(QStringLiteral("Image11"), 0, 7860, 12000, 180, Pictures + "thin_strip.svg");
+    Image3 = makePicture(QStringLiteral("Image3"), 0, 8020, ClientWidth, 390, Pictures + "bottom_strip.svg");
+    Image11 = makePicture(QStringLiteral("Image11"), 0, 7860, ClientWidth, 180, Pictures + "thin_strip.svg");
     Image11->setVisible(false);
-    Label2 = make<Label>(QStringLiteral("Label2"), 600, 7920, 11820, 90);
+    Label2 = make<Label>(QStringLiteral("Label2"), 600, 7920, ClientWidth - 600, 90);
     Label2->setBackColor(0x808080);
     Label2->setVisible(false);
     Image49 = makePicture(QStringLiteral("Image49"), 60, 6560, 11800, 120, Pictures + "rule.svg");
     Image60 = makePicture(QStringLiteral("Image60"), 60, 1300, 10080, 120, Pictures + "rule.svg");
     Image44 = makePicture(QStringLiteral("Image44"), 120, 5155, 9285, 1005, Pictures + "field_band.svg");
     Image44->setVisible(false);
-    Line11 = makeLine(QStringLiteral("Line11"), 0, 480, 11855, 480, 0x808080);
-    Line18 = makeLine(QStringLiteral("Line18"), 0, 510, 11845, 510, 0xC0C0C0);
-    Line16 = makeLine(QStringLiteral("Line16"), 11855, 0, 11855, 480, 0x808080);
+    // From one pixel in, so that the lines' own width stays in the window.
+    Line11 = makeLine(QStringLiteral("Line11"), Px, 480, 11855, 480, 0x808080);
+    Line18 = makeLine(QStringLiteral("Line18"), Px, 510, 11845, 510, 0xC0C0C0);
+    Line16 = makeLine(QStringLiteral("Line16"), 11855, Px, 11855, 480, 0x808080);
     Line2 = makeLine(QStringLiteral("Line2"), 5828, 2160, 5828, 6600, 0xC0C0C0);
     Line10 = makeLine(QStringLiteral("Line10"), 5843, 2160, 5843, 6600, 0x808080);
     Line8 = makeLine(QStringLiteral("Line8"), 5432, 2160, 6304, 2160, 0x808080);
@@ -426,7 +466,7 @@ void News1::buildNavigation()
 
 void News1::buildToolbar()
 {
-    Image29 = makePicture(QStringLiteral("Image29"), 0, 0, 12000, 555, Pictures + "banner.svg");
+    Image29 = makePicture(QStringLiteral("Image29"), 0, 0, ClientWidth, 555, Pictures + "banner.svg");
     Image99 = makePicture(QStringLiteral("Image99"), 0, 0, 9780, 540, Pictures + "banner_small.svg");
     Image99->setTooltip(QStringLiteral("Rinnova"));
     Image99->setVisible(false);

@@ -113,7 +113,7 @@ void News1::gridCommand()
     }
     Image47->setVisible(false);
     Image48->setVisible(false);
-    Picture3->move(0, 520, 12015, 7380);
+    Picture3->move(0, 520, 11980, 7380); // the window's width
     grid->setChecked(true);
     Picture3->setVisible(true);
     Image11->setVisible(true);
@@ -211,7 +211,7 @@ void News1::grid2()
         NewCommand();
         return;
     }
-    Picture3->move(0, Picture3->top(), 11990, Picture3->height());
+    Picture3->move(0, Picture3->top(), 11980, Picture3->height());
     if (two->checked()) {
         gridIcon();
         return;

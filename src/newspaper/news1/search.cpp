@@ -328,6 +328,8 @@ void News1::SearchShownArticle()
     if (inText || v.NewsSearchField == QLatin1String("Titolo")) {
         TextBox* box = inText ? Text10 : Text1;
         const int at = inStr(box->text(), term);
+        // The panel goes first: the field it lay over takes the focus once in sight.
+        Frame4->setVisible(false);
         if (at > 0) {
             focus(box);
             box->setSelStart(at - 1);
@@ -336,7 +338,6 @@ void News1::SearchShownArticle()
         }
         if (!inText)
             List1->setVisible(true);
-        Frame4->setVisible(false);
         titleRowBack(true);
         Label40->setCaption(caption);
         Label40->setVisible(true);
