@@ -1,6 +1,9 @@
 #include "platform/language.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 QtMessageHandler qtDefault = nullptr;
@@ -20,8 +23,24 @@ int main(int argc, char** argv)
     // The same hashing in every run, so that a run replays (the monkey's seeds).
     if (!qEnvironmentVariableIsSet("QT_HASH_SEED"))
         qputenv("QT_HASH_SEED", "0");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QString config;
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM");
+    // The offscreen screen has the kit's screen size (1024 x 768), so that a
+    // maximised window is as large as the program takes it to be.
+    if (platform == "offscreen") {
+        config = QDir::temp().filePath(QStringLiteral("vitalora-offscreen-%1.json").arg(getpid()));
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.write(R"({"screens": [{"name": "kit", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.close();
+            platform += ":configfile=" + QFile::encodeName(config);
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (!config.isEmpty())
+        QFile::remove(config); // read when the platform started
     qtDefault = qInstallMessageHandler(quietOffscreen);
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts as the program shows them.
