@@ -173,7 +173,7 @@ TEST_F(BackdropTest, AClickOnAPictureOrLabelWithinTheWaitPreventsThePrompt)
         S().MainMinimised = "False";
         activate("Form18");
         advance(2800);
-        clickByName(QStringLiteral("Form18.") + name); // outside its window: see sweep_known
+        click(QStringLiteral("Form18.") + name);
         advance(10000);
         expectNoBoxes();
         EXPECT_EQ(S().BackdropActive, "False");
@@ -188,7 +188,7 @@ TEST_F(BackdropTest, ClickOnTheMinimisedNoticeClearsItAndTheActiveFlag)
     activate("Form18");
     advance(50);
     ASSERT_TRUE(f.Label2->visible());
-    clickByName("Form18.Label2"); // outside its window: see sweep_known
+    click("Form18.Label2");
     advance(200);
     EXPECT_EQ(S().MainMinimised, "False");
     EXPECT_EQ(S().BackdropActive, "False");
@@ -220,7 +220,7 @@ TEST_F(BackdropTest, ClickAfterTheBackgroundHasGoneInactiveKeepsThePanelFlagFals
 {
     // A click sets the panel flag to "False", so the next activation can lead to the prompt.
     backdrop();
-    clickByName("Form18.Image2"); // outside its window: see sweep_known
+    click("Form18.Image2");
     advance(200);
     EXPECT_EQ(S().MainMinimised, "False");
     activate("Form18");
@@ -469,7 +469,7 @@ TEST_F(BackdropTest, InfoPictureExplainsAndStopsTheChain)
     S().MainMinimised = "False";
     activate("Form18");
     answer(OK);
-    clickByName("Form18.Image4"); // outside its window: see sweep_known
+    click("Form18.Image4");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(lastBox().text, "Per visualizzare l'immagine iniziale del programma basta fare click sul sottofondo; "
                               "invece, per uscire premere sulla X.");
@@ -486,7 +486,7 @@ TEST_F(BackdropTest, ExitPictureAsksAndNoActsAsAClickOnThePicture)
     backdrop();
     activate("Form18");
     answer(No);
-    clickByName("Form18.Image5"); // outside its window: see sweep_known
+    click("Form18.Image5");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(lastBox().text, "Vuoi uscire dal programma ?");
     EXPECT_EQ(lastBox().title, "Vitalora");
@@ -498,7 +498,7 @@ TEST_F(BackdropTest, ExitPictureAsksAndNoActsAsAClickOnThePicture)
     EXPECT_FALSE(ended());
 
     answer(Yes);
-    clickByName("Form18.Image5"); // outside its window: see sweep_known
+    click("Form18.Image5");
     EXPECT_TRUE(ended());
 }
 
@@ -507,7 +507,7 @@ TEST_F(BackdropTest, CaptionLabelBringsBackTheStartWindowAndTheVersionWindowWith
     Form18& f = backdrop();
     activate("Form18");
     ASSERT_FALSE(loaded("Form1"));
-    clickByName("Form18.Label1"); // outside its window: see sweep_known
+    click("Form18.Label1");
     ASSERT_TRUE(loaded("Form1"));
     Form1& s = Forms::instance<Form1>();
     EXPECT_TRUE(s.visible());
@@ -527,7 +527,7 @@ TEST_F(BackdropTest, CaptionLabelBringsBackTheStartWindowAndTheVersionWindowWith
 
     // A minimised start window comes back normal-sized.
     act([&] { s.setWindowState(1); });
-    clickByName("Form18.Label1"); // outside its window: see sweep_known
+    click("Form18.Label1");
     EXPECT_EQ(s.windowState(), 0);
     EXPECT_EQ(s.loadCount(), 1);
 }

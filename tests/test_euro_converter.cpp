@@ -5,6 +5,7 @@
 #include "app/openers.h"
 #include "app/ver.h"
 #include "archive/euro1.h"
+#include "aim.h"
 #include "kit.h"
 
 using namespace vt;
@@ -329,6 +330,9 @@ TEST_F(EuroTest, InformationAboutAndSizeGestures)
     EXPECT_EQ(caption("Euro1.Label16"), "Informazioni");
     EXPECT_EQ(caption("Euro1.Label15").split("\r\n").size(), 6);
     EXPECT_TRUE(caption("Euro1.Label15").contains("infi-\r\nne"));
+    // The panel and its box lie whole inside the window.
+    for (const char* c : {"Euro1.Frame3", "Euro1.Label17", "Euro1.Label15"})
+        EXPECT_EQ(visiblePart(*ctl(c)), clippedByContainers(*ctl(c))) << c;
     click("Euro1.Command22");
     EXPECT_FALSE(visible("Euro1.Frame3"));
     EXPECT_TRUE(visible("Euro1.Image9"));
@@ -351,7 +355,9 @@ TEST_F(EuroTest, InformationAboutAndSizeGestures)
     };
     for (const auto& [control, twice, w, h] : gestures) {
         act([] { Forms::instance<Euro1>().move(500, 500, 7485, 4515); });
-        twice ? dblClickByName(control) : clickByName(control); // outside its window: see sweep_known
+        // The gesture pictures lie whole inside the window, along its edges.
+        EXPECT_EQ(visiblePart(*ctl(control)), clippedByContainers(*ctl(control))) << control;
+        twice ? dblClick(control) : click(control);
         EXPECT_EQ(e().left(), 0) << control;
         EXPECT_EQ(e().width(), w) << control;
         EXPECT_EQ(e().height(), h) << control;

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -237,8 +238,13 @@ protected:
                 continue;
             // Elements of a control array are one finding.
             const QString name = arrayName(c->fullName().section('.', 1));
-            // Inside the client area, as far as its frames let it show.
-            const QRect r = clippedByContainers(*c);
+            // Inside the client area, as far as its frames let it show. A line's
+            // box has a pixel of room before its ink.
+            QRect r = clippedByContainers(*c);
+            if (auto* l = dynamic_cast<Line*>(c)) {
+                const int pad = std::max(1, l->borderWidth());
+                r.adjust(pad, pad, 0, 0);
+            }
             if (!r.isEmpty() && !inside.contains(r))
                 found.add(w, name, "lies outside the client area", {}, view);
             // Seen, it takes a click somewhere. One wholly beneath an opaque

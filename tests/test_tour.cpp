@@ -6,6 +6,7 @@
 #include "app/openers.h"
 #include "disc/disc_texts_content.h"
 #include "disc/form14.h"
+#include "aim.h"
 #include "kit.h"
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
@@ -257,7 +258,7 @@ TEST_F(TourTest, WalkingForwardAndBackOverEveryStepAsksNothing)
         advance(1500);
         // The chapter "Inizio", then back to the maxims beside the panel it opened.
         click("MDIForm1.Command61");
-        clickByName("MDIForm1.Label8"); // outside its window: see sweep_known
+        click("MDIForm1.Label8");
         advance(1500);
         click(button(4));
         advance(15000);
@@ -312,7 +313,7 @@ TEST_F(TourTest, EachChapterJumpsToItsFirstStepWithBackButtonsBehind)
         click("MDIForm1.Command61");
         EXPECT_EQ(bar().windowState(), 2);
         EXPECT_FALSE(visible("MDIForm1.Picture2"));
-        clickByName(QString("MDIForm1.") + j.label); // outside its window: see sweep_known
+        click(QString("MDIForm1.") + j.label);
         EXPECT_EQ(S().TourChapter.toText(), QString::number(j.first));
         EXPECT_EQ(visibleButtons(), (std::vector<int>{j.first - 1, j.first + 1}));
         for (int k = 2; k <= 60; ++k)
@@ -330,7 +331,7 @@ TEST_F(TourTest, FromInizioTheUserWalksBackToThePremise)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label8"); // outside its window: see sweep_known
+    click("MDIForm1.Label8");
     advance(1500);
     for (int n : {4, 3, 2}) {
         click(button(n));
@@ -346,7 +347,7 @@ TEST_F(TourTest, ChapterJumpResetsThePanelHeadingOnlyOncePerRun)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label8"); // outside its window: see sweep_known
+    click("MDIForm1.Label8");
     advance(1500);
     EXPECT_TRUE(bar().PanelResetDone);
     EXPECT_EQ(caption("Form2.Label9"), "Pannello di controllo");
@@ -357,7 +358,7 @@ TEST_F(TourTest, ChapterJumpResetsThePanelHeadingOnlyOncePerRun)
     act([] { unloadForm<MDIForm1>(); });
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label10"); // outside its window: see sweep_known
+    click("MDIForm1.Label10");
     EXPECT_EQ(caption("Form2.Label9"), "altro");
 }
 
@@ -367,7 +368,7 @@ TEST_F(TourTest, ContentsFromStartKeepsTheStartWindowOnAJump)
     S().ContentsFromStart = "True";
     act([] { formNamed("Form1").show(); });
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label10"); // outside its window: see sweep_known
+    click("MDIForm1.Label10");
     EXPECT_TRUE(loaded("Form1"));
     EXPECT_FALSE(bar().PanelResetDone);
 }
@@ -378,19 +379,37 @@ TEST_F(TourTest, AJumpWithTheOptionsOpenRunsThePremiseFirst)
     act([this] { bar().Label6->setVisible(true); });
     act([] { formNamed("Form4").show(); });
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label9"); // outside its window: see sweep_known
+    click("MDIForm1.Label9");
     EXPECT_FALSE(loaded("Form4"));
     EXPECT_EQ(S().TourChapter.toText(), "8");
     EXPECT_EQ(visibleButtons(), (std::vector<int>{7, 9}));
+}
+
+// The bar shows the step panel and nothing else; the maximised window shows
+// every control of the index whole.
+TEST_F(TourTest, BarShowsItsPanelAndTheIndexShowsWhole)
+{
+    open();
+    Form& f = win("MDIForm1");
+    EXPECT_EQ(visiblePart(*bar().Picture2), QRect(QPoint(0, 0), f.client()->size()));
+    for (const char* c : {"MDIForm1.Label2", "MDIForm1.Label3", "MDIForm1.Command2", "MDIForm1.Command61"})
+        EXPECT_EQ(reachedAt(ctl(c)), std::string(c));
+    click("MDIForm1.Command61");
+    advance(100);
+    ASSERT_EQ(bar().windowState(), 2);
+    for (const QString& n : f.controlNames())
+        if (auto* c = dynamic_cast<Control*>(f.findControl(n)); c && c->isVisibleTo(f.client()) && !n.startsWith("Picture"))
+            EXPECT_EQ(visiblePart(*c), c->geometry().translated(c->parentWidget()->mapTo(f.client(), QPoint())))
+                << n.toStdString();
 }
 
 TEST_F(TourTest, IndexHoverColours)
 {
     open();
     click("MDIForm1.Command61");
-    mouseMoveByName("MDIForm1.Label12"); // outside its window: see sweep_known
+    mouseMove("MDIForm1.Label12");
     EXPECT_EQ(as<Label>("MDIForm1.Label12")->backColor(), 0x00FFFFE0u);
-    mouseMoveByName("MDIForm1.Picture1"); // covered: see sweep_known
+    mouseMove("MDIForm1.Picture1");
     const std::pair<const char*, quint32> after[] = {
         {"Label8", 0x00C0FFFF},  {"Label12", 0x00EEFFD0}, {"Label13", 0x00EEFFD0}, {"Label17", 0x0090C0FF},
         {"Label16", 0x00D0D000}, {"Label22", 0x00E0E0E0}, {"Label18", 0x00C0C0FF}, {"Label10", 0x009090FF}};
@@ -403,7 +422,7 @@ TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
     act([] { form<MDIForm1>().Timer3->setEnabled(true); });
     advance(250);
     act([this] { bar().show(); });
-    clickByName("MDIForm1.Command61"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Command61"); // the bar is still small, between its growth steps
     advance(100);
     EXPECT_FALSE(bar().Timer3->enabled());
     EXPECT_NE(caption("MDIForm1.Label3"), tour::welcomeText(true));
@@ -634,7 +653,7 @@ TEST_F(TourTest, TheButtonTheBarFocusesTakesTheKeysAndAnswersReturnAndSpace)
     EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command4");
     // A chapter jump focuses its forward button a second later.
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label10"); // outside its window: see sweep_known
+    click("MDIForm1.Label10");
     advance(1500);
     EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command12");
     keyToFocus(Qt::Key_Return);
@@ -645,7 +664,7 @@ TEST_F(TourTest, AChapterJumpFocusesItsForwardButtonASecondLater)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label8"); // outside its window: see sweep_known
+    click("MDIForm1.Label8");
     advance(1100);
     EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command6");
 }
@@ -664,7 +683,7 @@ TEST_F(TourTest, TheBodyChapterWalksThroughItsSampleFramesAndTable)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label10"); // outside its window: see sweep_known
+    click("MDIForm1.Label10");
     advance(1500);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Corpo");
     EXPECT_TRUE(visible("Form4"));
@@ -720,7 +739,7 @@ TEST_F(TourTest, TheFitnessChapterEndsOnTheSampleTrainingCard)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label11"); // outside its window: see sweep_known
+    click("MDIForm1.Label11");
     advance(1500);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Fitness");
     EXPECT_FALSE(loaded("Form4"));
@@ -750,7 +769,7 @@ TEST_F(TourTest, TheMindChaptersShowStressAndTheMemoryGameExample)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label12"); // outside its window: see sweep_known
+    click("MDIForm1.Label12");
     advance(1500);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Mente");
     EXPECT_TRUE(visible("Form7.Picture2"));
@@ -791,7 +810,7 @@ TEST_F(TourTest, TheSoulChaptersOpenTheirWindowsAndTheSoulPanelASecondLater)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label14"); // outside its window: see sweep_known
+    click("MDIForm1.Label14");
     advance(900);
     EXPECT_FALSE(bar().visible()); // Timer37 first, then Timer1
     advance(600);
@@ -805,7 +824,7 @@ TEST_F(TourTest, TheSoulChaptersOpenTheirWindowsAndTheSoulPanelASecondLater)
     EXPECT_EQ(caption("Form9.Label1"), "Tabella crescita");
     EXPECT_TRUE(visible("Form9.Frame3"));
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label15"); // outside its window: see sweep_known
+    click("MDIForm1.Label15");
     advance(1500);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Anima potenziamento");
     EXPECT_FALSE(loaded("Form9"));
@@ -825,7 +844,7 @@ TEST_F(TourTest, TheSoulPanelAndGrowthResultSteps)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label14"); // outside its window: see sweep_known
+    click("MDIForm1.Label14");
     advance(1500);
     click(button(30));
     advance(1500);
@@ -891,7 +910,7 @@ TEST_F(TourTest, TheEmpowermentStepsOpenTheBiorhythmAndTheOverallView)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label15"); // outside its window: see sweep_known
+    click("MDIForm1.Label15");
     advance(1500);
     click(button(34));
     advance(1500);
@@ -965,7 +984,7 @@ TEST_F(TourTest, TheSoulPanelTimerActsEvenWhenTheUserHasGoneOnToTheMessage)
 {
     open();
     click("MDIForm1.Command61");
-    clickByName("MDIForm1.Label14"); // outside its window: see sweep_known
+    click("MDIForm1.Label14");
     advance(300);
     // Step 30 before step 29's timer has ticked: the timer still hides the message frame.
     act([] { form<MDIForm1>().Command[30]->onClick(); });
@@ -988,7 +1007,7 @@ protected:
     void jump(const char* chapter)
     {
         click("MDIForm1.Command61");
-        clickByName(QString("MDIForm1.") + chapter); // outside its window: see sweep_known
+        click(QString("MDIForm1.") + chapter);
         advance(1500);
     }
     void go(int step)
@@ -1359,7 +1378,7 @@ TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
     EXPECT_FALSE(loaded("Calz"));
     EXPECT_FALSE(loaded("Form5"));
 
-    click("MDIForm1.Command60");
+    clickByName("MDIForm1.Command60"); // covered: see sweep_known
     EXPECT_FALSE(loaded("MDIForm1"));
     EXPECT_TRUE(visible("Form2"));
     EXPECT_EQ(win("Form2").windowState(), 0);

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include <algorithm>
 #include "openers.h"
 #include "prism.h"
 #include "biorhythm/bio1.h"
@@ -22,6 +23,16 @@ const QString Pictures = QStringLiteral(":/pictures/start/");
 const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 constexpr int TallLimit = 9825; // twips: taller than this, the screen holds several windows
 } // namespace
+
+// The strip along the bottom edge shows what the window leaves of it below
+// the pictures: nothing at the design size, a band once the window is taller.
+void Form1::fitStrip()
+{
+    constexpr int Top = 8270, Full = 765;
+    if (!Image39)
+        return;
+    Image39->move(0, Top, scaleWidth(), std::clamp(scaleHeight() - Top, 0, Full));
+}
 
 int Form1::emblemFrame(int step) { return 50 + prismFrameAt(step); }
 
@@ -58,6 +69,7 @@ void Form1::build()
     };
 
     Image39 = picture("Image39", 0, 8270, 12060, 765, "strip.svg");
+    fitStrip();
     Image1 = picture("Image1", 2680, 40, 6615, 8145, "central.svg", QStringLiteral("Fai click per uscire"));
     Image22 = picture("Image22", 9480, 7440, 2280, 495, "continua.svg", QStringLiteral("Premere per iniziare"));
     Image21 = picture("Image21", 9480, 5640, 2265, 495, "presentazione.svg", QStringLiteral("Presentazione"), 99);
@@ -103,7 +115,7 @@ void Form1::build()
     Line1 = makeLine("Line1", 2520, 960, 2520, 8160, 0xC0C0C0);
     Line2 = makeLine("Line2", 9420, 1080, 9420, 8160, 0xC0C0C0);
     Line3 = makeLine("Line3", 120, 960, 2520, 960, 0xC0C0C0);
-    Line4 = makeLine("Line4", 9420, 1080, 11760, 1080, 0xC0C0C0);
+    Line4 = makeLine("Line4", 9420, 1080, 11745, 1080, 0xC0C0C0); // to the client area's last pixel
     Line5 = makeLine("Line5", 9960, 60, 9960, 1080, 0xC0C0C0);
     Line6 = makeLine("Line6", 9960, 60, 11160, 60, 0xC0C0C0);
 

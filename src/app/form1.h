@@ -11,7 +11,7 @@ public:
     Form1() : Form(QStringLiteral("Form1")) {}
 
     Image *Image1, *Image2, *Image5, *Image17, *Image18, *Image19, *Image21, *Image22, *Image24, *Image25, *Image28,
-        *Image39;
+        *Image39 = nullptr;
     std::array<Image*, 10> Emblem{}; // Image50 to Image59
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label13;
     Line *Line1, *Line2, *Line3, *Line4, *Line5, *Line6;
@@ -42,8 +42,10 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onResize() override { fitStrip(); }
 
 private:
+    void fitStrip();
     Image* emblem(int number) { return Emblem[number - 50]; }
     void borderFlash(Label* l);
     void emblemTick();

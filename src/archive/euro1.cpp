@@ -205,10 +205,12 @@ void Euro1::build()
     Label14->setAlignment(2);
     Label14->setFont(sans(12));
     Label14->setVisible(false);
-    Line1 = makeLine(QStringLiteral("Line1"), 7520, 0, 7520, 4500, 0xE0E0E0);
-    Image8 = picture("Image8", 0, 4200, 7515, 330, "bottom.svg", true);
+    // The right edge, the bottom strip and the corner lie along the client area's
+    // edges (7365 x 4050), the strip beneath the keypad.
+    Line1 = makeLine(QStringLiteral("Line1"), 7350, 0, 7350, 4035, 0xE0E0E0);
+    Image8 = picture("Image8", 0, 3960, 7365, 90, "bottom.svg", true);
     Image9 = picture("Image9", 0, 0, 345, 1005, "side.svg", true);
-    Image10 = picture("Image10", 7290, 3840, 225, 360, "corner.svg", true);
+    Image10 = picture("Image10", 7215, 3690, 150, 360, "corner.svg", true);
     Image22 = picture("Image22", 1785, 315, 3960, 570, "header.svg", true);
     Image22->setTooltip(QStringLiteral("Inverti il cambio"));
     Label38 = label("Label38", 2380, 440, 2775, 330, LireToEuro);
@@ -238,21 +240,22 @@ void Euro1::build()
 
 void Euro1::buildInformation()
 {
-    Frame3 = make<Frame>("Frame3", 80, 5000, 7335, 4180);
+    // Shown at Top 3, the panel fills the client area but for its margins.
+    Frame3 = make<Frame>("Frame3", 80, 5000, 7285, 4045);
     Frame3->setBackColor(WindowBack);
     Frame3->setVisible(false);
     Command22 = make<CommandButton>("Command22", 6120, 3520, 780, 380, Frame3);
     Command22->setCaption(QStringLiteral("&OK"));
     Command22->setBackColor(0xC0C0C0);
     Command22->onClick = [this] { CloseInformation(); };
-    Label17 = make<Label>("Label17", 120, 120, 7215, 4065, Frame3);
+    Label17 = make<Label>("Label17", 120, 120, 7145, 3905, Frame3);
     Label17->setBackColor(0xE0FFFF);
     Label17->setBorderStyle(1);
     Label16 = make<Label>("Label16", 480, 210, 3375, 375, Frame3);
     Label16->setBackColor(0xE0FFFF);
     Label16->setForeColor(0xCF1F19);
     Label16->setFont(sans(13.5));
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 675, 7320, 675, 0, Frame3);
+    Line10 = makeLine(QStringLiteral("Line10"), 120, 675, 7250, 675, 0, Frame3);
     Label15 = make<Label>("Label15", 380, 795, 6735, 3135, Frame3);
     Label15->setBackColor(0xE0FFFF);
     Label15->setForeColor(0x303030);

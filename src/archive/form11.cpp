@@ -1,6 +1,7 @@
 // The archive window's design: toolbar, card, field help, picture panel,
 // grid picture, navigation strip, command bar, command panel and menus.
 #include "form11.h"
+#include <algorithm>
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "encyclopedia/form5.h"
@@ -54,16 +55,23 @@ void Form11::build()
     // The grid bar's line jumps once across the bar.
     Timer4 = makeTimer(QStringLiteral("Timer4"), 400, true);
     Timer4->onTimer = [this] {
-        label(21)->setLeft(100);
+        slideGridLine(100);
         Timer4->setEnabled(false);
     };
     buildDataGrid();
     wireFile();
 }
 
+// The grid bar's line keeps only the part left of the window's right edge.
+void Form11::slideGridLine(int left)
+{
+    label(21)->setLeft(left);
+    label(21)->setWidth(std::clamp(scaleWidth() - left, 0, 11760));
+}
+
 void Form11::buildDesign()
 {
-    toolbarStrip = make<Image>(QStringLiteral("Image29"), 0, 0, 12000, 555);
+    toolbarStrip = make<Image>(QStringLiteral("Image29"), 0, 0, 11880, 555); // the client area's width
     toolbarStrip->setStretch(true);
     toolbarStrip->setPicture(Pictures + "barra.svg");
     struct Tool {
@@ -158,7 +166,7 @@ void Form11::buildDesign()
     images_[48] = make<Image>(QStringLiteral("Image48"), 5740, 0, 255, 4020, Picture3);
     images_[47]->setVisible(false);
     images_[48]->setVisible(false);
-    images_[45] = make<Image>(QStringLiteral("Image45"), 0, 7820, 12000, 180);
+    images_[45] = make<Image>(QStringLiteral("Image45"), 0, 7820, 11880, 180);
     images_[45]->setVisible(false);
     label(21, 0, 7890, 11760, 75)->setVisible(false);
 

@@ -132,6 +132,7 @@ private:
     void buildCard();
     void buildPanel();
     void buildStrip();
+    void slideGridLine(int left); // Label21 to `left`, cut at the window's right edge
     void buildMenus();
     void buildFileMenu(MenuItem* file);
     void buildCorrectItem(MenuItem* options);

@@ -105,7 +105,7 @@ void Form11::ShowGridView1()
     image(45)->setVisible(true);
     label(21)->setVisible(true);
     Timer4->setEnabled(true);
-    label(21)->setLeft(11000);
+    slideGridLine(11000);
     if (kind_ == ArchiveKind::Agenda) {
         label(26)->setCaption(QStringLiteral("Nome"));
         label(27)->setCaption(QStringLiteral("Cognome"));
@@ -152,7 +152,7 @@ void Form11::ShowGridView2()
     image(45)->setVisible(true);
     label(21)->setVisible(true);
     Timer4->setEnabled(true);
-    label(21)->setLeft(11000);
+    slideGridLine(11000);
     if (kind_ == ArchiveKind::Books) {
         label(27)->setCaption(QStringLiteral("Sottotitolo"));
         label(29)->setCaption(QStringLiteral("Prezzo"));

@@ -1,4 +1,5 @@
 #include "mdiform1.h"
+#include <algorithm>
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "encyclopedia/topics.h"
@@ -279,6 +280,14 @@ void MDIForm1::build()
     buildStepTimers();
 }
 
+// The picture area covers the client area, up to its design height: the bar
+// shows the step panel and nothing else, the maximised window the index.
+void MDIForm1::onResize()
+{
+    if (Picture1)
+        Picture1->move(0, 0, scaleWidth(), std::min(10695, scaleHeight()));
+}
+
 void MDIForm1::buildBar()
 {
     Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 10695);
@@ -287,7 +296,8 @@ void MDIForm1::buildBar()
         for (std::size_t i = 0; i < chapters.size(); ++i)
             chapters[i]->setBackColor(Chapters[i].afterIndex);
     };
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 0, 0, 5000, 3135, Picture1);
+    // The bar's whole client area at its full size (5050 x 3540).
+    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 0, 0, 4930, 3075, Picture1);
     Picture2->setBorderStyle(0);
     Picture2->setBackColor(BarBack);
     Image22 = make<Image>(QStringLiteral("Image22"), 0, 0, 4920, 3030, Picture2);

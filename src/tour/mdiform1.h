@@ -58,6 +58,7 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onResize() override;
 
 private:
     void buildBar();

@@ -45,9 +45,7 @@ void pointerBack() { screen().setMousePointer(0); }
 
 void MDIForm1::buildSide()
 {
-    // The picture area spans the whole width of a maximised bar: the title picture at the right lies beyond
-    // the design width and is seen in the index view.
-    Picture1->setWidth(std::max(Picture1->width(), screen().width()));
+    onResize(); // the title picture at the right lies beyond the design width and is seen in the index view
     auto button = [this](const char* name, int l, int t, int w, int h, const char* picture) {
         return makePicture(QString::fromLatin1(name), l, t, w, h, Pictures + QString::fromLatin1(picture), Picture1);
     };
@@ -58,7 +56,8 @@ void MDIForm1::buildSide()
     Image77 = button("Image77", 10080, 7320, 1575, 540, "ok.svg");
     Image13 = button("Image13", 720, 7320, 3600, 480, "installa.svg");
     Image12 = button("Image12", 5640, 7320, 3600, 480, "presentazione.svg");
-    Image80 = button("Image80", 12240, 360, 3030, 7095, "titolo.svg");
+    // Inside the client area of a window maximised on a screen 1024 pixels wide.
+    Image80 = button("Image80", 12180, 360, 3030, 7095, "titolo.svg");
     // The index's right-hand border, shown again with the options panel.
     Image25 = makePicture(QStringLiteral("Image25"), 9000, 140, 375, 6225, Pictures + "bordo.svg", Picture1);
 

@@ -43,10 +43,10 @@ QString storedPicture(const Variant& number)
 void Form2::buildArchive()
 {
     Data1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
-    CardGrid = make<data::CardGrid>("CardGrid", 0, 525, 12000, 7340);
+    CardGrid = make<data::CardGrid>("CardGrid", 0, 525, 11880, 7340);
     CardGrid->setCols(int(gridTitles().size()));
     CardGrid->setVisible(false);
-    CardDataGrid = make<data::DataGrid>("CardDataGrid", 0, 525, 12000, 7340);
+    CardDataGrid = make<data::DataGrid>("CardDataGrid", 0, 525, 11880, 7340);
     CardDataGrid->bind(Data1.get());
     CardDataGrid->setVisible(false);
     CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
@@ -147,6 +147,14 @@ void Form2::archiveFailure()
            48, ArchiveTitle);
 }
 
+void Form2::slideBar(int left)
+{
+    // What passes the window's right edge is cut off there: the bar keeps only
+    // the part that shows, none once it has slid out.
+    Label11->setLeft(left);
+    Label11->setWidth(std::clamp(scaleWidth() - left, 0, BarWidth));
+}
+
 void Form2::putAwayGrids()
 {
     CardGrid->setVisible(false);
@@ -237,7 +245,7 @@ void Form2::GridCommand()
         l->setVisible(false);
     Image45->setVisible(true);
     Label11->setVisible(true);
-    Label11->setLeft(100);
+    slideBar(100);
     Picture2->setVisible(false);
     Label25->setCaption(QStringLiteral("Archivio Dati"));
     CardGrid->setVisible(true);
@@ -273,7 +281,7 @@ void Form2::GridCommand()
     skip([&] {
         const double number = s.CardNumberText.toNumber();
         // A card number typed past any width moves the label off the window, not past int.
-        Label11->setLeft(Label11->left() + (number < 100 ? 3800 : int(std::min(number / 200, 1e6))));
+        slideBar(Label11->left() + (number < 100 ? 3800 : int(std::min(number / 200, 1e6))));
     });
     if (CardGrid->rows() < 33)
         CardGrid->setRows(33);
@@ -322,7 +330,7 @@ void Form2::CorrectOnGrid()
     Picture2->setVisible(false);
     Image45->setVisible(true);
     Label11->setVisible(true);
-    Label11->setLeft(600);
+    slideBar(600);
     onArchive([&] { GriAdodc(); });
     if (CardGrid->visible()) {
         CardDataGrid->move(CardDataGrid->left(), 5520, CardDataGrid->width(), 2340);
@@ -332,7 +340,7 @@ void Form2::CorrectOnGrid()
     } else {
         CardDataGrid->move(CardDataGrid->left(), 525, CardDataGrid->width(), 7340);
     }
-    Label11->setLeft(12000);
+    slideBar(12000);
     Timer9->setEnabled(true);
     screen().setMousePointer(0);
 }

@@ -54,7 +54,7 @@ void Form2::build()
 void Form2::buildNameDialogue()
 {
     // The strip, the banner and the mood picture lie beneath the labels made after them.
-    Image41 = makePicture("Image41", 0, 0, 12000, 555, StartPictures + "strip.svg");
+    Image41 = makePicture("Image41", 0, 0, 11880, 555, StartPictures + "strip.svg");
     Image40 = makePicture("Image40", 2445, 620, 6315, 630, Pictures + "banner.svg");
     Image1 = makePicture("Image1", 80, 3120, 5940, 4695, Pictures + "mood.svg");
     Image1->setVisible(false);
@@ -308,10 +308,10 @@ void Form2::buildIcons()
     Image47 = make<Image>("Image47", 10200, 6700, 495, 405);
     Image47->setVisible(false);
 
-    // The grid strip along the bottom.
-    Image45 = icon("Image45", 0, 7860, 12000, 180, StartPictures + "strip.svg");
+    // The grid strip along the bottom, as wide as the client area.
+    Image45 = icon("Image45", 0, 7860, 11880, 180, StartPictures + "strip.svg");
     Image45->setVisible(false);
-    Label11 = make<Label>("Label11", 100, 7920, 11820, 90);
+    Label11 = make<Label>("Label11", 100, 7920, BarWidth, 90);
     Label11->setBackColor(0xDCA86F);
     Label11->setVisible(false);
 
@@ -589,7 +589,7 @@ void Form2::buildTimers()
     Timer3->onTimer = [this] { iconStep(); };
     Timer4->onTimer = [this] { deferredLeave(); };
     Timer9->onTimer = [this] {
-        Label11->setLeft(100);
+        slideBar(100);
         Timer9->setEnabled(false);
     };
     Timer27->onTimer = [this] { reloadStep(); };
