@@ -382,91 +382,32 @@ void Form3::buildQuestions()
 
 void Form3::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto go = [this](void (*opener)()) { return [this, opener] { leaveTo(opener); }; };
-
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { StartIntroPage(); });
-    item("r", "-", file);
-    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureQuestion(); });
-    item("mnuSalva", "&Salva", file);
-    item("mnutl", "-", file);
-    item("MnuPrint", "Sta&mpa", file, "Ctrl+P");
-    item("mnutf", "-", file);
-    item("mnuChiudi", "&Chiudi", file, "Shift+Del", go(app::OpenMainWindow));
-    item("mnuTra", "-", file);
-    item("mnuExit", "&Esci", file, "Ctrl+Q", [this] { exitItem(); });
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    item("mnuIni", "&Inizio", vai, "Ctrl+I", go(app::OpenMainWindow));
-    item("mnuTabella", "Al p&unto fondamentale", vai, "Ctrl+B", [this] { GoToMainPoint(); });
-    item("tr", "-", vai);
-    item("mnuCorpo", "&Corpo", vai, "Ctrl+R", go(app::OpenBody));
-    item("mnuFit", "&Fitness", vai, "Ctrl+J", go(app::OpenFitness));
-    item("tra", "-", vai);
-    item("mnuMente", "&Mente", vai, "Ctrl+M", go(app::OpenMind));
-    item("mnuEse", "E&sercizio", vai, "Ctrl+E", go(app::OpenMindExercise));
-    item("trat", "-", vai);
-    item("MnuAnima", "&Anima", vai, "Ctrl+A", go(app::OpenSoul));
-    item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", go(app::OpenSoulEmpowerment));
-
-    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
-    MenuItem* music = item("mnuPlay", "M&usica", options);
-    item("mnuRelax", "Rela&x", music, "Ctrl+H");
-    item("mnuOrient", "Or&ient", music, "Ctrl+K");
-    item("mnuVita", "&Tranquillità", music, "Ctrl+W");
-    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
-    item("trao", "-", options);
-    mnuMassime = item("MnuMax", "Mass&ime", options, "", [this] { maximsItem(); });
-    mnuMassime->setChecked(true);
-    item("mntrn", "-", options);
-    mnuAnimazioni = item("MnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
-    mnuAnimazioni->setChecked(true);
-    item("mnuTrs", "-", options);
-    mnuSfondo = item("mnuSfondo", "S&fondo", options);
-    mnuSfondo->setChecked(true);
-
-    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    item("mnuAgenda", "&Agenda", archive, "Ctrl+G", go(app::OpenAgenda));
-    item("mnuTaf", "-", archive);
-    item("mnuLibri", "&Libri", archive, "Ctrl+L", go(app::OpenBookArchive));
-    item("mnuTratn", "-", archive);
-    item("mnuDischi", "&Dischi", archive, "Ctrl+D", go(app::OpenDiscArchive));
-    item("tri", "-", archive);
-    item("mnuVideo", "&Video", archive, "Ctrl+Y", go(app::OpenVideoArchive));
-
-    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", go(app::OpenDisc));
-    item("mnuTb", "-", disc);
-    item("mnuTesti", "&Testi", disc, "Ctrl+T", go(app::OpenDiscTexts));
-
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnutg", "-", help);
-    item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuth", "-", help);
-    struct Page {
-        const char* name;
-        const char* caption;
-        const char* key;
-    };
-    const Page pages[] = {{"mnuIntrod", "&Introduzione", "F3"}, {"mnuSignificato", "&Obiettivi", "F4"},
-                          {"mnuMetodo", "&Metodo", "F5"},       {"mnuGiust", "Gi&ustizia", "F6"},
-                          {"mnuIngiust", "&Ingiustizia", "F7"}, {"mnuBisogniv", "&Bisogni veri", "F8"},
-                          {"mnuBisognif", "Bi&sogni falsi", "F9"}};
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromLatin1(p.name);
-        helpItems[cycle++] = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        if (cycle == 4)
-            item("mnutrb", "-", help);
-    }
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.replace("mnuIntro", {mainPoint("Al p&unto fondamentale")})
+        .caption("mnuChiudi", "&Chiudi")
+        .rename({{"mnuAnima", "MnuAnima"}, {"mnuMax", "MnuMax"}, {"mnuAnimazioni", "MnuAnimazioni"},
+                 {"mnuContenuti", "mnuCont"}})
+        // The separators are named otherwise here.
+        .rename({{"mnuTf1", "r"}, {"mnuTf2", "mnutl"}, {"mnuTf3", "mnutf"}, {"mnuTf4", "mnuTra"},
+                 {"mnuTv1", "tr"}, {"mnuTv2", "tra"}, {"mnuTv3", "trat"}, {"mnuTo1", "trao"},
+                 {"mnuTo2", "mntrn"}, {"mnuTo3", "mnuTrs"}, {"mnuTa1", "mnuTaf"}, {"mnuTa2", "mnuTratn"},
+                 {"mnuTa3", "tri"}, {"mnuTd1", "mnuTb"}, {"mnuTh1", "mnutg"}, {"mnuTh2", "mnuth"}})
+        .pages({
+            {"mnuIntrod", "&Introduzione", "F3"},
+            rule("mnutrb"),
+            {"mnuSignificato", "&Obiettivi", "F4"},
+            {"mnuMetodo", "&Metodo", "F5"},
+            {"mnuGiust", "Gi&ustizia", "F6"},
+            {"mnuIngiust", "&Ingiustizia", "F7"},
+            {"mnuBisogniv", "&Bisogni veri", "F8"},
+            {"mnuBisognif", "Bi&sogni falsi", "F9"},
+        });
+    buildMenuBar(bar, {
+                          {"mnuNew", [this] { StartIntroPage(); }},
+                          {"mnuApri", [this] { pictureQuestion(); }},
+                      });
+    mnuApri = menuItem("mnuApri"), mnuSfondo = menuItem("mnuSfondo");
 }
 
 // --- display options and animations ---

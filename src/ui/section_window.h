@@ -5,6 +5,7 @@
 // article link and the menu actions. A window states its own controls and
 // hands its differences to the design as a SectionTraits.
 #include "app/shared_state.h"
+#include "menu_table.h"
 #include "platform/form.h"
 #include <functional>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     const SectionTraits& traits() const { return traits_; }
 
     // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
-    void CloseSection();
+    virtual void CloseSection();
     // The window's main page (Ctrl+B).
     virtual void GoToMainPoint() {}
     // Brings the message frame back to its plain state.
@@ -82,7 +83,7 @@ public:
                       const QString& linkTooltip);
 
     // Menu actions the windows share.
-    void leaveTo(void (*opener)());     // CloseSection, then the opener
+    void leaveTo(void (*opener)());     // the window's CloseSection, then the opener
     void contentsItem();                // unloads the tour, then OpenContents
     void exitItem();                    // ends the program at once
     void stopItem();                    // the music flag by the item's new tick
@@ -181,46 +182,20 @@ public:
     void hoverReset();
 
 protected:
-    // The Archive and Disc menus the section windows share: each item leaves
-    // the section through `leave` for its window.
-    struct ArchiveDiscMenus {
-        MenuItem *agenda, *books, *discs, *video, *cover, *texts;
-    };
-    ArchiveDiscMenus buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
-                                           const QString& videoKey = QStringLiteral("Ctrl+Y"));
-
-    // The File menu the section windows share; "C&hiudi" leaves for the main window through `leave`.
-    struct FileMenu {
-        MenuItem *newItem, *open, *save, *print, *close, *exit;
-    };
-    struct FileActions {
-        std::function<void()> onNew, onOpen, onPrint, onExit;
-    };
-    FileMenu buildFileMenu(const FileActions& actions, const std::function<void(void (*)())>& leave);
-    // The Options menu they share: music, stop, maxims, animations, the
-    // speed-up item where a window has it, and the background (a window
-    // whose background names no picture leaves the item without action).
-    struct OptionsMenu {
-        MenuItem *play, *relax, *orient, *vita, *stop, *maxims, *animations, *speedUp, *background;
-    };
-    struct OptionActions {
-        std::function<void()> onStop, onMaxims, onAnimations;
-        bool speedUp = false;
-        QString background;
-    };
-    OptionsMenu buildOptionsMenu(const OptionActions& actions);
-    // The Help menu they share: the guide, the contents and the help pages F3
-    // to F9, each page also the browse icon's step from 3 on (`helpItems`).
-    struct HelpPageItem {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    struct HelpMenu {
-        MenuItem *guide, *contents;
-    };
-    HelpMenu buildHelpMenu(const char* contentsName, std::function<void()> onContents,
-                           const std::vector<HelpPageItem>& pages, bool ruleAfterFirstPage,
-                           const std::function<void(const QString&)>& openPage);
+    // The menu bar from its table. Each item does what its role in the shared
+    // table does (leaving for the window it names, the option ticks, the
+    // guide, the contents), a help page opens through helpPage; `own` gives
+    // an item by name the window's own action instead (an empty one: none).
+    // "S&fondo" switches the window's background to `background` and back,
+    // where the window names one.
+    using MenuActions = std::map<QString, std::function<void()>>;
+    void buildMenuBar(const MenuTable& table, const MenuActions& own, const QString& background = {});
+    // An item of the window's menu bar by name; a missing one is a fault of the design.
+    MenuItem* menuItem(const QString& name);
+    // The window's members for the items its own code touches: member, item name.
+    void bindMenus(std::initializer_list<std::pair<MenuItem**, const char*>> members);
+    // The help page of the item named (the rows marked as pages).
+    virtual void helpPage(const QString& /*item*/) {}
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
