@@ -95,7 +95,6 @@ void Form3::build()
                   Command15, Command9, Picture1, Command6, Command8,  Label17,   Label2,    Label18,   Command1,
                   Command18, Text1,    Image44,  Picture3, Picture4, Picture5,  Image43};
     okButton = Command7;
-    toolbarStrip = Image23;
     articleRows = intro().articles;
     buildFrame({Frame4, Label15, Label16, Image43, Image13, {Prism.begin(), Prism.end()}, {Label3, Label4, Label21}});
 
@@ -105,21 +104,16 @@ void Form3::build()
 
 void Form3::buildToolbar()
 {
-    Image23 = makePicture(QStringLiteral("Image23"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    auto tool = [&](const char* name, int left, const QString& file, const char* tip) {
-        Image* i = makePicture(QString::fromLatin1(name), left, 90, 390, 390, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        toolbarIcons.push_back(i);
-        return i;
+    // Square icons, all at one height.
+    auto square = [](Image** member, const char* name, int left, const char* tooltip = nullptr, QString picture = {}) {
+        return ToolIcon{member, name, tooltip, std::move(picture), left, 90, 390, 390};
     };
-    Image3 = tool("Image3", 280, Pictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, Pictures + "punto.svg", "Vai al punto fondamentale");
-    Image7 = tool("Image7", 2235, Pictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, StartPictures + "help.svg", "Help");
-    Image11 = tool("Image11", 8080, Pictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, Pictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, Pictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, Pictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image23, "Image23"},
+                    {{square(&Image3, "Image3", 280, nullptr, Pictures + "rinnova.svg"),
+                      square(&Image5, "Image5", 1200, "Vai al punto fondamentale", Pictures + "punto.svg"),
+                      square(&Image7, "Image7", 2235), square(&Image4, "Image4", 3495), square(&Image11, "Image11", 8080),
+                      square(&Image6, "Image6", 9120), square(&Image8, "Image8", 10200),
+                      square(&Image9, "Image9", 11265)}}});
 
     // Wide enough for the signature that takes the caption's place, on the same centre.
     Label14 = make<Label>(QStringLiteral("Label14"), 4400, 100, 3100, 375);
@@ -486,21 +480,8 @@ void Form3::pictureQuestion()
 
 void Form3::replaceOpeningPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString picture;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { picture = loadPicture(file); }))
-        return;
-    Image12->setPicture(picture);
-    StartIntroPage();
+    if (askStartPicture(Image12))
+        StartIntroPage();
 }
 
 // --- the page ---

@@ -5,6 +5,7 @@
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
 #include "maxims_content.h"
+#include "platform/pictures.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 #include <QFontMetricsF>
@@ -360,6 +361,25 @@ void SectionWindow::showReading(Control* button)
     button->move(left, top, button->width(), button->height());
 }
 
+bool SectionWindow::askStartPicture(Image* into)
+{
+    const QString file =
+        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
+                                "visualizzare all'inizio del paragrafo:"),
+                 QStringLiteral("Apri"), QString());
+    if (file.isEmpty())
+        return false;
+    QString loaded;
+    Trap notFound([&] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
+               QStringLiteral("Apri"));
+    });
+    if (!notFound([&] { loaded = loadPicture(file); }))
+        return false;
+    into->setPicture(loaded);
+    return true;
+}
+
 void SectionWindow::NextHelpTopic()
 {
     SharedState& s = state();
@@ -413,6 +433,49 @@ void SectionWindow::ArticleLink()
             if (row.titles.contains(title))
                 s.ArticleNumber = row.article;
     });
+}
+
+// --- tool strip ---
+
+void SectionWindow::buildToolStrip(const ToolStrip& t)
+{
+    const QString intro = QStringLiteral(":/pictures/intro/"), start = QStringLiteral(":/pictures/start/");
+    struct Shared {
+        const char* tooltip;
+        QString picture;
+        int left, top, width, height;
+    };
+    const Shared shared[8] = {
+        {"Rinnova", intro + "rinnova.svg", 280, 90, 315, 315},
+        {"", {}, 1200, 90, 330, 300},
+        {"Agenda", intro + "agenda.svg", 2235, 90, 480, 300},
+        {"Help", start + "help.svg", 3495, 75, 375, 330},
+        {"Testi del disco", intro + "testi.svg", 8080, 80, 330, 330},
+        {"Musica Stop/Play", intro + "musica.svg", 9120, 120, 405, 285},
+        {"Informazioni sul programma", intro + "info.svg", 10200, 120, 405, 300},
+        {"Avanti", intro + "avanti.svg", 11265, 100, 420, 315},
+    };
+    // The strip spans the client area; the lines keep half their pen inside it.
+    const int width = scaleWidth(), pen = 15;
+    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, width, 555, start + "strip.svg");
+    auto line = [this](const Named<Line>& l, int x1, int y1, int x2, int y2, quint32 colour) {
+        if (l.member)
+            *l.member = makeLine(QString::fromLatin1(l.name), x1, y1, x2, y2, colour);
+    };
+    line(t.dark, pen, 480, width - pen, 480, 0x808080);
+    line(t.light, pen, 510, width - pen, 510, 0xC0C0C0);
+    line(t.end, width - pen, pen, width - pen, 480, 0x808080);
+    for (size_t i = 0; i < t.icons.size(); ++i) {
+        const ToolIcon& o = t.icons[i];
+        const Shared& d = shared[i];
+        auto or_ = [](int own, int common) { return own >= 0 ? own : common; };
+        Image* icon = makePicture(QString::fromLatin1(o.name), or_(o.left, d.left), or_(o.top, d.top),
+                                  or_(o.width, d.width), or_(o.height, d.height),
+                                  o.picture.isEmpty() ? d.picture : o.picture);
+        icon->setTooltip(QString::fromUtf8(o.tooltip ? o.tooltip : d.tooltip));
+        toolbarIcons.push_back(icon);
+        *o.member = icon;
+    }
 }
 
 // --- menu actions ---

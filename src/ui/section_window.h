@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "menu_table.h"
 #include "platform/form.h"
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
     // The common part of a choice question: the chosen option 0, 1, 2 (Si, No,
     // Poco), or -1 after the notice when none is chosen.
     int ChoiceQuestion(OptionButton* si, OptionButton* no, OptionButton* poco, const QString& notice);
+    // The "Si" of the picture question: asks for the name of a picture file
+    // and shows it in `into`; true when it did (false on no name or a file
+    // that cannot be read, after saying so).
+    bool askStartPicture(Image* into);
     // Writes one help page into the message frame: reset, text, title, frame
     // shown, its further-reading button, the link tooltip, focus on OK.
     void showHelpPage(const QString& title, const QString& text, Control* furtherReading,
@@ -196,6 +201,30 @@ protected:
     void bindMenus(std::initializer_list<std::pair<MenuItem**, const char*>> members);
     // The help page of the item named (the rows marked as pages).
     virtual void helpPage(const QString& /*item*/) {}
+
+    // The tool strip across the top of the client area, its lines beneath it
+    // and at its right end, and its eight icons left to right: renew, main
+    // point, agenda, help, disc texts, music, information, forward. Each icon
+    // states its name and what differs from the shared one; each line made
+    // where it is named. The icons take the hover border.
+    struct ToolIcon {
+        Image** member;
+        const char* name;
+        const char* tooltip = nullptr; // the shared one where null
+        QString picture = {};
+        int left = -1, top = -1, width = -1, height = -1;
+    };
+    template <class C>
+    struct Named {
+        C** member = nullptr;
+        const char* name = nullptr;
+    };
+    struct ToolStrip {
+        Named<Image> strip;
+        std::array<ToolIcon, 8> icons;
+        Named<Line> dark = {}, light = {}, end = {};
+    };
+    void buildToolStrip(const ToolStrip& strip);
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();

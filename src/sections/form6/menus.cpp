@@ -92,21 +92,8 @@ void Form6::pictureOffer()
 
 void Form6::replaceStartPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image32->setPicture(loaded);
-    ShowFitnessHome();
+    if (askStartPicture(Image32))
+        ShowFitnessHome();
 }
 
 void Form6::maximsToggle()

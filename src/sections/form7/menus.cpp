@@ -76,21 +76,8 @@ void Form7::pictureQuestion()
 
 void Form7::replaceStartPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image11->setPicture(loaded);
-    ResetMindPage();
+    if (askStartPicture(Image11))
+        ResetMindPage();
 }
 
 } // namespace vt::sections

@@ -75,22 +75,8 @@ void Form8::pictureQuestion()
 
 void Form8::replaceStartPicture()
 {
-    // The user's own picture in place of the room, for this visit of the window.
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image11->setPicture(loaded);
-    ShowExerciseStartPage();
+    if (askStartPicture(Image11))
+        ShowExerciseStartPage();
 }
 
 } // namespace vt::sections
