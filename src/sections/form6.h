@@ -135,6 +135,7 @@ private:
     void pictureOffer();
     void replaceStartPicture();
     void maximsToggle();
+    void showExerciseColumns(bool on);
 
     // These outlive the window: the equipment boxes' first-click flags, and
     // whether the birth date's length warning was shown.

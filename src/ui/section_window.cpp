@@ -57,6 +57,8 @@ void SectionWindow::beforeBuild()
     parts_ = {};
     toolbarIcons.clear();
     toolbarStrip = nullptr;
+    stripWidth_ = 0;
+    stripDark_ = stripLight_ = stripEnd_ = nullptr;
     maxims.clear();
     articleRows.clear();
     readingPlaces.clear();
@@ -455,16 +457,16 @@ void SectionWindow::buildToolStrip(const ToolStrip& t)
         {"Informazioni sul programma", intro + "info.svg", 10200, 120, 405, 300},
         {"Avanti", intro + "avanti.svg", 11265, 100, 420, 315},
     };
-    // The strip spans the client area; the lines keep half their pen inside it.
-    const int width = scaleWidth(), pen = 15;
-    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, width, 555, start + "strip.svg");
-    auto line = [this](const Named<Line>& l, int x1, int y1, int x2, int y2, quint32 colour) {
-        if (l.member)
-            *l.member = makeLine(QString::fromLatin1(l.name), x1, y1, x2, y2, colour);
+    // The strip spans the client area.
+    stripWidth_ = scaleWidth();
+    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, stripWidth_, 555, start + "strip.svg");
+    auto line = [this](const Named<Line>& l, quint32 colour) -> Line* {
+        return l.member ? *l.member = makeLine(QString::fromLatin1(l.name), 0, 0, 0, 0, colour) : nullptr;
     };
-    line(t.dark, pen, 480, width - pen, 480, 0x808080);
-    line(t.light, pen, 510, width - pen, 510, 0xC0C0C0);
-    line(t.end, width - pen, pen, width - pen, 480, 0x808080);
+    stripDark_ = line(t.dark, 0x808080);
+    stripLight_ = line(t.light, 0xC0C0C0);
+    stripEnd_ = line(t.end, 0x808080);
+    fitToolStrip();
     for (size_t i = 0; i < t.icons.size(); ++i) {
         const ToolIcon& o = t.icons[i];
         const Shared& d = shared[i];
@@ -476,6 +478,23 @@ void SectionWindow::buildToolStrip(const ToolStrip& t)
         toolbarIcons.push_back(icon);
         *o.member = icon;
     }
+}
+
+void SectionWindow::fitToolStrip()
+{
+    if (!toolbarStrip || stripWidth_ <= 0)
+        return;
+    // Never wider than the design's client area; the lines keep half their pen inside.
+    const int width = std::min(stripWidth_, scaleWidth()), pen = 15;
+    if (width <= 2 * pen)
+        return; // minimised
+    toolbarStrip->setWidth(width);
+    if (stripDark_)
+        stripDark_->setPoints(pen, 480, width - pen, 480);
+    if (stripLight_)
+        stripLight_->setPoints(pen, 510, width - pen, 510);
+    if (stripEnd_)
+        stripEnd_->setPoints(width - pen, pen, width - pen, 480);
 }
 
 // --- menu actions ---

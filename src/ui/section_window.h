@@ -225,12 +225,17 @@ protected:
         Named<Line> dark = {}, light = {}, end = {};
     };
     void buildToolStrip(const ToolStrip& strip);
+    // A maximised window on a narrow screen: the strip and its lines keep inside the client area.
+    void onResize() override { fitToolStrip(); }
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
 
 private:
     void prismTick();
+    void fitToolStrip();
+    int stripWidth_ = 0;
+    Line *stripDark_ = nullptr, *stripLight_ = nullptr, *stripEnd_ = nullptr;
     void fitWatchTick(bool offer, bool fit);
     void sizeGuardTick();
     void lieOnThePanel();

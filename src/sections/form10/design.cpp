@@ -348,15 +348,17 @@ void Form10::buildFinale()
 
 void Form10::buildGrid()
 {
-    BaseGrid = make<data::CardGrid>(QStringLiteral("BaseGrid"), 0, 525, 12000, 7340);
+    // The grids and their backdrop span the client area.
+    const int across = scaleWidth();
+    BaseGrid = make<data::CardGrid>(QStringLiteral("BaseGrid"), 0, 525, across, 7340);
     BaseGrid->setVisible(false);
-    DataGrid = make<data::DataGrid>(QStringLiteral("DataGrid"), 0, 525, 12000, 7340);
+    DataGrid = make<data::DataGrid>(QStringLiteral("DataGrid"), 0, 525, across, 7340);
     DataGrid->setVisible(false);
-    Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, 12000, 7380);
+    Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, across, 7380);
     Picture8->setBorderStyle(0);
-    Image61 = picture(QStringLiteral("Image61"), 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture8);
+    Image61 = picture(QStringLiteral("Image61"), 0, 0, across, 7380, StartPictures + "strip.svg", Picture8);
     Picture8->setVisible(false);
-    Image45 = picture(QStringLiteral("Image45"), 0, 7860, 12000, 180, StartPictures + "strip.svg");
+    Image45 = picture(QStringLiteral("Image45"), 0, 7860, across, 180, StartPictures + "strip.svg");
     Image45->setVisible(false);
     Label50 = make<Label>(QStringLiteral("Label50"), 0, 7930, 11760, 75);
     Label50->setBackColor(0x808080);
@@ -452,6 +454,7 @@ bool Form10::exitDelayEnds()
     // The grid command parks the thin label and starts the timer itself: it slides into place.
     if (Label50->left() == 12000) {
         Label50->setLeft(100);
+        Label50->setVisible(Image45->visible()); // hidden while parked, it shows with its strip
         exitDelayEnd->setEnabled(false);
         return false;
     }
