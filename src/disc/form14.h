@@ -72,15 +72,8 @@ public:
         *Timer37, *Timer38, *Timer39;
     std::array<Timer*, 18> CueTimers{}; // Timer18 to Timer35: track N's is [N - 1]
 
-    MenuItem *mnuNuovo, *mnuStampa, *mnuChiudi, *mnuEsci;
-    MenuItem *mnuInizio, *mnuIntro, *mnuCorpo, *mnuFitness, *mnuMente, *mnuEsercizio, *mnuAnima, *mnuPot;
-    MenuItem* mnuTesti;
     std::array<MenuItem*, 18> SongItems{}; // mnuBenessere to mnuBallo
-    MenuItem *mnuMusica, *mnuRelax, *mnuOrient, *mnuVita2, *mnuCD, *mnuDVD, *mnuMidi, *MnuMp3, *mnuMultimedia,
-        *MnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCoper, *mnuTes;
-    MenuItem *MnuF1, *mnuContenuti, *mnuCanzoni, *mnuFunzmusica, *mnuCelebrita, *mnuCompo, *mnuAutori, *mnuCantare,
-        *mnuInterprete;
+    MenuItem *mnuCD, *mnuDVD, *mnuMidi, *MnuMp3, *MnuSfondo, *mnuLibri, *mnuCoper;
 
     // Form-level variables: they outlive an unload.
     bool HintShown = false;
@@ -151,6 +144,7 @@ private:
     std::optional<content::Lyrics> lyrics_;
     bool lyricsRead_ = false;
     void helpPage(const content::DiscHelpPage& page);
+    void helpPage(const QString& item) override;
     void verseSearch();
     // The lyrics box's font size; at 12 points its lines lie 285 twips apart, one star step each.
     void lyricsSize(double points);

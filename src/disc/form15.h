@@ -13,7 +13,7 @@ public:
     Form15() : SectionWindow(QStringLiteral("Form15")) {}
 
     // Leaves the window: counters and the help cycle back, the on-screen keyboard and this window unloaded.
-    void CloseSection();
+    void CloseSection() override;
     void ResetMessageFrame() override;
 
     // Handlers other windows and the tour run.
@@ -72,12 +72,7 @@ public:
     TextBox* Text1;
     Timer *Timer3, *Timer4, *Timer5, *Timer6, *Timer7, *Timer8, *Timer9, *Timer13, *Timer19;
 
-    MenuItem *mnuNuovo, *mnuStampa, *mnuChiudi, *mnuEsci;
-    MenuItem *mnuIni, *mnuIntro, *mnuCorpo, *mnuFitness, *mnuMente, *mnuEsercizio, *mnuAnima, *mnuPot;
-    MenuItem *mnuMusica, *mnuRelax, *MnuOryent, *mnuVita, *MnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuTabella, *mnuTesti;
-    MenuItem *MnuF1, *mnuContenuti, *mnuCanzoni, *mnuFunzmusica, *mnuMterapia, *mnuStoria, *mnuMusici, *MnuMusfilos,
-        *mnuArte, *mnuPittura, *mnuProverbi, *MnuRitratti;
+    MenuItem *MnuMax, *mnuMusici, *mnuProverbi, *MnuRitratti;
 
 protected:
     void build() override;
@@ -107,7 +102,7 @@ private:
     // it leads from (a text of the work whose lines fall where our fonts put them).
     void standAfter(Control* button, const QString& words);
     // A music information page of the Help menu, by its item.
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void ShowProverbs();
 
     // Pages and questions.

@@ -95,7 +95,6 @@ void Form3::build()
                   Command15, Command9, Picture1, Command6, Command8,  Label17,   Label2,    Label18,   Command1,
                   Command18, Text1,    Image44,  Picture3, Picture4, Picture5,  Image43};
     okButton = Command7;
-    toolbarStrip = Image23;
     articleRows = intro().articles;
     buildFrame({Frame4, Label15, Label16, Image43, Image13, {Prism.begin(), Prism.end()}, {Label3, Label4, Label21}});
 
@@ -105,21 +104,16 @@ void Form3::build()
 
 void Form3::buildToolbar()
 {
-    Image23 = makePicture(QStringLiteral("Image23"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    auto tool = [&](const char* name, int left, const QString& file, const char* tip) {
-        Image* i = makePicture(QString::fromLatin1(name), left, 90, 390, 390, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        toolbarIcons.push_back(i);
-        return i;
+    // Square icons, all at one height.
+    auto square = [](Image** member, const char* name, int left, const char* tooltip = nullptr, QString picture = {}) {
+        return ToolIcon{member, name, tooltip, std::move(picture), left, 90, 390, 390};
     };
-    Image3 = tool("Image3", 280, Pictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, Pictures + "punto.svg", "Vai al punto fondamentale");
-    Image7 = tool("Image7", 2235, Pictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, StartPictures + "help.svg", "Help");
-    Image11 = tool("Image11", 8080, Pictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, Pictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, Pictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, Pictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image23, "Image23"},
+                    {{square(&Image3, "Image3", 280, nullptr, Pictures + "rinnova.svg"),
+                      square(&Image5, "Image5", 1200, "Vai al punto fondamentale", Pictures + "punto.svg"),
+                      square(&Image7, "Image7", 2235), square(&Image4, "Image4", 3495), square(&Image11, "Image11", 8080),
+                      square(&Image6, "Image6", 9120), square(&Image8, "Image8", 10200),
+                      square(&Image9, "Image9", 11265)}}});
 
     // Wide enough for the signature that takes the caption's place, on the same centre.
     Label14 = make<Label>(QStringLiteral("Label14"), 4400, 100, 3100, 375);
@@ -382,91 +376,32 @@ void Form3::buildQuestions()
 
 void Form3::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto go = [this](void (*opener)()) { return [this, opener] { leaveTo(opener); }; };
-
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    item("mnuNew", "&Nuovo", file, "Ctrl+N", [this] { StartIntroPage(); });
-    item("r", "-", file);
-    mnuApri = item("mnuApri", "&Apri", file, "", [this] { pictureQuestion(); });
-    item("mnuSalva", "&Salva", file);
-    item("mnutl", "-", file);
-    item("MnuPrint", "Sta&mpa", file, "Ctrl+P");
-    item("mnutf", "-", file);
-    item("mnuChiudi", "&Chiudi", file, "Shift+Del", go(app::OpenMainWindow));
-    item("mnuTra", "-", file);
-    item("mnuExit", "&Esci", file, "Ctrl+Q", [this] { exitItem(); });
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    item("mnuIni", "&Inizio", vai, "Ctrl+I", go(app::OpenMainWindow));
-    item("mnuTabella", "Al p&unto fondamentale", vai, "Ctrl+B", [this] { GoToMainPoint(); });
-    item("tr", "-", vai);
-    item("mnuCorpo", "&Corpo", vai, "Ctrl+R", go(app::OpenBody));
-    item("mnuFit", "&Fitness", vai, "Ctrl+J", go(app::OpenFitness));
-    item("tra", "-", vai);
-    item("mnuMente", "&Mente", vai, "Ctrl+M", go(app::OpenMind));
-    item("mnuEse", "E&sercizio", vai, "Ctrl+E", go(app::OpenMindExercise));
-    item("trat", "-", vai);
-    item("MnuAnima", "&Anima", vai, "Ctrl+A", go(app::OpenSoul));
-    item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", go(app::OpenSoulEmpowerment));
-
-    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
-    MenuItem* music = item("mnuPlay", "M&usica", options);
-    item("mnuRelax", "Rela&x", music, "Ctrl+H");
-    item("mnuOrient", "Or&ient", music, "Ctrl+K");
-    item("mnuVita", "&Tranquillità", music, "Ctrl+W");
-    mnuStop = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopItem(); });
-    item("trao", "-", options);
-    mnuMassime = item("MnuMax", "Mass&ime", options, "", [this] { maximsItem(); });
-    mnuMassime->setChecked(true);
-    item("mntrn", "-", options);
-    mnuAnimazioni = item("MnuAnimazioni", "&Animazioni", options, "", [this] { animationsItem(); });
-    mnuAnimazioni->setChecked(true);
-    item("mnuTrs", "-", options);
-    mnuSfondo = item("mnuSfondo", "S&fondo", options);
-    mnuSfondo->setChecked(true);
-
-    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    item("mnuAgenda", "&Agenda", archive, "Ctrl+G", go(app::OpenAgenda));
-    item("mnuTaf", "-", archive);
-    item("mnuLibri", "&Libri", archive, "Ctrl+L", go(app::OpenBookArchive));
-    item("mnuTratn", "-", archive);
-    item("mnuDischi", "&Dischi", archive, "Ctrl+D", go(app::OpenDiscArchive));
-    item("tri", "-", archive);
-    item("mnuVideo", "&Video", archive, "Ctrl+Y", go(app::OpenVideoArchive));
-
-    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    item("mnuCopertina", "&Rodado d ezadidada", disc, "Ctrl+F", go(app::OpenDisc));
-    item("mnuTb", "-", disc);
-    item("mnuTesti", "&Testi", disc, "Ctrl+T", go(app::OpenDiscTexts));
-
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnutg", "-", help);
-    item("mnuCont", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuth", "-", help);
-    struct Page {
-        const char* name;
-        const char* caption;
-        const char* key;
-    };
-    const Page pages[] = {{"mnuIntrod", "&Introduzione", "F3"}, {"mnuSignificato", "&Obiettivi", "F4"},
-                          {"mnuMetodo", "&Metodo", "F5"},       {"mnuGiust", "Gi&ustizia", "F6"},
-                          {"mnuIngiust", "&Ingiustizia", "F7"}, {"mnuBisogniv", "&Bisogni veri", "F8"},
-                          {"mnuBisognif", "Bi&sogni falsi", "F9"}};
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (const Page& p : pages) {
-        const QString name = QString::fromLatin1(p.name);
-        helpItems[cycle++] = item(p.name, p.caption, help, p.key, [this, name] { helpPage(name); });
-        if (cycle == 4)
-            item("mnutrb", "-", help);
-    }
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.replace("mnuIntro", {mainPoint("Al p&unto fondamentale")})
+        .caption("mnuChiudi", "&Chiudi")
+        .rename({{"mnuAnima", "MnuAnima"}, {"mnuMax", "MnuMax"}, {"mnuAnimazioni", "MnuAnimazioni"},
+                 {"mnuContenuti", "mnuCont"}})
+        // The separators are named otherwise here.
+        .rename({{"mnuTf1", "r"}, {"mnuTf2", "mnutl"}, {"mnuTf3", "mnutf"}, {"mnuTf4", "mnuTra"},
+                 {"mnuTv1", "tr"}, {"mnuTv2", "tra"}, {"mnuTv3", "trat"}, {"mnuTo1", "trao"},
+                 {"mnuTo2", "mntrn"}, {"mnuTo3", "mnuTrs"}, {"mnuTa1", "mnuTaf"}, {"mnuTa2", "mnuTratn"},
+                 {"mnuTa3", "tri"}, {"mnuTd1", "mnuTb"}, {"mnuTh1", "mnutg"}, {"mnuTh2", "mnuth"}})
+        .pages({
+            {"mnuIntrod", "&Introduzione", "F3"},
+            rule("mnutrb"),
+            {"mnuSignificato", "&Obiettivi", "F4"},
+            {"mnuMetodo", "&Metodo", "F5"},
+            {"mnuGiust", "Gi&ustizia", "F6"},
+            {"mnuIngiust", "&Ingiustizia", "F7"},
+            {"mnuBisogniv", "&Bisogni veri", "F8"},
+            {"mnuBisognif", "Bi&sogni falsi", "F9"},
+        });
+    buildMenuBar(bar, {
+                          {"mnuNew", [this] { StartIntroPage(); }},
+                          {"mnuApri", [this] { pictureQuestion(); }},
+                      });
+    mnuApri = menuItem("mnuApri"), mnuSfondo = menuItem("mnuSfondo");
 }
 
 // --- display options and animations ---
@@ -545,21 +480,8 @@ void Form3::pictureQuestion()
 
 void Form3::replaceOpeningPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString picture;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { picture = loadPicture(file); }))
-        return;
-    Image12->setPicture(picture);
-    StartIntroPage();
+    if (askStartPicture(Image12))
+        StartIntroPage();
 }
 
 // --- the page ---

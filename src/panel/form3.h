@@ -81,7 +81,7 @@ private:
     void numberKey(int& ascii);
     void pictureQuestion();
     void replaceOpeningPicture();
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
 
     void startPictureAnimation();
     void pictureTick();

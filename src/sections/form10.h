@@ -16,7 +16,7 @@ public:
     Form10() : SectionWindow(QStringLiteral("Form10")) {}
 
     // Leaves the window: the card-table mark, the help cycle back to 3, the hourglass, unload.
-    void CloseSection();
+    void CloseSection() override;
     void MarkCardTableLeft();
     void ResetMessageFrame() override;
     void GoToMainPoint() override { ShowSynopticTable(); }
@@ -93,16 +93,12 @@ public:
 
     Timer *Timer5, *Timer4, *Timer6, *Timer8, *Timer2, *Timer21;
 
-    MenuItem *mnuFile, *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuStgri, *mnuChiudi, *mnuExit;
-    MenuItem *mnuVai, *mnuIni, *mnuIntro, *mnuCorpo, *mnuFit, *mnuMente, *mnuEse, *mnuAnima, *mnuTabella;
-    MenuItem *mnuOpz, *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnumax, *mnuSfondo;
-    MenuItem *mnuRinnova, *mnuElimina, *MnuCerca, *mnuCorreggi, *mnuSeleziona, *mnuGriglia, *mnuTipg, *mnuGriglia1,
-        *mnuGriglia2, *mnuCaratp, *mnuCaratm, *mnuCaratg, *mnuLinee, *mnuTipo, *KeepPanelPhoto;
-    MenuItem *mnuArchivio, *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo;
-    MenuItem *mnuDisco, *mnuCopertina, *mnuTesti;
-    MenuItem *mnuHelp, *MnuF1, *mnuContenuti, *mnuAnimapot, *mnuMeditaz, *mnuFelicita, *mnuLiberta, *mnuPace,
-        *mnuFortuna, *mnuDestino, *mnuVirtu, *mnuRiposo, *mnuAnimaesi, *MnuVangelo, *mnuPlatone, *mnuFinale,
-        *mnuAutore;
+    MenuItem *mnuNew, *mnuApri, *MnuPrint, *mnuStgri, *mnumax;
+    MenuItem *mnuRinnova, *mnuElimina, *MnuCerca, *mnuCorreggi, *mnuSeleziona, *mnuGriglia, *mnuGriglia1, *mnuGriglia2,
+        *mnuCaratp, *mnuCaratm, *mnuCaratg, *mnuLinee, *mnuTipo, *KeepPanelPhoto;
+    MenuItem *mnuCopertina, *mnuContenuti;
+    MenuItem *mnuAnimapot, *mnuMeditaz, *mnuFelicita, *mnuLiberta, *mnuPace, *mnuFortuna, *mnuDestino, *mnuVirtu,
+        *mnuRiposo, *mnuAnimaesi, *MnuVangelo, *mnuPlatone, *mnuFinale, *mnuAutore;
 
     // Belong to the window type, kept across loads: the dove's wing step (1 to 4,
     // empty at start) and the card source's position kept before a count.

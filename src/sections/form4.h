@@ -16,7 +16,7 @@ public:
     Form4() : SectionWindow(QStringLiteral("Form4")) {}
 
     // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection();
+    void CloseSection() override;
     void ResetMessageFrame() override;
     // The start view back; the data table shown (refilled from the card, or emptied when already open).
     void ResetDataTable();
@@ -68,11 +68,7 @@ public:
     CommandButton *Command3, *Command12, *Command14, *Command15, *Command16, *Command17, *Command18, *Command19,
         *Command20, *Command21, *Command22;
 
-    MenuItem *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
-    MenuItem *mnuIni, *mnuIntro, *mnuTabella, *mnuFit, *mnuMente, *mnuEse, *mnuAnima, *mnuPot;
-    MenuItem *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCopertina, *mnuTesti;
-    MenuItem *MnuF1, *mnuContenuti, *mnuCorpoc, *mnuAli, *MnuCal, *mnuValo, *mnuVit, *MnuMeta, *mnuCole;
+    MenuItem *mnuNew, *mnuApri, *mnuMax, *mnuContenuti;
 
 protected:
     void build() override;
@@ -113,7 +109,7 @@ private:
     void secondAnswer();
 
     // Help pages and the picture offer.
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void pictureOffer();
     void replaceStartPicture();
     void specialistBox(const QString& paragraph);

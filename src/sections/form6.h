@@ -16,7 +16,7 @@ public:
     Form6() : SectionWindow(QStringLiteral("Form6")) {}
 
     // Leaves the section: the card-table mark, the hourglass, unload; no other shared value changes.
-    void CloseSection();
+    void CloseSection() override;
     // Views of the window.
     void ShowFitnessHome();
     void RestoreTrainingTable();
@@ -74,11 +74,7 @@ public:
     std::array<Image*, 65> Exercise{}; // Exercise[n] is Image<n>, for the exercise pictures
     Timer *Timer1, *Timer2, *Timer3, *Timer18, *Timer19, *Timer20, *Timer23, *Timer24, *Timer25, *Timer26;
 
-    MenuItem *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
-    MenuItem *mnuIni, *mnuIntro, *mnuCorpo, *mnuTabella, *mnuMente, *mnuEse, *mnuAnima, *mnuPot;
-    MenuItem *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCopertina, *mnuTesti;
-    MenuItem *MnuF1, *mnuCont, *mnuFitnessc, *mnuBody, *mnuAlle, *mnuFit, *mnuModi, *mnuDisp, *mnuAtt;
+    MenuItem *mnuNew, *mnuApri, *mnuMax, *mnuCont;
 
 protected:
     void build() override;
@@ -135,10 +131,11 @@ private:
     void setTimers(std::initializer_list<Timer*> timers, bool on);
 
     // Menus and pages.
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void pictureOffer();
     void replaceStartPicture();
     void maximsToggle();
+    void showExerciseColumns(bool on);
 
     // These outlive the window: the equipment boxes' first-click flags, and
     // whether the birth date's length warning was shown.

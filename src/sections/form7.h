@@ -16,7 +16,7 @@ public:
     Form7() : SectionWindow(QStringLiteral("Form7")) {}
 
     // Leaves the section: the advice guard re-armed, the card-table mark, the hourglass, unload.
-    void CloseSection();
+    void CloseSection() override;
     void ResetMessageFrame() override;
     // Back to the opening picture; the stress table shown (refilled from the
     // last evaluation, or emptied when already on screen).
@@ -63,12 +63,7 @@ public:
     PictureBox* Picture1;
     CommandButton *Command2, *Command4, *Command5, *Command6, *Command11, *Command12;
 
-    MenuItem *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
-    MenuItem *mnuIni, *mnuIntro, *mnuCorpo, *mnuFit, *mnuTabella, *mnuMente, *mnuAnima, *mnuPot;
-    MenuItem *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCopertina, *mnuTesti;
-    MenuItem *MnuF1, *mnuContenuti, *mnuMentec, *mnuStress, *mnuCervello, *mnuGenio, *mnuConcentra, *mnuPregiudizi,
-        *mnuCapacita;
+    MenuItem *mnuApri, *mnuMax, *mnuSfondo, *mnuContenuti;
 
 protected:
     void build() override;
@@ -98,7 +93,7 @@ private:
     void relaxationQuestion();
     void tableInformation();
     void positiveCard();
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void pictureQuestion();
     void replaceStartPicture();
 };

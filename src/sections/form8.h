@@ -14,7 +14,7 @@ public:
     Form8() : SectionWindow(QStringLiteral("Form8")) {}
 
     // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection();
+    void CloseSection() override;
     void ResetMessageFrame() override;
     void GoToMainPoint() override { ResetMemoryTable(); }
     // The start picture back, the game and the questionnaires renewed.
@@ -70,11 +70,7 @@ public:
     CommandButton *Command2, *Command3, *Command4, *Command5, *Command6, *Command14, *Command15, *Command16,
         *Command17, *Command18, *Command19, *Command20;
 
-    MenuItem *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
-    MenuItem *mnuIni, *mnuIntro, *mnuCorpo, *mnuFit, *mnuMente, *mnuTabella, *mnuAnima, *mnuPot;
-    MenuItem *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCopertina, *mnuTesti;
-    MenuItem *MnuF1, *mnuCont, *mnuMentes, *mnuMemo, *mnuRicordi, *mnuNumeri, *mnuLingue, *mnuAlimenti, *mnuMalattie;
+    MenuItem *mnuNew, *mnuApri, *mnuMax, *mnuCont;
 
 protected:
     void build() override;
@@ -124,7 +120,7 @@ private:
     void continuation(bool second);
 
     // Help pages and the picture question.
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void pictureQuestion();
     void replaceStartPicture();
 

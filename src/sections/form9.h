@@ -63,13 +63,9 @@ public:
     PictureBox* Picture1;
     CommandButton *Command2, *Command4, *Command5, *Command6, *Command11, *Command12, *Command13, *Command14;
 
-    MenuItem *mnuNew, *mnuApri, *mnuSalva, *MnuPrint, *mnuChiudi, *mnuExit;
-    MenuItem *mnuIni, *mnuIntro, *mnuCorpo, *mnuFit, *mnuMente, *mnuEse, *mnuTabella, *mnuAnima, *mnuRegressione;
-    MenuItem *mnuPlay, *mnuRelax, *mnuOrient, *mnuVita, *mnuMax, *mnuSfondo;
-    MenuItem *mnuAgenda, *mnuLibri, *mnuDischi, *mnuVideo, *mnuCopertina, *mnuTesti;
-    MenuItem *MnuF1, *mnuCont, *mnuAnimac, *mnuSpir, *mnuSilenzio, *mnuSuoni, *mnuImmagini, *mnuGiovin, *mnuMissione;
-
     OptionButton* option(int n) const { return Options[size_t(n - 7)]; }
+
+    MenuItem *mnuApri, *mnuMax;
 
 protected:
     void build() override;
@@ -114,7 +110,7 @@ private:
 
     // Menus and pages.
     void maximsItem();
-    void helpPage(const QString& item);
+    void helpPage(const QString& item) override;
     void tableInformation();
     void pictureOffer();
     void replaceOpeningPicture();

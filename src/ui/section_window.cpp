@@ -5,6 +5,7 @@
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
 #include "maxims_content.h"
+#include "platform/pictures.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 #include <QFontMetricsF>
@@ -56,6 +57,8 @@ void SectionWindow::beforeBuild()
     parts_ = {};
     toolbarIcons.clear();
     toolbarStrip = nullptr;
+    stripWidth_ = 0;
+    stripDark_ = stripLight_ = stripEnd_ = nullptr;
     maxims.clear();
     articleRows.clear();
     readingPlaces.clear();
@@ -360,6 +363,25 @@ void SectionWindow::showReading(Control* button)
     button->move(left, top, button->width(), button->height());
 }
 
+bool SectionWindow::askStartPicture(Image* into)
+{
+    const QString file =
+        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
+                                "visualizzare all'inizio del paragrafo:"),
+                 QStringLiteral("Apri"), QString());
+    if (file.isEmpty())
+        return false;
+    QString loaded;
+    Trap notFound([&] {
+        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
+               QStringLiteral("Apri"));
+    });
+    if (!notFound([&] { loaded = loadPicture(file); }))
+        return false;
+    into->setPicture(loaded);
+    return true;
+}
+
 void SectionWindow::NextHelpTopic()
 {
     SharedState& s = state();
@@ -415,6 +437,66 @@ void SectionWindow::ArticleLink()
     });
 }
 
+// --- tool strip ---
+
+void SectionWindow::buildToolStrip(const ToolStrip& t)
+{
+    const QString intro = QStringLiteral(":/pictures/intro/"), start = QStringLiteral(":/pictures/start/");
+    struct Shared {
+        const char* tooltip;
+        QString picture;
+        int left, top, width, height;
+    };
+    const Shared shared[8] = {
+        {"Rinnova", intro + "rinnova.svg", 280, 90, 315, 315},
+        {"", {}, 1200, 90, 330, 300},
+        {"Agenda", intro + "agenda.svg", 2235, 90, 480, 300},
+        {"Help", start + "help.svg", 3495, 75, 375, 330},
+        {"Testi del disco", intro + "testi.svg", 8080, 80, 330, 330},
+        {"Musica Stop/Play", intro + "musica.svg", 9120, 120, 405, 285},
+        {"Informazioni sul programma", intro + "info.svg", 10200, 120, 405, 300},
+        {"Avanti", intro + "avanti.svg", 11265, 100, 420, 315},
+    };
+    // The strip spans the client area.
+    stripWidth_ = scaleWidth();
+    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, stripWidth_, 555, start + "strip.svg");
+    auto line = [this](const Named<Line>& l, quint32 colour) -> Line* {
+        return l.member ? *l.member = makeLine(QString::fromLatin1(l.name), 0, 0, 0, 0, colour) : nullptr;
+    };
+    stripDark_ = line(t.dark, 0x808080);
+    stripLight_ = line(t.light, 0xC0C0C0);
+    stripEnd_ = line(t.end, 0x808080);
+    fitToolStrip();
+    for (size_t i = 0; i < t.icons.size(); ++i) {
+        const ToolIcon& o = t.icons[i];
+        const Shared& d = shared[i];
+        auto or_ = [](int own, int common) { return own >= 0 ? own : common; };
+        Image* icon = makePicture(QString::fromLatin1(o.name), or_(o.left, d.left), or_(o.top, d.top),
+                                  or_(o.width, d.width), or_(o.height, d.height),
+                                  o.picture.isEmpty() ? d.picture : o.picture);
+        icon->setTooltip(QString::fromUtf8(o.tooltip ? o.tooltip : d.tooltip));
+        toolbarIcons.push_back(icon);
+        *o.member = icon;
+    }
+}
+
+void SectionWindow::fitToolStrip()
+{
+    if (!toolbarStrip || stripWidth_ <= 0)
+        return;
+    // Never wider than the design's client area; the lines keep half their pen inside.
+    const int width = std::min(stripWidth_, scaleWidth()), pen = 15;
+    if (width <= 2 * pen)
+        return; // minimised
+    toolbarStrip->setWidth(width);
+    if (stripDark_)
+        stripDark_->setPoints(pen, 480, width - pen, 480);
+    if (stripLight_)
+        stripLight_->setPoints(pen, 510, width - pen, 510);
+    if (stripEnd_)
+        stripEnd_->setPoints(width - pen, pen, width - pen, 480);
+}
+
 // --- menu actions ---
 
 void SectionWindow::contentsItem()
@@ -460,121 +542,79 @@ void SectionWindow::animationsItem()
     animationsSwitched(on);
 }
 
-SectionWindow::ArchiveDiscMenus SectionWindow::buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
-                                                                    const QString& videoKey)
+MenuItem* SectionWindow::menuItem(const QString& name)
 {
-    auto item = [this, &leave](const char* name, const char* caption, MenuItem* parent, const QString& key = {},
-                               void (*opener)() = nullptr) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
-        if (opener)
-            m->onClick = [leave, opener] { leave(opener); };
-        return m;
-    };
-    ArchiveDiscMenus m{};
-    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    m.agenda = item("mnuAgenda", "&Agenda", archive, QStringLiteral("Ctrl+G"), app::OpenAgenda);
-    item("mnuTa1", "-", archive);
-    m.books = item("mnuLibri", "&Libri", archive, QStringLiteral("Ctrl+L"), app::OpenBookArchive);
-    item("mnuTa2", "-", archive);
-    m.discs = item("mnuDischi", "&Dischi", archive, QStringLiteral("Ctrl+D"), app::OpenDiscArchive);
-    item("mnuTa3", "-", archive);
-    m.video = item("mnuVideo", "&Video", archive, videoKey, app::OpenVideoArchive);
-
-    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    m.cover = item("mnuCopertina", "&Rodado d ezadidada", disc, QStringLiteral("Ctrl+F"), app::OpenDisc);
-    item("mnuTd1", "-", disc);
-    m.texts = item("mnuTesti", "&Testi", disc, QStringLiteral("Ctrl+T"), app::OpenDiscTexts);
+    auto* m = dynamic_cast<MenuItem*>(findControl(name));
+    if (!m)
+        throw Failure(("the menu bar of " + this->name() + " has no item " + name).toStdString());
     return m;
 }
 
-namespace {
-MenuItem* withAction(MenuItem* m, std::function<void()> action)
+void SectionWindow::bindMenus(std::initializer_list<std::pair<MenuItem**, const char*>> members)
 {
-    if (action)
-        m->onClick = std::move(action);
-    return m;
-}
-} // namespace
-
-SectionWindow::FileMenu SectionWindow::buildFileMenu(const FileActions& a, const std::function<void(void (*)())>& leave)
-{
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
-        return makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
-    };
-    FileMenu m{};
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    m.newItem = withAction(item("mnuNew", "&Nuovo", file, QStringLiteral("Ctrl+N")), a.onNew);
-    item("mnuTf1", "-", file);
-    m.open = withAction(item("mnuApri", "&Apri", file), a.onOpen);
-    m.save = item("mnuSalva", "&Salva", file);
-    item("mnuTf2", "-", file);
-    m.print = withAction(item("MnuPrint", "Sta&mpa", file, QStringLiteral("Ctrl+P")), a.onPrint);
-    item("mnuTf3", "-", file);
-    m.close = withAction(item("mnuChiudi", "C&hiudi", file, QStringLiteral("Shift+Del")),
-                         [leave] { leave(app::OpenMainWindow); });
-    item("mnuTf4", "-", file);
-    m.exit = withAction(item("mnuExit", "&Esci", file, QStringLiteral("Ctrl+Q")), a.onExit);
-    return m;
+    for (const auto& [member, name] : members)
+        *member = menuItem(QString::fromUtf8(name));
 }
 
-SectionWindow::OptionsMenu SectionWindow::buildOptionsMenu(const OptionActions& a)
+void SectionWindow::buildMenuBar(const MenuTable& table, const MenuActions& own, const QString& background)
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
-        return makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, key);
+    using namespace app;
+    // Items that leave the section for another window.
+    static const std::map<QString, void (*)()> leaving = {
+        {QStringLiteral("mnuChiudi"), OpenMainWindow},      {QStringLiteral("mnuIni"), OpenMainWindow},
+        {QStringLiteral("mnuIntro"), OpenIntroduction},     {QStringLiteral("mnuCorpo"), OpenBody},
+        {QStringLiteral("mnuFit"), OpenFitness},            {QStringLiteral("mnuMente"), OpenMind},
+        {QStringLiteral("mnuEse"), OpenMindExercise},       {QStringLiteral("mnuAnima"), OpenSoul},
+        {QStringLiteral("mnuPot"), OpenSoulEmpowerment},    {QStringLiteral("mnuAgenda"), OpenAgenda},
+        {QStringLiteral("mnuLibri"), OpenBookArchive},      {QStringLiteral("mnuDischi"), OpenDiscArchive},
+        {QStringLiteral("mnuVideo"), OpenVideoArchive},     {QStringLiteral("mnuCopertina"), OpenDisc},
+        {QStringLiteral("mnuTesti"), OpenDiscTexts},
     };
-    OptionsMenu m{};
-    MenuItem* options = item("mnuOpz", "&Opzioni", nullptr);
-    m.play = item("mnuPlay", "M&usica", options);
-    m.relax = item("mnuRelax", "Rela&x", m.play, QStringLiteral("Ctrl+H"));
-    m.orient = item("mnuOrient", "Or&ient", m.play, QStringLiteral("Ctrl+K"));
-    m.vita = item("mnuVita", "&Tranquillità", m.play, QStringLiteral("Ctrl+W"));
-    m.stop = withAction(item("mnuStop", "Sto&p", options, QStringLiteral("Ctrl+S")), a.onStop);
-    item("mnuTo1", "-", options);
-    m.maxims = withAction(item("mnuMax", "Mass&ime", options), a.onMaxims);
-    m.maxims->setChecked(true);
-    item("mnuTo2", "-", options);
-    m.animations = withAction(item("mnuAnimazioni", "&Animazioni", options), a.onAnimations);
-    m.animations->setChecked(true);
-    if (a.speedUp) {
-        MenuItem* speed = m.speedUp = item("mnuVelo", "&Velocizza", options);
-        speed->onClick = [speed] {
-            speed->setChecked(!speed->checked());
-            app::state().SpeedUp = speed->checked() ? Variant("Vz") : Variant("");
-        };
+    const std::map<QString, std::function<void()>> shared = {
+        {QStringLiteral("mnuExit"), [this] { exitItem(); }},
+        {QStringLiteral("mnuTabella"), [this] { GoToMainPoint(); }},
+        {QStringLiteral("mnuStop"), [this] { stopItem(); }},
+        {QStringLiteral("mnuMax"), [this] { maximsItem(); }},
+        {QStringLiteral("mnuAnimazioni"), [this] { animationsItem(); }},
+        {QStringLiteral("mnuVelo"),
+         [this] {
+             mnuVelo->setChecked(!mnuVelo->checked());
+             state().SpeedUp = mnuVelo->checked() ? Variant("Vz") : Variant("");
+         }},
+        {QStringLiteral("MnuF1"), [] { ShowWebSite(); }},
+        {QStringLiteral("mnuContenuti"), [this] { contentsItem(); }},
+    };
+    std::vector<MenuItem*> parents; // by depth, the menu each row goes into
+    int cycle = 3;                  // the browse icon's step of each help page
+    for (const MenuRow& r : table.rows()) {
+        parents.resize(size_t(r.depth));
+        MenuItem* m = makeMenu(r.name, r.caption, parents.empty() ? nullptr : parents.back(), r.key);
+        parents.push_back(m);
+        m->setChecked(r.checked);
+        if (auto it = own.find(r.name); it != own.end())
+            m->onClick = it->second;
+        else if (r.page)
+            m->onClick = [this, name = r.name] { helpPage(name); };
+        else if (auto l = leaving.find(r.role); l != leaving.end())
+            m->onClick = [this, opener = l->second] { leaveTo(opener); };
+        else if (auto s = shared.find(r.role); s != shared.end())
+            m->onClick = s->second;
+        else if (r.role == QLatin1String("mnuSfondo") && !background.isEmpty())
+            m->onClick = [this, m, background] {
+                m->setChecked(!m->checked());
+                setPicture(m->checked() ? background : QString());
+            };
+        if (r.page)
+            helpItems[cycle++] = m;
+        if (r.role == QLatin1String("mnuStop"))
+            mnuStop = m;
+        else if (r.role == QLatin1String("mnuMax"))
+            mnuMassime = m;
+        else if (r.role == QLatin1String("mnuAnimazioni"))
+            mnuAnimazioni = m;
+        else if (r.role == QLatin1String("mnuVelo"))
+            mnuVelo = m;
     }
-    item("mnuTo3", "-", options);
-    MenuItem* background = m.background = item("mnuSfondo", "S&fondo", options);
-    background->setChecked(true);
-    if (!a.background.isEmpty())
-        background->onClick = [this, background, picture = a.background] {
-            background->setChecked(!background->checked());
-            setPicture(background->checked() ? picture : QString());
-        };
-    return m;
-}
-
-SectionWindow::HelpMenu SectionWindow::buildHelpMenu(const char* contentsName, std::function<void()> onContents,
-                                                      const std::vector<HelpPageItem>& pages, bool ruleAfterFirstPage,
-                                                      const std::function<void(const QString&)>& openPage)
-{
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const QString& key = {}) {
-        return makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, key);
-    };
-    HelpMenu m{};
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    m.guide = withAction(item("MnuF1", "? - &Guida      F1", help), [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    m.contents = withAction(item(contentsName, "C&ontenuti", help, QStringLiteral("F2")), std::move(onContents));
-    item("mnuTh2", "-", help);
-    int cycle = 3;
-    for (const HelpPageItem& p : pages) {
-        const QString name = QString::fromUtf8(p.name);
-        *p.item = withAction(item(p.name, p.caption, help, QString::fromLatin1(p.key)), [openPage, name] { openPage(name); });
-        helpItems[cycle++] = *p.item;
-        if (cycle == 4 && ruleAfterFirstPage)
-            item("mnuTh3", "-", help);
-    }
-    return m;
 }
 
 } // namespace vt::ui

@@ -5,7 +5,9 @@
 // article link and the menu actions. A window states its own controls and
 // hands its differences to the design as a SectionTraits.
 #include "app/shared_state.h"
+#include "menu_table.h"
 #include "platform/form.h"
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -64,7 +66,7 @@ public:
     const SectionTraits& traits() const { return traits_; }
 
     // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
-    void CloseSection();
+    virtual void CloseSection();
     // The window's main page (Ctrl+B).
     virtual void GoToMainPoint() {}
     // Brings the message frame back to its plain state.
@@ -76,13 +78,17 @@ public:
     // The common part of a choice question: the chosen option 0, 1, 2 (Si, No,
     // Poco), or -1 after the notice when none is chosen.
     int ChoiceQuestion(OptionButton* si, OptionButton* no, OptionButton* poco, const QString& notice);
+    // The "Si" of the picture question: asks for the name of a picture file
+    // and shows it in `into`; true when it did (false on no name or a file
+    // that cannot be read, after saying so).
+    bool askStartPicture(Image* into);
     // Writes one help page into the message frame: reset, text, title, frame
     // shown, its further-reading button, the link tooltip, focus on OK.
     void showHelpPage(const QString& title, const QString& text, Control* furtherReading,
                       const QString& linkTooltip);
 
     // Menu actions the windows share.
-    void leaveTo(void (*opener)());     // CloseSection, then the opener
+    void leaveTo(void (*opener)());     // the window's CloseSection, then the opener
     void contentsItem();                // unloads the tour, then OpenContents
     void exitItem();                    // ends the program at once
     void stopItem();                    // the music flag by the item's new tick
@@ -181,52 +187,55 @@ public:
     void hoverReset();
 
 protected:
-    // The Archive and Disc menus the section windows share: each item leaves
-    // the section through `leave` for its window.
-    struct ArchiveDiscMenus {
-        MenuItem *agenda, *books, *discs, *video, *cover, *texts;
-    };
-    ArchiveDiscMenus buildArchiveDiscMenus(const std::function<void(void (*)())>& leave,
-                                           const QString& videoKey = QStringLiteral("Ctrl+Y"));
+    // The menu bar from its table. Each item does what its role in the shared
+    // table does (leaving for the window it names, the option ticks, the
+    // guide, the contents), a help page opens through helpPage; `own` gives
+    // an item by name the window's own action instead (an empty one: none).
+    // "S&fondo" switches the window's background to `background` and back,
+    // where the window names one.
+    using MenuActions = std::map<QString, std::function<void()>>;
+    void buildMenuBar(const MenuTable& table, const MenuActions& own, const QString& background = {});
+    // An item of the window's menu bar by name; a missing one is a fault of the design.
+    MenuItem* menuItem(const QString& name);
+    // The window's members for the items its own code touches: member, item name.
+    void bindMenus(std::initializer_list<std::pair<MenuItem**, const char*>> members);
+    // The help page of the item named (the rows marked as pages).
+    virtual void helpPage(const QString& /*item*/) {}
 
-    // The File menu the section windows share; "C&hiudi" leaves for the main window through `leave`.
-    struct FileMenu {
-        MenuItem *newItem, *open, *save, *print, *close, *exit;
+    // The tool strip across the top of the client area, its lines beneath it
+    // and at its right end, and its eight icons left to right: renew, main
+    // point, agenda, help, disc texts, music, information, forward. Each icon
+    // states its name and what differs from the shared one; each line made
+    // where it is named. The icons take the hover border.
+    struct ToolIcon {
+        Image** member;
+        const char* name;
+        const char* tooltip = nullptr; // the shared one where null
+        QString picture = {};
+        int left = -1, top = -1, width = -1, height = -1;
     };
-    struct FileActions {
-        std::function<void()> onNew, onOpen, onPrint, onExit;
+    template <class C>
+    struct Named {
+        C** member = nullptr;
+        const char* name = nullptr;
     };
-    FileMenu buildFileMenu(const FileActions& actions, const std::function<void(void (*)())>& leave);
-    // The Options menu they share: music, stop, maxims, animations, the
-    // speed-up item where a window has it, and the background (a window
-    // whose background names no picture leaves the item without action).
-    struct OptionsMenu {
-        MenuItem *play, *relax, *orient, *vita, *stop, *maxims, *animations, *speedUp, *background;
+    struct ToolStrip {
+        Named<Image> strip;
+        std::array<ToolIcon, 8> icons;
+        Named<Line> dark = {}, light = {}, end = {};
     };
-    struct OptionActions {
-        std::function<void()> onStop, onMaxims, onAnimations;
-        bool speedUp = false;
-        QString background;
-    };
-    OptionsMenu buildOptionsMenu(const OptionActions& actions);
-    // The Help menu they share: the guide, the contents and the help pages F3
-    // to F9, each page also the browse icon's step from 3 on (`helpItems`).
-    struct HelpPageItem {
-        MenuItem** item;
-        const char *name, *caption, *key;
-    };
-    struct HelpMenu {
-        MenuItem *guide, *contents;
-    };
-    HelpMenu buildHelpMenu(const char* contentsName, std::function<void()> onContents,
-                           const std::vector<HelpPageItem>& pages, bool ruleAfterFirstPage,
-                           const std::function<void(const QString&)>& openPage);
+    void buildToolStrip(const ToolStrip& strip);
+    // A maximised window on a narrow screen: the strip and its lines keep inside the client area.
+    void onResize() override { fitToolStrip(); }
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
 
 private:
     void prismTick();
+    void fitToolStrip();
+    int stripWidth_ = 0;
+    Line *stripDark_ = nullptr, *stripLight_ = nullptr, *stripEnd_ = nullptr;
     void fitWatchTick(bool offer, bool fit);
     void sizeGuardTick();
     void lieOnThePanel();

@@ -9,42 +9,8 @@ using app::state;
 
 void Form14::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-
-    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
-
-    MenuItem* file = item("mnuFile", "&File", nullptr);
-    mnuNuovo = item("mnuNuovo", "&Nuovo", file, "Ctrl+N", [this] { nuovo(); });
-    item("mnuTf1", "-", file);
-    mnuStampa = item("mnuStampa", "Sta&mpa", file, "Ctrl+P");
-    item("mnuTf2", "-", file);
-    mnuChiudi = item("mnuChiudi", "&Chiudi", file, "Shift+Del", [this] { mnuCoper->click(); });
-    item("mnuTf3", "-", file);
-    mnuEsci = item("mnuEsci", "&Esci", file, "Ctrl+Q", [this] {
-        stop();
-        endProgram();
-    });
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    mnuInizio = item("mnuInizio", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
-    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
-    item("mnuTv1", "-", vai);
-    mnuCorpo = item("mnuCorpo", "Co&rpo", vai, "Ctrl+R", nav(app::OpenBody));
-    mnuFitness = item("mnuFitness", "&Fitness", vai, "Ctrl+J", nav(app::OpenFitness));
-    item("mnuTv2", "-", vai);
-    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", nav(app::OpenMind));
-    mnuEsercizio = item("mnuEsercizio", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
-    item("mnuTv3", "-", vai);
-    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
-    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
-
-    mnuTesti = item("mnuTesti", "&Testi", nullptr);
+    using namespace ui;
+    // The songs' own menu, its pages by track.
     struct Song {
         const char *name, *caption;
     };
@@ -59,84 +25,86 @@ void Form14::buildMenus()
         {"mnuStella", "&Tu sei la mia stella"},     {"mnuCanto", "&Canto di Natale"},
         {"mnuBotte", "Semp&re botte"},              {"mnuBallo", "S&olo ballare"},
     };
+    std::vector<MenuRow> texts = {{"mnuTesti", "&Testi"}};
+    MenuActions own = {
+        {"mnuNuovo", [this] { nuovo(); }},
+        {"mnuChiudi", [this] { mnuCoper->click(); }},
+        {"mnuEsci",
+         [this] {
+             stop();
+             endProgram();
+         }},
+        {"mnuStop", [this] { stopMusicItem(); }},
+        {"mnuCD", [this] { cdItem(); }},
+        {"mnuDVD", [this] { dvdItem(); }},
+        {"mnuMidi", [this] { midiItem(); }},
+        {"MnuMp3", [this] { mp3Item(); }},
+        {"mnuMultimedia", [this] { multimediaItem(); }},
+        {"mnuAnimazioni", [this] { animazioniItem(); }},
+        {"mnuVideo",
+         [] {
+             app::CloseSongTexts();
+             app::OpenVideoArchive();
+         }},
+        {"mnuTes", [this] { SongPage(1); }},
+    };
     for (int t = 1; t <= 18; ++t) {
         if (t == 15)
-            item("mnuTt1", "-", mnuTesti);
+            texts.push_back({"mnuTt1", "-", "", 1});
         if (t == 18) {
-            item("mnuTt2", "-", mnuTesti);
-            item("mnuTt3", "-", mnuTesti);
+            texts.push_back({"mnuTt2", "-", "", 1});
+            texts.push_back({"mnuTt3", "-", "", 1});
         }
-        SongItems[size_t(t - 1)] = item(songs[t - 1].name, songs[t - 1].caption, mnuTesti, "", [this, t] { SongPage(t); });
+        texts.push_back({songs[t - 1].name, songs[t - 1].caption, "", 1});
+        own[QString::fromUtf8(songs[t - 1].name)] = [this, t] { SongPage(t); };
     }
 
-    MenuItem* options = item("mnuOpzioni", "&Opzioni", nullptr);
-    mnuMusica = item("mnuMusica", "&Musica", options);
-    mnuRelax = item("mnuRelax", "Rela&x", mnuMusica, "Ctrl+H");
-    mnuOrient = item("mnuOrient", "Or&ient", mnuMusica, "Ctrl+K");
-    mnuVita2 = item("mnuVita2", "&Tranquillità", mnuMusica, "Ctrl+W");
-    MenuItem* music = item("mnuStop", "Sto&p", options, "Ctrl+S", [this] { stopMusicItem(); });
-    item("mnuTo1", "-", options);
-    mnuCD = item("mnuCD", "Riproduzione &CD audio", options, "", [this] { cdItem(); });
-    mnuCD->setChecked(true);
-    mnuDVD = item("mnuDVD", "Riproduzione &DVD wave", options, "", [this] { dvdItem(); });
-    mnuMidi = item("mnuMidi", "Riproduzione Mi&di", options, "F11", [this] { midiItem(); });
-    MnuMp3 = item("MnuMp3", "Riproduzione MP&3", options, "", [this] { mp3Item(); });
-    item("mnuTo2", "-", options);
-    mnuMultimedia = item("mnuMultimedia", "Letto&re Multimediale", options, "F12", [this] { multimediaItem(); });
-    item("mnuTo3", "-", options);
-    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", options, "", [this] { animazioniItem(); });
-    mnuAnimazioni->setChecked(true);
-    item("mnuTo4", "-", options);
-    MnuSfondo = item("MnuSfondo", "&Sfondo", options);
-    MnuSfondo->setChecked(true);
-    mnuStop = music;
+    MenuTable bar = MenuTable::sections();
+    bar.drop({"mnuApri", "mnuSalva", "mnuTf2"})
+        .rename({{"mnuNew", "mnuNuovo"}, {"MnuPrint", "mnuStampa"}, {"mnuExit", "mnuEsci"}, {"mnuTf3", "mnuTf2"},
+                 {"mnuTf4", "mnuTf3"}, {"mnuIni", "mnuInizio"}, {"mnuFit", "mnuFitness"}, {"mnuEse", "mnuEsercizio"},
+                 {"mnuOpz", "mnuOpzioni"}, {"mnuPlay", "mnuMusica"}, {"mnuVita", "mnuVita2"}, {"mnuTo3", "mnuTo4"},
+                 {"mnuSfondo", "MnuSfondo"}, {"mnuCopertina", "mnuCoper"}, {"mnuTesti", "mnuTes"}})
+        .caption("mnuChiudi", "&Chiudi")
+        .caption("mnuCorpo", "Co&rpo")
+        .before("mnuOpz", texts)
+        .caption("mnuPlay", "&Musica")
+        // The players in place of the maxims.
+        .replace("mnuMax", {ticked({"mnuCD", "Riproduzione &CD audio"}),
+                            {"mnuDVD", "Riproduzione &DVD wave"},
+                            {"mnuMidi", "Riproduzione Mi&di", "F11"},
+                            {"MnuMp3", "Riproduzione MP&3"}})
+        .after("mnuTo2", {{"mnuMultimedia", "Letto&re Multimediale", "F12"}, rule("mnuTo3")})
+        .caption("mnuSfondo", "&Sfondo")
+        .pages({
+            {"mnuCanzoni", "&Canzoni", "F3"},
+            rule("mnuTh3"),
+            {"mnuFunzmusica", "&Virtù delle canzoni", "F4"},
+            {"mnuCelebrità", "&Musicisti celebri", "F5"},
+            {"mnuCompo", "Com&posizione", "F6"},
+            {"mnuAutori", "Parte &letteraria", "F7"},
+            {"mnuCantare", "Can&to", "F8"},
+            {"mnuInterprete", "&Interpretazione", "F9"},
+        });
+    buildMenuBar(bar, own);
+    bindMenus({{&mnuCD, "mnuCD"}, {&mnuDVD, "mnuDVD"}, {&mnuMidi, "mnuMidi"}, {&MnuMp3, "MnuMp3"},
+               {&MnuSfondo, "MnuSfondo"}, {&mnuLibri, "mnuLibri"}, {&mnuCoper, "mnuCoper"}});
+    for (int t = 1; t <= 18; ++t)
+        SongItems[size_t(t - 1)] = menuItem(QString::fromUtf8(songs[t - 1].name));
 
-    MenuItem* archive = item("mnuArchivio", "&Archivio", nullptr);
-    mnuAgenda = item("mnuAgenda", "&Agenda", archive, "Ctrl+G", nav(app::OpenAgenda));
-    item("mnuTa1", "-", archive);
-    mnuLibri = item("mnuLibri", "&Libri", archive, "Ctrl+L", nav(app::OpenBookArchive));
-    item("mnuTa2", "-", archive);
-    mnuDischi = item("mnuDischi", "&Dischi", archive, "Ctrl+D", nav(app::OpenDiscArchive));
-    item("mnuTa3", "-", archive);
-    mnuVideo = item("mnuVideo", "&Video", archive, "Ctrl+Y", [] {
-        app::CloseSongTexts();
-        app::OpenVideoArchive();
-    });
     // The article link's table: the help pages' titles.
     articleRows.clear();
     for (const auto& [title, article] : std::initializer_list<std::pair<const char*, int>>{
              {"Virtù delle canzoni", 1444}, {"Canto", 1590}, {"Composizione", 1006}, {"Parte letteraria", 858},
              {"Canzoni", 3343}, {"Musicisti celebri", 1513}, {"Interpretazione", 1212}})
         articleRows.push_back({{QString::fromUtf8(title)}, article});
+}
 
-    MenuItem* disc = item("mnuDisco", "&Disco", nullptr);
-    mnuCoper = item("mnuCoper", "&Rodado d ezadidada", disc, "Ctrl+F", nav(app::OpenDisc));
-    item("mnuTd1", "-", disc);
-    mnuTes = item("mnuTes", "&Testi", disc, "Ctrl+T", [this] { SongPage(1); });
-
-    MenuItem* help = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", help, "", [] { app::ShowWebSite(); });
-    item("mnuTh1", "-", help);
-    mnuContenuti = item("mnuContenuti", "C&ontenuti", help, "F2", [this] { contentsItem(); });
-    item("mnuTh2", "-", help);
-    mnuCanzoni = item("mnuCanzoni", "&Canzoni", help, "F3");
-    item("mnuTh3", "-", help);
-    mnuFunzmusica = item("mnuFunzmusica", "&Virtù delle canzoni", help, "F4");
-    mnuCelebrita = item("mnuCelebrità", "&Musicisti celebri", help, "F5");
-    mnuCompo = item("mnuCompo", "Com&posizione", help, "F6");
-    mnuAutori = item("mnuAutori", "Parte &letteraria", help, "F7");
-    mnuCantare = item("mnuCantare", "Can&to", help, "F8");
-    mnuInterprete = item("mnuInterprete", "&Interpretazione", help, "F9");
-    int cycle = 3; // the browse icon's counter value that opens each page
-    for (MenuItem* m : {mnuCanzoni, mnuFunzmusica, mnuCelebrita, mnuCompo, mnuAutori, mnuCantare, mnuInterprete}) {
-        const QString name = m->name();
-        m->onClick = [this, name] {
-            for (const content::DiscHelpPage& p : content::discTexts().help)
-                if (p.item == name)
-                    helpPage(p);
-        };
-        helpItems[cycle++] = m;
-    }
+void Form14::helpPage(const QString& item)
+{
+    for (const content::DiscHelpPage& p : content::discTexts().help)
+        if (p.item == item)
+            helpPage(p);
 }
 
 void Form14::go(void (*opener)())

@@ -60,8 +60,6 @@ void Form15::build()
     wireKeyboard();
     wireExercise();
 
-    toolbarStrip = Image37;
-    toolbarIcons = {Image7, Image8, Image10, Image11, Image12, Image13, Image14, Image15};
     helpWrapAt = 12;
     for (const content::Disc::Link& l : content::disc().links)
         articleRows.push_back({{l.title}, l.article});
@@ -78,24 +76,18 @@ void Form15::loadContent()
 
 void Form15::buildToolbar()
 {
-    Image37 = picture(QStringLiteral("Image37"), 0, 0, 11880, 555, StartPictures + "strip.svg");
-    Line1 = makeLine(QStringLiteral("Line1"), 15, 480, 11850, 480, 0x808080);
-    Line16 = makeLine(QStringLiteral("Line16"), 11850, 15, 11850, 480, 0x808080);
-    Line13 = makeLine(QStringLiteral("Line13"), 15, 510, 11850, 510, 0xC0C0C0);
-
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image15 = tool("Image15", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image13 = tool("Image13", 1200, 90, 330, 300, Pictures + "tabella.svg", "Vai alla tabella musicale");
-    Image10 = tool("Image10", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image14 = tool("Image14", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image11 = tool("Image11", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image7 = tool("Image7", 11260, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image37, "Image37"},
+                    {{{&Image15, "Image15"},
+                      {&Image13, "Image13", "Vai alla tabella musicale", Pictures + "tabella.svg"},
+                      {&Image10, "Image10"},
+                      {&Image14, "Image14"},
+                      {&Image12, "Image12"},
+                      {&Image11, "Image11"},
+                      {&Image8, "Image8"},
+                      {.member = &Image7, .name = "Image7", .left = 11260}}},
+                    {&Line1, "Line1"},
+                    {&Line13, "Line13"},
+                    {&Line16, "Line16"}});
 
     Label25 = make<Label>(QStringLiteral("Label25"), 4920, 100, 2055, 255);
     Label25->setCaption(QStringLiteral("Disco"));

@@ -192,6 +192,7 @@ void Form10::gridCommand()
     Image35->setVisible(true);
     skip([this] { fillBaseGrid(); });
     Label50->setLeft(12000);
+    Label50->setVisible(false); // parked until the exit delay slides it in
     exitDelayEnd->setEnabled(true);
     screen().setMousePointer(0);
 }
@@ -231,6 +232,7 @@ void Form10::correctionCommand()
         DataGrid->move(0, 525, DataGrid->width(), 7340);
     }
     Label50->setLeft(12000);
+    Label50->setVisible(false); // parked until the exit delay slides it in
     exitDelayEnd->setEnabled(true);
     screen().setMousePointer(0);
 }
@@ -327,6 +329,8 @@ void Form10::printPage()
     Label40->setCaption(joined(content::soulEmpowerment().printPage));
     for (Control* c : std::initializer_list<Control*>{Frame5, Command1, Command2, Command11})
         c->setVisible(true);
+    // "&No" closes the page: the OK would stand over "&Stampa2".
+    Command9->setVisible(false);
     focusOn(Command1);
     screen().setMousePointer(0);
 }

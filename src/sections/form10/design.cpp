@@ -72,8 +72,7 @@ void Form10::build()
     buildLinks();
 
     okButton = Command9;
-    toolbarStrip = Image21;
-    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image35};
+    toolbarIcons.push_back(Image35);
     helpItems = {{3, mnuAnimapot}, {4, mnuMeditaz},  {5, mnuFelicita}, {6, mnuLiberta},  {7, mnuPace},
                  {8, mnuFortuna},  {9, mnuDestino},  {10, mnuVirtu},   {11, mnuRiposo}, {12, mnuAnimaesi}};
     helpWrapAt = 13;
@@ -96,24 +95,23 @@ void Form10::loadContent()
 
 void Form10::buildToolbar()
 {
-    Image21 = picture(QStringLiteral("Image21"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
-    Line12 = makeLine(QStringLiteral("Line12"), 0, 510, 11970, 510, 0xC0C0C0);
-    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
-
+    buildToolStrip({{&Image21, "Image21"},
+                    {{{&Image3, "Image3"},
+                      {&Image5, "Image5", "Vai alla vista complessiva", Pictures + "vista.svg"},
+                      {&Image7, "Image7", "Visualizza/togli la griglia", PanelPictures + "grid.svg", 2240, 100},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6", "Misica Stop/Play"},
+                      {&Image8, "Image8"},
+                      {&Image9, "Image9"}}},
+                    {&Line1, "Line1"},
+                    {&Line12, "Line12"},
+                    {&Line11, "Line11"}});
     auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
         Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
         i->setTooltip(QString::fromUtf8(tip));
         return i;
     };
-    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, Pictures + "vista.svg", "Vai alla vista complessiva");
-    Image7 = tool("Image7", 2240, 100, 480, 300, PanelPictures + "grid.svg", "Visualizza/togli la griglia");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Misica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
     Image35 = tool("Image35", 11235, 75, 420, 330, PanelPictures + "zoom.svg", "Zoom griglia");
     Image35->setVisible(false);
 
@@ -350,15 +348,17 @@ void Form10::buildFinale()
 
 void Form10::buildGrid()
 {
-    BaseGrid = make<data::CardGrid>(QStringLiteral("BaseGrid"), 0, 525, 12000, 7340);
+    // The grids and their backdrop span the client area.
+    const int across = scaleWidth();
+    BaseGrid = make<data::CardGrid>(QStringLiteral("BaseGrid"), 0, 525, across, 7340);
     BaseGrid->setVisible(false);
-    DataGrid = make<data::DataGrid>(QStringLiteral("DataGrid"), 0, 525, 12000, 7340);
+    DataGrid = make<data::DataGrid>(QStringLiteral("DataGrid"), 0, 525, across, 7340);
     DataGrid->setVisible(false);
-    Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, 12000, 7380);
+    Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, across, 7380);
     Picture8->setBorderStyle(0);
-    Image61 = picture(QStringLiteral("Image61"), 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture8);
+    Image61 = picture(QStringLiteral("Image61"), 0, 0, across, 7380, StartPictures + "strip.svg", Picture8);
     Picture8->setVisible(false);
-    Image45 = picture(QStringLiteral("Image45"), 0, 7860, 12000, 180, StartPictures + "strip.svg");
+    Image45 = picture(QStringLiteral("Image45"), 0, 7860, across, 180, StartPictures + "strip.svg");
     Image45->setVisible(false);
     Label50 = make<Label>(QStringLiteral("Label50"), 0, 7930, 11760, 75);
     Label50->setBackColor(0x808080);
@@ -454,6 +454,7 @@ bool Form10::exitDelayEnds()
     // The grid command parks the thin label and starts the timer itself: it slides into place.
     if (Label50->left() == 12000) {
         Label50->setLeft(100);
+        Label50->setVisible(Image45->visible()); // hidden while parked, it shows with its strip
         exitDelayEnd->setEnabled(false);
         return false;
     }

@@ -28,126 +28,95 @@ std::function<void()> topicLink(void (*opener)(), const char* topic)
 
 void Form10::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromUtf8(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
-
-    mnuFile = item("mnuFile", "&File", nullptr);
-    mnuNew = item("mnuNew", "&Nuovo", mnuFile, "Ctrl+N");
-    item("mnuTf1", "-", mnuFile);
-    mnuApri = item("mnuApri", "&Apri", mnuFile);
-    mnuSalva = item("mnuSalva", "&Salva", mnuFile);
-    item("mnuTf2", "-", mnuFile);
-    MnuPrint = item("MnuPrint", "Stampa l'archivio &dati", mnuFile, "Ctrl+P");
-    mnuStgri = item("mnuStgri", "Sta&mpa la scheda o la griglia", mnuFile);
-    item("mnuTf3", "-", mnuFile);
-    mnuChiudi = item("mnuChiudi", "C&hiudi", mnuFile, "Shift+Del", nav(app::OpenMainWindow));
-    item("mnuTf4", "-", mnuFile);
-    mnuExit = item("mnuExit", "&Esci", mnuFile, "Ctrl+Q", [this] { exitItem(); });
-
-    mnuVai = item("mnuVai", "&Vai a..", nullptr);
-    mnuIni = item("mnuIni", "&Inizio", mnuVai, "Ctrl+I", nav(app::OpenMainWindow));
-    mnuIntro = item("mnuIntro", "Intro&duzione", mnuVai, "Ctrl+U", [this] {
-        go(app::OpenIntroduction);
-        state().LowLedgerLines = Variant(); // the opener's empty result
-    });
-    item("mnuTv1", "-", mnuVai);
-    mnuCorpo = item("mnuCorpo", "&Corpo", mnuVai, "Ctrl+R", nav(app::OpenBody));
-    mnuFit = item("mnuFit", "&Fitness", mnuVai, "Ctrl+J", nav(app::OpenFitness));
-    item("mnuTv2", "-", mnuVai);
-    mnuMente = item("mnuMente", "&Mente", mnuVai, "Ctrl+M", nav(app::OpenMind));
-    mnuEse = item("mnuEse", "E&sercizio", mnuVai, "Ctrl+E", nav(app::OpenMindExercise));
-    item("mnuTv3", "-", mnuVai);
-    mnuAnima = item("mnuAnima", "&Anima", mnuVai, "Ctrl+A", nav(app::OpenSoul));
-    mnuTabella = item("mnuTabella", "Ta&bella dati", mnuVai, "Ctrl+B", [this] { GoToMainPoint(); });
-
-    mnuOpz = item("mnuOpz", "&Opzioni", nullptr);
-    mnuPlay = item("mnuPlay", "M&usica", mnuOpz);
-    mnuRelax = item("mnuRelax", "Rela&x", mnuPlay, "Ctrl+H");
-    mnuOrient = item("mnuOrient", "Or&ient", mnuPlay, "Ctrl+K");
-    mnuVita = item("mnuVita", "&Tranquillità", mnuPlay, "Ctrl+W");
-    mnuStop = item("mnuStop", "Sto&p", mnuOpz, "Ctrl+S", [this] { stopItem(); });
-    item("mnuTo1", "-", mnuOpz);
-    mnumax = item("mnumax", "Mass&ime", mnuOpz, "", [this] {
-        mnumax->setChecked(!mnumax->checked());
-        if (mnumax->checked() && Timer2->enabled()) {
-            // The finale's dove and prism give way to the quotations.
-            Timer2->setEnabled(false);
-            prismTimer->setEnabled(false);
-            Command22->setVisible(false);
-            Image11->setVisible(false);
-            for (Image* p : Prism)
-                p->setVisible(false);
-        }
-        for (Label* l : {Label4, Label5, Label33, Label36})
-            l->setVisible(mnumax->checked());
-    });
-    mnumax->setChecked(true);
-    mnuMassime = mnumax;
-    mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", mnuOpz, "", [this] { animationsItem(); });
-    mnuAnimazioni->setChecked(true);
-    mnuSfondo = item("mnuSfondo", "S&fondo", mnuOpz);
-    mnuSfondo->setChecked(true);
-    item("mnuTo2", "-", mnuOpz);
-    mnuRinnova = item("mnuRinnova", "&Rinnova l'archivio Dati", mnuOpz);
-    mnuElimina = item("mnuElimina", "&Elimina la scheda", mnuOpz);
-    MnuCerca = item("MnuCerca", "&Cerca un nome o cognome", mnuOpz);
-    mnuCorreggi = item("mnuCorreggi", "Correggi i &dati sulla griglia", mnuOpz, "F11");
-    mnuSeleziona = item("mnuSeleziona", "Sele&ziona la scheda corrente", mnuOpz);
-    KeepPanelPhoto = item("KeepPanelPhoto", "Mantieni la fo&to del pannello", mnuOpz);
-    KeepPanelPhoto->onClick = [this] { KeepPanelPhoto->setChecked(!KeepPanelPhoto->checked()); };
-    item("mnuTo3", "-", mnuOpz);
-    mnuGriglia = item("mnuGriglia", "&Griglia", mnuOpz, "F12");
-    mnuTipg = item("mnuTipg", "Tip&o Griglia", mnuOpz);
-    mnuGriglia1 = item("mnuGriglia1", "Griglia &1", mnuTipg);
-    mnuGriglia2 = item("mnuGriglia2", "Griglia &dati          F11", mnuTipg);
-    item("mnuTg1", "-", mnuTipg);
-    mnuCaratp = item("mnuCaratp", "C&aratteri piccoli", mnuTipg);
-    mnuCaratm = item("mnuCaratm", "Caratt&eri medi", mnuTipg);
-    mnuCaratm->setChecked(true);
-    mnuCaratg = item("mnuCaratg", "Caratteri gra&ndi", mnuTipg);
-    item("mnuTg2", "-", mnuTipg);
-    mnuLinee = item("mnuLinee", "&Linee griglia", mnuTipg);
-    mnuLinee->setChecked(true);
-    mnuTipo = item("mnuTipo", "&Vai alla scheda", mnuOpz, "Ctrl+F12");
-
-    mnuArchivio = item("mnuArchivio", "&Archivio", nullptr);
-    mnuAgenda = item("mnuAgenda", "&Agenda", mnuArchivio, "Ctrl+G", nav(app::OpenAgenda));
-    mnuLibri = item("mnuLibri", "&Libri", mnuArchivio, "Ctrl+L", nav(app::OpenBookArchive));
-    mnuDischi = item("mnuDischi", "&Dischi", mnuArchivio, "Ctrl+D", nav(app::OpenDiscArchive));
-    mnuVideo = item("mnuVideo", "&Video", mnuArchivio, "Ctrl+Y", nav(app::OpenVideoArchive));
-
-    mnuDisco = item("mnuDisco", "&Disco", nullptr);
-    mnuCopertina = item("mnuCopertina", "&Musica e filosofia", mnuDisco, "Ctrl+F", nav(app::OpenDisc));
-    mnuTesti = item("mnuTesti", "&Testi", mnuDisco, "Ctrl+T", nav(app::OpenDiscTexts));
-
-    mnuHelp = item("mnuHelp", "&Help", nullptr);
-    MnuF1 = item("MnuF1", "? - &Guida      F1", mnuHelp, "", [] { app::ShowWebSite(); });
-    mnuContenuti = item("mnuContenuti", "C&ontenuti", mnuHelp, "F2", [] {
-        unloadForm<tour::MDIForm1>();
-        app::OpenContentsGridHint();
-    });
-    item("mnuTh1", "-", mnuHelp);
-    mnuAnimapot = item("mnuAnimapot", "&Anima (potenziamento)", mnuHelp, "F3");
-    mnuMeditaz = item("mnuMeditaz", "&Meditazione", mnuHelp, "F4");
-    mnuFelicita = item("mnuFelicità", "&Umorismo e Felicità", mnuHelp, "F5");
-    mnuLiberta = item("mnuLibertà", "&Libertà e verità", mnuHelp, "F6");
-    mnuPace = item("mnuPace", "&Pace ed armonia", mnuHelp, "F7");
-    mnuFortuna = item("mnuFortuna", "&Fortuna", mnuHelp, "F8");
-    mnuDestino = item("mnuDestino", "&Destino", mnuHelp, "F9");
-    item("mnuTh2", "-", mnuHelp);
-    mnuVirtu = item("mnuVirtù", "&Virtù e Bene", mnuHelp, "Ctrl+F1");
-    mnuRiposo = item("mnuRiposo", "&Considerazioni sull'equilibrio", mnuHelp, "Ctrl+F2");
-    mnuAnimaesi = item("mnuAnimaesi", "Prove sull'&esistenza dell'anima", mnuHelp, "Ctrl+F3");
-    MnuVangelo = item("MnuVangelo", "Vangelo di &S.Giovanni", mnuHelp, "Ctrl+F4");
-    mnuPlatone = item("mnuPlatone", "Platone - Apolog&ia di Socrate", mnuHelp, "Ctrl+F5");
-    mnuFinale = item("mnuFinale", "Fi&nale", mnuHelp, "Ctrl+F6");
-    mnuAutore = item("mnuAutore", "L'auto&re", mnuHelp, "Ctrl+F7");
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.caption("MnuPrint", "Stampa l'archivio &dati")
+        .after("MnuPrint", {{"mnuStgri", "Sta&mpa la scheda o la griglia"}})
+        .replace("mnuPot", {mainPoint("Ta&bella dati")})
+        .rename("mnuMax", "mnumax")
+        .drop({"mnuTo2", "mnuTo3", "mnuTa1", "mnuTa2", "mnuTa3", "mnuTd1", "mnuTh1"})
+        .after("mnuSfondo",
+               {
+                   rule("mnuTo2"),
+                   {"mnuRinnova", "&Rinnova l'archivio Dati"},
+                   {"mnuElimina", "&Elimina la scheda"},
+                   {"MnuCerca", "&Cerca un nome o cognome"},
+                   {"mnuCorreggi", "Correggi i &dati sulla griglia", "F11"},
+                   {"mnuSeleziona", "Sele&ziona la scheda corrente"},
+                   {"KeepPanelPhoto", "Mantieni la fo&to del pannello"},
+                   rule("mnuTo3"),
+                   {"mnuGriglia", "&Griglia", "F12"},
+                   {"mnuTipg", "Tip&o Griglia"},
+                   {"mnuGriglia1", "Griglia &1", "", 1},
+                   {"mnuGriglia2", "Griglia &dati          F11", "", 1},
+                   {"mnuTg1", "-", "", 1},
+                   {"mnuCaratp", "C&aratteri piccoli", "", 1},
+                   {"mnuCaratm", "Caratt&eri medi", "", 1, true},
+                   {"mnuCaratg", "Caratteri gra&ndi", "", 1},
+                   {"mnuTg2", "-", "", 1},
+                   {"mnuLinee", "&Linee griglia", "", 1, true},
+                   {"mnuTipo", "&Vai alla scheda", "Ctrl+F12"},
+               })
+        .caption("mnuCopertina", "&Musica e filosofia")
+        .rename("mnuTh2", "mnuTh1")
+        // Its pages open through their own handlers (readings).
+        .after("mnuTh2", {
+                             {"mnuAnimapot", "&Anima (potenziamento)", "F3"},
+                             {"mnuMeditaz", "&Meditazione", "F4"},
+                             {"mnuFelicità", "&Umorismo e Felicità", "F5"},
+                             {"mnuLibertà", "&Libertà e verità", "F6"},
+                             {"mnuPace", "&Pace ed armonia", "F7"},
+                             {"mnuFortuna", "&Fortuna", "F8"},
+                             {"mnuDestino", "&Destino", "F9"},
+                             rule("mnuTh2"),
+                             {"mnuVirtù", "&Virtù e Bene", "Ctrl+F1"},
+                             {"mnuRiposo", "&Considerazioni sull'equilibrio", "Ctrl+F2"},
+                             {"mnuAnimaesi", "Prove sull'&esistenza dell'anima", "Ctrl+F3"},
+                             {"MnuVangelo", "Vangelo di &S.Giovanni", "Ctrl+F4"},
+                             {"mnuPlatone", "Platone - Apolog&ia di Socrate", "Ctrl+F5"},
+                             {"mnuFinale", "Fi&nale", "Ctrl+F6"},
+                             {"mnuAutore", "L'auto&re", "Ctrl+F7"},
+                         });
+    buildMenuBar(bar, {
+                          {"mnuIntro",
+                           [this] {
+                               go(app::OpenIntroduction);
+                               state().LowLedgerLines = Variant(); // the opener's empty result
+                           }},
+                          {"mnumax",
+                           [this] {
+                               mnumax->setChecked(!mnumax->checked());
+                               if (mnumax->checked() && Timer2->enabled()) {
+                                   // The finale's dove and prism give way to the quotations.
+                                   Timer2->setEnabled(false);
+                                   prismTimer->setEnabled(false);
+                                   Command22->setVisible(false);
+                                   Image11->setVisible(false);
+                                   for (Image* p : Prism)
+                                       p->setVisible(false);
+                               }
+                               for (Label* l : {Label4, Label5, Label33, Label36})
+                                   l->setVisible(mnumax->checked());
+                           }},
+                          {"KeepPanelPhoto", [this] { KeepPanelPhoto->setChecked(!KeepPanelPhoto->checked()); }},
+                          {"mnuContenuti",
+                           [] {
+                               unloadForm<tour::MDIForm1>();
+                               app::OpenContentsGridHint();
+                           }},
+                      });
+    bindMenus({{&mnuNew, "mnuNew"},           {&mnuApri, "mnuApri"},         {&MnuPrint, "MnuPrint"},
+               {&mnuStgri, "mnuStgri"},       {&mnumax, "mnumax"},           {&mnuRinnova, "mnuRinnova"},
+               {&mnuElimina, "mnuElimina"},   {&MnuCerca, "MnuCerca"},       {&mnuCorreggi, "mnuCorreggi"},
+               {&mnuSeleziona, "mnuSeleziona"}, {&KeepPanelPhoto, "KeepPanelPhoto"}, {&mnuGriglia, "mnuGriglia"},
+               {&mnuGriglia1, "mnuGriglia1"}, {&mnuGriglia2, "mnuGriglia2"}, {&mnuCaratp, "mnuCaratp"},
+               {&mnuCaratm, "mnuCaratm"},     {&mnuCaratg, "mnuCaratg"},     {&mnuLinee, "mnuLinee"},
+               {&mnuTipo, "mnuTipo"},         {&mnuCopertina, "mnuCopertina"}, {&mnuContenuti, "mnuContenuti"},
+               {&mnuAnimapot, "mnuAnimapot"}, {&mnuMeditaz, "mnuMeditaz"},   {&mnuFelicita, "mnuFelicità"},
+               {&mnuLiberta, "mnuLibertà"},   {&mnuPace, "mnuPace"},         {&mnuFortuna, "mnuFortuna"},
+               {&mnuDestino, "mnuDestino"},   {&mnuVirtu, "mnuVirtù"},       {&mnuRiposo, "mnuRiposo"},
+               {&mnuAnimaesi, "mnuAnimaesi"}, {&MnuVangelo, "MnuVangelo"},   {&mnuPlatone, "mnuPlatone"},
+               {&mnuFinale, "mnuFinale"},     {&mnuAutore, "mnuAutore"}});
 
     mnuAnimapot->onClick = [this] {
         explanationPage(QStringLiteral("Anima potenziamento"), content::soulEmpowerment().sectionPage);

@@ -58,12 +58,12 @@ void Form10::buildTable()
         l->setCaption(QStringLiteral("0"));
 
     // A little narrower than designed, so that it ends inside the client area.
-    Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 10080, 1320, 1890, 6750);
+    Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 10080, 1320, 1800, 6750);
     Picture4->setBorderStyle(0);
     Picture4->setVisible(false);
-    Image32 = picture(QStringLiteral("Image32"), 0, 0, 1890, 6750, Pictures + "risultati.svg", Picture4);
+    Image32 = picture(QStringLiteral("Image32"), 0, 0, 1800, 6750, Pictures + "risultati.svg", Picture4);
     Image32->setMousePointer(99, Pointer);
-    ResultsHeading = make<Label>(QStringLiteral("ResultsHeading"), 120, 120, 1700, 375, Picture4);
+    ResultsHeading = make<Label>(QStringLiteral("ResultsHeading"), 50, 120, 1700, 375, Picture4);
     ResultsHeading->setCaption(QStringLiteral("Risultati"));
     ResultsHeading->setAlignment(2);
     ResultsHeading->setFont(bold(12));
@@ -365,7 +365,7 @@ void Form10::ShowQuotationPage()
 {
     const content::SoulEmpowerment& texts = content::soulEmpowerment();
     Frame1->setVisible(true);
-    Frame1->move(1840, 1320, Frame1->width(), 6855);
+    Frame1->move(1840, 1320, Frame1->width(), 6795); // down to the client area's foot
     Frame1->setBackColor(rgb(216, 216, 216));
     Label7->setHeight(375);
     for (Label* l : {Label7, Label8}) {

@@ -62,8 +62,6 @@ void Form4::build()
     buildMenus();
 
     okButton = Command7;
-    toolbarStrip = Image15;
-    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
     maxims = {{Label6, encyclopedia::TopicMarieHenriStendhal}, {Label7, encyclopedia::TopicBenedettoCroce}};
     articleRows = content::body().articles;
     readingPlaces = {
@@ -83,24 +81,18 @@ void Form4::loadContent()
 
 void Form4::buildToolbar()
 {
-    Image15 = picture(QStringLiteral("Image15"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
-    Line18 = makeLine(QStringLiteral("Line18"), 0, 510, 11970, 510, 0xC0C0C0);
-    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
-
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, Pictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
-    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image15, "Image15"},
+                    {{{&Image3, "Image3"},
+                      {&Image5, "Image5", "Vai alla tabella di immissione dati", Pictures + "tabella_dati.svg"},
+                      {&Image7, "Image7"},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6"},
+                      {&Image8, "Image8"},
+                      {&Image9, "Image9"}}},
+                    {&Line1, "Line1"},
+                    {&Line18, "Line18"},
+                    {&Line11, "Line11"}});
 
     Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
     Label10->setCaption(QStringLiteral("Corpo"));

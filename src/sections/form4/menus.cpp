@@ -13,67 +13,30 @@ using namespace form4;
 
 void Form4::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
-
-    const FileMenu fileMenu = buildFileMenu(
-        {[this] { ResetDataTable(); },
-         [this] { pictureOffer(); },
-         [this] { printTable(); },
-         [this] { exitItem(); }},
-        [this](void (*opener)()) { go(opener); });
-    mnuNew = fileMenu.newItem, mnuApri = fileMenu.open, mnuSalva = fileMenu.save, MnuPrint = fileMenu.print;
-    mnuChiudi = fileMenu.close, mnuExit = fileMenu.exit;
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
-    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
-    item("mnuTv1", "-", vai);
-    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { GoToMainPoint(); });
-    mnuFit = item("mnuFit", "&Fitness", vai, "Ctrl+J", [this] { Image9->onClick(); });
-    item("mnuTv2", "-", vai);
-    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", nav(app::OpenMind));
-    mnuEse = item("mnuEse", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
-    item("mnuTv3", "-", vai);
-    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
-    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
-
-    OptionActions optionActions;
-    optionActions.onStop = [this] { stopItem(); };
-    optionActions.onMaxims = [this] { maximsItem(); };
-    optionActions.onAnimations = [this] { animationsItem(); };
-    optionActions.speedUp = true;
-    optionActions.background = Pictures + "sfondo.svg";
-    const OptionsMenu optionsMenu = buildOptionsMenu(optionActions);
-    mnuPlay = optionsMenu.play, mnuRelax = optionsMenu.relax, mnuOrient = optionsMenu.orient, mnuVita = optionsMenu.vita;
-    mnuStop = optionsMenu.stop, mnuMax = optionsMenu.maxims, mnuAnimazioni = optionsMenu.animations;
-    mnuSfondo = optionsMenu.background;
-    mnuVelo = optionsMenu.speedUp;
-    mnuMassime = mnuMax;
-
-    const ArchiveDiscMenus shared = buildArchiveDiscMenus([this](void (*opener)()) { go(opener); });
-    mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
-    mnuCopertina = shared.cover, mnuTesti = shared.texts;
-
-    const HelpMenu helpMenu = buildHelpMenu(
-        "mnuContenuti", [this] { contentsItem(); },
-        {
-            {&mnuCorpoc, "mnuCorpoc", "&Corpo", "F3"},
-            {&mnuAli, "mnuAli", "A&limentazione", "F4"},
-            {&MnuCal, "MnuCal", "Calori&e", "F5"},
-            {&mnuValo, "mnuValo", "&Valori nutritivi", "F6"},
-            {&mnuVit, "mnuVit", "Vita&mine e minerali", "F7"},
-            {&MnuMeta, "MnuMeta", "Meta&bolismo", "F8"},
-            {&mnuCole, "mnuCole", "Cole&sterolo ed antiossidanti", "F9"},
-        },
-        true, [this](const QString& page) { helpPage(page); });
-    MnuF1 = helpMenu.guide, mnuContenuti = helpMenu.contents;
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.replace("mnuCorpo", {mainPoint("Ta&bella dati")})
+        .after("mnuAnimazioni", {speedUp()})
+        .pages({
+            {"mnuCorpoc", "&Corpo", "F3"},
+            rule("mnuTh3"),
+            {"mnuAli", "A&limentazione", "F4"},
+            {"MnuCal", "Calori&e", "F5"},
+            {"mnuValo", "&Valori nutritivi", "F6"},
+            {"mnuVit", "Vita&mine e minerali", "F7"},
+            {"MnuMeta", "Meta&bolismo", "F8"},
+            {"mnuCole", "Cole&sterolo ed antiossidanti", "F9"},
+        });
+    buildMenuBar(bar,
+                 {
+                     {"mnuNew", [this] { ResetDataTable(); }},
+                     {"mnuApri", [this] { pictureOffer(); }},
+                     {"MnuPrint", [this] { printTable(); }},
+                     {"mnuFit", [this] { Image9->onClick(); }},
+                 },
+                 Pictures + "sfondo.svg");
+    mnuNew = menuItem("mnuNew"), mnuApri = menuItem("mnuApri"), mnuMax = menuItem("mnuMax");
+    mnuContenuti = menuItem("mnuContenuti");
 }
 
 void Form4::helpPage(const QString& item)
@@ -122,21 +85,8 @@ void Form4::pictureOffer()
 
 void Form4::replaceStartPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image11->setPicture(loaded);
-    ResetDataTable();
+    if (askStartPicture(Image11))
+        ResetDataTable();
 }
 
 } // namespace vt::sections

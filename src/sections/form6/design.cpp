@@ -74,8 +74,6 @@ void Form6::build()
     };
 
     okButton = Command8;
-    toolbarStrip = Image67;
-    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
     maxims = {{Label5, encyclopedia::TopicConfucio},
               {Label6, encyclopedia::TopicGiuseppeParini},
               {Label28, encyclopedia::TopicAristotele}};
@@ -123,20 +121,15 @@ void Form6::loadContent()
 
 void Form6::buildToolbar()
 {
-    Image67 = picture(QStringLiteral("Image67"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
-    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image67, "Image67"},
+                    {{{&Image3, "Image3"},
+                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
+                      {&Image7, "Image7"},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6"},
+                      {&Image8, "Image8"},
+                      {&Image9, "Image9"}}}});
 
     Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
     Label10->setCaption(QStringLiteral("Corpo"));

@@ -15,70 +15,42 @@ using namespace form6;
 
 void Form6::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
-
-    const FileMenu fileMenu = buildFileMenu(
-        {[this] { ShowFitnessHome(); },
-         [this] { pictureOffer(); },
-         [this] { printCard(); },
-         [this] {
-             musicIcon();
-             endProgram();
-         }},
-        [this](void (*opener)()) { go(opener); });
-    mnuNew = fileMenu.newItem, mnuApri = fileMenu.open, mnuSalva = fileMenu.save, MnuPrint = fileMenu.print;
-    mnuChiudi = fileMenu.close, mnuExit = fileMenu.exit;
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
-    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", [this] {
-        go(app::OpenIntroduction);
-        state().LowLedgerLines = Variant(); // the opener's empty result
-    });
-    item("mnuTv1", "-", vai);
-    mnuCorpo = item("mnuCorpo", "&Corpo", vai, "Ctrl+R", nav(app::OpenBody));
-    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { RestoreTrainingTable(); });
-    item("mnuTv2", "-", vai);
-    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", [this] { Image9->onClick(); });
-    mnuEse = item("mnuEse", "E&sercizio", vai, "Ctrl+E", nav(app::OpenMindExercise));
-    item("mnuTv3", "-", vai);
-    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", nav(app::OpenSoul));
-    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
-
-    OptionActions optionActions;
-    optionActions.onStop = [this] { stopItem(); };
-    optionActions.onMaxims = [this] { maximsToggle(); };
-    optionActions.onAnimations = [this] { animationsItem(); };
-    optionActions.background = Pictures + "sfondo.svg";
-    const OptionsMenu optionsMenu = buildOptionsMenu(optionActions);
-    mnuPlay = optionsMenu.play, mnuRelax = optionsMenu.relax, mnuOrient = optionsMenu.orient, mnuVita = optionsMenu.vita;
-    mnuStop = optionsMenu.stop, mnuMax = optionsMenu.maxims, mnuAnimazioni = optionsMenu.animations;
-    mnuSfondo = optionsMenu.background;
-
-    const ArchiveDiscMenus shared = buildArchiveDiscMenus([this](void (*opener)()) { go(opener); }, QStringLiteral("Ctrl+J"));
-    mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
-    mnuCopertina = shared.cover, mnuTesti = shared.texts;
-
-    const HelpMenu helpMenu = buildHelpMenu(
-        "mnuCont", [this] { contentsItem(); },
-        {
-            {&mnuFitnessc, "mnuFitnessc", "&Corpo e fitness", "F3"},
-            {&mnuBody, "mnuBody", "&Potenziamento", "F4"},
-            {&mnuAlle, "mnuAlle", "A&llenamento", "F5"},
-            {&mnuFit, "mnuFit", "Fitne&ss", "F6"},
-            {&mnuModi, "mnuModi", "Modi di ese&rcizio", "F7"},
-            {&mnuDisp, "mnuDisp", "&Dispendio energetico", "F8"},
-            {&mnuAtt, "mnuAtt", "&Attività adatta", "F9"},
-        },
-        true, [this](const QString& page) { helpPage(page); });
-    MnuF1 = helpMenu.guide, mnuCont = helpMenu.contents;
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.replace("mnuFit", {mainPoint("Ta&bella dati")})
+        .key("mnuVideo", "Ctrl+J")
+        .rename("mnuContenuti", "mnuCont")
+        .pages({
+            {"mnuFitnessc", "&Corpo e fitness", "F3"},
+            rule("mnuTh3"),
+            {"mnuBody", "&Potenziamento", "F4"},
+            {"mnuAlle", "A&llenamento", "F5"},
+            {"mnuFit", "Fitne&ss", "F6"},
+            {"mnuModi", "Modi di ese&rcizio", "F7"},
+            {"mnuDisp", "&Dispendio energetico", "F8"},
+            {"mnuAtt", "&Attività adatta", "F9"},
+        });
+    buildMenuBar(bar,
+                 {
+                     {"mnuNew", [this] { ShowFitnessHome(); }},
+                     {"mnuApri", [this] { pictureOffer(); }},
+                     {"MnuPrint", [this] { printCard(); }},
+                     {"mnuExit",
+                      [this] {
+                          musicIcon();
+                          endProgram();
+                      }},
+                     {"mnuIntro",
+                      [this] {
+                          go(app::OpenIntroduction);
+                          state().LowLedgerLines = Variant(); // the opener's empty result
+                      }},
+                     {"mnuMente", [this] { Image9->onClick(); }},
+                     {"mnuMax", [this] { maximsToggle(); }},
+                 },
+                 Pictures + "sfondo.svg");
+    mnuNew = menuItem("mnuNew"), mnuApri = menuItem("mnuApri"), mnuMax = menuItem("mnuMax");
+    mnuCont = menuItem("mnuCont");
 }
 
 void Form6::helpPage(const QString& item)
@@ -120,21 +92,8 @@ void Form6::pictureOffer()
 
 void Form6::replaceStartPicture()
 {
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image32->setPicture(loaded);
-    ShowFitnessHome();
+    if (askStartPicture(Image32))
+        ShowFitnessHome();
 }
 
 void Form6::maximsToggle()

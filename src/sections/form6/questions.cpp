@@ -90,13 +90,21 @@ void Form6::AskWeightTraining()
     Label3->setCaption(joined(content::fitness().weightQuestion));
 }
 
+void Form6::showExerciseColumns(bool on)
+{
+    // The exercise columns stand where the side maxims stand: one or the other shows.
+    Frame9->setVisible(on);
+    Frame10->setVisible(on);
+    for (Label* m : {Label5, Label6, Label28})
+        m->setVisible(!on && mnuMax->checked());
+}
+
 void Form6::ShowExerciseFrames()
 {
     mnuMax->setCaption(QStringLiteral("Mass&ime\\Esercizi"));
     Image77->setVisible(false);
     Image78->setVisible(false);
-    Frame9->setVisible(true);
-    Frame10->setVisible(true);
+    showExerciseColumns(true);
     Frame12->setVisible(true);
 }
 
@@ -208,8 +216,7 @@ void Form6::RestoreTrainingTable()
         Label1->setCaption(QStringLiteral("Tabella esercizi"));
         Image5->setTooltip(QStringLiteral("Rinnova la tabella di immissione dati"));
         mnuMax->setCaption(QStringLiteral("Mass&ime\\Esercizi"));
-        Frame9->setVisible(true);
-        Frame10->setVisible(true);
+        showExerciseColumns(true);
         Image66->setVisible(false);
         Picture2->setVisible(false);
     });
@@ -241,8 +248,7 @@ void Form6::messageOk()
         Image79->setVisible(true);
     if (Command8->caption() == QLatin1String("&OK")) {
         if (Picture4->visible()) {
-            Frame9->setVisible(false);
-            Frame10->setVisible(false);
+            showExerciseColumns(false);
             Image77->setVisible(true);
             Image78->setVisible(true);
         }

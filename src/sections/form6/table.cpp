@@ -415,8 +415,7 @@ void Form6::tableOk()
         const int age = ageInYears(*birth, today);
         s.FitnessAge = double(age);
         Image5->setTooltip(QStringLiteral("Vai alla tabella di immissione dati"));
-        Frame9->setVisible(true);
-        Frame10->setVisible(true);
+        showExerciseColumns(true);
         mnuMax->setCaption(QStringLiteral("Mass&ime\\Esercizi"));
         const std::optional<double> resting = restingPulse(Text2->text());
         const double pulse = trainingPulse(age, resting);

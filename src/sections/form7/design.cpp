@@ -77,8 +77,6 @@ void Form7::build()
     buildViews();
     buildMenus();
 
-    toolbarStrip = Image16;
-    toolbarIcons = {Image3, Image5, Image7, Image4, Image12, Image6, Image8, Image9};
     // The design opens the contents window first, then the page.
     maxims = {{Label11, [] { form7::page("TopicImmanuelKant"); }},
               {Label4, [] { form7::page("TopicDanteAlighieri"); }},
@@ -110,21 +108,15 @@ void Form7::loadContent()
 
 void Form7::buildToolbar()
 {
-    Image16 = picture(QStringLiteral("Image16"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai alla tabella di immissione dati");
-    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image16, "Image16"},
+                    {{{&Image3, "Image3"},
+                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
+                      {&Image7, "Image7"},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6"},
+                      {&Image8, "Image8"},
+                      {&Image9, "Image9"}}}});
 
     Label7 = make<Label>(QStringLiteral("Label7"), 5280, 100, 1335, 255);
     Label7->setCaption(QStringLiteral("Mente"));

@@ -79,8 +79,6 @@ void Form8::build()
 
     okButton = Command10;
     linkImageLeft = 4160;
-    toolbarStrip = Image18;
-    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
     maxims = {{Label4, [] { topic("TopicArthurSchopenhauer"); }},
               {Label1, [] { topic("TopicSocrate"); }},
               {Label5, [] { topic("TopicMichelangelo"); }},
@@ -117,23 +115,18 @@ void Form8::loadContent()
 
 void Form8::buildToolbar()
 {
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image18 = picture(QStringLiteral("Image18"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Image3 = tool("Image3", 280, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, BodyPictures + "tabella_dati.svg", "Vai all'esercizio");
-    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11265, 120, 420, 315, IntroPictures + "avanti.svg", "Avanti");
-    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
-    Line11 = makeLine(QStringLiteral("Line11"), 11960, 0, 11960, 480, 0x808080);
-    Line13 = makeLine(QStringLiteral("Line13"), 0, 510, 11970, 510, 0xC0C0C0);
+    buildToolStrip({{&Image18, "Image18"},
+                    {{{&Image3, "Image3"},
+                      {&Image5, "Image5", "Vai all'esercizio", BodyPictures + "tabella_dati.svg"},
+                      {&Image7, "Image7"},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6"},
+                      {&Image8, "Image8"},
+                      {.member = &Image9, .name = "Image9", .top = 120}}},
+                    {&Line1, "Line1"},
+                    {&Line13, "Line13"},
+                    {&Line11, "Line11"}});
 
     Label10 = make<Label>(QStringLiteral("Label10"), 5040, 100, 1815, 255);
     Label10->setCaption(QStringLiteral("Mente"));

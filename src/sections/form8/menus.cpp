@@ -13,65 +13,29 @@ using namespace form8;
 
 void Form8::buildMenus()
 {
-    auto item = [this](const char* name, const char* caption, MenuItem* parent, const char* key = "",
-                       std::function<void()> action = {}) {
-        MenuItem* m = makeMenu(QString::fromLatin1(name), QString::fromUtf8(caption), parent, QString::fromLatin1(key));
-        if (action)
-            m->onClick = std::move(action);
-        return m;
-    };
-    auto nav = [this](void (*opener)()) { return [this, opener] { go(opener); }; };
-
-    const FileMenu fileMenu = buildFileMenu(
-        {[this] { ShowExerciseStartPage(); },
-         [this] { pictureQuestion(); },
-         {},
-         [this] { exitItem(); }},
-        [this](void (*opener)()) { go(opener); });
-    mnuNew = fileMenu.newItem, mnuApri = fileMenu.open, mnuSalva = fileMenu.save, MnuPrint = fileMenu.print;
-    mnuChiudi = fileMenu.close, mnuExit = fileMenu.exit;
-
-    MenuItem* vai = item("mnuVai", "&Vai a..", nullptr);
-    mnuIni = item("mnuIni", "&Inizio", vai, "Ctrl+I", nav(app::OpenMainWindow));
-    mnuIntro = item("mnuIntro", "Intro&duzione", vai, "Ctrl+U", nav(app::OpenIntroduction));
-    item("mnuTv1", "-", vai);
-    mnuCorpo = item("mnuCorpo", "&Corpo", vai, "Ctrl+R", nav(app::OpenBody));
-    mnuFit = item("mnuFit", "&Fitness", vai, "Ctrl+J", nav(app::OpenFitness));
-    item("mnuTv2", "-", vai);
-    mnuMente = item("mnuMente", "&Mente", vai, "Ctrl+M", nav(app::OpenMind));
-    mnuTabella = item("mnuTabella", "Ta&bella dati", vai, "Ctrl+B", [this] { GoToMainPoint(); });
-    item("mnuTv3", "-", vai);
-    mnuAnima = item("mnuAnima", "&Anima", vai, "Ctrl+A", [this] { Image9->onClick(); });
-    mnuPot = item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", nav(app::OpenSoulEmpowerment));
-
-    OptionActions optionActions;
-    optionActions.onStop = [this] { stopItem(); };
-    optionActions.onMaxims = [this] { maximsItem(); };
-    optionActions.onAnimations = [this] { animationsItem(); };
-    optionActions.background = BodyPictures + "sfondo.svg";
-    const OptionsMenu optionsMenu = buildOptionsMenu(optionActions);
-    mnuPlay = optionsMenu.play, mnuRelax = optionsMenu.relax, mnuOrient = optionsMenu.orient, mnuVita = optionsMenu.vita;
-    mnuStop = optionsMenu.stop, mnuMax = optionsMenu.maxims, mnuAnimazioni = optionsMenu.animations;
-    mnuSfondo = optionsMenu.background;
-    mnuMassime = mnuMax;
-
-    const ArchiveDiscMenus shared = buildArchiveDiscMenus([this](void (*opener)()) { go(opener); });
-    mnuAgenda = shared.agenda, mnuLibri = shared.books, mnuDischi = shared.discs, mnuVideo = shared.video;
-    mnuCopertina = shared.cover, mnuTesti = shared.texts;
-
-    const HelpMenu helpMenu = buildHelpMenu(
-        "mnuCont", [this] { contentsItem(); },
-        {
-            {&mnuMentes, "mnuMentes", "&Mente (esercizio)", "F3"},
-            {&mnuMemo, "mnuMemo", "M&emoria", "F4"},
-            {&mnuRicordi, "mnuRicordi", "&Ricordi", "F5"},
-            {&mnuNumeri, "mnuNumeri", "&Numeri", "F6"},
-            {&mnuLingue, "mnuLingue", "&Linguaggi", "F7"},
-            {&mnuAlimenti, "mnuAlimenti", "&Alimenti", "F8"},
-            {&mnuMalattie, "mnuMalattie", "&Malattie", "F9"},
-        },
-        true, [this](const QString& page) { helpPage(page); });
-    MnuF1 = helpMenu.guide, mnuCont = helpMenu.contents;
+    using namespace ui;
+    MenuTable bar = MenuTable::sections();
+    bar.replace("mnuEse", {mainPoint("Ta&bella dati")})
+        .rename("mnuContenuti", "mnuCont")
+        .pages({
+            {"mnuMentes", "&Mente (esercizio)", "F3"},
+            rule("mnuTh3"),
+            {"mnuMemo", "M&emoria", "F4"},
+            {"mnuRicordi", "&Ricordi", "F5"},
+            {"mnuNumeri", "&Numeri", "F6"},
+            {"mnuLingue", "&Linguaggi", "F7"},
+            {"mnuAlimenti", "&Alimenti", "F8"},
+            {"mnuMalattie", "&Malattie", "F9"},
+        });
+    buildMenuBar(bar,
+                 {
+                     {"mnuNew", [this] { ShowExerciseStartPage(); }},
+                     {"mnuApri", [this] { pictureQuestion(); }},
+                     {"mnuAnima", [this] { Image9->onClick(); }},
+                 },
+                 BodyPictures + "sfondo.svg");
+    mnuNew = menuItem("mnuNew"), mnuApri = menuItem("mnuApri"), mnuMax = menuItem("mnuMax");
+    mnuCont = menuItem("mnuCont");
 }
 
 void Form8::helpPage(const QString& item)
@@ -111,22 +75,8 @@ void Form8::pictureQuestion()
 
 void Form8::replaceStartPicture()
 {
-    // The user's own picture in place of the room, for this visit of the window.
-    const QString file =
-        inputBox(QStringLiteral("Scrivi il nome del file dell'immagine (una scansione o una foto in formato bmp) da "
-                                "visualizzare all'inizio del paragrafo:"),
-                 QStringLiteral("Apri"), QString());
-    if (file.isEmpty())
-        return;
-    QString loaded;
-    Trap notFound([&] {
-        msgBox(QStringLiteral("Non sono riuscito a caricare l'immagine ") + file + QStringLiteral("."), 48,
-               QStringLiteral("Apri"));
-    });
-    if (!notFound([&] { loaded = loadPicture(file); }))
-        return;
-    Image11->setPicture(loaded);
-    ShowExerciseStartPage();
+    if (askStartPicture(Image11))
+        ShowExerciseStartPage();
 }
 
 } // namespace vt::sections

@@ -88,8 +88,6 @@ void Form9::build()
 
     okButton = Command7;
     linkImageLeft = 3920;
-    toolbarStrip = Image23;
-    toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12};
     maxims = {{Label4, nullptr}, {Label5, nullptr}, {Label9, nullptr}, {Label13, nullptr}};
     articleRows = content::soul().articles;
     readingPlaces = {{Command2, {Label18, {QStringLiteral("per pregare.")}}},
@@ -122,24 +120,18 @@ void Form9::loadContent()
 
 void Form9::buildToolbar()
 {
-    Image23 = picture(QStringLiteral("Image23"), 0, 0, 12000, 555, StartPictures + "strip.svg");
-    Line1 = makeLine(QStringLiteral("Line1"), 0, 480, 11960, 480, 0x808080);
-    Line11 = makeLine(QStringLiteral("Line11"), 0, 510, 11970, 510, 0xC0C0C0);
-    Line12 = makeLine(QStringLiteral("Line12"), 11960, 0, 11960, 480, 0x808080);
-
-    auto tool = [this](const char* name, int l, int t, int w, int h, const QString& file, const char* tip) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setTooltip(QString::fromUtf8(tip));
-        return i;
-    };
-    Image3 = tool("Image3", 285, 90, 315, 315, IntroPictures + "rinnova.svg", "Rinnova");
-    Image5 = tool("Image5", 1200, 90, 330, 300, QStringLiteral(":/pictures/body/tabella_dati.svg"), "Vai alla tabella di immissione dati");
-    Image7 = tool("Image7", 2235, 90, 480, 300, IntroPictures + "agenda.svg", "Agenda");
-    Image4 = tool("Image4", 3495, 75, 375, 330, StartPictures + "help.svg", "Help");
-    Image12 = tool("Image12", 8080, 80, 330, 330, IntroPictures + "testi.svg", "Testi del disco");
-    Image6 = tool("Image6", 9120, 120, 405, 285, IntroPictures + "musica.svg", "Musica Stop/Play");
-    Image8 = tool("Image8", 10200, 120, 405, 300, IntroPictures + "info.svg", "Informazioni sul programma");
-    Image9 = tool("Image9", 11260, 100, 420, 315, IntroPictures + "avanti.svg", "Avanti");
+    buildToolStrip({{&Image23, "Image23"},
+                    {{{.member = &Image3, .name = "Image3", .left = 285},
+                      {&Image5, "Image5", "Vai alla tabella di immissione dati", QStringLiteral(":/pictures/body/tabella_dati.svg")},
+                      {&Image7, "Image7"},
+                      {&Image4, "Image4"},
+                      {&Image12, "Image12"},
+                      {&Image6, "Image6"},
+                      {&Image8, "Image8"},
+                      {.member = &Image9, .name = "Image9", .left = 11260}}},
+                    {&Line1, "Line1"},
+                    {&Line11, "Line11"},
+                    {&Line12, "Line12"}});
 
     Label8 = make<Label>(QStringLiteral("Label8"), 5040, 100, 1815, 375);
     Label8->setCaption(QStringLiteral("Anima"));
