@@ -105,7 +105,7 @@ TEST_F(ControlPanelTest, NameDialogue)
         if (!c.notice.isEmpty())
             answer(OK);
         if (c.how == Leave)
-            clickByName("Form2.Image16"); // outside its window: see sweep_known
+            click("Form2.Image16");
         else
             key(c.how == EnterFirst ? "Form2.Text1" : "Form2.Text2", Key::Return);
 
@@ -262,7 +262,7 @@ TEST_F(ControlPanelTest, MenuLeaveWaitsWhileTheWelcomePageRuns)
     open();
     type("Form2.Text1", "Anna");
     key("Form2.Text1", Key::Return);
-    clickByName("Form2.Image2"); // outside its window: see sweep_known
+    click("Form2.Image2");
     EXPECT_EQ(S().PanelReloadMark, "N");
     EXPECT_EQ(caption("Form2.Label27"), "Presentazioni");
 
@@ -288,7 +288,7 @@ TEST_F(ControlPanelTest, SplitScreenPlacesTheFourWindowsAfter1300ms)
 {
     open();
     answer(No);
-    clickByName("Form2.Image29"); // outside its window: see sweep_known
+    click("Form2.Image29");
     EXPECT_EQ(lastBox().title, "Dividi lo schermo in quattro parti");
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_FALSE(loaded("Form4"));
@@ -298,7 +298,7 @@ TEST_F(ControlPanelTest, SplitScreenPlacesTheFourWindowsAfter1300ms)
     // edition as their fit watches tick; the user declines.
     answer(No);
     answer(No);
-    clickByName("Form2.Image29"); // outside its window: see sweep_known
+    click("Form2.Image29");
     for (const char* w : {"Form4", "Form7", "Form9"}) {
         EXPECT_TRUE(win(w).visible()) << w;
         EXPECT_EQ(win(w).windowState(), 0) << w;
@@ -336,14 +336,14 @@ TEST_F(ControlPanelTest, InterestAnswersByNameAndWhatTheirOkLeadsTo)
         openWithHeading();
         S().UserName = c.name;
         const QString bene = c.name == "Anna" ? "Bene Anna!" : "Bene !";
-        clickByName("Form2.Image2"); // outside its window: see sweep_known
-        clickByName("Form2.Command7"); // outside its window: see sweep_known
+        click("Form2.Image2");
+        click("Form2.Command7");
         EXPECT_EQ(caption("Form2.Label10"), "Ti interessa il benessere?");
         EXPECT_TRUE(visible("Form2.Picture3"));
         EXPECT_EQ(caption("Form2.Label29"), bene);
 
-        clickByName(QString("Form2.Option%1").arg(c.reply + 1)); // outside its window: see sweep_known
-        clickByName("Form2.Picture3"); // outside its window: see sweep_known
+        click(QString("Form2.Option%1").arg(c.reply + 1));
+        click("Form2.Picture3");
         EXPECT_EQ(caption("Form2.Label27"), c.title);
         EXPECT_EQ(caption("Form2.Label29"), c.status);
         EXPECT_EQ(visible("Form2.Command5"), c.reply != No);
@@ -355,7 +355,7 @@ TEST_F(ControlPanelTest, InterestAnswersByNameAndWhatTheirOkLeadsTo)
 
         if (c.reply == No)
             answer(::vt::No); // stays in the program
-        clickByName("Form2.Command7"); // outside its window: see sweep_known
+        click("Form2.Command7");
         EXPECT_FALSE(visible("Form2.Frame3"));
         switch (c.reply) {
         case Si:
@@ -404,8 +404,8 @@ TEST_F(ControlPanelTest, MoodCombinations)
         EXPECT_TRUE(p.Label2->enabled());
         for (auto [box, on] : {std::pair{"Form2.Check1", c.a}, {"Form2.Check2", c.b}, {"Form2.Check3", c.c}})
             if (on)
-                clickByName(box); // outside its window: see sweep_known
-        clickByName("Form2.Picture4"); // outside its window: see sweep_known
+                click(box);
+        click("Form2.Picture4");
         EXPECT_EQ(caption("Form2.Label12"), c.first);
         EXPECT_EQ(caption("Form2.Label14"), c.last);
         EXPECT_TRUE(visible("Form2.Image1"));
@@ -419,11 +419,11 @@ TEST_F(ControlPanelTest, MoodCombinations)
     // Nothing ticked: a notice, unless the presentation answers for the user.
     click("Form2.Image5");
     answer(OK);
-    clickByName("Form2.Picture4"); // outside its window: see sweep_known
+    click("Form2.Picture4");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_TRUE(lastBox().text.startsWith("Fai una o più scelte (sulle caselle a, b, c)."));
     S().SkipHints = true;
-    clickByName("Form2.Picture4"); // outside its window: see sweep_known
+    click("Form2.Picture4");
     EXPECT_EQ(as<CheckBox>("Form2.Check1")->value(), 1);
     EXPECT_EQ(caption("Form2.Label12"), cases[0].first);
 }
@@ -433,9 +433,9 @@ TEST_F(ControlPanelTest, TheCloudPictureOfTheCurrentFolderComesFirst)
     files_->addProgramFile("Nubi@.bmp", bitmapFile());
     Form2& p = openWithHeading();
     click("Form2.Image5");
-    clickByName("Form2.Check2"); // outside its window: see sweep_known
-    clickByName("Form2.Check3"); // outside its window: see sweep_known
-    clickByName("Form2.Picture4"); // outside its window: see sweep_known
+    click("Form2.Check2");
+    click("Form2.Check3");
+    click("Form2.Picture4");
     EXPECT_TRUE(p.Image1->picture().endsWith("Nubi@.bmp"));
 }
 
@@ -453,7 +453,7 @@ TEST_F(ControlPanelTest, HelpCycleDrawnAtEachLoad)
     openWithHeading();
     ASSERT_TRUE(shortcut("Form2", "F3")); // the browse icon lies on the open help pages
     S().HelpCycle = 9;
-    clickByName("Form2.Image25"); // outside its window: see sweep_known
+    click("Form2.Image25");
     EXPECT_EQ(S().HelpCycle, 3);
     EXPECT_EQ(caption("Form2.Label27"), "Inizio");
     EXPECT_TRUE(visible("Form2.Frame3"));
@@ -493,7 +493,7 @@ TEST_F(ControlPanelTest, HelpPagesWithTheirButtonAndArticleLink)
         if (c.tooltip.isEmpty())
             continue;
         answer(Yes);
-        clickByName("Form2.Image44"); // outside its window: see sweep_known
+        click("Form2.Image44");
         EXPECT_EQ(lastBox().code, 35);
         EXPECT_EQ(S().ArticleNumber, c.article);
         EXPECT_EQ(p.Image44->tooltip(), "Collegamento al giornale tervaldo");
@@ -548,7 +548,7 @@ TEST_F(ControlPanelTest, ACommittedNameIsStoredAndReadBackAfterAReload)
     open();
     type("Form2.Text1", "Anna");
     type("Form2.Text2", "O'Neri");
-    clickByName("Form2.Label68"); // "Continua"; outside its window: see sweep_known
+    click("Form2.Label68"); // "Continua"; outside its window: see sweep_known
     EXPECT_EQ(caption("Form2.Label15"), "Benvenuto Anna");
     EXPECT_EQ(text("Form2.Text3"), "2");
 
@@ -724,7 +724,7 @@ TEST_F(ControlPanelTest, ArchiveCopyStaysAPlainFileOfTheDataFolder)
     storeCards({{2, "Bea", "165"}});
     pick("Form2.mnuCarica");
     answerInput("copia.db");
-    clickByName("Form2.Command1"); // outside its window: see sweep_known
+    click("Form2.Command1");
     data::RecordSource rs;
     rs.setRecordSource("Utente");
     rs.refresh();
@@ -745,7 +745,7 @@ TEST_F(ControlPanelTest, ArchiveInformationOnlyShowsTheText)
 {
     open();
     const QString before = S().UserName.toText();
-    clickByName("Form2.Label68"); // outside its window: see sweep_known
+    click("Form2.Label68");
     EXPECT_TRUE(visible("Form2.Frame3"));
     EXPECT_EQ(caption("Form2.Label27"), "Archivio dati");
     EXPECT_TRUE(caption("Form2.Label28").startsWith("Le schede di ogni utente saranno archiviate"));
@@ -829,7 +829,7 @@ TEST_F(ControlPanelTest, SearchFindsACardByNameOrSurname)
         EXPECT_FALSE(visible("Form2.Text2") || visible("Form2.Label57"));
         EXPECT_EQ(p.Label68->tooltip(), "Continua");
         type("Form2.Text1", c.typed);
-        clickByName("Form2.Label68"); // outside its window: see sweep_known
+        click("Form2.Label68");
         EXPECT_EQ(text("Form2.Text3"), c.card) << c.typed;
         EXPECT_EQ(S().CardNumber, c.card) << c.typed;
         EXPECT_EQ(caption("Form2.Label1"), c.name) << c.typed;
@@ -850,7 +850,7 @@ TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
         pick("Form2.mnuCerca");
         type("Form2.Text1", typed);
         answer(OK);
-        clickByName("Form2.Label68"); // outside its window: see sweep_known
+        click("Form2.Label68");
         EXPECT_EQ(lastBox().text, "Non è stato individuato il nome richiesto nell'archivio.") << typed;
         EXPECT_EQ(lastBox().title, "Dati personali");
         EXPECT_EQ(lastBox().code, 48);

@@ -1378,7 +1378,7 @@ TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
     EXPECT_FALSE(loaded("Calz"));
     EXPECT_FALSE(loaded("Form5"));
 
-    clickByName("MDIForm1.Command60"); // covered: see sweep_known
+    click("MDIForm1.Command60");
     EXPECT_FALSE(loaded("MDIForm1"));
     EXPECT_TRUE(visible("Form2"));
     EXPECT_EQ(win("Form2").windowState(), 0);

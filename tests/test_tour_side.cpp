@@ -323,7 +323,7 @@ TEST_F(TourSideTest, InformationBoxOpensTheOptionsPanelFromTheIndex)
     click("MDIForm1.Command61");
     ASSERT_EQ(bar().windowState(), 2);
     answer(No);
-    clickByName("MDIForm1.Image78"); // outside its window: see sweep_known
+    click("MDIForm1.Image78");
     EXPECT_EQ(lastBox().title, "Presentazione (Info)");
     EXPECT_EQ(lastBox().code, 36);
     const QStringList paragraphs = lastBox().text.split("\r\n");
@@ -337,7 +337,7 @@ TEST_F(TourSideTest, InformationBoxOpensTheOptionsPanelFromTheIndex)
     EXPECT_TRUE(loaded("Form5"));
 
     answer(Yes);
-    clickByName("MDIForm1.Image78"); // outside its window: see sweep_known
+    click("MDIForm1.Image78");
     EXPECT_EQ(bar().windowState(), 0);
     EXPECT_FALSE(loaded("Form5"));
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
@@ -453,7 +453,7 @@ TEST_F(TourSideTest, ReturnIconsFollowTheirRules)
             S().SkipHints = r.skipHints;
             const bool panelBefore = visible(panel), indexBefore = visible("MDIForm1.Image9");
 
-            clickByName(twin ? "MDIForm1.Image3" : "MDIForm1.Image77"); // outside its window: see sweep_known
+            click(twin ? "MDIForm1.Image3" : "MDIForm1.Image77");
             ASSERT_EQ(loaded("MDIForm1"), r.barLoaded);
             if (r.barLoaded) {
                 EXPECT_EQ(bar().windowState(), 0);
@@ -476,7 +476,7 @@ TEST_F(TourSideTest, ReturnLeftToTheLayoutTimerBringsThePanelBack)
     S().ContentsOpened = ""; // the welcome page's rule for a contents window seen before stays out
     click("MDIForm1.Command61");
     S().SkipHints = false;
-    clickByName("MDIForm1.Image77"); // outside its window: see sweep_known
+    click("MDIForm1.Image77");
     ASSERT_FALSE(visible("MDIForm1.Picture2"));
     advance(20);
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
