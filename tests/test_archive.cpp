@@ -135,6 +135,63 @@ TEST_F(ArchiveTest, StripEndsAddAndDelete)
     EXPECT_EQ(text("Form11.Text1"), "Secondo");
 }
 
+// The command panel reaches into the card's right column and over the strip:
+// what it would cut goes under it whole, and comes back when it closes.
+TEST_F(ArchiveTest, TheCommandPanelTakesWhatItWouldCutUnderItWhole)
+{
+    openBooks();
+    addBook("Secondo", "10");
+    click("Form11.Label54");
+    const char* const cut[] = {"Form11.Text5", "Form11.Text10", "Form11.Text7", "Form11.Text6", "Form11.Text8"};
+    // A control on top at a point of the window, in twips.
+    auto onTopAt = [&](int x, int y) { return controlOf(widgetAt(a(), QPoint(px(x), px(y)))); };
+    const struct {
+        const char *open, *close;
+    } pages[] = {
+        {"Form11.Label19", "Form11.Command16"}, // search, "Chiudi"
+        {"Form11.Label49", "Form11.Command16"}, // total
+        {"Form11.Label50", "Form11.Command16"}, // sort
+        {"Form11.mnuAggiungi", "Form11.Command14"}, // a help page, "OK"
+        {"Form11.mnuOrdin", "Form11.Command16"}, // print by order
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.open);
+        if (QString::fromLatin1(p.open).contains("mnu"))
+            pick(p.open);
+        else
+            click(p.open);
+        ASSERT_TRUE(visible("Form11.Frame4"));
+        for (const char* name : cut) {
+            Control* box = ctl(name);
+            EXPECT_FALSE(visible(name)) << name;
+            // Right of the panel's edge, where the box would show cut.
+            EXPECT_NE(onTopAt(10500, box->top() + box->height() / 2), box) << name;
+        }
+        // Of the strip only its ends show beside the panel: "Primo" and "Ultimo" take the click.
+        EXPECT_FALSE(visible("Form11.Label17"));
+        EXPECT_FALSE(visible("Form11.Label6"));
+        EXPECT_EQ(onTopAt(1200, 6900), ctl("Form11.Label54"));
+        EXPECT_EQ(onTopAt(10600, 6900), ctl("Form11.Label57"));
+        click(p.close);
+        ASSERT_FALSE(visible("Form11.Frame4"));
+        for (const char* name : cut) {
+            Control* box = ctl(name);
+            EXPECT_EQ(onTopAt(10500, box->top() + box->height() / 2), box) << name;
+        }
+    }
+    click("Form11.Label6");
+    EXPECT_EQ(text("Form11.Text1"), "Secondo") << "the stepping areas are back";
+    click("Form11.Label17");
+    EXPECT_EQ(text("Form11.Text1"), "La Calzatura");
+
+    // What was hidden before the panel opened stays hidden after it.
+    act([&] { a().text(8)->setVisible(false); });
+    click("Form11.Label19");
+    click("Form11.Command16");
+    EXPECT_TRUE(visible("Form11.Text5"));
+    EXPECT_FALSE(visible("Form11.Text8"));
+}
+
 TEST_F(ArchiveTest, PendingEditsAreAskedBeforeMoving)
 {
     openBooks();

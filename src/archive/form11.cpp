@@ -28,6 +28,25 @@ QString archiveIcon(int n)
     default: return QStringLiteral(":/pictures/news/info.svg");
     }
 }
+
+// Tells when a control is shown or hidden by the program.
+class ShownOrHidden : public QObject {
+public:
+    ShownOrHidden(QObject* watched, std::function<void(bool)> changed)
+        : QObject(watched), changed_(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            changed_(e->type() == QEvent::ShowToParent);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> changed_;
+};
 } // namespace
 
 void Form11::build()
@@ -432,6 +451,29 @@ void Form11::buildPanel()
             text(13)->setFocus();
     };
     texts_[13]->onKeyPress = [this](int& key) { keyOfSearchValue(key); };
+    underPanel_.clear();
+    new ShownOrHidden(f, [this](bool shown) { panelShownOrHidden(shown); });
+}
+
+void Form11::panelShownOrHidden(bool shown)
+{
+    if (!shown) {
+        for (Control* c : underPanel_)
+            if (c)
+                c->setVisible(true);
+        underPanel_.clear();
+        return;
+    }
+    // The panel reaches into the card's right column and over the middle of
+    // the navigation strip: the right column's boxes would show cut at its
+    // edge, and of the two stepping areas only the ends show, where "Primo"
+    // and "Ultimo" take the click.
+    for (Control* c : std::initializer_list<Control*>{text(5), text(10), text(7), text(6), text(8), label(17),
+                                                      label(6)})
+        if (c->visible()) {
+            c->setVisible(false);
+            underPanel_.push_back(c);
+        }
 }
 
 void Form11::buildMenus()

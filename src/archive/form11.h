@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vt::archive {
 
@@ -131,6 +132,10 @@ private:
     void buildDesign();
     void buildCard();
     void buildPanel();
+    // While the command panel shows, what it would cut in part goes under it
+    // whole; what was showing comes back when it closes.
+    void panelShownOrHidden(bool shown);
+    std::vector<QPointer<Control>> underPanel_;
     void buildStrip();
     void slideGridLine(int left); // Label21 to `left`, cut at the window's right edge
     void buildMenus();
