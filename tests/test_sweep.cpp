@@ -175,6 +175,26 @@ std::vector<QPoint> textPoints(Control* c)
     return pts;
 }
 
+// A label that stands over another's word showing that very word (a link
+// laid on its word in the text) leaves the text as it reads.
+bool sameCharacterOver(QWidget* top, Control* c, QPoint clientPx)
+{
+    auto* over = dynamic_cast<Label*>(top);
+    auto* under = dynamic_cast<Label*>(c);
+    if (!over || !under)
+        return false;
+    auto charAt = [clientPx](Label* l) -> QChar {
+        const QPoint q = l->mapFrom(l->form().client(), clientPx);
+        const QString t = l->drawnText();
+        for (int i = 0; i < t.size(); ++i)
+            if (auto r = l->rangeOf(i, 1); r && r->contains(q))
+                return t[i];
+        return {};
+    };
+    const QChar a = charAt(over);
+    return !a.isNull() && !a.isSpace() && a == charAt(under);
+}
+
 // "Label(*)" for any element of the array "Label".
 QString arrayName(const QString& n)
 {
@@ -258,7 +278,7 @@ protected:
                     continue;
                 QWidget* top = topAt(client, p, c);
                 Control* owner = controlOf(top);
-                if (top && owner != c && !(owner && c->isAncestorOf(owner)))
+                if (top && owner != c && !(owner && c->isAncestorOf(owner)) && !sameCharacterOver(top, c, p))
                     over.insert(shortName(f, top));
                 else
                     seen = true;
