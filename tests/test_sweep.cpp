@@ -175,24 +175,27 @@ std::vector<QPoint> textPoints(Control* c)
     return pts;
 }
 
-// A label that stands over another's word showing that very word (a link
-// laid on its word in the text) leaves the text as it reads.
-bool sameCharacterOver(QWidget* top, Control* c, QPoint clientPx)
+// A label laid over another's word showing that very word (a link standing
+// on its word in the text) leaves the text as it reads.
+bool laidOnItsWord(QWidget* top, Control* c)
 {
     auto* over = dynamic_cast<Label*>(top);
     auto* under = dynamic_cast<Label*>(c);
     if (!over || !under)
         return false;
-    auto charAt = [clientPx](Label* l) -> QChar {
-        const QPoint q = l->mapFrom(l->form().client(), clientPx);
-        const QString t = l->drawnText();
-        for (int i = 0; i < t.size(); ++i)
-            if (auto r = l->rangeOf(i, 1); r && r->contains(q))
-                return t[i];
-        return {};
-    };
-    const QChar a = charAt(over);
-    return !a.isNull() && !a.isSpace() && a == charAt(under);
+    const QString word = over->drawnText();
+    const auto first = over->rangeOf(0, 1);
+    if (word.trimmed().isEmpty() || word.contains('\n') || !first)
+        return false;
+    QWidget* client = under->form().client();
+    if (!client->isAncestorOf(over))
+        return false;
+    const QPoint q = under->mapFrom(client, over->mapTo(client, first->center().toPoint()));
+    const QString t = under->drawnText();
+    for (int i = 0; i < t.size(); ++i)
+        if (auto r = under->rangeOf(i, 1); r && r->contains(q))
+            return t.mid(i, word.size()) == word;
+    return false;
 }
 
 // "Label(*)" for any element of the array "Label".
@@ -278,7 +281,7 @@ protected:
                     continue;
                 QWidget* top = topAt(client, p, c);
                 Control* owner = controlOf(top);
-                if (top && owner != c && !(owner && c->isAncestorOf(owner)) && !sameCharacterOver(top, c, p))
+                if (top && owner != c && !(owner && c->isAncestorOf(owner)) && !laidOnItsWord(top, c))
                     over.insert(shortName(f, top));
                 else
                     seen = true;
