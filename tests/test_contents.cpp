@@ -317,6 +317,21 @@ TEST_F(ContentsTest, LoadsAtItsDesignStateWithItsIndexFilled)
     EXPECT_EQ(related->list(0), "Argomenti correlati:");
 }
 
+TEST_F(ContentsTest, ChapterRulesEndAtTheirBoxesEdge)
+{
+    contents();
+    for (const char* name : {"Label137", "Label16", "Label20", "Label24"}) {
+        auto* l = as<Label>(QString("Form5.") + name);
+        const QString t = l->drawnText();
+        const QString rule = t.section(' ', -1);
+        EXPECT_GE(rule.size(), 40) << name;
+        EXPECT_EQ(rule, QString(rule.size(), '_')) << name;
+        // The rule has its own line and no underscore runs past the box.
+        EXPECT_GT(l->rangeOf(int(t.size()) - 1, 1)->top(), l->rangeOf(0, 1)->top()) << name;
+        EXPECT_LE(l->rangeOf(int(t.size()) - 1, 1)->right(), l->textArea().right() + 0.5) << name;
+    }
+}
+
 TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
 {
     contents();

@@ -3,6 +3,7 @@
 // previous, the track entry, the check chain after a song start, pause, the
 // media-player notice and the way back to the CD after a failed start.
 #include "kit.h"
+#include "aim.h"
 #include "app/openers.h"
 #include "disc/disc_texts_content.h"
 #include "disc/disc_texts_model.h"
@@ -36,6 +37,8 @@ protected:
     bool on(const char* t) { return timer(QString("Form14.") + t)->enabled(); }
     bool ticked(const char* m) { return menu(QString("Form14.") + m)->checked(); }
     QString cap(const char* l) { return caption(QString("Form14.") + l); }
+    int lyricsRight() { return ctl("Form14.Text1")->left() + ctl("Form14.Text1")->width(); }
+    int barLeft() { return ctl("Form14.Frame6")->left(); }
 };
 
 TEST_F(DiscTextsTest, OpensAtRestOnTheCd)
@@ -351,7 +354,7 @@ TEST_F(DiscTextsTest, SongPageWritesTheLayoutAndStartsItsCueTimer)
     EXPECT_EQ(lines.size(), 81);
     EXPECT_EQ(lines[1], QString(14, ' '));
     EXPECT_TRUE(on("Timer18"));
-    EXPECT_EQ(as<TextBox>("Form14.Text1")->width(), 9200);
+    EXPECT_EQ(lyricsRight(), barLeft()); // the box ends where the bar begins
     EXPECT_EQ(S().SongPage, "");
     song("mnuLiberi"); // track 4 also writes its second copy
     EXPECT_FALSE(on("Timer18"));
@@ -368,7 +371,7 @@ TEST_F(DiscTextsTest, Mp3LeavesTheCueTimerAndTheWidth)
     act([&] { w().SongPage(5); });
     EXPECT_TRUE(on("Timer20"));
     EXPECT_FALSE(on("Timer22"));
-    EXPECT_EQ(as<TextBox>("Form14.Text1")->width(), 9200);
+    EXPECT_EQ(lyricsRight(), barLeft()); // the box ends where the bar begins
     EXPECT_EQ(text("Form14.Text1").split(CRLF).size(), 105);
 }
 
@@ -435,6 +438,35 @@ TEST_F(DiscTextsTest, HelpPages)
         if (*p.button)
             EXPECT_TRUE(visible(QString("Form14.") + p.button)) << p.key;
     }
+}
+
+TEST_F(DiscTextsTest, HelpPanelShowsItsTextOverTheHiddenLyrics)
+{
+    shortcut("Form14", "F7");
+    ASSERT_TRUE(visible("Form14.Frame3"));
+    for (const char* box : {"Text1", "Text2", "Text3"})
+        EXPECT_FALSE(visible(QString("Form14.") + box)) << box;
+    // The title and the text lie over the panel's background, where a hand would point.
+    Form& f = win("Form14");
+    for (const char* l : {"Label9", "Label8"}) {
+        auto* label = as<Label>(QString("Form14.") + l);
+        const QPoint p = label->mapTo(f.client(), label->rangeOf(0, 1)->center().toPoint());
+        EXPECT_EQ(nameOf(f, widgetAt(f, p)), QString("Form14.") + l);
+    }
+    click("Form14.Command7");
+    EXPECT_FALSE(visible("Form14.Frame3"));
+    for (const char* box : {"Text1", "Text2", "Text3"})
+        EXPECT_TRUE(visible(QString("Form14.") + box)) << box;
+}
+
+TEST_F(DiscTextsTest, PlayingLyricsEndAtTheBarClearOfTheTimePanel)
+{
+    song("mnuBenessere", true);
+    ASSERT_TRUE(visible("Form14.Image3"));
+    EXPECT_EQ(lyricsRight(), barLeft());
+    EXPECT_LT(lyricsRight(), ctl("Form14.Picture1")->left());
+    act([&] { w().stop(); });
+    EXPECT_EQ(ctl("Form14.Text1")->width(), 8740);
 }
 
 TEST_F(DiscTextsTest, ArticleLink)

@@ -176,6 +176,29 @@ std::vector<QPoint> textPoints(Control* c)
     return pts;
 }
 
+// A label laid over another's word showing that very word (a link standing
+// on its word in the text) leaves the text as it reads.
+bool laidOnItsWord(QWidget* top, Control* c)
+{
+    auto* over = dynamic_cast<Label*>(top);
+    auto* under = dynamic_cast<Label*>(c);
+    if (!over || !under)
+        return false;
+    const QString word = over->drawnText();
+    const auto first = over->rangeOf(0, 1);
+    if (word.trimmed().isEmpty() || word.contains('\n') || !first)
+        return false;
+    QWidget* client = under->form().client();
+    if (!client->isAncestorOf(over))
+        return false;
+    const QPoint q = under->mapFrom(client, over->mapTo(client, first->center().toPoint()));
+    const QString t = under->drawnText();
+    for (int i = 0; i < t.size(); ++i)
+        if (auto r = under->rangeOf(i, 1); r && r->contains(q))
+            return t.mid(i, word.size()) == word;
+    return false;
+}
+
 // "Label(*)" for any element of the array "Label".
 QString arrayName(const QString& n)
 {
@@ -264,7 +287,7 @@ protected:
                     continue;
                 QWidget* top = topAt(client, p, c);
                 Control* owner = controlOf(top);
-                if (top && owner != c && !(owner && c->isAncestorOf(owner)))
+                if (top && owner != c && !(owner && c->isAncestorOf(owner)) && !laidOnItsWord(top, c))
                     over.insert(shortName(f, top));
                 else
                     seen = true;

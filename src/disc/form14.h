@@ -148,6 +148,12 @@ private:
     void verseSearch();
     // The lyrics box's font size; at 12 points its lines lie 285 twips apart, one star step each.
     void lyricsSize(double points);
+    // The message panel lies over the middle of the lyrics box: while it shows, the box is hidden.
+    void showPanel(bool on);
+    // While the time panel's bar stands beside the lyrics, the box ends where the bar begins and
+    // leaves its scroll bar to it; the stop gives the box back its design width and scroll bar.
+    void lyricsBesideBar();
+    void lyricsFullWidth();
     // One tick of a lyric cue timer over its table.
     void cueTick(const QString& timer, int track);
     void runCueAction(const CueAction& a);

@@ -274,12 +274,12 @@ void Form14::UpdateTimePanel()
         if (state().DiscCheckOff == "") {
             Label37->setVisible(true);
             if (source().isEmpty())
-                Text1->setWidth(9200);
+                lyricsBesideBar();
         }
     }
     Timer16->setEnabled(true);
     lyricsSize(12);
-    Frame3->setVisible(false);
+    showPanel(false);
     Label19->setForeColor(HeadingPlaying);
     Trap ignored;
     ignored([this] { Picture1->giveFocus(); });

@@ -86,6 +86,25 @@ void Form14::runCueAction(const CueAction& a)
     }
 }
 
+void Form14::showPanel(bool on)
+{
+    Frame3->setVisible(on);
+    for (TextBox* t : {Text1, Text2, Text3}) // the two beneath it too
+        t->setVisible(!on);
+}
+
+void Form14::lyricsBesideBar()
+{
+    Text1->setScrollBars(0);
+    Text1->setWidth(Frame6->left() - Text1->left());
+}
+
+void Form14::lyricsFullWidth()
+{
+    Text1->setScrollBars(2);
+    Text1->setWidth(8740);
+}
+
 void Form14::lyricsSize(double points)
 {
     Text1->setFontSize(points);

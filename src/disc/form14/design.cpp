@@ -40,6 +40,10 @@ void Form14::buildMessageFrame()
     Frame3 = make<Frame>(QStringLiteral("Frame3"), 1920, 1340, 7695, 6375);
     Frame3->setBackColor(0xE0FFFF);
     Frame3->setVisible(false);
+    // The panel's background, made first so that its title and text are drawn over it.
+    Label10 = make<Label>(QStringLiteral("Label10"), 120, 120, 7455, 6135, Frame3);
+    Label10->setBackColor(0xE0FFFF);
+    Label10->setCaption(QString());
     Label9 = make<Label>(QStringLiteral("Label9"), 480, 240, 4455, 375, Frame3);
     Label9->setFont(bold(12));
     Label9->setForeColor(Heading);
@@ -47,9 +51,6 @@ void Form14::buildMessageFrame()
     Label8 = make<Label>(QStringLiteral("Label8"), 360, 840, 7000, 4800, Frame3);
     Label8->setFont(bold(9.75));
     Label8->setBackStyle(0);
-    Label10 = make<Label>(QStringLiteral("Label10"), 120, 120, 7455, 6135, Frame3);
-    Label10->setBackColor(0xE0FFFF);
-    Label10->setCaption(QString());
     makeLine(QStringLiteral("Line10"), 360, 720, 7320, 720, 0x808080, Frame3);
     Image18 = makePicture(QStringLiteral("Image18"), 3720, 310, 300, 255, StartPictures + "newspaper.svg", Frame3);
     Image18->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));

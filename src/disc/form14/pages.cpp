@@ -53,7 +53,7 @@ void Form14::nuovo()
     screen().setMousePointer(11);
     state().CueTimersOff = "";
     Label1->setCaption(QStringLiteral("0"));
-    Frame3->setVisible(false);
+    showPanel(false);
     Command1->setVisible(false);
     Command2->setVisible(false);
     stop();
@@ -108,7 +108,7 @@ void Form14::helpPage(const content::DiscHelpPage& page)
     ResetMessageFrame();
     Label8->setCaption(page.paragraphs.join(lineBreak()));
     Label9->setCaption(page.title);
-    Frame3->setVisible(true);
+    showPanel(true);
     Image18->setLeft(page.linkLeft);
     Image18->setTooltip(page.link);
     Image18->setVisible(true);
@@ -163,7 +163,7 @@ void Form14::SongPage(int track)
     const bool allowed = !content::discTexts().songs[size_t(track - 1)].cueOnlyWithoutMusicState || s.MusicState == "";
     if (s.CueTimersOff == "" && animations() && allowed) {
         CueTimers[size_t(track - 1)]->setEnabled(true);
-        Text1->setWidth(9200);
+        lyricsBesideBar();
     }
     UpdateTimePanel();
     writeSongText(track);
@@ -256,8 +256,8 @@ void Form14::wireEvents()
     Frame5->onClick = [this] { Frame5->setVisible(false); };
     Label51->onClick = [this] { Frame5->setVisible(false); };
     Command1->onClick = [this] { avvia(); };
-    Command2->onClick = [this] { Frame3->setVisible(false); };
-    Command7->onClick = [this] { Frame3->setVisible(false); };
+    Command2->onClick = [this] { showPanel(false); };
+    Command7->onClick = [this] { showPanel(false); };
     Label8->onDblClick = [this] { Command7->onClick(); };
 
     Label2->onClick = [this] {

@@ -60,7 +60,7 @@ void Form14::stop()
     Image3->setVisible(false);
     StopCueTimers();
     state().CueTimersOff = "";
-    Text1->setWidth(8740);
+    lyricsFullWidth();
     for (Label* l : {Label3, Label7}) {
         l->setCaption(QStringLiteral("  "));
         l->setBackStyle(0);
@@ -525,7 +525,7 @@ void Form14::multimediaItem()
     const QString lb = lineBreak();
     Label8->setCaption(paragraphs.join(lb) + lb + QString() + lb + QStringLiteral("Vuoi lanciare il lettore mutimediale ?"));
     Label9->setCaption(QStringLiteral("Lettore Multimediale"));
-    Frame3->setVisible(true);
+    showPanel(true);
     Command1->setVisible(true);
     Command2->setVisible(true);
     Trap ignored;
@@ -537,7 +537,7 @@ void Form14::avvia()
     mnuStop->setChecked(true);
     state().MusicState = "stp";
     stop();
-    Frame3->setVisible(false);
+    showPanel(false);
     Trap failed([] {
         msgBox(QStringLiteral("Non riesco a lanciare il lettore multimediale di Windows®."), 16, QStringLiteral("Errore"));
     });

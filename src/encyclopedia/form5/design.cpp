@@ -86,6 +86,22 @@ void Form5::build()
 
 namespace {
 QString underscores(int n) { return QString(n, QLatin1Char('_')); }
+
+// A closing rule of underscores ends at its box's right edge: the
+// underscores that would run past it go.
+void fitRule(Label* l)
+{
+    QString caption = l->caption();
+    auto overruns = [l] {
+        const QString t = l->drawnText();
+        const auto last = l->rangeOf(int(t.size()) - 1, 1);
+        return last && last->right() > l->textArea().right() + 0.5;
+    };
+    while (caption.endsWith(QLatin1String("__")) && overruns()) {
+        caption.chop(1);
+        l->setCaption(caption);
+    }
+}
 } // namespace
 
 Label* Form5::text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,
@@ -199,6 +215,8 @@ void Form5::buildChaptersPage()
             caption += QString(p.blanks, QLatin1Char(' ')) + underscores(p.rule);
         const int height = p.lines * 195 + 30;
         *p.description = text(p.descriptionName, caption, 480, top + 255, PageWidth - 720, height, f);
+        if (p.rule)
+            fitRule(*p.description);
         top += 255 + height + 90;
     }
 }
