@@ -315,6 +315,7 @@ protected:
         startWorld();
         answerAtRandom(1);
         lifecycle_->failOnUnhandled = false; // the monkey's part; here only what shows
+        S().LineBreak = CRLF; // as the start window sets it at every start of the program
         act([window] { formNamed(window).show(); });
         return !ended() && loaded(window);
     }
