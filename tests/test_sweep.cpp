@@ -12,6 +12,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +163,23 @@ std::vector<QPoint> textPoints(Control* c)
                 continue;
             if (auto r = l->rangeOf(i, 1))
                 pts.push_back(l->mapTo(client, r->center().toPoint()));
+        }
+        return pts;
+    }
+    // A box of many lines with text in it: where its characters stand (its
+    // empty corners are no text a control could cover).
+    if (auto* edit = c->findChild<QTextEdit*>(); edit && !edit->toPlainText().trimmed().isEmpty()) {
+        const QString t = edit->toPlainText();
+        const int step = std::max<int>(1, int(t.size()) / 300);
+        QTextCursor cur(edit->document());
+        for (int i = 0; i < t.size(); i += step) {
+            if (t[i].isSpace())
+                continue;
+            cur.setPosition(i);
+            const QRect at = edit->cursorRect(cur);
+            const QPoint p = at.center() + QPoint(QFontMetrics(edit->font()).horizontalAdvance(t[i]) / 2, 0);
+            if (edit->viewport()->rect().contains(p))
+                pts.push_back(edit->viewport()->mapTo(client, p));
         }
         return pts;
     }
