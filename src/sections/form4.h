@@ -82,14 +82,6 @@ private:
     void buildQuestions();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    // A small caption-less button that opens a page of the contents window.
-    CommandButton* furtherReading(const QString& name, int l, int t, Container* in);
-    // CloseSection, then the opener.
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
 
     // The table.
     std::optional<body::Profile> profile() const;
