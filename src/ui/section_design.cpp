@@ -28,6 +28,32 @@ C* keep(C** member, C* made)
 
 } // namespace
 
+void SectionWindow::sectionDesign(const QString& caption, quint32 backColor, const QString& picture, int height)
+{
+    FormDesign d;
+    d.caption = caption;
+    d.width = 12000, d.height = height;
+    d.backColor = backColor;
+    d.picture = picture;
+    d.font = bold(8.25);
+    setDesign(d);
+    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+}
+
+std::array<SectionWindow::ToolIcon, 8> SectionWindow::usualIcons(std::array<Image**, 8> members,
+                                                                std::initializer_list<ToolIcon> changed)
+{
+    static const char* const names[] = {"Image3", "Image5", "Image7", "Image4", "Image12", "Image6", "Image8", "Image9"};
+    std::array<ToolIcon, 8> icons;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        icons[i] = {members[i], names[i]};
+        for (const ToolIcon& c : changed)
+            if (c.member == members[i])
+                icons[i] = c;
+    }
+    return icons;
+}
+
 QString SectionWindow::lineBreak() const { return state().LineBreak.toText(); }
 
 QString SectionWindow::joined(const QStringList& lines) const { return lines.join(lineBreak()); }

@@ -225,6 +225,10 @@ protected:
         Named<Line> dark = {}, light = {}, end = {};
     };
     void buildToolStrip(const ToolStrip& strip);
+    // The eight icons under the names most windows give them (Image3, Image5,
+    // Image7, Image4, Image12, Image6, Image8, Image9), each in `changed`
+    // taking the place of the icon with its member.
+    static std::array<ToolIcon, 8> usualIcons(std::array<Image**, 8> members, std::initializer_list<ToolIcon> changed);
     // A maximised window on a narrow screen: the strip and its lines keep inside the client area.
     void onResize() override { fitToolStrip(); }
 
@@ -232,6 +236,8 @@ protected:
     void fillMaxims();
 
     // --- the pieces every section window's design is made of ---
+    // The window itself: 12000 twips wide, the bold MS Sans Serif font, the program's icon.
+    void sectionDesign(const QString& caption, quint32 backColor, const QString& picture, int height = 8745);
     using Form::picture;
     QString lineBreak() const;
     QString joined(const QStringList& lines) const;

@@ -25,14 +25,7 @@ Image* Form15::picture(const QString& name, int l, int t, int w, int h, const QS
 
 void Form15::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Disco");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Disco"), Background, Pictures + "sfondo.svg");
 
     // Windowed controls made first lie on top: the panel over the keyboard
     // frame, both over the pages.

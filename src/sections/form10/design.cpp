@@ -17,14 +17,8 @@ using namespace form10;
 
 void Form10::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Anima (potenziamento)");
-    d.width = 12000, d.height = 8880; // a client area of 11880 x 8115
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    // A client area of 11880 x 8115.
+    sectionDesign(QStringLiteral("Anima (potenziamento)"), Background, Pictures + "sfondo.svg", 8880);
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the grids over their panel.
@@ -68,14 +62,10 @@ void Form10::loadContent()
 void Form10::buildToolbar()
 {
     buildToolStrip({{&Image21, "Image21"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla vista complessiva", Pictures + "vista.svg"},
-                      {&Image7, "Image7", "Visualizza/togli la griglia", PanelPictures + "grid.svg", 2240, 100},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6", "Misica Stop/Play"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla vista complessiva", Pictures + "vista.svg"},
+                                {&Image7, "Image7", "Visualizza/togli la griglia", PanelPictures + "grid.svg", 2240, 100},
+                                {&Image6, "Image6", "Misica Stop/Play"}}),
                     {&Line1, "Line1"},
                     {&Line12, "Line12"},
                     {&Line11, "Line11"}});

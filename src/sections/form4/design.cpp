@@ -16,14 +16,7 @@ using namespace form4;
 
 void Form4::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Corpo");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Corpo"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view.
@@ -55,14 +48,8 @@ void Form4::loadContent()
 void Form4::buildToolbar()
 {
     buildToolStrip({{&Image15, "Image15"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", Pictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", Pictures + "tabella_dati.svg"}}),
                     {&Line1, "Line1"},
                     {&Line18, "Line18"},
                     {&Line11, "Line11"}});

@@ -16,14 +16,7 @@ using namespace form6;
 
 void Form6::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Fitness");
-    d.width = 12000, d.height = 8745;
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Fitness"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame, the start picture, the table, the two question panels,
@@ -87,14 +80,8 @@ void Form6::loadContent()
 void Form6::buildToolbar()
 {
     buildToolStrip({{&Image67, "Image67"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}}});
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"}})});
 
     Label10 = sectionTitle(QStringLiteral("Label10"), 4920, 100, 2055, 375, QStringLiteral("Corpo"), 0xDF1F6A);
     Image1 = iconsInfo(QStringLiteral("Image1"), 2510, 640, 500, 560);

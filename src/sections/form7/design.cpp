@@ -32,14 +32,7 @@ void form7::page(const char* procedure)
 
 void Form7::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Mente");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Mente"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame over every view, the table over the result labels.
@@ -81,14 +74,8 @@ void Form7::loadContent()
 void Form7::buildToolbar()
 {
     buildToolStrip({{&Image16, "Image16"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}}});
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"}})});
 
     Label7 = sectionTitle(QStringLiteral("Label7"), 5280, 100, 1335, 255, QStringLiteral("Mente"), 0xDF1F6A);
     Image1 = iconsInfo(QStringLiteral("Image1"), 2340, 680, 525, 525);

@@ -31,14 +31,7 @@ int Form8::level() const { return memory::levelOf(Label44->caption()); }
 
 void Form8::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Mente (esercizio)");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = BodyPictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Mente (esercizio)"), Background, BodyPictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the questionnaires over the start picture.
@@ -88,14 +81,9 @@ void Form8::loadContent()
 void Form8::buildToolbar()
 {
     buildToolStrip({{&Image18, "Image18"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai all'esercizio", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {.member = &Image9, .name = "Image9", .top = 120}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai all'esercizio", BodyPictures + "tabella_dati.svg"},
+                                {.member = &Image9, .name = "Image9", .top = 120}}),
                     {&Line1, "Line1"},
                     {&Line13, "Line13"},
                     {&Line11, "Line11"}});

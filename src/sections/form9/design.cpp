@@ -31,13 +31,7 @@ std::function<void()> page(void (*opener)(), const char* topic)
 
 void Form9::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Anima");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.font = bold(8.25);
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Anima"), Background, QString());
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the table over the questions.
@@ -86,14 +80,11 @@ void Form9::loadContent()
 void Form9::buildToolbar()
 {
     buildToolStrip({{&Image23, "Image23"},
-                    {{{.member = &Image3, .name = "Image3", .left = 285},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", QStringLiteral(":/pictures/body/tabella_dati.svg")},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {.member = &Image9, .name = "Image9", .left = 11260}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{.member = &Image3, .name = "Image3", .left = 285},
+                                {&Image5, "Image5", "Vai alla tabella di immissione dati",
+                                 QStringLiteral(":/pictures/body/tabella_dati.svg")},
+                                {.member = &Image9, .name = "Image9", .left = 11260}}),
                     {&Line1, "Line1"},
                     {&Line11, "Line11"},
                     {&Line12, "Line12"}});
