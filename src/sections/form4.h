@@ -15,8 +15,6 @@ class Form4 : public ui::SectionWindow {
 public:
     Form4() : SectionWindow(QStringLiteral("Form4")) {}
 
-    // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     // The start view back; the data table shown (refilled from the card, or emptied when already open).
     void ResetDataTable();

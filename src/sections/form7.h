@@ -15,8 +15,6 @@ class Form7 : public ui::SectionWindow {
 public:
     Form7() : SectionWindow(QStringLiteral("Form7")) {}
 
-    // Leaves the section: the advice guard re-armed, the card-table mark, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     // Back to the opening picture; the stress table shown (refilled from the
     // last evaluation, or emptied when already on screen).

@@ -13,8 +13,6 @@ class Form8 : public ui::SectionWindow {
 public:
     Form8() : SectionWindow(QStringLiteral("Form8")) {}
 
-    // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     void GoToMainPoint() override { ResetMemoryTable(); }
     // The start picture back, the game and the questionnaires renewed.

@@ -56,6 +56,7 @@ std::map<QString, SectionTraits> makeTable()
     body.fitWatch = "Timer18", body.sizeGuard = "Timer17", body.editionWait = "Timer19";
     body.exitDelay = "Timer20", body.exitDelayEnd = "Timer16";
     body.maximLabels = {"Label6", "Label7"};
+    body.leavingForgetsAdvice = true;
     add(body);
 
     SectionTraits fitness;
@@ -85,6 +86,7 @@ std::map<QString, SectionTraits> makeTable()
     mind.exitDelay = "Timer20", mind.exitDelayEnd = "Timer16";
     mind.maximLabels = {"Label4", "Label5", "Label10", "Label11"};
     mind.focusTimer = "Timer3";
+    mind.leavingForgetsAdvice = true;
     add(mind);
 
     SectionTraits exercise;
@@ -99,6 +101,7 @@ std::map<QString, SectionTraits> makeTable()
     exercise.sizeGuard = "Timer20", exercise.editionWait = "Timer19";
     exercise.exitDelay = "Timer22", exercise.exitDelayEnd = "Timer21";
     exercise.maximLabels = {"Label4", "Label5", "Label11", "Label1"};
+    exercise.leavingForgetsAdvice = true;
     add(exercise);
 
     SectionTraits soul;

@@ -47,6 +47,8 @@ struct SectionTraits {
     int focusInterval = 500;
     // Maxim labels that "Mass&ime" hides and shows.
     std::vector<QString> maximLabels;
+    // Leaving the window forgets that its advice was shown.
+    bool leavingForgetsAdvice = false;
 };
 
 // The eleven windows' traits: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
@@ -65,7 +67,8 @@ public:
 
     const SectionTraits& traits() const { return traits_; }
 
-    // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
+    // Leaves the window: the advice mark where the traits say so, the
+    // card-table mark, the reload mark, the hourglass, unload.
     virtual void CloseSection();
     // The window's main page (Ctrl+B).
     virtual void GoToMainPoint() {}

@@ -350,12 +350,6 @@ void Form4::buildMessageFrame()
 
 // --- the window's procedures ---
 
-void Form4::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
-
 void Form4::ResetMessageFrame()
 {
     for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command3, Command8, Command9,

@@ -246,12 +246,6 @@ void Form7::buildMessageFrame()
 
 // --- the window's procedures ---
 
-void Form7::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
-
 void Form7::ResetMessageFrame()
 {
     for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command2, Command4, Command5,

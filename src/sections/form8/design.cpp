@@ -450,12 +450,6 @@ void Form8::buildMessageFrame()
 
 // --- the window's procedures ---
 
-void Form8::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
-
 void Form8::showFirstQuestionnaire()
 {
     for (Control* c : std::initializer_list<Control*>{Picture2, Image2, Image10, Command11, Command12, Command13,
