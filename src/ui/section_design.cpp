@@ -88,6 +88,24 @@ CommandButton* SectionWindow::furtherReading(const QString& name, int l, int t, 
     return b;
 }
 
+void SectionWindow::readingLinks(Container* in, std::initializer_list<ReadingLink> links)
+{
+    for (const ReadingLink& l : links) {
+        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), in);
+        if (l.click)
+            b->onClick = l.click;
+        *l.button = b;
+    }
+}
+
+std::function<void()> SectionWindow::closingTourPage(void (*topic)())
+{
+    return [topic] {
+        app::OpenContentsClosingTour();
+        topic();
+    };
+}
+
 Label* SectionWindow::sectionTitle(const QString& name, int l, int t, int w, int h, const QString& caption,
                                    quint32 colour)
 {

@@ -252,6 +252,18 @@ protected:
     void go(void (*opener)()) { leaveTo(opener); }
     // A further-reading button, hidden until a page shows it.
     CommandButton* furtherReading(const QString& name, int l, int t, const QString& tip, Container* in);
+    // Further-reading buttons, a row each: the button, its name, place and
+    // tooltip, and its click (none: the window gives its own).
+    struct ReadingLink {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        std::function<void()> click = {};
+    };
+    void readingLinks(Container* in, std::initializer_list<ReadingLink> links);
+    // A click that opens the contents, closing the tour, on the page given.
+    static std::function<void()> closingTourPage(void (*topic)());
     // The section's name on the tool strip; its click opens the contents on the program's commands.
     Label* sectionTitle(const QString& name, int l, int t, int w, int h, const QString& caption, quint32 colour);
     // The icons' information picture under the strip; its click opens the contents on the icons' page.

@@ -297,35 +297,18 @@ void Form4::buildMessageFrame()
     Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
     Picture1 = cameraPicture(QStringLiteral("Picture1"), 1080, 3360, Frame9, Pictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        bool closingTour;
-        void (*topic)();
-    };
-    const Link links[] = {
-        {&Command12, "Command12", 3160, 1970, "Minerali e vitamine", true, encyclopedia::TopicMineraliEVitamine},
-        {&Command14, "Command14", 4560, 1490, "Clima e stagioni", true, encyclopedia::TopicClimaEAlimentazione},
-        {&Command15, "Command15", 5340, 2440, "Infarto ed ictus", true, encyclopedia::TopicInfartoEdIctus},
-        {&Command16, "Command16", 4680, 5560, "Vegetariani famosi", true, encyclopedia::TopicVegetarianiCelebri},
-        {&Command17, "Command17", 5540, 5320, "Cibi sani", true, encyclopedia::TopicAlimentiSalubri},
-        {&Command18, "Command18", 4560, 1960, "Alimenti insalubri", true, encyclopedia::TopicAlimentiInsalubri},
-        {&Command19, "Command19", 6400, 2910, "Cervello e dieta", true, encyclopedia::TopicCervelloEDieta},
-        {&Command20, "Command20", 3840, 2440, "Tipo di dieta", true, encyclopedia::TopicDietaDimagrante},
-        {&Command21, "Command21", 2000, 3900, "Valutazioni dietetiche", true, encyclopedia::TopicTipoDiDieta},
-    };
     Command3 = furtherReading(QStringLiteral("Command3"), 4060, 5560, QStringLiteral("Dati ulteriori"), Frame9);
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame9);
-        auto topic = l.topic;
-        b->onClick = [topic] {
-            app::OpenContentsClosingTour();
-            topic();
-        };
-        *l.button = b;
-    }
+    readingLinks(Frame9, {
+        {&Command12, "Command12", 3160, 1970, "Minerali e vitamine", closingTourPage(encyclopedia::TopicMineraliEVitamine)},
+        {&Command14, "Command14", 4560, 1490, "Clima e stagioni", closingTourPage(encyclopedia::TopicClimaEAlimentazione)},
+        {&Command15, "Command15", 5340, 2440, "Infarto ed ictus", closingTourPage(encyclopedia::TopicInfartoEdIctus)},
+        {&Command16, "Command16", 4680, 5560, "Vegetariani famosi", closingTourPage(encyclopedia::TopicVegetarianiCelebri)},
+        {&Command17, "Command17", 5540, 5320, "Cibi sani", closingTourPage(encyclopedia::TopicAlimentiSalubri)},
+        {&Command18, "Command18", 4560, 1960, "Alimenti insalubri", closingTourPage(encyclopedia::TopicAlimentiInsalubri)},
+        {&Command19, "Command19", 6400, 2910, "Cervello e dieta", closingTourPage(encyclopedia::TopicCervelloEDieta)},
+        {&Command20, "Command20", 3840, 2440, "Tipo di dieta", closingTourPage(encyclopedia::TopicDietaDimagrante)},
+        {&Command21, "Command21", 2000, 3900, "Valutazioni dietetiche", closingTourPage(encyclopedia::TopicTipoDiDieta)},
+    });
     Command22 = furtherReading(QStringLiteral("Command22"), 5280, 5320, QStringLiteral("Componenti chimiche alimentari"),
                                Frame9);
 

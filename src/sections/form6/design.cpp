@@ -198,31 +198,15 @@ void Form6::buildMessageFrame()
     Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
     Picture1 = cameraPicture(QStringLiteral("Picture1"), 1080, 3360, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        void (*topic)();
-    };
-    const Link links[] = {
-        {&Command2, "Command2", 5400, 5400, "Sport e filosofia", encyclopedia::TopicSportEFilosofia},
-        {&Command4, "Command4", 5400, 5400, "Benessere globale", encyclopedia::TopicBenessereGlobale},
-        {&Command5, "Command5", 5400, 5400, "Aerobico ed anairobico", encyclopedia::TopicAerobicoEdAnaerobico},
-        {&Command6, "Command6", 5400, 5400, "Allenamento globale", encyclopedia::TopicAllenamentoGlobale},
-        {&Command11, "Command11", 5400, 5400, "Ritmi e allenamento", encyclopedia::TopicRitmiEAllenamento},
-        {&Command12, "Command12", 5400, 5400, "Valutazioni agonistiche", encyclopedia::TopicAgonismo},
-        {&Command13, "Command13", 5400, 5400, "Postura", encyclopedia::TopicAnalisiPosturale},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame12);
-        auto topic = l.topic;
-        b->onClick = [topic] {
-            app::OpenContentsClosingTour();
-            topic();
-        };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command2, "Command2", 5400, 5400, "Sport e filosofia", closingTourPage(encyclopedia::TopicSportEFilosofia)},
+        {&Command4, "Command4", 5400, 5400, "Benessere globale", closingTourPage(encyclopedia::TopicBenessereGlobale)},
+        {&Command5, "Command5", 5400, 5400, "Aerobico ed anairobico", closingTourPage(encyclopedia::TopicAerobicoEdAnaerobico)},
+        {&Command6, "Command6", 5400, 5400, "Allenamento globale", closingTourPage(encyclopedia::TopicAllenamentoGlobale)},
+        {&Command11, "Command11", 5400, 5400, "Ritmi e allenamento", closingTourPage(encyclopedia::TopicRitmiEAllenamento)},
+        {&Command12, "Command12", 5400, 5400, "Valutazioni agonistiche", closingTourPage(encyclopedia::TopicAgonismo)},
+        {&Command13, "Command13", 5400, 5400, "Postura", closingTourPage(encyclopedia::TopicAnalisiPosturale)},
+    });
 
     Command8->onClick = [this] { messageOk(); };
     Command9->onClick = [this] { mnuNew->click(); };

@@ -209,29 +209,17 @@ void Form7::buildMessageFrame()
     Command10 = frameButton(Frame12, "Command10", "?", 7080, 3240, 375, 255, false);
     Picture1 = cameraPicture(QStringLiteral("Picture1"), 960, 3120, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        bool closingTour;
-        const char* topic;
+    auto page = [](const char* topic, bool closingTour) -> std::function<void()> {
+        return [topic, closingTour] { form7::openTopic(topic, closingTour); };
     };
-    const Link links[] = {
-        {&Command11, "Command11", 1790, 2310, "Stress individuale", true, "TopicStressIndividuale"},
-        {&Command12, "Command12", 3360, 1820, "Cervello e visualizzazione", false, "TopicCervello"},
-        {&Command2, "Command2", 4320, 3260, "Genio e genialità", true, "TopicGenio"},
-        {&Command4, "Command4", 3180, 2780, "Stress e stile di vita", true, "TopicStressEStileDiVita"},
-        {&Command5, "Command5", 2300, 4940, "Stress acuto", true, "TopicStressElevato"},
-        {&Command6, "Command6", 4800, 1580, "Memoria e rilassamento", true, "TopicMemoriaERilassamento"},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame12);
-        const char* topic = l.topic;
-        const bool closingTour = l.closingTour;
-        b->onClick = [topic, closingTour] { form7::openTopic(topic, closingTour); };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command11, "Command11", 1790, 2310, "Stress individuale", page("TopicStressIndividuale", true)},
+        {&Command12, "Command12", 3360, 1820, "Cervello e visualizzazione", page("TopicCervello", false)},
+        {&Command2, "Command2", 4320, 3260, "Genio e genialità", page("TopicGenio", true)},
+        {&Command4, "Command4", 3180, 2780, "Stress e stile di vita", page("TopicStressEStileDiVita", true)},
+        {&Command5, "Command5", 2300, 4940, "Stress acuto", page("TopicStressElevato", true)},
+        {&Command6, "Command6", 4800, 1580, "Memoria e rilassamento", page("TopicMemoriaERilassamento", true)},
+    });
 
 
     Command7->onClick = [this] { messageOk(); };

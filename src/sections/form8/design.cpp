@@ -404,36 +404,26 @@ void Form8::buildMessageFrame()
     Command13 = button("Command13", "?", 7200, 3600, 375, 255, false);
     Picture1 = cameraPicture(QStringLiteral("Picture1"), 1200, 3480, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        const char* topic;
+    auto page = [](const char* procedure) -> std::function<void()> {
+        return [procedure] {
+            app::OpenContentsClosingTour();
+            topic(procedure);
+        };
     };
-    const Link links[] = {
-        {&Command2, "Command2", 3000, 1830, "Calcoli", "TopicCalcoliENumeri"},
-        {&Command3, "Command3", 1700, 4220, "Ricordi e memoria", "TopicRipetizioneEMemoria"},
-        {&Command4, "Command4", 6760, 1580, "Livello di difficoltà", nullptr},
-        {&Command5, "Command5", 1800, 4740, "Notizie su Pirandello", "TopicLuigiPirandello"},
-        {&Command6, "Command6", 3000, 2055, "Mnemotecniche", "TopicMnemotecniche"},
-        {&Command14, "Command14", 1920, 4470, "Memorizzazione", "TopicMemorizzazione"},
-        {&Command15, "Command15", 3680, 4560, "Bene e male", "TopicMaleEBene"},
-        {&Command16, "Command16", 6940, 4240, "Lettura veloce", "TopicLetturaVeloce"},
-        {&Command17, "Command17", 2300, 4710, "Notizie su Dante Alighieri", "TopicDanteAlighieri"},
-        {&Command18, "Command18", 6000, 2060, "Concentrazione", "TopicAssociazioni"},
-        {&Command19, "Command19", 2820, 5430, "Notizie su Petrarca", "TopicFrancescoPetrarca"},
-        {&Command20, "Command20", 7500, 3990, "Notizie su Leopardi", "TopicGiacomoLeopardi"},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame12);
-        if (const char* page = l.topic)
-            b->onClick = [page] {
-                app::OpenContentsClosingTour();
-                topic(page);
-            };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command2, "Command2", 3000, 1830, "Calcoli", page("TopicCalcoliENumeri")},
+        {&Command3, "Command3", 1700, 4220, "Ricordi e memoria", page("TopicRipetizioneEMemoria")},
+        {&Command4, "Command4", 6760, 1580, "Livello di difficoltà"},
+        {&Command5, "Command5", 1800, 4740, "Notizie su Pirandello", page("TopicLuigiPirandello")},
+        {&Command6, "Command6", 3000, 2055, "Mnemotecniche", page("TopicMnemotecniche")},
+        {&Command14, "Command14", 1920, 4470, "Memorizzazione", page("TopicMemorizzazione")},
+        {&Command15, "Command15", 3680, 4560, "Bene e male", page("TopicMaleEBene")},
+        {&Command16, "Command16", 6940, 4240, "Lettura veloce", page("TopicLetturaVeloce")},
+        {&Command17, "Command17", 2300, 4710, "Notizie su Dante Alighieri", page("TopicDanteAlighieri")},
+        {&Command18, "Command18", 6000, 2060, "Concentrazione", page("TopicAssociazioni")},
+        {&Command19, "Command19", 2820, 5430, "Notizie su Petrarca", page("TopicFrancescoPetrarca")},
+        {&Command20, "Command20", 7500, 3990, "Notizie su Leopardi", page("TopicGiacomoLeopardi")},
+    });
     Command4->onClick = [this] { explainLevels(false); };
 
     Command10->onClick = [this] { messageOk(); };
