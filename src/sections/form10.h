@@ -131,12 +131,6 @@ private:
     void buildReadings();
     void buildLinks();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    CommandButton* furtherReading(const QString& name, int l, int t, const QString& tip);
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
     void explanationPage(const QString& title, const QStringList& text);
 
     // The card on the card source into the bound fields, and into the run's card.

@@ -15,8 +15,6 @@ class Form4 : public ui::SectionWindow {
 public:
     Form4() : SectionWindow(QStringLiteral("Form4")) {}
 
-    // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     // The start view back; the data table shown (refilled from the card, or emptied when already open).
     void ResetDataTable();
@@ -82,14 +80,6 @@ private:
     void buildQuestions();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    // A small caption-less button that opens a page of the contents window.
-    CommandButton* furtherReading(const QString& name, int l, int t, Container* in);
-    // CloseSection, then the opener.
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
 
     // The table.
     std::optional<body::Profile> profile() const;

@@ -92,12 +92,6 @@ private:
     void buildExercises();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    CommandButton* furtherReading(const QString& name, int l, int t, const QString& tip, Container* in);
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
 
     // The questionnaire.
     void startQuestions();

@@ -15,8 +15,6 @@ class Form7 : public ui::SectionWindow {
 public:
     Form7() : SectionWindow(QStringLiteral("Form7")) {}
 
-    // Leaves the section: the advice guard re-armed, the card-table mark, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     // Back to the opening picture; the stress table shown (refilled from the
     // last evaluation, or emptied when already on screen).
@@ -76,13 +74,6 @@ private:
     void buildMessageFrame();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    CommandButton* furtherReading(const QString& name, int l, int t, Container* in);
-    // CloseSection, then the opener.
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
 
     // The table.
     QString tickedLetters() const;

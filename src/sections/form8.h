@@ -13,8 +13,6 @@ class Form8 : public ui::SectionWindow {
 public:
     Form8() : SectionWindow(QStringLiteral("Form8")) {}
 
-    // Leaves the section: the card-table mark, the advice guard, the hourglass, unload.
-    void CloseSection() override;
     void ResetMessageFrame() override;
     void GoToMainPoint() override { ResetMemoryTable(); }
     // The start picture back, the game and the questionnaires renewed.
@@ -83,12 +81,6 @@ private:
     void buildMessageFrame();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    CommandButton* furtherReading(const QString& name, int l, int t, const char* tip, Container* in);
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
     void append(const QStringList& lines); // to the message text, joined with line breaks
     int level() const;
 

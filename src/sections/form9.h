@@ -81,12 +81,6 @@ private:
     void buildMessageFrame();
     void buildMenus();
 
-    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
-    CommandButton* furtherReading(const QString& name, int l, int t, const char* tip, Container* in);
-    void go(void (*opener)());
-    QString lineBreak() const;
-    QString joined(const QStringList& lines) const;
-    void focusOn(Control* c);
 
     // The questions.
     void showIntroduction();

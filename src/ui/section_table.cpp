@@ -56,6 +56,7 @@ std::map<QString, SectionTraits> makeTable()
     body.fitWatch = "Timer18", body.sizeGuard = "Timer17", body.editionWait = "Timer19";
     body.exitDelay = "Timer20", body.exitDelayEnd = "Timer16";
     body.maximLabels = {"Label6", "Label7"};
+    body.leavingForgetsAdvice = true;
     add(body);
 
     SectionTraits fitness;
@@ -67,6 +68,7 @@ std::map<QString, SectionTraits> makeTable()
                            "Image73", "Image72", "Image71", "Image70", "Image69"};
     fitness.prismCounter = &SharedState::PrismFrameFitness;
     fitness.hoverTimer = "Timer5", fitness.hoverOn = true;
+    fitness.focusTimer = "Timer6";
     fitness.fitWatch = "Timer27", fitness.fitWatchInterval = 10;
     fitness.sizeGuard = "Timer29", fitness.editionWait = "Timer28";
     fitness.exitDelay = "Timer16"; // then no end
@@ -84,6 +86,7 @@ std::map<QString, SectionTraits> makeTable()
     mind.exitDelay = "Timer20", mind.exitDelayEnd = "Timer16";
     mind.maximLabels = {"Label4", "Label5", "Label10", "Label11"};
     mind.focusTimer = "Timer3";
+    mind.leavingForgetsAdvice = true;
     add(mind);
 
     SectionTraits exercise;
@@ -93,10 +96,12 @@ std::map<QString, SectionTraits> makeTable()
     exercise.prismTimer = "Timer1", exercise.prismFrames = prism,
     exercise.prismCounter = &SharedState::PrismFrameMindExercise;
     exercise.hoverTimer = "Timer16";
+    exercise.focusTimer = "Timer7";
     exercise.fitWatch = "Timer18", exercise.fitWatchInterval = 10;
     exercise.sizeGuard = "Timer20", exercise.editionWait = "Timer19";
     exercise.exitDelay = "Timer22", exercise.exitDelayEnd = "Timer21";
     exercise.maximLabels = {"Label4", "Label5", "Label11", "Label1"};
+    exercise.leavingForgetsAdvice = true;
     add(exercise);
 
     SectionTraits soul;
@@ -105,6 +110,7 @@ std::map<QString, SectionTraits> makeTable()
     soul.helpIcon = "Image13";
     soul.prismTimer = "Timer1", soul.prismFrames = prism, soul.prismCounter = &SharedState::PrismFrameSoul;
     soul.hoverTimer = "Timer14", soul.hoverOn = true;
+    soul.focusTimer = "Timer2";
     soul.fitWatch = "Timer15", soul.fitWatchInterval = 10;
     soul.sizeGuard = "Timer17", soul.editionWait = "Timer16";
     soul.exitDelay = "Timer21", soul.exitDelayEnd = "Timer18";
@@ -118,6 +124,7 @@ std::map<QString, SectionTraits> makeTable()
     empower.prismTimer = "Timer1", empower.prismFrames = prism,
     empower.prismCounter = &SharedState::PrismFrameSoulEmpowerment;
     empower.hoverTimer = "Timer15", empower.hoverOn = true;
+    empower.focusTimer = "Timer5";
     empower.fitWatch = "Timer24", empower.fitWatchInterval = 10;
     empower.sizeGuard = "Timer27", empower.editionWait = "Timer25";
     empower.exitDelay = "Timer28", empower.exitDelayEnd = "Timer26";
@@ -155,6 +162,7 @@ std::map<QString, SectionTraits> makeTable()
     disc.helpIcon = "Image25";
     disc.prismTimer = "Timer1", disc.prismFrames = prism, disc.prismCounter = &SharedState::PrismFrameDisc;
     disc.hoverTimer = "Timer2";
+    disc.focusTimer = "Timer6", disc.focusInterval = 1000;
     disc.fitWatch = "Timer20";
     disc.sizeGuard = "Timer22", disc.editionWait = "Timer21";
     // No exit delay: the chain ends with the edition wait.

@@ -218,6 +218,8 @@ void SectionWindow::hoverReset()
 void SectionWindow::CloseSection()
 {
     SharedState& s = state();
+    if (traits_.leavingForgetsAdvice)
+        s.AdviceShown = false;
     if (s.CardTableState == "Si")
         s.CardTableState = "Sc";
     s.PanelReloadMark = "";

@@ -47,6 +47,8 @@ struct SectionTraits {
     int focusInterval = 500;
     // Maxim labels that "Mass&ime" hides and shows.
     std::vector<QString> maximLabels;
+    // Leaving the window forgets that its advice was shown.
+    bool leavingForgetsAdvice = false;
 };
 
 // The eleven windows' traits: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
@@ -65,7 +67,8 @@ public:
 
     const SectionTraits& traits() const { return traits_; }
 
-    // Leaves the window: the card-table mark, the reload mark, the hourglass, unload.
+    // Leaves the window: the advice mark where the traits say so, the
+    // card-table mark, the reload mark, the hourglass, unload.
     virtual void CloseSection();
     // The window's main page (Ctrl+B).
     virtual void GoToMainPoint() {}
@@ -225,11 +228,109 @@ protected:
         Named<Line> dark = {}, light = {}, end = {};
     };
     void buildToolStrip(const ToolStrip& strip);
+    // The eight icons under the names most windows give them (Image3, Image5,
+    // Image7, Image4, Image12, Image6, Image8, Image9), each in `changed`
+    // taking the place of the icon with its member.
+    static std::array<ToolIcon, 8> usualIcons(std::array<Image**, 8> members, std::initializer_list<ToolIcon> changed);
     // A maximised window on a narrow screen: the strip and its lines keep inside the client area.
     void onResize() override { fitToolStrip(); }
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
     void fillMaxims();
+
+    // --- the pieces every section window's design is made of ---
+    // The window itself: 12000 twips wide, the bold MS Sans Serif font, the program's icon.
+    void sectionDesign(const QString& caption, quint32 backColor, const QString& picture, int height = 8745);
+    using Form::picture;
+    QString lineBreak() const;
+    QString joined(const QStringList& lines) const;
+    // Gives the focus where it can be taken; a control that cannot take it is passed over.
+    void focusOn(Control* c);
+    // A stretched picture; with the pointing hand where it is clicked like a button.
+    Image* picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
+    Image* pictureButton(const QString& name, int l, int t, int w, int h, const QString& file, Container* in = nullptr);
+    void go(void (*opener)()) { leaveTo(opener); }
+    // A further-reading button, hidden until a page shows it.
+    CommandButton* furtherReading(const QString& name, int l, int t, const QString& tip, Container* in);
+    // Further-reading buttons, a row each: the button, its name, place and
+    // tooltip, and its click (none: the window gives its own).
+    struct ReadingLink {
+        CommandButton** button;
+        const char* name;
+        int left, top;
+        const char* tip;
+        std::function<void()> click = {};
+    };
+    void readingLinks(Container* in, std::initializer_list<ReadingLink> links);
+    // A click that opens the contents, closing the tour, on the page given.
+    static std::function<void()> closingTourPage(void (*topic)());
+    // The section's name on the tool strip; its click opens the contents on the program's commands.
+    Label* sectionTitle(const QString& name, int l, int t, int w, int h, const QString& caption, quint32 colour);
+    // The icons' information picture under the strip; its click opens the contents on the icons' page.
+    Image* iconsInfo(const QString& name, int l, int t, int w, int h, bool closingTour = false);
+    // The prism's frames at their place, named as the window's traits name them, the first one shown.
+    // `files` is the drawings' path up to their two-digit number.
+    void makePrism(std::array<Image*, 10>& into, int left, const QString& files);
+    // The opening picture and the drawing that fills it; a double click on either opens `open`.
+    struct OpeningPicture {
+        Named<PictureBox> box;
+        int left, top, width, height;
+        Named<Image> image;
+        int imageWidth, imageHeight;
+        QString file;
+        MenuItem** open;
+    };
+    void openingPicture(const OpeningPicture& o);
+    // A question's answer panel: its drawing and the Si, No and Poco options; a
+    // click on the panel or the drawing, or a double click on an option, answers.
+    struct AnswerPanel {
+        Named<PictureBox> box;
+        int left, top;
+        Named<Image> drawing;
+        QString file;
+        std::array<Named<OptionButton>, 3> options;
+        std::function<void()> answer = {}; // none: the window's own clicks
+        std::array<int, 3> widths = {1095, 1095, 1095};
+        bool drawingFirst = true;          // else the options lie beneath it
+        double fontSize = 9.75;            // 0: the window's font
+    };
+    void answerPanel(const AnswerPanel& a);
+    // The message frame: the frame, its backdrop, the title, the rule under it
+    // (where named), the text, the browse icon and the newspaper link, made in
+    // this order (`afterText` makes what lies between the text and the icons).
+    struct Box {
+        int left, top, width, height;
+    };
+    struct MessageFrameDesign {
+        Named<Frame> frame;
+        Box place;
+        Named<Label> backdrop;
+        Box backdropPlace;
+        quint32 paper = 0xE0FFFF;
+        Named<Label> title;
+        Box titlePlace;
+        Named<Line> rule;
+        int ruleEnd;
+        Named<Label> text;
+        Box textPlace;
+        double textSize = 9.75;
+        bool textWraps = false;
+        Named<Image> browse;
+        int browseLeft, browseTop = 220;
+        Named<Image> link;
+        int linkLeft;
+        int backdropBorder = 0;
+        quint32 frameBack = 0xFFFFFF, titleColour = 0xCF1F19, textColour = 0x303030;
+        std::function<void()> afterText = {};
+    };
+    void makeMessageFrame(const MessageFrameDesign& m);
+    // A caption button of the message frame.
+    CommandButton* frameButton(Container* in, const char* name, const char* caption, int l, int t, int w, int h,
+                               bool shown);
+    // The camera picture of the start-picture question, hidden.
+    PictureBox* cameraPicture(const QString& name, int l, int t, Container* in, const QString& file);
+    // A text of the work area: bold, transparent, hidden until its view shows it.
+    Label* hiddenText(const char* name, int l, int t, int w, int h, double size, quint32 colour);
 
 private:
     void prismTick();

@@ -14,34 +14,18 @@ namespace vt::disc {
 using app::state;
 using namespace form15;
 
-QString Form15::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form15::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form15::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
+// The shared design's helpers, under the names this window's files use.
+QString Form15::lineBreak() const { return SectionWindow::lineBreak(); }
+QString Form15::joined(const QStringList& lines) const { return SectionWindow::joined(lines); }
+void Form15::focusOn(Control* c) { SectionWindow::focusOn(c); }
 Image* Form15::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
 {
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
+    return SectionWindow::picture(name, l, t, w, h, file, in);
 }
 
 void Form15::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Disco");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Disco"), Background, Pictures + "sfondo.svg");
 
     // Windowed controls made first lie on top: the panel over the keyboard
     // frame, both over the pages.
@@ -64,6 +48,7 @@ void Form15::build()
     for (const content::Disc::Link& l : content::disc().links)
         articleRows.push_back({{l.title}, l.article});
     buildFrame({Frame3, Label6, Label8, Image39, Image25, {Prism.begin(), Prism.end()}, {Label2, Label10, Label9, Label19}});
+    Timer6 = focusTimer;
 }
 
 void Form15::loadContent()
@@ -89,23 +74,12 @@ void Form15::buildToolbar()
                     {&Line13, "Line13"},
                     {&Line16, "Line16"}});
 
-    Label25 = make<Label>(QStringLiteral("Label25"), 4920, 100, 2055, 255);
-    Label25->setCaption(QStringLiteral("Disco"));
-    Label25->setBackStyle(0);
-    Label25->setAlignment(2);
-    Label25->setForeColor(0xDF1F6A);
-    Label25->setFont(bold(12));
-    Label25->setTooltip(QStringLiteral("Comandi del programma"));
-    Label25->setMousePointer(99, Pointer);
+    Label25 = sectionTitle(QStringLiteral("Label25"), 4920, 100, 2055, 255, QStringLiteral("Disco"), 0xDF1F6A);
 
     Image15->onClick = [this] { mnuNuovoClick(); };
     Image13->onClick = [this] { Image13Click(); };
     Image10->onClick = [this] { go(app::OpenAgenda); };
     Image14->onClick = [this] { contentsItem(); };
-    Label25->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
     Image12->onClick = [this] { go(app::OpenDiscTexts); };
     Image11->onClick = [this] { musicIcon(); };
     Image8->onClick = [] {
@@ -158,12 +132,7 @@ void Form15::buildPortrait()
     Image42->setMousePointer(99, Pointer);
     Image41 = picture(QStringLiteral("Image41"), 10200, 7320, 1305, 390, StartPictures + "continua.svg");
     Image41->setMousePointer(99, Pointer);
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 8760, 600, 705, 705,
-                           Pictures + QStringLiteral("figura%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 8760, Pictures + "figura");
     Image36 = picture(QStringLiteral("Image36"), 3600, 620, 4905, 630, Pictures + "banda.svg");
     Label3 = make<Label>(QStringLiteral("Label3"), 4200, 760, 3615, 330);
     Label3->setCaption(QStringLiteral("Musica"));
@@ -190,42 +159,15 @@ void Form15::buildPortrait()
 
 void Form15::buildQuestions()
 {
-    auto text = [this](const char* name, int l, int t, int w, int h) {
-        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
-        x->setFont(bold(9.75));
-        x->setForeColor(DarkGrey);
-        x->setBackStyle(0);
-        x->setVisible(false);
-        return x;
-    };
-    Label1 = text("Label1", 2640, 1560, 7095, 1815);
-    Label18 = text("Label18", 2640, 4700, 7095, 1935);
+    Label1 = hiddenText("Label1", 2640, 1560, 7095, 1815, 9.75, DarkGrey);
+    Label18 = hiddenText("Label18", 2640, 4700, 7095, 1935, 9.75, DarkGrey);
 
-    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
-                        std::array<const char*, 3> names, void (Form15::*answer)()) {
-        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3600, top, 5175, 975);
-        p->setBorderStyle(0);
-        p->setVisible(false);
-        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
-        const char* captions[] = {"Si", "No", "Poco"};
-        const int lefts[] = {360, 1560, 2640}, widths[] = {1215, 1095, 855};
-        for (int i = 0; i < 3; ++i) {
-            OptionButton* o =
-                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
-            o->setCaption(QString::fromLatin1(captions[i]));
-            o->setFont(bold(9.75));
-            o->setBackColor(White);
-            o->onDblClick = [this, answer] { (this->*answer)(); };
-            *options[size_t(i)] = o;
-        }
-        p->onClick = [this, answer] { (this->*answer)(); };
-        drawing->onClick = [this, answer] { (this->*answer)(); };
-        return std::make_pair(p, drawing);
-    };
-    std::tie(Picture1, Image45) = panel("Picture1", 3420, "Image45", {&Option1, &Option2, &Option3},
-                                        {"Option1", "Option2", "Option3"}, &Form15::firstAnswer);
-    std::tie(Picture2, Image46) = panel("Picture2", 6900, "Image46", {&Option4, &Option5, &Option6},
-                                        {"Option4", "Option5", "Option6"}, &Form15::secondAnswer);
+    answerPanel({{&Picture1, "Picture1"}, 3600, 3420, {&Image45, "Image45"}, Pictures + "risposta.svg",
+                 {{{&Option1, "Option1"}, {&Option2, "Option2"}, {&Option3, "Option3"}}},
+                 [this] { firstAnswer(); }, {1215, 1095, 855}});
+    answerPanel({{&Picture2, "Picture2"}, 3600, 6900, {&Image46, "Image46"}, Pictures + "risposta.svg",
+                 {{{&Option4, "Option4"}, {&Option5, "Option5"}, {&Option6, "Option6"}}},
+                 [this] { secondAnswer(); }, {1215, 1095, 855}});
 }
 
 void Form15::buildMeditation()
@@ -299,28 +241,14 @@ CommandButton* Form15::topicButton(const char* name, int l, int t, const char* t
 
 void Form15::buildPanel()
 {
-    Frame3 = make<Frame>(QStringLiteral("Frame3"), 2520, 1320, 7335, 6495);
-    Frame3->setBackColor(SysColor::WindowBackground);
-    Frame3->setVisible(false);
-    Label5 = make<Label>(QStringLiteral("Label5"), 120, 120, 7215, 6375, Frame3);
-    Label5->setBorderStyle(1);
-    Label5->setBackColor(PanelBack);
-    Label6 = make<Label>(QStringLiteral("Label6"), 480, 240, 4335, 375, Frame3);
-    Label6->setFont(bold(13.5));
-    Label6->setForeColor(TitleRed);
-    Label6->setBackColor(PanelBack);
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 7320, 720, 0x808080, Frame3);
-    Label8 = make<Label>(QStringLiteral("Label8"), 480, 960, 6495, 5295, Frame3);
-    Label8->setFont(bold(9.75));
-    Label8->setForeColor(DarkGrey);
-    Label8->setBackColor(PanelBack);
-    Image25 = picture(QStringLiteral("Image25"), 6360, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame3);
-    Image25->setMousePointer(99, Pointer);
-    Image25->setTooltip(QStringLiteral("Sfoglia"));
-    Image39 = picture(QStringLiteral("Image39"), 3320, 310, 300, 255, StartPictures + "newspaper.svg", Frame3);
-    Image39->setMousePointer(99, Pointer);
-    Image39->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image39->setVisible(false);
+    makeMessageFrame({.frame = {&Frame3, "Frame3"}, .place = {2520, 1320, 7335, 6495},
+                      .backdrop = {&Label5, "Label5"}, .backdropPlace = {120, 120, 7215, 6375}, .paper = PanelBack,
+                      .title = {&Label6, "Label6"}, .titlePlace = {480, 240, 4335, 375},
+                      .rule = {&Line10, "Line10"}, .ruleEnd = 7320,
+                      .text = {&Label8, "Label8"}, .textPlace = {480, 960, 6495, 5295},
+                      .browse = {&Image25, "Image25"}, .browseLeft = 6360,
+                      .link = {&Image39, "Image39"}, .linkLeft = 3320, .backdropBorder = 1,
+                      .frameBack = SysColor::WindowBackground, .titleColour = TitleRed, .textColour = DarkGrey});
 
     auto button = [this](const char* name, const char* caption, int left, bool shown) {
         CommandButton* b = make<CommandButton>(QString::fromLatin1(name), left, 5640, 855, 375, Frame3);
@@ -363,12 +291,6 @@ void Form15::buildTimers()
     };
     Timer5 = makeTimer(QStringLiteral("Timer5"), 20, false);
     Timer5->onTimer = [this] { meditationTick(); };
-    Timer6 = makeTimer(QStringLiteral("Timer6"), 1000, true);
-    Timer6->onTimer = [this] {
-        Trap ignored;
-        ignored([this] { setFocus(); });
-        Timer6->setEnabled(false);
-    };
     Timer7 = makeTimer(QStringLiteral("Timer7"), 100, false);
     Timer7->onTimer = [this] {
         mnuNuovoClick();

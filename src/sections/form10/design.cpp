@@ -15,45 +15,10 @@ using app::SharedState;
 using app::state;
 using namespace form10;
 
-QString Form10::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form10::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form10::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
-Image* Form10::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form10::furtherReading(const QString& name, int l, int t, const QString& tip)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, Frame5);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Pointer);
-    b->setTooltip(tip);
-    b->setVisible(false);
-    return b;
-}
-
 void Form10::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Anima (potenziamento)");
-    d.width = 12000, d.height = 8880; // a client area of 11880 x 8115
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    // A client area of 11880 x 8115.
+    sectionDesign(QStringLiteral("Anima (potenziamento)"), Background, Pictures + "sfondo.svg", 8880);
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the grids over their panel.
@@ -78,6 +43,7 @@ void Form10::build()
     helpWrapAt = 13;
     buildFrame({Frame5, Label39, Label40, Image23, Image14, {Prism.begin(), Prism.end()},
                 {Label4, Label5, Label33, Label36}});
+    Timer5 = focusTimer; // the first focus, once after the load
 }
 
 void Form10::loadContent()
@@ -96,14 +62,10 @@ void Form10::loadContent()
 void Form10::buildToolbar()
 {
     buildToolStrip({{&Image21, "Image21"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla vista complessiva", Pictures + "vista.svg"},
-                      {&Image7, "Image7", "Visualizza/togli la griglia", PanelPictures + "grid.svg", 2240, 100},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6", "Misica Stop/Play"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla vista complessiva", Pictures + "vista.svg"},
+                                {&Image7, "Image7", "Visualizza/togli la griglia", PanelPictures + "grid.svg", 2240, 100},
+                                {&Image6, "Image6", "Misica Stop/Play"}}),
                     {&Line1, "Line1"},
                     {&Line12, "Line12"},
                     {&Line11, "Line11"}});
@@ -115,18 +77,8 @@ void Form10::buildToolbar()
     Image35 = tool("Image35", 11235, 75, 420, 330, PanelPictures + "zoom.svg", "Zoom griglia");
     Image35->setVisible(false);
 
-    Label30 = make<Label>(QStringLiteral("Label30"), 4800, 100, 2295, 375);
-    Label30->setCaption(QStringLiteral("Anima"));
-    Label30->setBackStyle(0);
-    Label30->setAlignment(2);
-    Label30->setForeColor(SectionTitle);
-    Label30->setFont(bold(12));
-    Label30->setTooltip(QStringLiteral("Comandi del programma"));
-    Label30->setMousePointer(99, Pointer);
-
-    Image1 = picture(QStringLiteral("Image1"), 2295, 735, 450, 555, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Label30 = sectionTitle(QStringLiteral("Label30"), 4800, 100, 2295, 375, QStringLiteral("Anima"), SectionTitle);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2295, 735, 450, 555);
     Image17 = picture(QStringLiteral("Image17"), 3120, 620, 5490, 630, Pictures + "banner.svg");
     // The subtitle lies over the title picture.
     Label24 = make<Label>(QStringLiteral("Label24"), 3720, 750, 4240, 345);
@@ -151,12 +103,7 @@ void Form10::buildToolbar()
     Label33 = maxim("Label33", 10140, 1320, 1695, 3015, "Notizie su S.Tommaso");
     Label5 = maxim("Label5", 10140, 4560, 1695, 2000, "Notizie su Schelling");
 
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 8880, StartPictures + "emblem");
 }
 
 void Form10::buildOpening()
@@ -165,83 +112,37 @@ void Form10::buildOpening()
     Picture2->setBorderStyle(0);
     Image13 = picture(QStringLiteral("Image13"), 0, 0, 8320, 6480, Pictures + "apertura.svg", Picture2);
     Image13->setTooltip(QStringLiteral("Vangelo o Apologia di Socrate"));
-    Image20 = picture(QStringLiteral("Image20"), 240, 7200, 1215, 420, Pictures + "tabella.svg");
-    Image20->setMousePointer(99, Pointer);
-    Image19 = picture(QStringLiteral("Image19"), 10440, 7200, 1305, 390, StartPictures + "continua.svg");
-    Image19->setMousePointer(99, Pointer);
+    Image20 = pictureButton(QStringLiteral("Image20"), 240, 7200, 1215, 420, Pictures + "tabella.svg");
+    Image19 = pictureButton(QStringLiteral("Image19"), 10440, 7200, 1305, 390, StartPictures + "continua.svg");
 }
 
 void Form10::buildExercise()
 {
-    auto text = [this](const char* name, int l, int t, int w, int h) {
-        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
-        x->setFont(bold(9.75));
-        x->setForeColor(DarkGrey);
-        x->setBackStyle(0);
-        x->setVisible(false);
-        return x;
-    };
-    Label2 = text("Label2", 1860, 1400, 8175, 2175);
-    Label3 = text("Label3", 1860, 4680, 8295, 2175);
+    Label2 = hiddenText("Label2", 1860, 1400, 8175, 2175, 9.75, DarkGrey);
+    Label3 = hiddenText("Label3", 1860, 4680, 8295, 2175, 9.75, DarkGrey);
 
-    auto panel = [this](const char* name, int top, const char* image, std::array<const char*, 3> names,
-                        std::array<OptionButton**, 3> options) {
-        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3120, top, 5175, 975);
-        p->setBorderStyle(0);
-        p->setVisible(false);
-        const char* captions[] = {"Si", "No", "Poco"};
-        const int lefts[] = {360, 1560, 2640}, widths[] = {1215, 1095, 855};
-        for (int i = 0; i < 3; ++i) {
-            OptionButton* o =
-                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
-            o->setCaption(QString::fromLatin1(captions[i]));
-            o->setFont(bold(9.75));
-            o->setBackColor(0xFFFFFF);
-            *options[size_t(i)] = o;
-        }
-        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
-        return std::make_pair(p, drawing);
-    };
-    std::tie(Picture6, Image29) =
-        panel("Picture6", 3680, "Image29", {"Option1", "Option2", "Option3"}, {&Option1, &Option2, &Option3});
-    std::tie(Picture7, Image30) =
-        panel("Picture7", 7000, "Image30", {"Option4", "Option5", "Option6"}, {&Option4, &Option5, &Option6});
+    // The options lie beneath the drawing; the menus answer.
+    answerPanel({{&Picture6, "Picture6"}, 3120, 3680, {&Image29, "Image29"}, Pictures + "risposta.svg",
+                 {{{&Option1, "Option1"}, {&Option2, "Option2"}, {&Option3, "Option3"}}}, {}, {1215, 1095, 855}, false});
+    answerPanel({{&Picture7, "Picture7"}, 3120, 7000, {&Image30, "Image30"}, Pictures + "risposta.svg",
+                 {{{&Option4, "Option4"}, {&Option5, "Option5"}, {&Option6, "Option6"}}}, {}, {1215, 1095, 855}, false});
 }
 
 // --- message frame and reading frame ---
 
 void Form10::buildMessageFrame()
 {
-    Frame5 = make<Frame>(QStringLiteral("Frame5"), 1960, 1320, 8280, 6495);
-    Frame5->setBackColor(0xFFFFFF);
-    Frame5->setVisible(false);
-    Label41 = make<Label>(QStringLiteral("Label41"), 120, 120, 8160, 6330, Frame5);
-    Label41->setBackColor(LightYellow);
-    Label41->setBorderStyle(1);
-    Label39 = make<Label>(QStringLiteral("Label39"), 600, 240, 4695, 495, Frame5);
-    Label39->setBackColor(LightYellow);
-    Label39->setForeColor(TitleBlue);
-    Label39->setFont(bold(13.5));
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8280, 720, 0x808080, Frame5);
-    Label40 = make<Label>(QStringLiteral("Label40"), 480, 980, 7455, 5020, Frame5);
-    Label40->setBackColor(LightYellow);
-    Label40->setForeColor(DarkGrey);
-    Label40->setFont(bold(9.75));
+    makeMessageFrame({.frame = {&Frame5, "Frame5"}, .place = {1960, 1320, 8280, 6495},
+                      .backdrop = {&Label41, "Label41"}, .backdropPlace = {120, 120, 8160, 6330},
+                      .title = {&Label39, "Label39"}, .titlePlace = {600, 240, 4695, 495},
+                      .rule = {&Line10, "Line10"}, .ruleEnd = 8280,
+                      .text = {&Label40, "Label40"}, .textPlace = {480, 980, 7455, 5020},
+                      .browse = {&Image14, "Image14"}, .browseLeft = 6960,
+                      .link = {&Image23, "Image23"}, .linkLeft = 4160, .backdropBorder = 1});
     Label40->onDblClick = [this] { messageOk(); };
-    Image14 = picture(QStringLiteral("Image14"), 6960, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame5);
-    Image14->setTooltip(QStringLiteral("Sfoglia"));
-    Image14->setMousePointer(99, Pointer);
-    Image23 = picture(QStringLiteral("Image23"), 4160, 310, 300, 255, StartPictures + "newspaper.svg", Frame5);
-    Image23->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image23->setMousePointer(99, Pointer);
-    Image23->setVisible(false);
 
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame5);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        b->setVisible(shown);
-        return b;
+        return frameButton(Frame5, name, caption, l, t, w, h, shown);
     };
     Command10 = button("Command10", "&Si", 6560, 5520, 855, 375, false); // over the OK while shown
     Command9 = button("Command9", "&OK", 6560, 5520, 855, 375, true);
@@ -256,21 +157,18 @@ void Form10::buildMessageFrame()
     Command17 = button("Command17", "Ava&nti>", 6360, 5440, 1095, 375, false);
     Command24 = button("Command24", "Ava&nti>", 6360, 5440, 1095, 375, false);
     Command28 = button("Command28", "Ava&nti>", 6360, 5440, 1095, 375, false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1200, 3360, 4335, 1335, Frame5);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(QStringLiteral(":/pictures/body/fotocamera.svg"));
-    Picture1->setVisible(false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 1200, 3360, Frame5, QStringLiteral(":/pictures/body/fotocamera.svg"));
 
-    Command4 = furtherReading(QStringLiteral("Command4"), 2920, 2190, QStringLiteral("Fortuna e fatalità"));
-    Command5 = furtherReading(QStringLiteral("Command5"), 2280, 2680, QStringLiteral("Sorte e destino"));
-    Command6 = furtherReading(QStringLiteral("Command6"), 6340, 1480, QStringLiteral("Virtù e società"));
-    Command7 = furtherReading(QStringLiteral("Command7"), 4120, 1720, QStringLiteral("Equilibrio"));
-    Command13 = furtherReading(QStringLiteral("Command13"), 1060, 2070, QString());
-    Command14 = furtherReading(QStringLiteral("Command14"), 6040, 1960, QStringLiteral("Anima e preghiera"));
-    Command15 = furtherReading(QStringLiteral("Command15"), 1140, 1250, QStringLiteral("Bene e benessere"));
-    Command16 = furtherReading(QStringLiteral("Command16"), 6440, 3890, QStringLiteral("Pace terrena"));
-    Command18 = furtherReading(QStringLiteral("Command18"), 4000, 3640, QStringLiteral("Costanza"));
-    Command19 = furtherReading(QStringLiteral("Command19"), 1260, 2920, QStringLiteral("Benessere duraturo"));
+    Command4 = furtherReading(QStringLiteral("Command4"), 2920, 2190, QStringLiteral("Fortuna e fatalità"), Frame5);
+    Command5 = furtherReading(QStringLiteral("Command5"), 2280, 2680, QStringLiteral("Sorte e destino"), Frame5);
+    Command6 = furtherReading(QStringLiteral("Command6"), 6340, 1480, QStringLiteral("Virtù e società"), Frame5);
+    Command7 = furtherReading(QStringLiteral("Command7"), 4120, 1720, QStringLiteral("Equilibrio"), Frame5);
+    Command13 = furtherReading(QStringLiteral("Command13"), 1060, 2070, QString(), Frame5);
+    Command14 = furtherReading(QStringLiteral("Command14"), 6040, 1960, QStringLiteral("Anima e preghiera"), Frame5);
+    Command15 = furtherReading(QStringLiteral("Command15"), 1140, 1250, QStringLiteral("Bene e benessere"), Frame5);
+    Command16 = furtherReading(QStringLiteral("Command16"), 6440, 3890, QStringLiteral("Pace terrena"), Frame5);
+    Command18 = furtherReading(QStringLiteral("Command18"), 4000, 3640, QStringLiteral("Costanza"), Frame5);
+    Command19 = furtherReading(QStringLiteral("Command19"), 1260, 2920, QStringLiteral("Benessere duraturo"), Frame5);
 }
 
 void Form10::buildReadingFrame()
@@ -367,13 +265,6 @@ void Form10::buildGrid()
 
 void Form10::buildTimers()
 {
-    // First focus, once after the load.
-    Timer5 = makeTimer(QStringLiteral("Timer5"), 500, true);
-    Timer5->onTimer = [this] {
-        Trap ignored;
-        ignored([this] { setFocus(); });
-        Timer5->setEnabled(false);
-    };
     Timer4 = makeTimer(QStringLiteral("Timer4"), 100, false);
     Timer6 = makeTimer(QStringLiteral("Timer6"), 100, false);
     Timer8 = makeTimer(QStringLiteral("Timer8"), 300, false);
@@ -394,12 +285,6 @@ void Form10::buildTimers()
 }
 
 // --- the window's procedures ---
-
-void Form10::go(void (*opener)())
-{
-    CloseSection();
-    opener();
-}
 
 void Form10::MarkCardTableLeft()
 {

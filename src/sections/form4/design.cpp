@@ -14,43 +14,9 @@ namespace vt::sections {
 using app::state;
 using namespace form4;
 
-QString Form4::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form4::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form4::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
-Image* Form4::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form4::furtherReading(const QString& name, int l, int t, Container* in)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Hand);
-    return b;
-}
-
 void Form4::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Corpo");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Corpo"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view.
@@ -82,30 +48,14 @@ void Form4::loadContent()
 void Form4::buildToolbar()
 {
     buildToolStrip({{&Image15, "Image15"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", Pictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", Pictures + "tabella_dati.svg"}}),
                     {&Line1, "Line1"},
                     {&Line18, "Line18"},
                     {&Line11, "Line11"}});
 
-    Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
-    Label10->setCaption(QStringLiteral("Corpo"));
-    Label10->setBackStyle(0);
-    Label10->setAlignment(2);
-    Label10->setForeColor(0xDF1F6A);
-    Label10->setFont(bold(12));
-    Label10->setTooltip(QStringLiteral("Comandi del programma"));
-    Label10->setMousePointer(99, Pointer);
-
-    Image1 = picture(QStringLiteral("Image1"), 2640, 680, 450, 555, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Label10 = sectionTitle(QStringLiteral("Label10"), 4920, 100, 2055, 375, QStringLiteral("Corpo"), 0xDF1F6A);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2640, 680, 450, 555);
     Image14 = picture(QStringLiteral("Image14"), 3280, 620, 5490, 630, Pictures + "banner.svg");
     Image14->setTooltip(QStringLiteral("Sfoglia"));
 
@@ -117,22 +67,13 @@ void Form4::buildToolbar()
     Label1->setFont(bold(13.5));
     Label1->setVisible(false);
 
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 9000, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 9000, StartPictures + "emblem");
     Prism[2]->setTooltip(QStringLiteral("Fast"));
 
     Image3->onClick = [this] { ResetDataTable(); };
     Image5->onClick = [this] { RenewDataTable(); };
     Image7->onClick = [this] { go(app::OpenAgenda); };
     Image4->onClick = [this] { mnuContenuti->click(); };
-    Label10->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
     Image12->onClick = [this] { go(app::OpenDiscTexts); };
     Image6->onClick = [this] { musicIcon(); };
     Image8->onClick = [] {
@@ -140,10 +81,6 @@ void Form4::buildToolbar()
         encyclopedia::TopicBenessereDefinizione();
     };
     Image9->onClick = [this] { go(app::OpenFitness); };
-    Image1->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(8)->setVisible(true);
-    };
 }
 
 void Form4::buildResults()
@@ -162,12 +99,7 @@ void Form4::buildResults()
     Label7 = maxim("Label7", 10420, 640, 1455, 7180, "Notizie su Croce", White);
 
     auto text = [this](const char* name, int l, int t, int w, int h, double size, quint32 color) {
-        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
-        x->setFont(bold(size));
-        x->setForeColor(color);
-        x->setBackStyle(0);
-        x->setVisible(false);
-        return x;
+        return hiddenText(name, l, t, w, h, size, color);
     };
     Label2 = text("Label2", 2280, 1440, 7815, 1935, 9.75, DarkGrey);
     Label5 = text("Label5", 2280, 4605, 7815, 2175, 9.75, DarkGrey);
@@ -182,8 +114,7 @@ void Form4::buildResults()
     Label9->setTooltip(QStringLiteral("Elimina la nota"));
     Label9->setMousePointer(10);
 
-    Image2 = picture(QStringLiteral("Image2"), 8760, 7320, 1305, 390, StartPictures + "continua.svg");
-    Image2->setMousePointer(99, Pointer);
+    Image2 = pictureButton(QStringLiteral("Image2"), 8760, 7320, 1305, 390, StartPictures + "continua.svg");
     Image2->setVisible(false);
 
     // Holders of the calculation's values, never shown.
@@ -214,44 +145,19 @@ void Form4::buildResults()
 
 void Form4::buildQuestions()
 {
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 2040, 1320, 8260, 6540);
-    Picture2->setBorderStyle(0);
-    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8205, 6445, Pictures + "natura.svg", Picture2);
-    Image11->setTooltip(QStringLiteral("Immagine.."));
-    Image10 = picture(QStringLiteral("Image10"), 720, 5760, 1215, 420, Pictures + "tabella.svg", Picture2);
-    Image10->setMousePointer(99, Pointer);
-    Image17 = picture(QStringLiteral("Image17"), 6240, 5760, 1305, 390, StartPictures + "continua.svg", Picture2);
-    Image17->setMousePointer(99, Pointer);
-    Picture2->onDblClick = [this] { mnuApri->click(); };
-    Image11->onDblClick = [this] { mnuApri->click(); };
+    openingPicture({{&Picture2, "Picture2"}, 2040, 1320, 8260, 6540, {&Image11, "Image11"}, 8205, 6445,
+                    Pictures + "natura.svg", &mnuApri});
+    Image10 = pictureButton(QStringLiteral("Image10"), 720, 5760, 1215, 420, Pictures + "tabella.svg", Picture2);
+    Image17 = pictureButton(QStringLiteral("Image17"), 6240, 5760, 1305, 390, StartPictures + "continua.svg", Picture2);
     Image17->onClick = [this] { showFirstQuestion(); };
     Image10->onClick = [this] { RenewDataTable(); };
 
-    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
-                        std::array<const char*, 3> names, void (Form4::*answer)()) {
-        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3460, top, 5175, 975);
-        p->setBorderStyle(0);
-        p->setVisible(false);
-        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, Pictures + "risposta.svg", p);
-        const char* captions[] = {"Si", "No", "Poco"};
-        const int lefts[] = {360, 1560, 2640}, widths[] = {1095, 1095, 1095};
-        for (int i = 0; i < 3; ++i) {
-            OptionButton* o =
-                make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, widths[i], 375, p);
-            o->setCaption(QString::fromLatin1(captions[i]));
-            o->setFont(bold(9.75));
-            o->setBackColor(White);
-            o->onDblClick = [this, answer] { (this->*answer)(); };
-            *options[size_t(i)] = o;
-        }
-        p->onClick = [this, answer] { (this->*answer)(); };
-        drawing->onClick = [this, answer] { (this->*answer)(); };
-        return std::make_pair(p, drawing);
-    };
-    std::tie(Picture3, Image18) = panel("Picture3", 3520, "Image18", {&Option9, &Option10, &Option11},
-                                        {"Option9", "Option10", "Option11"}, &Form4::firstAnswer);
-    std::tie(Picture4, Image19) = panel("Picture4", 6880, "Image19", {&Option12, &Option13, &Option14},
-                                        {"Option12", "Option13", "Option14"}, &Form4::secondAnswer);
+    answerPanel({{&Picture3, "Picture3"}, 3460, 3520, {&Image18, "Image18"}, Pictures + "risposta.svg",
+                 {{{&Option9, "Option9"}, {&Option10, "Option10"}, {&Option11, "Option11"}}},
+                 [this] { firstAnswer(); }});
+    answerPanel({{&Picture4, "Picture4"}, 3460, 6880, {&Image19, "Image19"}, Pictures + "risposta.svg",
+                 {{{&Option12, "Option12"}, {&Option13, "Option13"}, {&Option14, "Option14"}}},
+                 [this] { secondAnswer(); }});
 }
 
 void Form4::buildTable()
@@ -329,8 +235,9 @@ void Form4::buildTable()
     Check1->setFont(bold(9.75));
     Check1->setBackColor(TableBack);
     Check1->setValue(1);
-    Command13 = furtherReading(QStringLiteral("Command13"), 1980, 560, Frame3);
-    Command13->setTooltip(QStringLiteral("Considerazioni sull'alimentazione"));
+    Command13 = furtherReading(QStringLiteral("Command13"), 1980, 560, QStringLiteral("Considerazioni sull'alimentazione"),
+                               Frame3);
+    Command13->setVisible(true);
 
     Frame10 = frame("Frame10", "(Gruppo sanguigno)", 2940, 3960, 3135, 1095);
     auto group = [this](const char* name, const char* caption, int left) {
@@ -372,81 +279,38 @@ void Form4::buildTable()
 
 void Form4::buildMessageFrame()
 {
-    Frame9 = make<Frame>(QStringLiteral("Frame9"), 2040, 1320, 8250, 6495);
-    Frame9->setBackColor(White);
-    Frame9->setVisible(false);
-    Label19 = make<Label>(QStringLiteral("Label19"), 120, 120, 8055, 6375, Frame9);
-    Label19->setBackColor(0xE0FFFF);
-    Label20 = make<Label>(QStringLiteral("Label20"), 480, 240, 5175, 375, Frame9);
-    Label20->setBackColor(0xE0FFFF);
-    Label20->setForeColor(TitleBlue);
-    Label20->setFont(bold(13.5));
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8160, 720, 0x808080, Frame9);
-    Label21 = make<Label>(QStringLiteral("Label21"), 360, 980, 7575, 5175, Frame9);
-    Label21->setBackColor(0xE0FFFF);
-    Label21->setForeColor(DarkGrey);
-    Label21->setFont(bold(9.75));
+    makeMessageFrame({.frame = {&Frame9, "Frame9"}, .place = {2040, 1320, 8250, 6495},
+                      .backdrop = {&Label19, "Label19"}, .backdropPlace = {120, 120, 8055, 6375},
+                      .title = {&Label20, "Label20"}, .titlePlace = {480, 240, 5175, 375},
+                      .rule = {&Line10, "Line10"}, .ruleEnd = 8160,
+                      .text = {&Label21, "Label21"}, .textPlace = {360, 980, 7575, 5175},
+                      .browse = {&Image13, "Image13"}, .browseLeft = 7200,
+                      .link = {&Image16, "Image16"}, .linkLeft = 3760});
     Label21->onDblClick = [this] { messageOk(); };
-    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame9);
-    Image13->setTooltip(QStringLiteral("Sfoglia"));
-    Image13->setMousePointer(99, Pointer);
-    Image16 = picture(QStringLiteral("Image16"), 3760, 310, 300, 255, StartPictures + "newspaper.svg", Frame9);
-    Image16->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image16->setMousePointer(99, Pointer);
-    Image16->setVisible(false);
 
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame9);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        b->setVisible(shown);
-        return b;
+        return frameButton(Frame9, name, caption, l, t, w, h, shown);
     };
     Command8 = button("Command8", "&Si", 6480, 5640, 855, 375, false); // over the OK while shown
     Command7 = button("Command7", "&OK", 6480, 5640, 855, 375, true);
     Command9 = button("Command9", "&No", 1080, 5640, 855, 375, false);
     Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1080, 3360, 4335, 1335, Frame9);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(Pictures + "fotocamera.svg");
-    Picture1->setVisible(false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 1080, 3360, Frame9, Pictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        bool closingTour;
-        void (*topic)();
-    };
-    const Link links[] = {
-        {&Command12, "Command12", 3160, 1970, "Minerali e vitamine", true, encyclopedia::TopicMineraliEVitamine},
-        {&Command14, "Command14", 4560, 1490, "Clima e stagioni", true, encyclopedia::TopicClimaEAlimentazione},
-        {&Command15, "Command15", 5340, 2440, "Infarto ed ictus", true, encyclopedia::TopicInfartoEdIctus},
-        {&Command16, "Command16", 4680, 5560, "Vegetariani famosi", true, encyclopedia::TopicVegetarianiCelebri},
-        {&Command17, "Command17", 5540, 5320, "Cibi sani", true, encyclopedia::TopicAlimentiSalubri},
-        {&Command18, "Command18", 4560, 1960, "Alimenti insalubri", true, encyclopedia::TopicAlimentiInsalubri},
-        {&Command19, "Command19", 6400, 2910, "Cervello e dieta", true, encyclopedia::TopicCervelloEDieta},
-        {&Command20, "Command20", 3840, 2440, "Tipo di dieta", true, encyclopedia::TopicDietaDimagrante},
-        {&Command21, "Command21", 2000, 3900, "Valutazioni dietetiche", true, encyclopedia::TopicTipoDiDieta},
-    };
-    Command3 = furtherReading(QStringLiteral("Command3"), 4060, 5560, Frame9);
-    Command3->setTooltip(QStringLiteral("Dati ulteriori"));
-    Command3->setVisible(false);
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, Frame9);
-        b->setTooltip(QString::fromUtf8(l.tip));
-        b->setVisible(false);
-        auto topic = l.topic;
-        b->onClick = [topic] {
-            app::OpenContentsClosingTour();
-            topic();
-        };
-        *l.button = b;
-    }
-    Command22 = furtherReading(QStringLiteral("Command22"), 5280, 5320, Frame9);
-    Command22->setTooltip(QStringLiteral("Componenti chimiche alimentari"));
-    Command22->setVisible(false);
+    Command3 = furtherReading(QStringLiteral("Command3"), 4060, 5560, QStringLiteral("Dati ulteriori"), Frame9);
+    readingLinks(Frame9, {
+        {&Command12, "Command12", 3160, 1970, "Minerali e vitamine", closingTourPage(encyclopedia::TopicMineraliEVitamine)},
+        {&Command14, "Command14", 4560, 1490, "Clima e stagioni", closingTourPage(encyclopedia::TopicClimaEAlimentazione)},
+        {&Command15, "Command15", 5340, 2440, "Infarto ed ictus", closingTourPage(encyclopedia::TopicInfartoEdIctus)},
+        {&Command16, "Command16", 4680, 5560, "Vegetariani famosi", closingTourPage(encyclopedia::TopicVegetarianiCelebri)},
+        {&Command17, "Command17", 5540, 5320, "Cibi sani", closingTourPage(encyclopedia::TopicAlimentiSalubri)},
+        {&Command18, "Command18", 4560, 1960, "Alimenti insalubri", closingTourPage(encyclopedia::TopicAlimentiInsalubri)},
+        {&Command19, "Command19", 6400, 2910, "Cervello e dieta", closingTourPage(encyclopedia::TopicCervelloEDieta)},
+        {&Command20, "Command20", 3840, 2440, "Tipo di dieta", closingTourPage(encyclopedia::TopicDietaDimagrante)},
+        {&Command21, "Command21", 2000, 3900, "Valutazioni dietetiche", closingTourPage(encyclopedia::TopicTipoDiDieta)},
+    });
+    Command22 = furtherReading(QStringLiteral("Command22"), 5280, 5320, QStringLiteral("Componenti chimiche alimentari"),
+                               Frame9);
 
     Command3->onClick = [this] {
         // The further data of the page on screen.
@@ -468,18 +332,6 @@ void Form4::buildMessageFrame()
 }
 
 // --- the window's procedures ---
-
-void Form4::go(void (*opener)())
-{
-    CloseSection();
-    opener();
-}
-
-void Form4::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
 
 void Form4::ResetMessageFrame()
 {

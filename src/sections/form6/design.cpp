@@ -14,45 +14,9 @@ namespace vt::sections {
 using app::state;
 using namespace form6;
 
-QString Form6::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form6::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form6::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
-Image* Form6::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form6::furtherReading(const QString& name, int l, int t, const QString& tip, Container* in)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Pointer);
-    b->setTooltip(tip);
-    b->setVisible(false);
-    return b;
-}
-
 void Form6::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Fitness");
-    d.width = 12000, d.height = 8745;
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Fitness"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame, the start picture, the table, the two question panels,
@@ -65,13 +29,6 @@ void Form6::build()
     buildToolbar();
     buildLabels();
     buildMenus();
-
-    Timer6 = makeTimer(QStringLiteral("Timer6"), 500, true);
-    Timer6->onTimer = [this] {
-        Trap ignored;
-        ignored([this] { setFocus(); });
-        Timer6->setEnabled(false);
-    };
 
     okButton = Command8;
     maxims = {{Label5, encyclopedia::TopicConfucio},
@@ -88,6 +45,7 @@ void Form6::build()
     for (const auto& [button, words] : places)
         readingPlaces[button] = {Label35, {QString::fromUtf8(words)}};
     buildFrame({Frame12, Label34, Label35, Image68, Image33, {Prism.begin(), Prism.end()}, {Label5, Label6, Label28}});
+    Timer6 = focusTimer;
 
     // The prism's timer also mirrors the pulse scroll bar once it had the focus.
     auto prism = prismTimer->onTimer;
@@ -122,27 +80,11 @@ void Form6::loadContent()
 void Form6::buildToolbar()
 {
     buildToolStrip({{&Image67, "Image67"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}}});
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"}})});
 
-    Label10 = make<Label>(QStringLiteral("Label10"), 4920, 100, 2055, 375);
-    Label10->setCaption(QStringLiteral("Corpo"));
-    Label10->setBackStyle(0);
-    Label10->setAlignment(2);
-    Label10->setForeColor(0xDF1F6A);
-    Label10->setFont(bold(12));
-    Label10->setTooltip(QStringLiteral("Comandi del programma"));
-    Label10->setMousePointer(99, Pointer);
-
-    Image1 = picture(QStringLiteral("Image1"), 2510, 640, 500, 560, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Label10 = sectionTitle(QStringLiteral("Label10"), 4920, 100, 2055, 375, QStringLiteral("Corpo"), 0xDF1F6A);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2510, 640, 500, 560);
     Image66 = picture(QStringLiteral("Image66"), 3240, 620, 5490, 630, Pictures + "banner.svg");
 
     Label1 = make<Label>(QStringLiteral("Label1"), 3480, 640, 4815, 600);
@@ -153,14 +95,7 @@ void Form6::buildToolbar()
     Label1->setFont(bold(12));
     Label1->setVisible(false);
 
-    // The prism's frames, in the order they run.
-    const int numbers[] = {76, 75, 2, 10, 74, 73, 72, 71, 70, 69};
-    for (size_t i = 0; i < Prism.size(); ++i) {
-        Image* e = picture(QStringLiteral("Image%1").arg(numbers[i]), 8880, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(int(i) + 1, 2, 10, QLatin1Char('0')));
-        e->setVisible(i == 0);
-        Prism[i] = e;
-    }
+    makePrism(Prism, 8880, StartPictures + "emblem");
 
     Image3->onClick = [this] { ShowFitnessHome(); };
     Image4->onClick = [this] { mnuCont->click(); };
@@ -176,14 +111,6 @@ void Form6::buildToolbar()
     };
     Image9->onClick = [this] { go(app::OpenMind); };
     Image12->onClick = [this] { go(app::OpenDiscTexts); };
-    Image1->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(8)->setVisible(true);
-    };
-    Label10->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
 }
 
 void Form6::buildLabels()
@@ -202,12 +129,7 @@ void Form6::buildLabels()
     Label28 = maxim("Label28", 10155, 5360, 1695, 1575, "Notizie su Aristotele");
 
     auto text = [this](const char* name, int l, int t, int w, int h, double size, quint32 color) {
-        Label* x = make<Label>(QString::fromLatin1(name), l, t, w, h);
-        x->setFont(bold(size));
-        x->setForeColor(color);
-        x->setBackStyle(0);
-        x->setVisible(false);
-        return x;
+        return hiddenText(name, l, t, w, h, size, color);
     };
     Label2 = text("Label2", 2220, 1560, 7695, 1935, 9.75, DarkGrey);
     Label3 = text("Label3", 2220, 4880, 7575, 1695, 9.75, DarkGrey);
@@ -235,9 +157,7 @@ void Form6::buildLabels()
     Label27 = holder("Label27", 8880);
 
     auto bottom = [this](const char* name, int l, int t, int w, int h, const QString& file) {
-        Image* i = picture(QString::fromLatin1(name), l, t, w, h, file);
-        i->setMousePointer(99, Pointer);
-        return i;
+        return pictureButton(QString::fromLatin1(name), l, t, w, h, file);
     };
     Image78 = bottom("Image78", 360, 7280, 1215, 420, BodyPictures + "tabella.svg");
     Image79 = bottom("Image79", 8415, 7275, 1305, 390, StartPictures + "continua.svg");
@@ -260,70 +180,33 @@ void Form6::buildLabels()
 
 void Form6::buildMessageFrame()
 {
-    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1920, 1320, 8070, 6495);
-    Frame12->setBackColor(White);
-    Frame12->setVisible(false);
-    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 7830, 6255, Frame12);
-    Label36->setBackColor(FrameBack);
-    Label34 = make<Label>(QStringLiteral("Label34"), 480, 240, 5175, 375, Frame12);
-    Label34->setBackColor(FrameBack);
-    Label34->setForeColor(TitleBlue);
-    Label34->setFont(bold(13.5));
-    Line1 = makeLine(QStringLiteral("Line1"), 120, 720, 7950, 720, 0x808080, Frame12);
-    Label35 = make<Label>(QStringLiteral("Label35"), 360, 900, 7200, 4815, Frame12);
-    Label35->setBackColor(FrameBack);
-    Label35->setForeColor(DarkGrey);
-    Label35->setFont(bold(8.25));
+    makeMessageFrame({.frame = {&Frame12, "Frame12"}, .place = {1920, 1320, 8070, 6495},
+                      .backdrop = {&Label36, "Label36"}, .backdropPlace = {120, 120, 7830, 6255},
+                      .title = {&Label34, "Label34"}, .titlePlace = {480, 240, 5175, 375},
+                      .rule = {&Line1, "Line1"}, .ruleEnd = 7950,
+                      .text = {&Label35, "Label35"}, .textPlace = {360, 900, 7200, 4815}, .textSize = 8.25,
+                      .browse = {&Image33, "Image33"}, .browseLeft = 7200,
+                      .link = {&Image68, "Image68"}, .linkLeft = 3860});
     Label35->onDblClick = [this] { messageOk(); };
-    Image33 = picture(QStringLiteral("Image33"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
-    Image33->setTooltip(QStringLiteral("Sfoglia"));
-    Image33->setMousePointer(99, Pointer);
-    Image68 = picture(QStringLiteral("Image68"), 3860, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
-    Image68->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image68->setMousePointer(99, Pointer);
-    Image68->setVisible(false);
 
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        b->setVisible(shown);
-        return b;
+        return frameButton(Frame12, name, caption, l, t, w, h, shown);
     };
     Command8 = button("Command8", "&Si", 6600, 5880, 855, 375, true);
     Command14 = button("Command14", "&Si", 5520, 5880, 855, 375, false);
     Command9 = button("Command9", "&No", 1080, 5880, 855, 375, false);
     Command10 = button("Command10", "?", 6960, 3600, 375, 255, false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1080, 3360, 4335, 1335, Frame12);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(BodyPictures + "fotocamera.svg");
-    Picture1->setVisible(false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 1080, 3360, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        void (*topic)();
-    };
-    const Link links[] = {
-        {&Command2, "Command2", 5400, 5400, "Sport e filosofia", encyclopedia::TopicSportEFilosofia},
-        {&Command4, "Command4", 5400, 5400, "Benessere globale", encyclopedia::TopicBenessereGlobale},
-        {&Command5, "Command5", 5400, 5400, "Aerobico ed anairobico", encyclopedia::TopicAerobicoEdAnaerobico},
-        {&Command6, "Command6", 5400, 5400, "Allenamento globale", encyclopedia::TopicAllenamentoGlobale},
-        {&Command11, "Command11", 5400, 5400, "Ritmi e allenamento", encyclopedia::TopicRitmiEAllenamento},
-        {&Command12, "Command12", 5400, 5400, "Valutazioni agonistiche", encyclopedia::TopicAgonismo},
-        {&Command13, "Command13", 5400, 5400, "Postura", encyclopedia::TopicAnalisiPosturale},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, QString::fromUtf8(l.tip), Frame12);
-        auto topic = l.topic;
-        b->onClick = [topic] {
-            app::OpenContentsClosingTour();
-            topic();
-        };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command2, "Command2", 5400, 5400, "Sport e filosofia", closingTourPage(encyclopedia::TopicSportEFilosofia)},
+        {&Command4, "Command4", 5400, 5400, "Benessere globale", closingTourPage(encyclopedia::TopicBenessereGlobale)},
+        {&Command5, "Command5", 5400, 5400, "Aerobico ed anairobico", closingTourPage(encyclopedia::TopicAerobicoEdAnaerobico)},
+        {&Command6, "Command6", 5400, 5400, "Allenamento globale", closingTourPage(encyclopedia::TopicAllenamentoGlobale)},
+        {&Command11, "Command11", 5400, 5400, "Ritmi e allenamento", closingTourPage(encyclopedia::TopicRitmiEAllenamento)},
+        {&Command12, "Command12", 5400, 5400, "Valutazioni agonistiche", closingTourPage(encyclopedia::TopicAgonismo)},
+        {&Command13, "Command13", 5400, 5400, "Postura", closingTourPage(encyclopedia::TopicAnalisiPosturale)},
+    });
 
     Command8->onClick = [this] { messageOk(); };
     Command9->onClick = [this] { mnuNew->click(); };
@@ -336,12 +219,8 @@ void Form6::buildMessageFrame()
 
 void Form6::buildStart()
 {
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1920, 1320, 8110, 6560);
-    Picture2->setBorderStyle(0);
-    Image32 = picture(QStringLiteral("Image32"), 0, 0, 8110, 6560, Pictures + "inizio.svg", Picture2);
-    Image32->setTooltip(QStringLiteral("Immagine.."));
-    Picture2->onDblClick = [this] { mnuApri->click(); };
-    Image32->onDblClick = [this] { mnuApri->click(); };
+    openingPicture({{&Picture2, "Picture2"}, 1920, 1320, 8110, 6560, {&Image32, "Image32"}, 8110, 6560,
+                    Pictures + "inizio.svg", &mnuApri});
 }
 
 // --- the window's procedures ---
@@ -353,12 +232,6 @@ void Form6::CloseSection()
         s.CardTableState = "Sc";
     screen().setMousePointer(11);
     unload();
-}
-
-void Form6::go(void (*opener)())
-{
-    CloseSection();
-    opener();
 }
 
 void Form6::ResetMessageFrame()

@@ -30,44 +30,9 @@ void form7::page(const char* procedure)
         throw Failure(std::string("no page for ") + procedure);
 }
 
-QString Form7::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form7::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form7::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
-Image* Form7::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form7::furtherReading(const QString& name, int l, int t, Container* in)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Pointer);
-    b->setVisible(false);
-    return b;
-}
-
 void Form7::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Mente");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = Pictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Mente"), Background, Pictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame over every view, the table over the result labels.
@@ -109,27 +74,11 @@ void Form7::loadContent()
 void Form7::buildToolbar()
 {
     buildToolStrip({{&Image16, "Image16"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {&Image9, "Image9"}}}});
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai alla tabella di immissione dati", BodyPictures + "tabella_dati.svg"}})});
 
-    Label7 = make<Label>(QStringLiteral("Label7"), 5280, 100, 1335, 255);
-    Label7->setCaption(QStringLiteral("Mente"));
-    Label7->setBackStyle(0);
-    Label7->setAlignment(2);
-    Label7->setForeColor(0xDF1F6A);
-    Label7->setFont(bold(12));
-    Label7->setTooltip(QStringLiteral("Comandi del programma"));
-    Label7->setMousePointer(99, Pointer);
-
-    Image1 = picture(QStringLiteral("Image1"), 2340, 680, 525, 525, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Label7 = sectionTitle(QStringLiteral("Label7"), 5280, 100, 1335, 255, QStringLiteral("Mente"), 0xDF1F6A);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2340, 680, 525, 525);
 
     Image15 = picture(QStringLiteral("Image15"), 3120, 620, 5490, 630, Pictures + "banner.svg");
     // The heading lies on the banner.
@@ -141,12 +90,7 @@ void Form7::buildToolbar()
     Label1->setFont(bold(13.5));
     Label1->setVisible(false);
 
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 8880, StartPictures + "emblem");
 
     auto maxim = [this](const char* name, int l, int t, int w, int h, const char* tip) {
         Label* m = make<Label>(QString::fromLatin1(name), l, t, w, h);
@@ -171,25 +115,13 @@ void Form7::buildToolbar()
     Image6->onClick = [this] { musicIcon(); };
     Image8->onClick = [] { form7::openTopic("TopicBenessereDefinizione"); };
     Image9->onClick = [this] { go(app::OpenMindExercise); };
-    Label7->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
-    Image1->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(8)->setVisible(true);
-    };
 }
 
 void Form7::buildViews()
 {
     // The opening picture.
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1560, 1320, 8480, 6560);
-    Picture2->setBorderStyle(0);
-    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8395, 6490, Pictures + "mente.svg", Picture2);
-    Image11->setTooltip(QStringLiteral("Immagine.."));
-    Picture2->onDblClick = [this] { mnuApri->click(); };
-    Image11->onDblClick = [this] { mnuApri->click(); };
+    openingPicture({{&Picture2, "Picture2"}, 1560, 1320, 8480, 6560, {&Image11, "Image11"}, 8395, 6490,
+                    Pictures + "mente.svg", &mnuApri});
 
     // The two questions with their answer panels.
     auto text = [this](const char* name, int l, int t, int w, int h) {
@@ -201,32 +133,22 @@ void Form7::buildViews()
         x->setVisible(false);
         return x;
     };
-    auto panel = [this](const char* name, int top, const char* image, std::array<OptionButton**, 3> options,
-                        std::array<const char*, 3> names, void (Form7::*answer)()) {
-        PictureBox* p = make<PictureBox>(QString::fromLatin1(name), 3120, top, 5175, 975);
-        p->setBorderStyle(0);
-        p->setVisible(false);
-        Image* drawing = picture(QString::fromLatin1(image), 0, 0, 5100, 885, BodyPictures + "risposta.svg", p);
-        const char* captions[] = {"Si", "No", "Poco"};
-        const int lefts[] = {360, 1560, 2640};
-        for (int i = 0; i < 3; ++i) {
-            OptionButton* o = make<OptionButton>(QString::fromLatin1(names[size_t(i)]), lefts[i], 240, 1095, 375, p);
-            o->setCaption(QString::fromLatin1(captions[i]));
-            o->setFont(bold(9.75));
-            o->setBackColor(White);
-            o->onDblClick = [this, answer] { (this->*answer)(); };
-            *options[size_t(i)] = o;
-        }
-        p->onClick = [this, answer] { (this->*answer)(); };
-        drawing->onClick = [this, answer] { (this->*answer)(); };
-        return std::make_pair(p, drawing);
+    auto panel = [this](const char* name, int top, const char* image, std::array<Named<OptionButton>, 3> options,
+                        void (Form7::*answer)()) -> std::pair<PictureBox*, Image*> {
+        PictureBox* p = nullptr;
+        Image* drawing = nullptr;
+        answerPanel({{&p, name}, 3120, top, {&drawing, image}, BodyPictures + "risposta.svg", options,
+                     [this, answer] { (this->*answer)(); }});
+        return {p, drawing};
     };
     Label2 = text("Label2", 1820, 1440, 8055, 1935);
-    std::tie(Picture3, Image19) = panel("Picture3", 3540, "Image19", {&Option2, &Option3, &Option4},
-                                        {"Option2", "Option3", "Option4"}, &Form7::firstAnswer);
+    std::tie(Picture3, Image19) = panel("Picture3", 3540, "Image19",
+                                        {{{&Option2, "Option2"}, {&Option3, "Option3"}, {&Option4, "Option4"}}},
+                                        &Form7::firstAnswer);
     Label3 = text("Label3", 1900, 4680, 7935, 1935);
-    std::tie(Picture4, Image20) = panel("Picture4", 6760, "Image20", {&Option5, &Option6, &Option26},
-                                        {"Option5", "Option6", "Option26"}, &Form7::secondAnswer);
+    std::tie(Picture4, Image20) = panel("Picture4", 6760, "Image20",
+                                        {{{&Option5, "Option5"}, {&Option6, "Option6"}, {&Option26, "Option26"}}},
+                                        &Form7::secondAnswer);
 
     // The result page.
     auto result = [this](const char* name, int l, int t, int w, int h, double size) {
@@ -257,12 +179,9 @@ void Form7::buildViews()
     Label21 = make<Label>(QStringLiteral("Label21"), 6600, 240, 495, 255);
     Label21->setVisible(false);
 
-    Image10 = picture(QStringLiteral("Image10"), 200, 7300, 1215, 420, BodyPictures + "tabella.svg");
-    Image10->setMousePointer(99, Pointer);
-    Image2 = picture(QStringLiteral("Image2"), 10320, 7300, 1305, 390, IntroPictures + "inizia.svg");
-    Image2->setMousePointer(99, Pointer);
-    Image17 = picture(QStringLiteral("Image17"), 10320, 7300, 1305, 390, StartPictures + "continua.svg");
-    Image17->setMousePointer(99, Pointer);
+    Image10 = pictureButton(QStringLiteral("Image10"), 200, 7300, 1215, 420, BodyPictures + "tabella.svg");
+    Image2 = pictureButton(QStringLiteral("Image2"), 10320, 7300, 1305, 390, IntroPictures + "inizia.svg");
+    Image17 = pictureButton(QStringLiteral("Image17"), 10320, 7300, 1305, 390, StartPictures + "continua.svg");
     Image17->setVisible(false);
 
     Image2->onClick = [this] { relaxationQuestion(); };
@@ -275,73 +194,32 @@ void Form7::buildViews()
 
 void Form7::buildMessageFrame()
 {
-    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1530, 1320, 8490, 6495);
-    Frame12->setBackColor(White);
-    Frame12->setVisible(false);
-
     // Labels paint in the order they are made: the backdrop first.
-    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8295, 6375, Frame12);
-    Label36->setBackColor(LightYellow);
-    Label17 = make<Label>(QStringLiteral("Label17"), 480, 240, 4815, 495, Frame12);
-    Label17->setBackColor(LightYellow);
-    Label17->setForeColor(TitleBlue);
-    Label17->setFont(bold(13.5));
-    Label18 = make<Label>(QStringLiteral("Label18"), 360, 1080, 7695, 5175, Frame12);
-    Label18->setBackColor(LightYellow);
-    Label18->setForeColor(DarkGrey);
-    Label18->setFont(bold(9.75));
-    Label18->setWordWrap(true);
-    Image13 = picture(QStringLiteral("Image13"), 7200, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
-    Image13->setTooltip(QStringLiteral("Sfoglia"));
-    Image13->setMousePointer(99, Pointer);
-    Image18 = picture(QStringLiteral("Image18"), 4280, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
-    Image18->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image18->setMousePointer(99, Pointer);
-    Image18->setVisible(false);
+    makeMessageFrame({.frame = {&Frame12, "Frame12"}, .place = {1530, 1320, 8490, 6495},
+                      .backdrop = {&Label36, "Label36"}, .backdropPlace = {120, 120, 8295, 6375},
+                      .title = {&Label17, "Label17"}, .titlePlace = {480, 240, 4815, 495},
+                      .text = {&Label18, "Label18"}, .textPlace = {360, 1080, 7695, 5175}, .textWraps = true,
+                      .browse = {&Image13, "Image13"}, .browseLeft = 7200,
+                      .link = {&Image18, "Image18"}, .linkLeft = 4280});
 
-    auto button = [this](const char* name, const char* caption, int l, int t, int w, int h) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        return b;
-    };
     // "&Si" lies over "&OK" while shown.
-    Command8 = button("Command8", "&Si", 6720, 5520, 855, 375);
-    Command8->setVisible(false);
-    Command7 = button("Command7", "&OK", 6720, 5520, 855, 375);
-    Command9 = button("Command9", "&No", 960, 5520, 855, 375);
-    Command9->setVisible(false);
-    Command10 = button("Command10", "?", 7080, 3240, 375, 255);
-    Command10->setVisible(false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 960, 3120, 4335, 1335, Frame12);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(BodyPictures + "fotocamera.svg");
-    Picture1->setVisible(false);
+    Command8 = frameButton(Frame12, "Command8", "&Si", 6720, 5520, 855, 375, false);
+    Command7 = frameButton(Frame12, "Command7", "&OK", 6720, 5520, 855, 375, true);
+    Command9 = frameButton(Frame12, "Command9", "&No", 960, 5520, 855, 375, false);
+    Command10 = frameButton(Frame12, "Command10", "?", 7080, 3240, 375, 255, false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 960, 3120, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        bool closingTour;
-        const char* topic;
+    auto page = [](const char* topic, bool closingTour) -> std::function<void()> {
+        return [topic, closingTour] { form7::openTopic(topic, closingTour); };
     };
-    const Link links[] = {
-        {&Command11, "Command11", 1790, 2310, "Stress individuale", true, "TopicStressIndividuale"},
-        {&Command12, "Command12", 3360, 1820, "Cervello e visualizzazione", false, "TopicCervello"},
-        {&Command2, "Command2", 4320, 3260, "Genio e genialità", true, "TopicGenio"},
-        {&Command4, "Command4", 3180, 2780, "Stress e stile di vita", true, "TopicStressEStileDiVita"},
-        {&Command5, "Command5", 2300, 4940, "Stress acuto", true, "TopicStressElevato"},
-        {&Command6, "Command6", 4800, 1580, "Memoria e rilassamento", true, "TopicMemoriaERilassamento"},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, Frame12);
-        b->setTooltip(QString::fromUtf8(l.tip));
-        const char* topic = l.topic;
-        const bool closingTour = l.closingTour;
-        b->onClick = [topic, closingTour] { form7::openTopic(topic, closingTour); };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command11, "Command11", 1790, 2310, "Stress individuale", page("TopicStressIndividuale", true)},
+        {&Command12, "Command12", 3360, 1820, "Cervello e visualizzazione", page("TopicCervello", false)},
+        {&Command2, "Command2", 4320, 3260, "Genio e genialità", page("TopicGenio", true)},
+        {&Command4, "Command4", 3180, 2780, "Stress e stile di vita", page("TopicStressEStileDiVita", true)},
+        {&Command5, "Command5", 2300, 4940, "Stress acuto", page("TopicStressElevato", true)},
+        {&Command6, "Command6", 4800, 1580, "Memoria e rilassamento", page("TopicMemoriaERilassamento", true)},
+    });
 
 
     Command7->onClick = [this] { messageOk(); };
@@ -355,18 +233,6 @@ void Form7::buildMessageFrame()
 }
 
 // --- the window's procedures ---
-
-void Form7::go(void (*opener)())
-{
-    CloseSection();
-    opener();
-}
-
-void Form7::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
 
 void Form7::ResetMessageFrame()
 {

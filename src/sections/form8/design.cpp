@@ -25,49 +25,13 @@ void topic(const char* procedure)
 
 } // namespace
 
-QString Form8::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form8::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
 void Form8::append(const QStringList& lines) { Label20->setCaption(Label20->caption() + joined(lines)); }
-
-void Form8::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
 
 int Form8::level() const { return memory::levelOf(Label44->caption()); }
 
-Image* Form8::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form8::furtherReading(const QString& name, int l, int t, const char* tip, Container* in)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Pointer);
-    b->setTooltip(QString::fromUtf8(tip));
-    b->setVisible(false);
-    return b;
-}
-
 void Form8::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Mente (esercizio)");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.picture = BodyPictures + "sfondo.svg";
-    d.font = {QStringLiteral("MS Sans Serif"), 8.25, true};
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Mente (esercizio)"), Background, BodyPictures + "sfondo.svg");
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the questionnaires over the start picture.
@@ -105,6 +69,7 @@ void Form8::build()
         {Command20, at({"(Leopardi - La sera del dì di festa).", "(Leopardi - L'Infinito)"})},
     };
     buildFrame({Frame12, Label19, Label20, Image19, Image13, {Prism.begin(), Prism.end()}, {Label4, Label5, Label11, Label1}});
+    Timer7 = focusTimer; // gives the window the focus once, half a second after the load
 }
 
 void Form8::loadContent()
@@ -116,26 +81,14 @@ void Form8::loadContent()
 void Form8::buildToolbar()
 {
     buildToolStrip({{&Image18, "Image18"},
-                    {{{&Image3, "Image3"},
-                      {&Image5, "Image5", "Vai all'esercizio", BodyPictures + "tabella_dati.svg"},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {.member = &Image9, .name = "Image9", .top = 120}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{&Image5, "Image5", "Vai all'esercizio", BodyPictures + "tabella_dati.svg"},
+                                {.member = &Image9, .name = "Image9", .top = 120}}),
                     {&Line1, "Line1"},
                     {&Line13, "Line13"},
                     {&Line11, "Line11"}});
 
-    Label10 = make<Label>(QStringLiteral("Label10"), 5040, 100, 1815, 255);
-    Label10->setCaption(QStringLiteral("Mente"));
-    Label10->setBackStyle(0);
-    Label10->setAlignment(2);
-    Label10->setForeColor(0xDF1F6A);
-    Label10->setFont(bold(12));
-    Label10->setTooltip(QStringLiteral("Comandi del programma"));
-    Label10->setMousePointer(99, Pointer);
+    Label10 = sectionTitle(QStringLiteral("Label10"), 5040, 100, 1815, 255, QStringLiteral("Mente"), 0xDF1F6A);
 
     Image17 = picture(QStringLiteral("Image17"), 3140, 620, 5490, 630, Pictures + "banner.svg");
     Label23 = make<Label>(QStringLiteral("Label23"), 3840, 750, 4095, 340);
@@ -146,9 +99,7 @@ void Form8::buildToolbar()
     Label23->setFont(bold(12));
     Label23->setVisible(false);
 
-    Image1 = picture(QStringLiteral("Image1"), 2400, 660, 480, 525, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2400, 660, 480, 525);
     Image14 = picture(QStringLiteral("Image14"), 2400, 645, 480, 480, Pictures + "segnale1.svg");
     Image15 = picture(QStringLiteral("Image15"), 2400, 645, 480, 480, Pictures + "segnale2.svg");
     for (Image* blink : {Image14, Image15}) {
@@ -173,18 +124,11 @@ void Form8::buildToolbar()
     Label5->setWordWrap(true);
     Label11 = maxim("Label11", 10125, 4640, 1695, 2440, "Notizie su Voltaire");
 
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 8880, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 8880, StartPictures + "emblem");
     Prism[2]->setTooltip(QStringLiteral("Fast"));
 
-    Image10 = picture(QStringLiteral("Image10"), 240, 7320, 1215, 420, BodyPictures + "tabella.svg");
-    Image10->setMousePointer(99, Pointer);
-    Image2 = picture(QStringLiteral("Image2"), 10320, 7320, 1305, 390, StartPictures + "continua.svg");
-    Image2->setMousePointer(99, Pointer);
+    Image10 = pictureButton(QStringLiteral("Image10"), 240, 7320, 1215, 420, BodyPictures + "tabella.svg");
+    Image2 = pictureButton(QStringLiteral("Image2"), 10320, 7320, 1305, 390, StartPictures + "continua.svg");
 
     // The card's Memoria field, never shown.
     Label14 = make<Label>(QStringLiteral("Label14"), 1200, 720, 495, 375);
@@ -201,14 +145,6 @@ void Form8::buildToolbar()
         encyclopedia::TopicBenessereDefinizione();
     };
     Image9->onClick = [this] { go(app::OpenSoul); };
-    Label10->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
-    Image1->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(8)->setVisible(true);
-    };
     Image10->onClick = [this] {
         state().SkipHints = false;
         ResetMemoryTable();
@@ -266,13 +202,9 @@ void Form8::buildStart()
     Option6 = option(Picture4, "Option6", "Poco", 2640, 240);
     Option6->setWidth(795);
 
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1680, 1360, 8355, 6560);
-    Picture2->setBorderStyle(0);
-    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8280, 6495, Pictures + "stanza.svg", Picture2);
-    Image11->setTooltip(QStringLiteral("Immagine.."));
+    openingPicture({{&Picture2, "Picture2"}, 1680, 1360, 8355, 6560, {&Image11, "Image11"}, 8280, 6495,
+                    Pictures + "stanza.svg", &mnuApri});
 
-    Picture2->onDblClick = [this] { mnuApri->click(); };
-    Image11->onDblClick = [this] { mnuApri->click(); };
     Picture3->onClick = [this] { confirmByHeart(); };
     Image25->onClick = [this] { confirmByHeart(); };
     Picture4->onClick = [this] { confirmRecall(); };
@@ -343,9 +275,7 @@ void Form8::buildBoard()
     Image29->setTooltip(QStringLiteral("Difficoltà minore"));
 
     auto button = [this](const char* name, int l, int t, const char* file) {
-        Image* b = picture(QString::fromLatin1(name), l, t, 1305, 390, Pictures + file, Frame4);
-        b->setMousePointer(99, Pointer);
-        return b;
+        return pictureButton(QString::fromLatin1(name), l, t, 1305, 390, Pictures + file, Frame4);
     };
     Image21 = button("Image21", 3660, 3600, "via.svg");
     Image23 = button("Image23", 3660, 3600, "stop.svg");
@@ -354,8 +284,7 @@ void Form8::buildBoard()
     Image24->setVisible(false);
     Image20 = button("Image20", 4200, 5280, "riprova.svg");
     Image20->setVisible(false);
-    Image22 = picture(QStringLiteral("Image22"), 6240, 5280, 1305, 390, StartPictures + "continua.svg", Frame4);
-    Image22->setMousePointer(99, Pointer);
+    Image22 = pictureButton(QStringLiteral("Image22"), 6240, 5280, 1305, 390, StartPictures + "continua.svg", Frame4);
     Image22->setVisible(false);
 
     Command1 = make<CommandButton>(QStringLiteral("Command1"), 5040, 3860, 375, 300, Frame4);
@@ -390,13 +319,6 @@ void Form8::buildBoard()
     Timer11 = makeTimer(QStringLiteral("Timer11"), 2600, false);
     Timer12 = makeTimer(QStringLiteral("Timer12"), 5000, false);
     Timer13 = makeTimer(QStringLiteral("Timer13"), 100, false);
-    // Gives the window the focus once, half a second after the load.
-    Timer7 = makeTimer(QStringLiteral("Timer7"), 500, true);
-    Timer7->onTimer = [this] {
-        Trap ignored;
-        ignored([this] { setFocus(); });
-        Timer7->setEnabled(false);
-    };
     Timer2->onTimer = [this] { timeOut(); };
     Timer3->onTimer = [this] { recall(); };
     Timer4->onTimer = [this] {
@@ -451,86 +373,57 @@ void Form8::buildBoard()
 
 void Form8::buildMessageFrame()
 {
-    Frame12 = make<Frame>(QStringLiteral("Frame12"), 1725, 1360, 8295, 6495);
-    Frame12->setBackColor(White);
-    Frame12->setVisible(false);
-    Label36 = make<Label>(QStringLiteral("Label36"), 120, 120, 8175, 6375, Frame12);
-    Label36->setBackColor(PaleYellow);
-    Label19 = make<Label>(QStringLiteral("Label19"), 600, 240, 4215, 495, Frame12);
-    Label19->setBackColor(PaleYellow);
-    Label19->setForeColor(TitleBlue);
-    Label19->setFont(bold(13.5));
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8280, 720, 0x808080, Frame12);
-    Label20 = make<Label>(QStringLiteral("Label20"), 480, 1080, 7575, 4815, Frame12);
-    Label20->setBackColor(PaleYellow);
-    Label20->setForeColor(DarkGrey);
-    Label20->setFont(bold(9.75));
-    Label20->setWordWrap(true);
-    Label20->onDblClick = [this] { messageOk(); };
-    // The key-word marks of the readings: fixed heights, their ends set by each reading.
+    // The key-word marks of the readings lie between the text and the icons:
+    // fixed heights, their ends set by each reading.
     auto mark = [this](const char* name, int x1, int y, int x2) {
         Line* l = makeLine(QString::fromLatin1(name), x1, y, x2, y, MarkRed, Frame12);
         l->setVisible(false);
         return l;
     };
-    Line16 = mark("Line16", 720, 2520, 1380);
-    Line17 = mark("Line17", 1740, 2760, 2220);
-    Line18 = mark("Line18", 1840, 3000, 2760);
-    Line19 = mark("Line19", 6080, 2760, 6720);
-    Image13 = picture(QStringLiteral("Image13"), 7080, 225, 465, 450, IntroPictures + "sfoglia.svg", Frame12);
-    Image13->setTooltip(QStringLiteral("Sfoglia"));
-    Image13->setMousePointer(99, Pointer);
-    Image19 = picture(QStringLiteral("Image19"), 4160, 310, 300, 255, StartPictures + "newspaper.svg", Frame12);
-    Image19->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image19->setMousePointer(99, Pointer);
-    Image19->setVisible(false);
+    makeMessageFrame({.frame = {&Frame12, "Frame12"}, .place = {1725, 1360, 8295, 6495},
+                      .backdrop = {&Label36, "Label36"}, .backdropPlace = {120, 120, 8175, 6375},
+                      .title = {&Label19, "Label19"}, .titlePlace = {600, 240, 4215, 495},
+                      .rule = {&Line10, "Line10"}, .ruleEnd = 8280,
+                      .text = {&Label20, "Label20"}, .textPlace = {480, 1080, 7575, 4815}, .textWraps = true,
+                      .browse = {&Image13, "Image13"}, .browseLeft = 7080, .browseTop = 225,
+                      .link = {&Image19, "Image19"}, .linkLeft = 4160,
+                      .afterText = [&] {
+                          Line16 = mark("Line16", 720, 2520, 1380);
+                          Line17 = mark("Line17", 1740, 2760, 2220);
+                          Line18 = mark("Line18", 1840, 3000, 2760);
+                          Line19 = mark("Line19", 6080, 2760, 6720);
+                      }});
+    Label20->onDblClick = [this] { messageOk(); };
 
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame12);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        b->setVisible(shown);
-        return b;
+        return frameButton(Frame12, name, caption, l, t, w, h, shown);
     };
     Command11 = button("Command11", "&Si", 6600, 5640, 855, 375, false); // over the OK while shown
     Command10 = button("Command10", "&OK", 6600, 5640, 855, 375, true);
     Command12 = button("Command12", "&No", 1080, 5640, 855, 375, false);
     Command13 = button("Command13", "?", 7200, 3600, 375, 255, false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1200, 3480, 4335, 1335, Frame12);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(BodyPictures + "fotocamera.svg");
-    Picture1->setVisible(false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 1200, 3480, Frame12, BodyPictures + "fotocamera.svg");
 
-    struct Link {
-        CommandButton** button;
-        const char* name;
-        int left, top;
-        const char* tip;
-        const char* topic;
+    auto page = [](const char* procedure) -> std::function<void()> {
+        return [procedure] {
+            app::OpenContentsClosingTour();
+            topic(procedure);
+        };
     };
-    const Link links[] = {
-        {&Command2, "Command2", 3000, 1830, "Calcoli", "TopicCalcoliENumeri"},
-        {&Command3, "Command3", 1700, 4220, "Ricordi e memoria", "TopicRipetizioneEMemoria"},
-        {&Command4, "Command4", 6760, 1580, "Livello di difficoltà", nullptr},
-        {&Command5, "Command5", 1800, 4740, "Notizie su Pirandello", "TopicLuigiPirandello"},
-        {&Command6, "Command6", 3000, 2055, "Mnemotecniche", "TopicMnemotecniche"},
-        {&Command14, "Command14", 1920, 4470, "Memorizzazione", "TopicMemorizzazione"},
-        {&Command15, "Command15", 3680, 4560, "Bene e male", "TopicMaleEBene"},
-        {&Command16, "Command16", 6940, 4240, "Lettura veloce", "TopicLetturaVeloce"},
-        {&Command17, "Command17", 2300, 4710, "Notizie su Dante Alighieri", "TopicDanteAlighieri"},
-        {&Command18, "Command18", 6000, 2060, "Concentrazione", "TopicAssociazioni"},
-        {&Command19, "Command19", 2820, 5430, "Notizie su Petrarca", "TopicFrancescoPetrarca"},
-        {&Command20, "Command20", 7500, 3990, "Notizie su Leopardi", "TopicGiacomoLeopardi"},
-    };
-    for (const Link& l : links) {
-        CommandButton* b = furtherReading(QString::fromLatin1(l.name), l.left, l.top, l.tip, Frame12);
-        if (const char* page = l.topic)
-            b->onClick = [page] {
-                app::OpenContentsClosingTour();
-                topic(page);
-            };
-        *l.button = b;
-    }
+    readingLinks(Frame12, {
+        {&Command2, "Command2", 3000, 1830, "Calcoli", page("TopicCalcoliENumeri")},
+        {&Command3, "Command3", 1700, 4220, "Ricordi e memoria", page("TopicRipetizioneEMemoria")},
+        {&Command4, "Command4", 6760, 1580, "Livello di difficoltà"},
+        {&Command5, "Command5", 1800, 4740, "Notizie su Pirandello", page("TopicLuigiPirandello")},
+        {&Command6, "Command6", 3000, 2055, "Mnemotecniche", page("TopicMnemotecniche")},
+        {&Command14, "Command14", 1920, 4470, "Memorizzazione", page("TopicMemorizzazione")},
+        {&Command15, "Command15", 3680, 4560, "Bene e male", page("TopicMaleEBene")},
+        {&Command16, "Command16", 6940, 4240, "Lettura veloce", page("TopicLetturaVeloce")},
+        {&Command17, "Command17", 2300, 4710, "Notizie su Dante Alighieri", page("TopicDanteAlighieri")},
+        {&Command18, "Command18", 6000, 2060, "Concentrazione", page("TopicAssociazioni")},
+        {&Command19, "Command19", 2820, 5430, "Notizie su Petrarca", page("TopicFrancescoPetrarca")},
+        {&Command20, "Command20", 7500, 3990, "Notizie su Leopardi", page("TopicGiacomoLeopardi")},
+    });
     Command4->onClick = [this] { explainLevels(false); };
 
     Command10->onClick = [this] { messageOk(); };
@@ -546,18 +439,6 @@ void Form8::buildMessageFrame()
 }
 
 // --- the window's procedures ---
-
-void Form8::go(void (*opener)())
-{
-    CloseSection();
-    opener();
-}
-
-void Form8::CloseSection()
-{
-    state().AdviceShown = false;
-    SectionWindow::CloseSection();
-}
 
 void Form8::showFirstQuestionnaire()
 {

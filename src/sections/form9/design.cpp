@@ -29,44 +29,9 @@ std::function<void()> page(void (*opener)(), const char* topic)
 
 } // namespace
 
-QString Form9::lineBreak() const { return state().LineBreak.toText(); }
-
-QString Form9::joined(const QStringList& lines) const { return lines.join(lineBreak()); }
-
-void Form9::focusOn(Control* c)
-{
-    Trap ignored;
-    ignored([c] { c->giveFocus(); });
-}
-
-Image* Form9::picture(const QString& name, int l, int t, int w, int h, const QString& file, Container* in)
-{
-    Image* i = make<Image>(name, l, t, w, h, in);
-    i->setStretch(true);
-    i->setPicture(file);
-    return i;
-}
-
-CommandButton* Form9::furtherReading(const QString& name, int l, int t, const char* tip, Container* in)
-{
-    CommandButton* b = make<CommandButton>(name, l, t, 255, 200, in);
-    b->setStyle(1);
-    b->setPicture(IntroPictures + "approfondisci.svg");
-    b->setMousePointer(99, Pointer);
-    b->setTooltip(QString::fromUtf8(tip));
-    b->setVisible(false);
-    return b;
-}
-
 void Form9::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Anima");
-    d.width = 12000, d.height = 8745; // a client area of 11880 x 7980
-    d.backColor = Background;
-    d.font = bold(8.25);
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
+    sectionDesign(QStringLiteral("Anima"), Background, QString());
 
     // Where windowed controls overlap, the one made first lies on top: the
     // message frame lies over every view, the table over the questions.
@@ -78,13 +43,6 @@ void Form9::build()
     buildQuestions();
     buildExercise();
     buildMenus();
-
-    Timer2 = makeTimer(QStringLiteral("Timer2"), 500, true);
-    Timer2->onTimer = [this] {
-        Trap ignored;
-        ignored([this] { setFocus(); });
-        Timer2->setEnabled(false);
-    };
 
     okButton = Command7;
     linkImageLeft = 3920;
@@ -99,6 +57,7 @@ void Form9::build()
                      {Command13, {Label18, {QStringLiteral("attraverso la suggestione.")}}}};
     buildFrame({Frame9, Label17, Label18, Image24, Image13, {Prism.begin(), Prism.end()},
                 {Label4, Label5, Label9, Label13}});
+    Timer2 = focusTimer;
 
     // The maxims' pages; the two long panels only while they are not coloured.
     Label9->onClick = page(app::OpenContents, "TopicReneDescartes");
@@ -121,38 +80,20 @@ void Form9::loadContent()
 void Form9::buildToolbar()
 {
     buildToolStrip({{&Image23, "Image23"},
-                    {{{.member = &Image3, .name = "Image3", .left = 285},
-                      {&Image5, "Image5", "Vai alla tabella di immissione dati", QStringLiteral(":/pictures/body/tabella_dati.svg")},
-                      {&Image7, "Image7"},
-                      {&Image4, "Image4"},
-                      {&Image12, "Image12"},
-                      {&Image6, "Image6"},
-                      {&Image8, "Image8"},
-                      {.member = &Image9, .name = "Image9", .left = 11260}}},
+                    usualIcons({&Image3, &Image5, &Image7, &Image4, &Image12, &Image6, &Image8, &Image9},
+                               {{.member = &Image3, .name = "Image3", .left = 285},
+                                {&Image5, "Image5", "Vai alla tabella di immissione dati",
+                                 QStringLiteral(":/pictures/body/tabella_dati.svg")},
+                                {.member = &Image9, .name = "Image9", .left = 11260}}),
                     {&Line1, "Line1"},
                     {&Line11, "Line11"},
                     {&Line12, "Line12"}});
 
-    Label8 = make<Label>(QStringLiteral("Label8"), 5040, 100, 1815, 375);
-    Label8->setCaption(QStringLiteral("Anima"));
-    Label8->setBackStyle(0);
-    Label8->setAlignment(2);
-    Label8->setForeColor(TitleViolet);
-    Label8->setFont(bold(12));
-    Label8->setTooltip(QStringLiteral("Comandi del programma"));
-    Label8->setMousePointer(99, Pointer);
-
-    Image1 = picture(QStringLiteral("Image1"), 2385, 710, 450, 555, IntroPictures + "icone.svg");
-    Image1->setTooltip(QStringLiteral("Informazioni sulle icone"));
-    Image1->setMousePointer(10);
+    Label8 = sectionTitle(QStringLiteral("Label8"), 5040, 100, 1815, 375, QStringLiteral("Anima"), TitleViolet);
+    Image1 = iconsInfo(QStringLiteral("Image1"), 2385, 710, 450, 555, true);
     Image22 = picture(QStringLiteral("Image22"), 3160, 620, 5490, 630, SoulPictures + "banner.svg");
 
-    for (int n = 50; n <= 59; ++n) {
-        Image* e = picture(QStringLiteral("Image%1").arg(n), 9000, 600, 705, 705,
-                           StartPictures + QStringLiteral("emblem%1.svg").arg(n - 49, 2, 10, QLatin1Char('0')));
-        e->setVisible(n == 50);
-        Prism[size_t(n - 50)] = e;
-    }
+    makePrism(Prism, 9000, StartPictures + "emblem");
 
     Image3->onClick = [this] { ResetToOpeningView(); };
     Image5->onClick = [this] {
@@ -161,18 +102,10 @@ void Form9::buildToolbar()
     };
     Image7->onClick = [this] { go(app::OpenAgenda); };
     Image4->onClick = [this] { contentsItem(); };
-    Label8->onClick = [] {
-        app::OpenContents();
-        form<encyclopedia::Form5>().frame(3)->setVisible(true);
-    };
     Image12->onClick = [this] { go(app::OpenDiscTexts); };
     Image6->onClick = [this] { musicIcon(); };
     Image8->onClick = page(app::OpenContentsClosingTour, "TopicBenessereDefinizione");
     Image9->onClick = [this] { go(app::OpenSoulEmpowerment); };
-    Image1->onClick = [] {
-        app::OpenContentsClosingTour();
-        form<encyclopedia::Form5>().frame(8)->setVisible(true);
-    };
 }
 
 void Form9::buildMaxims()
@@ -195,19 +128,12 @@ void Form9::buildMaxims()
 
 void Form9::buildOpeningView()
 {
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 1920, 1320, 8260, 6570);
-    Picture2->setBorderStyle(0);
-    Image11 = picture(QStringLiteral("Image11"), 0, 0, 8210, 6510, SoulPictures + "apertura.svg", Picture2);
-    Image11->setTooltip(QStringLiteral("Immagine.."));
-    Picture2->onDblClick = [this] { mnuApri->click(); };
-    Image11->onDblClick = [this] { mnuApri->click(); };
+    openingPicture({{&Picture2, "Picture2"}, 1920, 1320, 8260, 6570, {&Image11, "Image11"}, 8210, 6510,
+                    SoulPictures + "apertura.svg", &mnuApri});
 
-    Image2 = picture(QStringLiteral("Image2"), 10440, 7320, 1305, 390, StartPictures + "continua.svg");
-    Image2->setMousePointer(99, Pointer);
-    Image10 = picture(QStringLiteral("Image10"), 360, 7320, 1215, 420, QStringLiteral(":/pictures/body/tabella.svg"));
-    Image10->setMousePointer(99, Pointer);
-    Image25 = picture(QStringLiteral("Image25"), 10440, 7320, 1305, 390, SoulPictures + "potenziamento.svg");
-    Image25->setMousePointer(99, Pointer);
+    Image2 = pictureButton(QStringLiteral("Image2"), 10440, 7320, 1305, 390, StartPictures + "continua.svg");
+    Image10 = pictureButton(QStringLiteral("Image10"), 360, 7320, 1215, 420, QStringLiteral(":/pictures/body/tabella.svg"));
+    Image25 = pictureButton(QStringLiteral("Image25"), 10440, 7320, 1305, 390, SoulPictures + "potenziamento.svg");
     Image25->setTooltip(QStringLiteral("Anima (potenziamento)"));
     Image25->setVisible(false);
 
@@ -229,54 +155,32 @@ void Form9::buildOpeningView()
 
 void Form9::buildMessageFrame()
 {
-    Frame9 = make<Frame>(QStringLiteral("Frame9"), 1920, 1320, 8220, 6495);
-    Frame9->setBackColor(White);
-    Frame9->setVisible(false);
-    Label19 = make<Label>(QStringLiteral("Label19"), 120, 120, 8055, 6375, Frame9);
-    Label19->setBackColor(NoteYellow);
-    Label19->setBorderStyle(1);
-    Label17 = make<Label>(QStringLiteral("Label17"), 600, 240, 3735, 495, Frame9);
-    Label17->setBackColor(NoteYellow);
-    Label17->setForeColor(TitleBlue);
-    Label17->setFont(bold(13.5));
-    Line10 = makeLine(QStringLiteral("Line10"), 120, 720, 8160, 720, 0x808080, Frame9);
-    Label18 = make<Label>(QStringLiteral("Label18"), 360, 960, 7575, 5055, Frame9);
-    Label18->setBackColor(NoteYellow);
-    Label18->setForeColor(DarkGrey);
-    Label18->setFont(bold(9.75));
+    makeMessageFrame({.frame = {&Frame9, "Frame9"}, .place = {1920, 1320, 8220, 6495},
+                      .backdrop = {&Label19, "Label19"}, .backdropPlace = {120, 120, 8055, 6375},
+                      .title = {&Label17, "Label17"}, .titlePlace = {600, 240, 3735, 495},
+                      .rule = {&Line10, "Line10"}, .ruleEnd = 8160,
+                      .text = {&Label18, "Label18"}, .textPlace = {360, 960, 7575, 5055},
+                      .browse = {&Image13, "Image13"}, .browseLeft = 7080,
+                      .link = {&Image24, "Image24"}, .linkLeft = 3920, .backdropBorder = 1});
     Label18->onDblClick = [this] { messageOk(); };
-    Image13 = picture(QStringLiteral("Image13"), 7080, 220, 465, 450, IntroPictures + "sfoglia.svg", Frame9);
-    Image13->setTooltip(QStringLiteral("Sfoglia"));
-    Image13->setMousePointer(99, Pointer);
-    Image24 = picture(QStringLiteral("Image24"), 3920, 310, 300, 255, StartPictures + "newspaper.svg", Frame9);
-    Image24->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    Image24->setMousePointer(99, Pointer);
-    Image24->setVisible(false);
 
     auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, bool shown) {
-        CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, t, w, h, Frame9);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setFont(bold(8.25));
-        b->setVisible(shown);
-        return b;
+        return frameButton(Frame9, name, caption, l, t, w, h, shown);
     };
     Command8 = button("Command8", "&Si", 6600, 5640, 855, 375, false); // over the OK while shown
     Command7 = button("Command7", "&OK", 6600, 5640, 855, 375, true);
     Command9 = button("Command9", "&No", 960, 5640, 855, 375, false);
     Command10 = button("Command10", "?", 7320, 3480, 375, 255, false);
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1080, 3360, 4335, 1335, Frame9);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(QStringLiteral(":/pictures/body/fotocamera.svg"));
-    Picture1->setVisible(false);
+    Picture1 = cameraPicture(QStringLiteral("Picture1"), 1080, 3360, Frame9, QStringLiteral(":/pictures/body/fotocamera.svg"));
 
-    Command2 = furtherReading(QStringLiteral("Command2"), 7560, 2400, "Acqua e Silenzio", Frame9);
-    Command4 = furtherReading(QStringLiteral("Command4"), 7560, 2400, "Immagini ed anima", Frame9);
-    Command5 = furtherReading(QStringLiteral("Command5"), 7560, 1800, "Vera età", Frame9);
-    Command6 = furtherReading(QStringLiteral("Command6"), 7640, 4090, "Natura", Frame9);
-    Command11 = furtherReading(QStringLiteral("Command11"), 7560, 3000, "Dissociazione", Frame9);
-    Command12 = furtherReading(QStringLiteral("Command12"), 7560, 2400, "Ipnosi e sport", Frame9);
-    Command13 = furtherReading(QStringLiteral("Command13"), 7560, 3600, "Vizi e cattive abitudini", Frame9);
-    Command14 = furtherReading(QStringLiteral("Command14"), 7560, 4800, "Notizie su B.Teresa", Frame9);
+    Command2 = furtherReading(QStringLiteral("Command2"), 7560, 2400, QStringLiteral("Acqua e Silenzio"), Frame9);
+    Command4 = furtherReading(QStringLiteral("Command4"), 7560, 2400, QStringLiteral("Immagini ed anima"), Frame9);
+    Command5 = furtherReading(QStringLiteral("Command5"), 7560, 1800, QStringLiteral("Vera età"), Frame9);
+    Command6 = furtherReading(QStringLiteral("Command6"), 7640, 4090, QStringLiteral("Natura"), Frame9);
+    Command11 = furtherReading(QStringLiteral("Command11"), 7560, 3000, QStringLiteral("Dissociazione"), Frame9);
+    Command12 = furtherReading(QStringLiteral("Command12"), 7560, 2400, QStringLiteral("Ipnosi e sport"), Frame9);
+    Command13 = furtherReading(QStringLiteral("Command13"), 7560, 3600, QStringLiteral("Vizi e cattive abitudini"), Frame9);
+    Command14 = furtherReading(QStringLiteral("Command14"), 7560, 4800, QStringLiteral("Notizie su B.Teresa"), Frame9);
 
     Command7->onClick = [this] { messageOk(); };
     Command8->onClick = [this] { replaceOpeningPicture(); };
@@ -298,12 +202,6 @@ void Form9::buildMessageFrame()
 }
 
 // --- the window's procedures ---
-
-void Form9::go(void (*opener)())
-{
-    CloseSection();
-    opener();
-}
 
 void Form9::MarkCardTableLeft()
 {
