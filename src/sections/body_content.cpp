@@ -28,11 +28,7 @@ const Body& body()
         const Value s = f["specialist"];
         b.specialist = {s["first"].text(), s["last"].text(), s["adult"].text(), s["youngOverweight"].text(),
                         s["youngUnderweight"].text()};
-        for (const Value& page : f["help"].items())
-            b.help.push_back({page["item"].text(), page["title"].text(), page["link"].text(), page["lines"].lines()});
-        b.apri = f["apri"].lines();
-        for (const Value& row : f["articles"].items())
-            b.articles.push_back({row["titles"].lines(), row["article"].number()});
+        ui::readSectionTexts(f, b);
         return b;
     }();
     return record;

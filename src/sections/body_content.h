@@ -1,7 +1,7 @@
 #pragma once
 // body.json: the texts of the body section, read once. Lines are joined with
 // the run's line break where they are shown.
-#include "ui/section_window.h"
+#include "ui/section_texts.h"
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -9,7 +9,7 @@
 
 namespace vt::content {
 
-struct Body {
+struct Body : ui::SectionTexts {
     // The two food questions (the second as its preformatted lines) and the answers, by Si, No, Poco.
     QStringList question1, question2;
     struct Answers {
@@ -23,15 +23,6 @@ struct Body {
     struct Specialist {
         QString first, last, adult, youngOverweight, youngUnderweight;
     } specialist;
-    // The help pages F3 to F9, in the menu's order, by the item that opens each.
-    struct HelpPage {
-        QString item, title, link;
-        QStringList lines;
-    };
-    std::vector<HelpPage> help;
-    QStringList apri;
-    // The article link's table.
-    std::vector<ui::ArticleRow> articles;
 };
 const Body& body();
 

@@ -38,11 +38,7 @@ const Mind& mind()
             m.notes.push_back({n["item"].text(), n["title"].text(), n["paragraphs"].lines()});
         m.advice = texts<9>(f["advice"]);
         m.formulas = texts<3>(f["formulas"]);
-        for (const Value& page : f["help"].items())
-            m.help.push_back({page["item"].text(), page["title"].text(), page["link"].text(), page["lines"].lines()});
-        m.apri = f["apri"].lines();
-        for (const Value& row : f["articles"].items())
-            m.articles.push_back({row["titles"].lines(), row["article"].number()});
+        ui::readSectionTexts(f, m);
         return m;
     }();
     return record;

@@ -1,7 +1,7 @@
 #pragma once
 // mind.json: the texts of the mind section, read once. Lines are joined with
 // the run's line break where they are shown.
-#include "ui/section_window.h"
+#include "ui/section_texts.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -9,7 +9,7 @@
 
 namespace vt::content {
 
-struct Mind {
+struct Mind : ui::SectionTexts {
     // The relaxation question's introduction and the exercise that follows a Si or Poco.
     QStringList introduction, exercise;
     // The answers to the two questions; after Si or Poco of the first, its closing lines.
@@ -30,14 +30,6 @@ struct Mind {
     // The nine advice texts and the three formulas, as display lines.
     std::array<QStringList, 9> advice;
     std::array<QStringList, 3> formulas;
-    // The help pages F3 to F9, in the menu's order, by the item that opens each.
-    struct HelpPage {
-        QString item, title, link;
-        QStringList lines;
-    };
-    std::vector<HelpPage> help;
-    QStringList apri;
-    std::vector<ui::ArticleRow> articles;
 };
 const Mind& mind();
 

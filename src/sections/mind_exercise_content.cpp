@@ -49,11 +49,7 @@ const MindExercise& mindExercise()
         m.readings.pirandello = r["pirandello"].lines();
         m.readings.infinitoRemark = r["infinitoRemark"].text();
         m.readings.plato = r["plato"].text();
-        for (const Value& page : f["help"].items())
-            m.help.push_back({page["item"].text(), page["title"].text(), page["link"].text(), page["lines"].lines()});
-        m.apri = f["apri"].lines();
-        for (const Value& row : f["articles"].items())
-            m.articles.push_back({row["titles"].lines(), row["article"].number()});
+        ui::readSectionTexts(f, m);
         return m;
     }();
     return record;

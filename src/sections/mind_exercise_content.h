@@ -3,7 +3,7 @@
 // the mind-exercise window, read once. Lines are joined with the run's line
 // break where they are shown.
 #include "memory_game.h"
-#include "ui/section_window.h"
+#include "ui/section_texts.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,7 +12,7 @@
 
 namespace vt::content {
 
-struct MindExercise {
+struct MindExercise : ui::SectionTexts {
     // The 33 entries of each cell's table, by cell (the order of memory::cells).
     std::array<QStringList, sections::memory::CellCount> items;
     // The first questionnaire's text, the exercise information page, and the memory advice with its question.
@@ -34,15 +34,6 @@ struct MindExercise {
         QStringList heraclitus, eveningPoem, infinito, petrarca, dante, pirandello;
         QString infinitoRemark, plato;
     } readings;
-    // The help pages F3 to F9, by the item that opens each; the picture question.
-    struct HelpPage {
-        QString item, title, link;
-        QStringList lines;
-    };
-    std::vector<HelpPage> help;
-    QStringList apri;
-    // The article link's table.
-    std::vector<ui::ArticleRow> articles;
 };
 const MindExercise& mindExercise();
 

@@ -49,13 +49,9 @@ const Soul& soul()
         s.chantFrame8 = chants["frame8"].lines();
         s.tableInfo = f["tableInfo"].lines();
         s.waterAndSilence = f["waterAndSilence"].lines();
-        s.apri = f["apri"].lines();
         s.guidance = f["exercise"]["guidance"].lines();
         s.exerciseNotes = f["exercise"]["notes"].lines();
-        for (const Value& page : f["help"].items())
-            s.help.push_back({page["item"].text(), page["title"].text(), page["link"].text(), page["lines"].lines()});
-        for (const Value& row : f["articles"].items())
-            s.articles.push_back({row["titles"].lines(), row["article"].number()});
+        ui::readSectionTexts(f, s);
         return s;
     }();
     return record;

@@ -1,7 +1,7 @@
 #pragma once
 // soul.json: the texts of the soul section, read once. Lines are joined with
 // the run's line break where they are shown.
-#include "ui/section_window.h"
+#include "ui/section_texts.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,7 +10,7 @@
 
 namespace vt::content {
 
-struct Soul {
+struct Soul : ui::SectionTexts {
     // The introduction ending in the first question, and the second question.
     QStringList introduction, question2;
     // The first question's answers by Si, No, Poco, and what follows each of them.
@@ -35,16 +35,8 @@ struct Soul {
     QStringList chantDefault, chantFrame7, chantFrame8;
     // The whole advice of a row, lead-in and formula included.
     QStringList adviceLines(int row) const;
-    // Information, the picture offer, the water box, the exercise.
-    QStringList tableInfo, waterAndSilence, apri, guidance, exerciseNotes;
-    // The help pages F3 to F9 in the menu's order, by the item that opens each.
-    struct HelpPage {
-        QString item, title, link;
-        QStringList lines;
-    };
-    std::vector<HelpPage> help;
-    // The article link's table.
-    std::vector<ui::ArticleRow> articles;
+    // Information, the water box, the exercise.
+    QStringList tableInfo, waterAndSilence, guidance, exerciseNotes;
 };
 const Soul& soul();
 
