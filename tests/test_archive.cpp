@@ -277,7 +277,7 @@ TEST_F(ArchiveTest, SortByCheckedNames)
         EXPECT_EQ(S().AbortAction, "Esci");
     }
     act(app::OpenAgenda);
-    clickByName("Form11.Label50"); // covered: see sweep_known
+    clickByName("Form11.Label50"); // covered in this view: by name until the view is mended
     EXPECT_EQ(a().Combo1->listCount(), 13) << "the list is emptied before it is filled";
     act([&] { a().Combo1->setText("Nome"); });
     click("Form11.Command18");
@@ -325,7 +325,7 @@ TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
         a().mnuGri->setChecked(true);
         a().Picture3->setVisible(true);
     });
-    clickByName("Form11.Label25"); // covered: see sweep_known
+    clickByName("Form11.Label25"); // covered in this view: by name until the view is mended
     EXPECT_FALSE(a().mnuGri->checked());
     EXPECT_FALSE(a().Picture3->visible());
 }
@@ -593,11 +593,11 @@ TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
 {
     openBooks();
     search("Titolo", "calz");
-    mouseMoveByName("Form11"); // covered: see sweep_known
+    mouseMoveByName("Form11"); // covered in this view: by name until the view is mended
     advance(6000);
     EXPECT_TRUE(visible("Form11.Label40"));
     act([&] { a().label(40)->setCaption("Auto On"); });
-    mouseMoveByName("Form11"); // covered: see sweep_known
+    mouseMoveByName("Form11"); // covered in this view: by name until the view is mended
     advance(6000);
     EXPECT_FALSE(visible("Form11.Label40"));
     EXPECT_EQ(caption("Form11.Label40"), "");

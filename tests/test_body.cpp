@@ -67,7 +67,7 @@ protected:
     {
         fill(e);
         S().AdviceShown = true;
-        clickByName("Form4.Command2"); // covered: see sweep_known
+        clickByName("Form4.Command2"); // covered in this view: by name until the view is mended
     }
     int sheetShown()
     {
@@ -652,7 +652,7 @@ TEST_F(BodyTest, TheInformationOfTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        clickByName(QString("Form4.") + c.button); // covered: see sweep_known
+        clickByName(QString("Form4.") + c.button); // covered in this view: by name until the view is mended
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(page().split(CRLF).size(), c.paragraphs);
         EXPECT_TRUE(visible("Form4.Frame9") && visible(QString("Form4.") + c.further));

@@ -567,7 +567,7 @@ protected:
                 at = i;
         ASSERT_GE(at, 0) << qPrintable(entry);
         act([&] { index->userSelect(at); });
-        dblClickByName("Form5.Combo1"); // covered: see sweep_known
+        dblClickByName("Form5.Combo1"); // covered in this view: by name until the view is mended
     }
     void typeAndEnter(const QString& typed)
     {
@@ -600,7 +600,7 @@ protected:
         showPage(procedure);
         act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
         answerInput(term);
-        clickByName("Form5.Label2"); // covered: see sweep_known
+        clickByName("Form5.Label2"); // covered in this view: by name until the view is mended
     }
     QString title() { return caption("Form5.Label7"); }
 };
@@ -838,26 +838,26 @@ TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
     showPage("TopicAcqua");
     for (const char* line : {"Sören Zavividazar", "Icona con la griglia", "Felicità"}) {
         pickRelated(QString::fromUtf8(line));
-        dblClickByName("Form5.List1"); // covered: see sweep_known
+        dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
         EXPECT_EQ(title(), QString::fromUtf8(line) == "Icona con la griglia" ? "Icona con le schede"
                                                                                : QString::fromUtf8(line));
     }
     EXPECT_TRUE(visible("Form5.Command24"));
     pickRelated("Bisogni veri");
-    dblClickByName("Form5.List1"); // covered: see sweep_known
+    dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
     EXPECT_EQ(title(), "Bisogni veri");
     EXPECT_FALSE(visible("Form5.Command24")) << "the double click hides the button of the page before";
 
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
-    dblClickByName("Form5.List1"); // covered: see sweep_known
+    dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
     EXPECT_EQ(lastBox().text, "Fare doppio click sugli argomenti correlati nella lista per visualizzarli.");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_EQ(lastBox().title, "Ricerca");
     // Lines that are no title open nothing, without a word.
     for (const char* line : {" ", "Icona benessere", "Nuovo (archivi)", "Argomenti correlati a altro:"}) {
         pickRelated(QString::fromUtf8(line));
-        dblClickByName("Form5.List1"); // covered: see sweep_known
+        dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
         EXPECT_EQ(title(), "Bisogni veri") << line;
     }
     EXPECT_EQ(boxes().size(), 1u);
@@ -1007,7 +1007,7 @@ TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
     act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
     answerInput("ACQUA");
     answer(OK);
-    clickByName("Form5.Label2"); // covered: see sweep_known
+    clickByName("Form5.Label2"); // covered in this view: by name until the view is mended
     EXPECT_EQ(boxes().size(), 2u);
     EXPECT_EQ(lastBox().text, "acqua");
     EXPECT_EQ(lastBox().code, 0);
@@ -1191,8 +1191,8 @@ TEST_F(ContentsGuideTest, AGuideEntryOpensItsPageOverItsOwnPage)
     click("Form5.Image4");
     EXPECT_EQ(title(), "Icona con la griglia");
     // "Testi del disco:" leaves the page for the index page and the songs' page.
-    clickByName("Form5.Command2"); // covered: see sweep_known
-    clickByName("Form5.Label5"); // covered: see sweep_known
+    clickByName("Form5.Command2"); // covered in this view: by name until the view is mended
+    clickByName("Form5.Label5"); // covered in this view: by name until the view is mended
     click("Form5.Label130");
     EXPECT_EQ(title(), "Canzoni e musica");
     EXPECT_FALSE(visible("Form5.Frame2"));
@@ -1214,13 +1214,13 @@ TEST_F(ContentsGuideTest, TheTopicsPageShowsItsSubjectsAndPlacesTheIcon)
             form<Form5>().Image18->setLeft(1234);
             form<Form5>().Timer4->setEnabled(false);
         });
-        clickByName(QStringLiteral("Form5.") + c.label); // covered: see sweep_known
+        clickByName(QStringLiteral("Form5.") + c.label); // covered in this view: by name until the view is mended
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft < 0 ? 1234 : c.iconLeft);
         EXPECT_TRUE(timer("Form5.Timer4")->enabled());
         EXPECT_TRUE(visible("Form5.Frame6")) << "the topics page stays under the pane";
     }
-    clickByName("Form5.Label124"); // covered: see sweep_known
+    clickByName("Form5.Label124"); // covered in this view: by name until the view is mended
     EXPECT_TRUE(visible("Form5.Command29"));
     act([] { form<Form5>().frame(9)->setVisible(false); });
     click("Form5.Label96");

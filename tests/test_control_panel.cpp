@@ -548,7 +548,7 @@ TEST_F(ControlPanelTest, ACommittedNameIsStoredAndReadBackAfterAReload)
     open();
     type("Form2.Text1", "Anna");
     type("Form2.Text2", "O'Neri");
-    click("Form2.Label68"); // "Continua"; outside its window: see sweep_known
+    click("Form2.Label68"); // "Continua"
     EXPECT_EQ(caption("Form2.Label15"), "Benvenuto Anna");
     EXPECT_EQ(text("Form2.Text3"), "2");
 
@@ -713,12 +713,12 @@ TEST_F(ControlPanelTest, ArchiveCopyStaysAPlainFileOfTheDataFolder)
         pick("Form2.mnuSavear");
         answerInput(refused);
         answer(OK);
-        clickByName("Form2.Command2"); // outside its window: see sweep_known
+        clickByName("Form2.Command2"); // outside its window in this view: by name until it is mended
         EXPECT_EQ(lastBox().text, "Il nome non è valido: digita solo il nome di un file, senza cartelle.") << refused;
     }
     pick("Form2.mnuSavear");
     answerInput("copia.db");
-    clickByName("Form2.Command2"); // outside its window: see sweep_known
+    clickByName("Form2.Command2"); // outside its window in this view: by name until it is mended
     EXPECT_TRUE(QFile::exists(folder + "/copia.db"));
 
     storeCards({{2, "Bea", "165"}});
@@ -770,11 +770,11 @@ TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
     EXPECT_FALSE(visible("Form2.Command2"));
     answerInput(files().dataFolder() + "/note.txt");
     answer(OK);
-    clickByName("Form2.Command6"); // outside its window: see sweep_known
+    clickByName("Form2.Command6"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lastBox().text, "Il file indicato non è un'immagine bmp, gif o jpg.");
 
     answerInput(photo);
-    clickByName("Form2.Command6"); // outside its window: see sweep_known
+    clickByName("Form2.Command6"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(p.Image13->picture(), photo);
     EXPECT_FALSE(visible("Form2.Frame3"));
 

@@ -993,13 +993,13 @@ TEST_F(FitnessTest, EachFurtherReadingButtonStandsAtTheEndOfItsLine)
          },
          "Command11"},
         {[this] {
-             clickByName("Form6.Image77"); // covered: see sweep_known
-             dblClickByName("Form6.Option1"); // covered: see sweep_known
+             clickByName("Form6.Image77"); // covered in this view: by name until the view is mended
+             dblClickByName("Form6.Option1"); // covered in this view: by name until the view is mended
          },
          "Command6"},
         {[this] {
              click("Form6.Command8");
-             dblClickByName("Form6.Option6"); // covered: see sweep_known
+             dblClickByName("Form6.Option6"); // covered in this view: by name until the view is mended
          },
          "Command12"},
     };

@@ -80,7 +80,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Calz.Image7"); // covered: see sweep_known
+        clickByName("Calz.Image7"); // covered in this view: by name until the view is mended
         advance(30);
     }
     // The control the reader reaches at a point of the page surface.
@@ -276,7 +276,7 @@ TEST_F(BookTest, GoToPageChecksTheAnswer)
         answerInput(r.answer);
         if (!r.message.isEmpty())
             answer(OK);
-        clickByName("Calz.Image7"); // covered: see sweep_known
+        clickByName("Calz.Image7"); // covered in this view: by name until the view is mended
         advance(30);
         ASSERT_EQ(boxes().size(), r.message.isEmpty() ? 1u : 2u);
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");

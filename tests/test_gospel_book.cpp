@@ -56,7 +56,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Vang.Image7"); // covered: see sweep_known
+        clickByName("Vang.Image7"); // covered in this view: by name until the view is mended
         advance(30);
     }
     // Page p shown with its back and forward buttons; after a jump Command1
@@ -230,7 +230,7 @@ TEST_F(GospelTest, GoToPageTakesWholeNumbersUpTo36)
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        clickByName("Vang.Image7"); // covered: see sweep_known
+        clickByName("Vang.Image7"); // covered in this view: by name until the view is mended
         advance(30);
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del vangelo che vuoi visualizzare da 1 a 36 "

@@ -485,7 +485,7 @@ TEST_F(MindTest, TheTableInformation)
     click("Form7.Image10");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        clickByName("Form7.Command1"); // covered: see sweep_known
+        clickByName("Form7.Command1"); // covered in this view: by name until the view is mended
         EXPECT_EQ(title(), "Informazioni sulla tabella");
         const QStringList paragraphs = page().split(CRLF);
         ASSERT_EQ(paragraphs.size(), 4);
@@ -676,7 +676,7 @@ TEST_F(MindTest, TheApriPageAndOkOverNothing)
     EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare l'immagine manca.bmp.");
     EXPECT_TRUE(visible("Form7.Frame12"));
     // OK with nothing of the questions, the table or the result on view: back to the picture.
-    clickByName("Form7.Command7"); // covered: see sweep_known
+    clickByName("Form7.Command7"); // covered in this view: by name until the view is mended
     EXPECT_TRUE(visible("Form7.Picture2") && visible("Form7.Image2"));
     EXPECT_FALSE(visible("Form7.Frame12") || visible("Form7.Command8"));
     // "Si" loads a picture the user names, and the opening view comes back with it.

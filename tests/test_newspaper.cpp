@@ -196,12 +196,12 @@ TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
     started();
     show("1401"); // an article without a related article
     answer(OK);
-    clickByName("News1.Label26"); // covered: see sweep_known
+    clickByName("News1.Label26"); // covered in this view: by name until the view is mended
     EXPECT_EQ(lastBox().text, "Nessun dato presente nel campo collegamento");
     EXPECT_EQ(lastBox().title, "Info Collegamento");
     act([&] { n().Text7->setText("12a"); });
     answer(OK);
-    clickByName("News1.Label26"); // covered: see sweep_known
+    clickByName("News1.Label26"); // covered in this view: by name until the view is mended
     EXPECT_EQ(lastBox().title, "Archivio");
 
     show("445");
@@ -585,7 +585,7 @@ TEST_F(NewspaperTest, CategorySelection)
     // A reopened window's panel gets its names again.
     closeBox("News1");
     started();
-    clickByName("News1.Label10"); // covered: see sweep_known
+    clickByName("News1.Label10"); // covered in this view: by name until the view is mended
     EXPECT_EQ(n().Combo3->listCount(), 18);
     answer(OK);
     act([&] { n().Combo3->setText(""); });

@@ -264,7 +264,7 @@ TEST_F(NewspaperArchiveTest, TheDateAndEmailIconsTellTheirLimits)
 {
     started();
     answer(OK);
-    clickByName("News1.Image8"); // covered: see sweep_known
+    clickByName("News1.Image8"); // covered in this view: by name until the view is mended
     EXPECT_EQ(lastBox().text,
               "Campo: \"Email\", massimo 50 caratteri (per la pulizia di stampa sono consigliati max. 26 caratteri).");
     EXPECT_EQ(lastBox().code, 64);

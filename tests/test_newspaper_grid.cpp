@@ -313,9 +313,9 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
     EXPECT_TRUE(visible("News1.Picture3"));
     advance(200);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 1);
-    clickByName("News1.Label30"); // covered: see sweep_known
+    clickByName("News1.Label30"); // covered in this view: by name until the view is mended
     const bool pictures = menu("News1.mnuImmagini")->checked();
-    clickByName("News1.Label32"); // covered: see sweep_known
+    clickByName("News1.Label32"); // covered in this view: by name until the view is mended
     EXPECT_EQ(menu("News1.mnuImmagini")->checked(), !pictures);
     advance(100);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 0);
@@ -340,7 +340,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     };
     for (const Row& r : rows) {
         answer(OK);
-        clickByName(r.icon); // covered: see sweep_known
+        clickByName(r.icon); // covered in this view: by name until the view is mended
         EXPECT_EQ(lastBox().text, r.text) << r.icon;
         EXPECT_EQ(lastBox().code, 64);
         EXPECT_EQ(lastBox().title, "Archivio");
@@ -352,7 +352,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
                            "[Premere No per andare al collegamento di un articolo]." + LB;
     const QString shown = text("News1.Text9");
     answer(Cancel);
-    clickByName("News1.Image10"); // covered: see sweep_known
+    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
     EXPECT_EQ(lastBox().text, number);
     EXPECT_EQ(lastBox().code, 35);
     EXPECT_EQ(lastBox().title, "Vitalora"); // none of its own: the program's
@@ -361,14 +361,14 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     // Yes looks for a number.
     answer(Yes);
     answerInput("2080");
-    clickByName("News1.Image10"); // covered: see sweep_known
+    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
     advance(100);
     EXPECT_EQ(lastBox().title, "Vai al numero");
     EXPECT_EQ(text("News1.Text9"), "2080");
     // No follows the related article.
     act([&] { n().Text7->setText("1685"); });
     answer(No);
-    clickByName("News1.Image10"); // covered: see sweep_known
+    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
     advance(100);
     EXPECT_EQ(text("News1.Text9"), "1685");
 }

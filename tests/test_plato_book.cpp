@@ -67,7 +67,7 @@ protected:
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Platone.Image7"); // covered: see sweep_known
+        clickByName("Platone.Image7"); // covered in this view: by name until the view is mended
         advance(30);
     }
     void expectPage(int n)
@@ -272,7 +272,7 @@ TEST_F(PlatoTest, IndexJumpsAndGoToPage)
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        clickByName("Platone.Image7"); // covered: see sweep_known
+        clickByName("Platone.Image7"); // covered in this view: by name until the view is mended
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 22).");
         if (*r.message) {
             EXPECT_EQ(lastBox().text, QString::fromUtf8(r.message));

@@ -240,9 +240,9 @@ TEST_F(SoulEmpowermentTest, ANewRunShowsNoStaleVerdict)
     S().Weight = "69,5";
     showTable();
     EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio");
-    clickByName("Form10.Picture5"); // covered: see sweep_known
+    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
     advance(1);
-    clickByName("Form10.Picture5"); // covered: see sweep_known
+    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
     advance(1);
     EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio") << "no suffix piles up";
     EXPECT_EQ(S().BodyShare, " -");
@@ -278,7 +278,7 @@ TEST_F(SoulEmpowermentTest, PieSectorsFromTheDrawLog)
         EXPECT_NEAR(-drawn[i].end * 180 / M_PI, expected[i].endDeg, 0.05) << i;
     }
     // The strip runs it once more: the ring now comes out filled with the rest colour left as the fill.
-    clickByName("Form10.Picture5"); // covered: see sweep_known
+    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
     advance(1);
     EXPECT_EQ(w().canvas().ops()[0].fillStyle, 0);
     EXPECT_EQ(w().canvas().ops()[0].fillColor, RestColour);
@@ -710,12 +710,12 @@ TEST_F(SoulEmpowermentTest, TheEssayPagesForwardAndBack)
     EXPECT_TRUE(shown("Command15"));
     EXPECT_TRUE(cap("Label40").endsWith(QString(78, ' ') + "l'autore"));
     // Back: each page as it was on the way forward.
-    clickByName("Form10.Command28"); // covered: see sweep_known
+    clickByName("Form10.Command28"); // covered in this view: by name until the view is mended
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(see().text, forward[2].text);
     EXPECT_EQ(see().reading, forward[2].reading);
     EXPECT_EQ(caption("Form10.Command24"), "Ava&nti>");
-    clickByName("Form10.Command17"); // covered: see sweep_known
+    clickByName("Form10.Command17"); // covered in this view: by name until the view is mended
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(see().link, forward[1].link);
     click("Form10.Command3");
@@ -736,10 +736,10 @@ TEST_F(SoulEmpowermentTest, TheEssayPagesForwardAndBack)
 TEST_F(SoulEmpowermentTest, TheDoveFliesSixtySevenTicksToTheSanctityPage)
 {
     showTable();
-    clickByName("Form10.Picture4"); // covered: see sweep_known
+    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
     EXPECT_TRUE(shown("Frame1") && shown("Label62"));
     EXPECT_FALSE(shown("Command22"));
-    clickByName("Form10.Picture4"); // covered: see sweep_known
+    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
     EXPECT_EQ(cap("Label30"), "Finale");
     EXPECT_TRUE(shown("Label20") && shown("Image36") && shown("Image26") && shown("Image27") && shown("Image28"));
     for (const char* c : {"Picture3", "Picture4", "Frame1", "Label4", "Image18", "Label28", "Image50"})
@@ -788,8 +788,8 @@ TEST_F(SoulEmpowermentTest, TheDoveFliesSixtySevenTicksToTheSanctityPage)
 TEST_F(SoulEmpowermentTest, TheClosingPageOnlyOffersToLeave)
 {
     showTable();
-    clickByName("Form10.Picture4"); // covered: see sweep_known
-    clickByName("Form10.Picture4"); // covered: see sweep_known
+    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
+    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
     click("Form10.Image28");
     EXPECT_EQ(cap("Label39"), "Fine dell'allenamento");
     EXPECT_TRUE(cap("Label40").contains("\"La cosa più straordinaria è che l'universo ha un'anima.\" (Radevevo)."));

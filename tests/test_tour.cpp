@@ -436,7 +436,7 @@ TEST_F(TourTest, EndButtonReturnsToTheControlPanel)
         bar().show();
         bar().Picture2->setVisible(true);
     });
-    clickByName("MDIForm1.Command60"); // covered: see sweep_known
+    clickByName("MDIForm1.Command60"); // covered in this view: by name until the view is mended
     EXPECT_FALSE(loaded("MDIForm1"));
     EXPECT_TRUE(visible("Form2"));
     EXPECT_TRUE(visible("Form18"));

@@ -46,7 +46,7 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
 {
     open();
     answer(No);
-    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lastBox().text, "Vuoi attivare il collegamento al giornale tervaldo ?   \r\n\r\n");
     EXPECT_EQ(lastBox().title, "Giornale tervaldo");
     EXPECT_EQ(lastBox().code, 36);
@@ -54,7 +54,7 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
     EXPECT_FALSE(loaded("News1"));
 
     answer(Yes);
-    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
     EXPECT_TRUE(loaded("News1"));
     EXPECT_TRUE(win("News1").visible());
     EXPECT_FALSE(loaded("MDIForm1"));
@@ -66,7 +66,7 @@ TEST_F(TourSideTest, ANewspaperThatCannotLoadWarnsAndTheBarStillCloses)
     failLoad("News1");
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image10"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file relativo al giornale.");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_EQ(lastBox().code, 48);
@@ -83,7 +83,7 @@ TEST_F(TourSideTest, BiorhythmKeepsASetCardAndStartsAnEmptyOneAtOne)
         showContents();
         S().CardNumber = card;
         answer(Yes);
-        clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
+        clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
         EXPECT_EQ(S().CardNumber.toLong(), expected);
         EXPECT_TRUE(win("Bio1").visible());
         EXPECT_FALSE(loaded("MDIForm1"));
@@ -97,7 +97,7 @@ TEST_F(TourSideTest, BiorhythmQuestionAndItsDecline)
 {
     open();
     answer(No);
-    clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
     const Box box = lastBox();
     EXPECT_EQ(box.title, "Bioritmi");
     EXPECT_EQ(box.code, 68);
@@ -122,7 +122,7 @@ TEST_F(TourSideTest, ABiorhythmWindowThatCannotLoadReportsAndTheRestStillRuns)
     failLoad("Bio1");
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image7"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file PelmoraDemo.");
     EXPECT_EQ(lastBox().code, 16);
     EXPECT_EQ(S().CardNumber.toLong(), 1);
@@ -143,7 +143,7 @@ TEST_F(TourSideTest, ExitYesEndsNoClosesTheBarAndTheContentsCancelChangesNothing
         showContents();
         S().TourParked = true;
         answer(r.reply);
-        clickByName("MDIForm1.Image11"); // outside its window: see sweep_known
+        clickByName("MDIForm1.Image11"); // outside its window in this view: by name until it is mended
         EXPECT_EQ(lastBox().title, "Esci");
         EXPECT_EQ(lastBox().code, 35);
         EXPECT_EQ(lastBox().text,
@@ -180,14 +180,14 @@ TEST_F(TourSideTest, RestartClosesEveryWindowAndOpensTheBarAgainAtItsWelcome)
     lifecycle_->unloaded.clear();
 
     answer(No);
-    clickByName("MDIForm1.Image12"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image12"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lastBox().text, "Vuoi far partire la presentazione dall'inizio?");
     EXPECT_EQ(lastBox().title, "Presentazione");
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_TRUE(lifecycle_->unloaded.empty());
 
     answer(Yes);
-    clickByName("MDIForm1.Image12"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image12"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(lifecycle_->unloaded,
               (std::vector<QString>{"Form2", "Form4", "Form5", "Form11", "Form15", "Form1", "MDIForm1"}));
     EXPECT_EQ(win("Form1").loadCount(), startLoads + 1);
@@ -220,7 +220,7 @@ TEST_F(TourSideTest, InstallerStartsSetupOrReportsAndRunsOn)
     // Not in the program folder: the picture button does the same and reports.
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image13"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image13"); // outside its window in this view: by name until it is mended
     EXPECT_EQ(programs_->failed, (std::vector<QString>{"Setup.exe"}));
     EXPECT_EQ(lastBox().text, "Si è verificato un errore lanciando il programma di installazione Setup.exe");
     EXPECT_EQ(lastBox().title, "Errore");
@@ -306,12 +306,12 @@ TEST_F(TourSideTest, WebAndVersionCommands)
     open();
     for (const char* c : {"MDIForm1.Image8", "MDIForm1.Label24"}) {
         answer(Cancel);
-        clickByName(c); // outside its window: see sweep_known
+        clickByName(c); // outside its window in this view: by name until it is mended
         EXPECT_EQ(lastBox().title, "Sito Internet") << c;
         EXPECT_EQ(lastBox().code, 35) << c;
     }
     EXPECT_TRUE(bar().visible());
-    clickByName("MDIForm1.Image80"); // outside its window: see sweep_known
+    clickByName("MDIForm1.Image80"); // outside its window in this view: by name until it is mended
     EXPECT_TRUE(win("Ver").visible());
     EXPECT_EQ(caption("Ver"), "  Versione");
 }
@@ -387,11 +387,11 @@ TEST_F(TourSideTest, IndexPictureMaximisesOrReturns)
 {
     open();
     act([this] { bar().Image9->setVisible(true); });
-    clickByName("MDIForm1.Image9"); // covered: see sweep_known
+    clickByName("MDIForm1.Image9"); // covered in this view: by name until the view is mended
     EXPECT_EQ(bar().windowState(), 2);
     EXPECT_FALSE(visible("MDIForm1.Image30"));
     // Maximised, it is the return icon: the step panel comes back, the strip it shows hidden again.
-    clickByName("MDIForm1.Image9"); // covered: see sweep_known
+    clickByName("MDIForm1.Image9"); // covered in this view: by name until the view is mended
     EXPECT_EQ(bar().windowState(), 0);
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
     EXPECT_FALSE(visible("MDIForm1.Image9"));
