@@ -6,9 +6,12 @@
 // hands its differences to the design as a SectionTraits.
 #include "app/shared_state.h"
 #include "menu_table.h"
+#include "platform/button_controls.h"
 #include "platform/form.h"
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace vt::ui {
@@ -54,6 +57,17 @@ struct SectionTraits {
 // The eleven windows' traits: "Form2", "Form3", "Form4", "Form6" to "Form11", "Form14", "Form15".
 const SectionTraits& sectionTraits(const QString& window);
 std::vector<QString> sectionWindows();
+
+// The value of the first ticked option of a group; without one, `into` keeps its own.
+template <typename T>
+void ticked(T& into, std::initializer_list<std::pair<const OptionButton*, T>> group)
+{
+    for (const auto& [option, value] : group)
+        if (option->value()) {
+            into = value;
+            return;
+        }
+}
 
 // One row of an article link's table: titles compared exactly, and the article.
 struct ArticleRow {

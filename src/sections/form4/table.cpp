@@ -58,24 +58,10 @@ body::Entries Form4::entries() const
     Entries e;
     e.weight = Text1->text();
     e.height = Text2->text();
-    if (Option1->value())
-        e.age = AgeBand::From14To15;
-    else if (Option15->value())
-        e.age = AgeBand::From16To17;
-    else if (Option2->value())
-        e.age = AgeBand::From18To40;
-    else if (Option3->value())
-        e.age = AgeBand::From41To90;
-    if (Option4->value())
-        e.sex = Sex::Male;
-    else if (Option5->value())
-        e.sex = Sex::Female;
-    if (Option6->value())
-        e.build = Build::Small;
-    else if (Option7->value())
-        e.build = Build::Medium;
-    else if (Option8->value())
-        e.build = Build::Robust;
+    ui::ticked(e.age, {{Option1, AgeBand::From14To15}, {Option15, AgeBand::From16To17},
+                       {Option2, AgeBand::From18To40}, {Option3, AgeBand::From41To90}});
+    ui::ticked(e.sex, {{Option4, Sex::Male}, {Option5, Sex::Female}});
+    ui::ticked(e.build, {{Option6, Build::Small}, {Option7, Build::Medium}, {Option8, Build::Robust}});
     return e;
 }
 

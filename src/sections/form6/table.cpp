@@ -163,18 +163,9 @@ fitness::Entries Form6::entries() const
     for (int i = 0; i < 4; ++i)
         if (perWeek[i]->value())
             e.perWeek = i + 2;
-    if (Option4->value())
-        e.sex = Sex::Male;
-    else if (Option5->value())
-        e.sex = Sex::Female;
-    if (Option11->value())
-        e.level = Level::Amateur;
-    else if (Option12->value())
-        e.level = Level::Expert;
-    if (Option13->value())
-        e.programme = Programme::Body;
-    else if (Option14->value())
-        e.programme = Programme::Fit;
+    ui::ticked(e.sex, {{Option4, Sex::Male}, {Option5, Sex::Female}});
+    ui::ticked(e.level, {{Option11, Level::Amateur}, {Option12, Level::Expert}});
+    ui::ticked(e.programme, {{Option13, Programme::Body}, {Option14, Programme::Fit}});
     e.equipment = {Check1->value() == 1, Check2->value() == 1, Check3->value() == 1, Check4->value() == 1};
     e.birthDate = Text1->text();
     return e;
