@@ -205,6 +205,12 @@ void SectionWindow::prismTick()
         hidden->setVisible(false);
 }
 
+QString SectionWindow::printedName() const
+{
+    const QString name = state().UserName.toText().trimmed();
+    return name == QLatin1String("?") || name == QLatin1String("Esempio") ? QString() : name;
+}
+
 void SectionWindow::hoverIcon(Image* icon) { icon->setBorderStyle(1); }
 
 void SectionWindow::hoverReset()

@@ -81,6 +81,10 @@ public:
 
     const SectionTraits& traits() const { return traits_; }
 
+    // The user's name over a printed page; "" where there is none (no name,
+    // "?" or the sample card's "Esempio").
+    QString printedName() const;
+
     // Leaves the window: the advice mark where the traits say so, the
     // card-table mark, the reload mark, the hourglass, unload.
     virtual void CloseSection();

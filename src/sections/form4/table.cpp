@@ -263,8 +263,8 @@ void Form4::printTable()
         return;
     }
     const app::SharedState& s = state();
-    const QString name = s.UserName.toText().trimmed();
-    const bool named = !name.isEmpty() && name != QLatin1String("?") && name != QLatin1String("Esempio");
+    const QString name = printedName();
+    const bool named = !name.isEmpty();
     const QString nl = QStringLiteral("\n");
     QString text = QStringLiteral("Corpo - tabella alimentare") + (named ? QStringLiteral(" di ") + name : QString()) +
                    nl + nl + Label1->caption() + nl + Label4->caption() + QStringLiteral(" ") + Label3->caption() + nl +

@@ -474,9 +474,8 @@ void Form6::printCard()
                64, title);
         return;
     }
-    const app::SharedState& s = state();
-    const QString name = s.UserName.toText().trimmed();
-    const bool named = !name.isEmpty() && name != QLatin1String("?") && name != QLatin1String("Esempio");
+    const QString name = printedName();
+    const bool named = !name.isEmpty();
     const QString nl = QStringLiteral("\n");
     auto chosen = [](std::initializer_list<OptionButton*> group) {
         for (OptionButton* o : group)

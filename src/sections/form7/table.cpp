@@ -229,9 +229,8 @@ void Form7::printTable()
                title);
         return;
     }
-    const app::SharedState& s = state();
-    const QString name = s.UserName.toText().trimmed();
-    const bool named = !name.isEmpty() && name != QLatin1String("?") && name != QLatin1String("Esempio");
+    const QString name = printedName();
+    const bool named = !name.isEmpty();
     const QString nl = QStringLiteral("\n");
     const QString lb = lineBreak();
     QString text = QStringLiteral("Mente - tabella stress") + (named ? QStringLiteral(" di ") + name : QString()) + nl + nl;
