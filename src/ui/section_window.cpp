@@ -211,6 +211,14 @@ QString SectionWindow::printedName() const
     return name == QLatin1String("?") || name == QLatin1String("Esempio") ? QString() : name;
 }
 
+QString SectionWindow::askCardNumber()
+{
+    return inputBox(QStringLiteral("Digita il numero della scheda dei dati dell'utente, che desideri "
+                                   "siano visualizzati nelle tabelle del programma."),
+                    QStringLiteral("Vai al numero"))
+        .trimmed();
+}
+
 void SectionWindow::hoverIcon(Image* icon) { icon->setBorderStyle(1); }
 
 void SectionWindow::hoverReset()

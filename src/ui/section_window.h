@@ -84,6 +84,8 @@ public:
     // The user's name over a printed page; "" where there is none (no name,
     // "?" or the sample card's "Esempio").
     QString printedName() const;
+    // "Vai al numero": the number of the card the user types, trimmed.
+    static QString askCardNumber();
 
     // Leaves the window: the advice mark where the traits say so, the
     // card-table mark, the reload mark, the hourglass, unload.

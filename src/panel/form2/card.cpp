@@ -690,10 +690,7 @@ void Form2::GoToCard()
 {
     SharedState& s = state();
     Frame3->setVisible(false);
-    const QString typed = inputBox(QStringLiteral("Digita il numero della scheda dei dati dell'utente, che desideri "
-                                                  "siano visualizzati nelle tabelle del programma."),
-                                   QStringLiteral("Vai al numero"))
-                              .trimmed();
+    const QString typed = askCardNumber();
     if (typed.isEmpty())
         return;
     Trap failed([] {

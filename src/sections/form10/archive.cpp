@@ -286,10 +286,7 @@ void Form10::selectCurrentCard()
 void Form10::goToCard()
 {
     Frame5->setVisible(false);
-    const QString typed = inputBox(QStringLiteral("Digita il numero della scheda dei dati dell'utente, che desideri "
-                                                  "siano visualizzati nelle tabelle del programma."),
-                                   QStringLiteral("Vai al numero"))
-                              .trimmed();
+    const QString typed = askCardNumber();
     if (typed.isEmpty())
         return;
     bool number = false;
