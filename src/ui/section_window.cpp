@@ -219,6 +219,16 @@ QString SectionWindow::askCardNumber()
         .trimmed();
 }
 
+void SectionWindow::cycleGridFont(MenuItem* large, MenuItem* small, MenuItem* medium)
+{
+    if (large->checked())
+        small->click();
+    else if (small->checked())
+        medium->click();
+    else
+        large->click();
+}
+
 void SectionWindow::hoverIcon(Image* icon) { icon->setBorderStyle(1); }
 
 void SectionWindow::hoverReset()

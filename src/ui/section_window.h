@@ -86,6 +86,8 @@ public:
     QString printedName() const;
     // "Vai al numero": the number of the card the user types, trimmed.
     static QString askCardNumber();
+    // The grid's font one step on: large, small, medium, then large again.
+    static void cycleGridFont(MenuItem* large, MenuItem* small, MenuItem* medium);
 
     // Leaves the window: the advice mark where the traits say so, the
     // card-table mark, the reload mark, the hourglass, unload.

@@ -272,15 +272,7 @@ void Form2::fontItem(MenuItem* item)
         font->setChecked(font == item);
 }
 
-void Form2::gridFontCycle()
-{
-    if (mnuCaratg->checked())
-        mnuCaratp->click();
-    else if (mnuCaratp->checked())
-        mnuCaratm->click();
-    else
-        mnuCaratg->click();
-}
+void Form2::gridFontCycle() { cycleGridFont(mnuCaratg, mnuCaratp, mnuCaratm); }
 
 void Form2::smallScreenEdition()
 {

@@ -57,14 +57,7 @@ void Form10::buildArchive()
     mnuRinnova->onClick = [this] { renewArchive(); };
     Image3->onClick = [this] { newCommand(); };
     Image7->onClick = [this] { gridIcon(); };
-    Image35->onClick = [this] {
-        if (mnuCaratg->checked())
-            mnuCaratp->click();
-        else if (mnuCaratp->checked())
-            mnuCaratm->click();
-        else
-            mnuCaratg->click();
-    };
+    Image35->onClick = [this] { cycleGridFont(mnuCaratg, mnuCaratp, mnuCaratm); };
     Text1->onClick = [this] {
         Text1->setVisible(false);
         Label17->setCaption(QStringLiteral("Dati immessi"));
