@@ -29,24 +29,6 @@ QString archiveIcon(int n)
     }
 }
 
-// Tells when a control is shown or hidden by the program.
-class ShownOrHidden : public QObject {
-public:
-    ShownOrHidden(QObject* watched, std::function<void(bool)> changed)
-        : QObject(watched), changed_(std::move(changed))
-    {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
-            changed_(e->type() == QEvent::ShowToParent);
-        return false;
-    }
-
-private:
-    std::function<void(bool)> changed_;
-};
 } // namespace
 
 void Form11::build()
@@ -452,7 +434,7 @@ void Form11::buildPanel()
     };
     texts_[13]->onKeyPress = [this](int& key) { keyOfSearchValue(key); };
     underPanel_.clear();
-    new ShownOrHidden(f, [this](bool shown) { panelShownOrHidden(shown); });
+    f->onVisibleChanged = [this, f] { panelShownOrHidden(f->visible()); };
 }
 
 void Form11::panelShownOrHidden(bool shown)

@@ -41,8 +41,11 @@ void Control::move(int l, int t, int w, int h)
 
 void Control::setVisible(bool on)
 {
+    const bool changed = on != visible_;
     visible_ = on;
     QWidget::setVisible(on);
+    if (changed && onVisibleChanged)
+        onVisibleChanged();
 }
 
 void Control::setEnabled(bool on)

@@ -53,6 +53,9 @@ public:
     // Visible and Enabled as set (a control inside a hidden frame is still Visible).
     bool visible() const { return visible_; }
     void setVisible(bool on) override;
+    // Run when the program changes Visible, so that what lies beside a
+    // panel can follow its showing.
+    std::function<void()> onVisibleChanged;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 

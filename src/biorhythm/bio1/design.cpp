@@ -28,19 +28,6 @@ Label* plain(Label* l, const QString& caption, quint32 fore, int align = 2)
     return l;
 }
 
-// The side panel, which tells when it is shown or hidden.
-class SidePanel : public Frame {
-public:
-    using Frame::Frame;
-    std::function<void()> shownOrHidden;
-    void setVisible(bool on) override
-    {
-        Frame::setVisible(on);
-        if (shownOrHidden)
-            shownOrHidden();
-    }
-};
-
 } // namespace
 
 void Bio1::build()
@@ -74,7 +61,7 @@ void Bio1::build()
     buildChart3D();
     // The day ticks belong to the chart and go beneath the side panel with it.
     WideLayout = false;
-    static_cast<SidePanel*>(Frame3)->shownOrHidden = [this] { showTicks(); };
+    Frame3->onVisibleChanged = [this] { showTicks(); };
 }
 
 void Bio1::buildChart()
@@ -334,7 +321,7 @@ void Bio1::buildPanels()
 {
     // It covers the commentary box and ends above the legends beneath it,
     // its buttons a little higher for that.
-    Frame3 = make<SidePanel>("Frame3", 1200, 380, 7935, 5510);
+    Frame3 = make<Frame>("Frame3", 1200, 380, 7935, 5510);
     Frame3->setBorderStyle(0);
     Frame3->setVisible(false);
     Label96 = make<Label>("Label96", 240, 120, 7440, 375, Frame3);

@@ -24,19 +24,6 @@ const char* const CategoryNames[] = {
     "Ambiente e Natura", "Tecnologia e pubblicazioni", "Sicurezza e salute", "Meditazione e società",
     "Alimenti e sicurezza", "Umorismo tervaldo", "Varie e naturali"};
 
-// The command panel, which tells when it is shown or hidden.
-class CommandPanel : public Frame {
-public:
-    using Frame::Frame;
-    std::function<void()> shownOrHidden;
-    void setVisible(bool on) override
-    {
-        Frame::setVisible(on);
-        if (shownOrHidden)
-            shownOrHidden();
-    }
-};
-
 } // namespace
 
 void News1::build()
@@ -69,7 +56,7 @@ void News1::build()
     wireGrid();
     wireToolbar();
     comboUnderPanel_ = false;
-    static_cast<CommandPanel*>(Frame4)->shownOrHidden = [this] { fieldsUnderPanel(); };
+    Frame4->onVisibleChanged = [this] { fieldsUnderPanel(); };
 }
 
 void News1::fieldsUnderPanel()
@@ -218,7 +205,7 @@ void News1::buildPicturePanel()
 
 void News1::buildCommandPanel()
 {
-    Frame4 = make<CommandPanel>(QStringLiteral("Frame4"), 1995, 1440, 8175, 6375);
+    Frame4 = make<Frame>(QStringLiteral("Frame4"), 1995, 1440, 8175, 6375);
     Frame4->setBackColor(WindowBack);
     Frame4->setVisible(false);
     auto button = [this](const char* name, int l, int t, int w, int h, const char* caption, bool shown) {
