@@ -70,18 +70,56 @@ protected:
     }
 };
 
+// A list box and a simple combo box whose lower parts lie beneath a picture
+// box, a button over the middle of the surface, and a picture box that can
+// cover the whole surface.
+class Lists : public Form {
+public:
+    Lists() : Form(QStringLiteral("Lists")) {}
+    PictureBox* Picture9 = nullptr;
+    std::vector<QPoint> moves; // where the mouse went over the surface (twips)
+
+protected:
+    void build() override
+    {
+        FormDesign d;
+        d.caption = QStringLiteral("Elenchi");
+        d.width = 9000;
+        d.height = 6000;
+        setDesign(d);
+        Picture9 = make<PictureBox>("Picture9", 0, 0, 20000, 20000);
+        Picture9->setVisible(false);
+        make<PictureBox>("Picture1", 0, 2400, 9000, 1000); // over the lists' lower parts
+        auto* list = make<ListBox>("List1", 120, 120, 2500, 3000);
+        auto* combo = make<ComboBox>("Combo1", 3000, 120, 2500, 3000, nullptr, 1);
+        for (int i = 0; i < 40; ++i) {
+            list->addItem(QStringLiteral("voce %1").arg(i));
+            combo->addItem(QStringLiteral("riga %1").arg(i));
+        }
+        for (Control* c : std::initializer_list<Control*>{list, combo}) {
+            auto* l = static_cast<ListControl*>(c);
+            c->onClick = [c, l] { clicked.push_back(c->name() + ".Click " + l->list(l->listIndex())); };
+            c->onDblClick = [c, l] { clicked.push_back(c->name() + ".DblClick " + l->list(l->listIndex())); };
+        }
+        make<CommandButton>("Command1", 3500, 2600, 2000, 900)->setCaption("Centro");
+    }
+    void onMouseMove(int, int, int x, int y) override { moves.emplace_back(x, y); }
+};
+
 class PointTest : public VitaloraTest {
 protected:
     void SetUp() override
     {
         VitaloraTest::SetUp();
         Forms::registerName<Layers>(QStringLiteral("Layers"));
+        Forms::registerName<Lists>(QStringLiteral("Lists"));
         clicked.clear();
     }
     void TearDown() override
     {
         VitaloraTest::TearDown();
         Forms::unregisterName(QStringLiteral("Layers"));
+        Forms::unregisterName(QStringLiteral("Lists"));
     }
     Layers& layers() { return showForm<Layers>(); }
     // The failure a click gives, "" when it reaches.
@@ -159,6 +197,54 @@ TEST_F(PointTest, AMouseMoveAtAPointChecksThatPoint)
     // The window's surface, where no control lies, and where one does.
     EXPECT_EQ(failureOf([&] { mouseMove("Layers", 8000, 5000); }), "");
     EXPECT_TRUE(failureOf([&] { mouseMove("Layers", 2500, 300); }).contains("Layers.Command1"));
+}
+
+TEST_F(PointTest, AMouseMoveOverAWindowGoesToItsBareSurface)
+{
+    Lists& f = showForm<Lists>();
+    mouseMove("Lists"); // the middle lies under Command1
+    ASSERT_EQ(f.moves.size(), 1u);
+    const QPoint at(px(f.moves[0].x()), px(f.moves[0].y()));
+    EXPECT_EQ(widgetAt(f, at), nullptr) << at.x() << "," << at.y();
+    EXPECT_TRUE(f.client()->rect().contains(at));
+    // Covered wherever it shows, it takes no mouse move.
+    act([&] { f.Picture9->setVisible(true); });
+    EXPECT_TRUE(failureOf([&] { mouseMove("Lists"); }).contains("controls cover all of it"));
+    EXPECT_EQ(f.moves.size(), 1u);
+}
+
+TEST_F(PointTest, ADoubleClickOnAnEntryChoosesItThenOpensIt)
+{
+    showForm<Lists>();
+    // Entries in the open part, one scrolled into view first, and one that
+    // scrolls into the part beneath the picture box.
+    struct Case {
+        const char* path;
+        int entry;
+        std::vector<QString> log;
+        const char* fault;
+    } cases[] = {
+        {"Lists.List1", 2, {"List1.Click voce 2", "List1.DblClick voce 2"}, ""},
+        {"Lists.List1", 2, {"List1.DblClick voce 2"}, ""}, // chosen already: no new Click
+        {"Lists.Combo1", 3, {"Combo1.Click riga 3", "Combo1.DblClick riga 3"}, ""},
+        {"Lists.List1", 39, {}, "its entry 39 is visible"},
+        {"Lists.Combo1", 30, {}, "covered by Lists.Picture1"},
+        {"Lists.List1", 40, {}, "has no entry 40"},
+        {"Lists.Command1", 0, {}, "has no open list"},
+    };
+    for (const Case& k : cases) {
+        clicked.clear();
+        const QString fault = failureOf([&] { dblClickEntry(k.path, k.entry); });
+        EXPECT_TRUE(fault.contains(k.fault)) << k.path << " " << k.entry << ": " << fault.toStdString();
+        EXPECT_EQ(fault.isEmpty(), !*k.fault) << k.path << " " << k.entry << ": " << fault.toStdString();
+        EXPECT_EQ(clicked, k.log) << k.path << " " << k.entry;
+    }
+    EXPECT_EQ(text("Lists.Combo1"), "riga 3");
+    // Scrolled down, an entry the list had hidden shows in the open part.
+    act([] { static_cast<ListBox&>(*control("Lists.List1")).setListIndex(39); });
+    clicked.clear();
+    dblClickEntry("Lists.List1", 30);
+    EXPECT_EQ(clicked, (std::vector<QString>{"List1.Click voce 30", "List1.DblClick voce 30"}));
 }
 
 TEST_F(PointTest, ByNameReachesACoveredControl)

@@ -1,5 +1,6 @@
 #include "aim.h"
 #include <QBitmap>
+#include <QListWidget>
 #include <QRegion>
 #include <cmath>
 #include <map>
@@ -91,25 +92,20 @@ QString mostOf(const std::map<QString, int>& by)
 }
 } // namespace
 
-Aim aimAt(Control& c)
+namespace {
+// The point of `area` (client pixels) nearest `centre` where the hand reaches
+// `c`, on a grid over it; else what covers most of it.
+Aim nearestHit(Form& f, Control& c, QRect area, QPoint centre, const QString& where)
 {
-    Form& f = c.form();
-    if (!onScreen(f))
-        return {std::nullopt, c.fullName() + ": its window " + f.name() + " is not on the screen"};
-    const QRect vis = visiblePart(c);
-    if (vis.isEmpty())
-        return {std::nullopt, c.fullName() + " shows nothing inside its window's client area"};
-    const QPoint centre = vis.center();
     if (hits(f, c, centre))
         return {centre, {}};
-    // The nearest point to the centre, on a grid over the visible part.
     std::map<QString, int> coveredBy;
     std::optional<QPoint> best;
     double bestD = 1e18;
     const int steps = 16;
     for (int i = 0; i <= steps; ++i)
         for (int j = 0; j <= steps; ++j) {
-            const QPoint p(vis.left() + (vis.width() - 1) * i / steps, vis.top() + (vis.height() - 1) * j / steps);
+            const QPoint p(area.left() + (area.width() - 1) * i / steps, area.top() + (area.height() - 1) * j / steps);
             QWidget* w = widgetAt(f, p);
             if (controlOf(w) == &c) {
                 const double d = std::hypot(p.x() - centre.x(), p.y() - centre.y());
@@ -122,7 +118,57 @@ Aim aimAt(Control& c)
     if (best)
         return {best, {}};
     const QString by = mostOf(coveredBy);
-    return {std::nullopt, c.fullName() + " is covered by " + by + " wherever it is visible", by};
+    return {std::nullopt, c.fullName() + " is covered by " + by + " wherever " + where + " is visible", by};
+}
+} // namespace
+
+Aim aimAt(Control& c)
+{
+    Form& f = c.form();
+    if (!onScreen(f))
+        return {std::nullopt, c.fullName() + ": its window " + f.name() + " is not on the screen"};
+    const QRect vis = visiblePart(c);
+    if (vis.isEmpty())
+        return {std::nullopt, c.fullName() + " shows nothing inside its window's client area"};
+    return nearestHit(f, c, vis, vis.center(), QStringLiteral("it"));
+}
+
+Aim aimAtEntry(Control& c, int index)
+{
+    Form& f = c.form();
+    if (!onScreen(f))
+        return {std::nullopt, c.fullName() + ": its window " + f.name() + " is not on the screen"};
+    auto* list = c.findChild<QListWidget*>();
+    if (!list)
+        return {std::nullopt, c.fullName() + " has no open list"};
+    const QString entry = QStringLiteral("its entry %1").arg(index);
+    if (index < 0 || index >= list->count())
+        return {std::nullopt, c.fullName() + " has no entry " + QString::number(index)};
+    QWidget* view = list->viewport();
+    const QRect row = list->visualItemRect(list->item(index)) & view->rect();
+    const QRect shown = row.isEmpty() ? QRect() : QRect(view->mapTo(f.client(), row.topLeft()), row.size()) & visiblePart(c);
+    if (shown.isEmpty())
+        return {std::nullopt, c.fullName() + ": " + entry + " shows nothing inside its window's client area"};
+    return nearestHit(f, c, shown, shown.center(), entry);
+}
+
+std::optional<QPoint> bareSurface(Form& f)
+{
+    QWidget* client = f.client();
+    if (!client)
+        return std::nullopt;
+    const QRect r = client->rect();
+    const QPoint centre = r.center();
+    std::optional<QPoint> best;
+    double bestD = 1e18;
+    const int step = 6;
+    for (int x = r.left(); x <= r.right(); x += step)
+        for (int y = r.top(); y <= r.bottom(); y += step) {
+            const double d = std::hypot(x - centre.x(), y - centre.y());
+            if (d < bestD && !widgetAt(f, QPoint(x, y)))
+                bestD = d, best = QPoint(x, y);
+        }
+    return best;
 }
 
 Aim aimAt(Control& c, int x, int y)

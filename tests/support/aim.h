@@ -38,6 +38,14 @@ struct Aim {
 Aim aimAt(Control& c);
 // The same for a given point of the control (twips from its top left).
 Aim aimAt(Control& c, int x, int y);
+// Where a hand aims at one entry of an open list (a list box, the list of a
+// simple combo box) as it now stands scrolled: the middle of the entry's row
+// where the control is on top, otherwise the point of the row nearest it.
+Aim aimAtEntry(Control& c, int index);
+// A point of the window's bare surface, where no control lies (lines and
+// shapes let the mouse through): the one nearest the middle of the client
+// area, in client pixels; none when controls cover all of it.
+std::optional<QPoint> bareSurface(Form& f);
 // The name of the control a hand reaches at the middle of `c` ("" where none lies).
 std::string reachedAt(Control* c);
 // Whether the window is on the screen for a hand to reach (shown, not minimised).

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
+#include <QTest>
 #include <QFile>
 #include <QFileInfo>
 
@@ -459,6 +461,18 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
                 << "no hand can reach " << path.toStdString() << ": it is not on the screen";
             return;
         }
+        // No point given: the hand goes to the bare surface, where no control lies.
+        if (x == 0 && y == 0) {
+            const std::optional<QPoint> bare = bareSurface(*f);
+            if (!bare) {
+                ADD_FAILURE_AT(at.file_name(), int(at.line()))
+                    << "no hand can reach the surface of " << path.toStdString() << ": controls cover all of it";
+                return;
+            }
+            const int bx = twips(bare->x()), by = twips(bare->y());
+            act([f, bx, by] { f->userMouseMove(bx, by); });
+            return;
+        }
         if (QWidget* w = widgetAt(*f, QPoint(px(x), px(y)))) {
             ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no hand can reach the surface of " << path.toStdString() << " at " << x << "," << y
                           << ": " << nameOf(*f, w).toStdString() << " lies there";
@@ -469,6 +483,31 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
     }
     if (auto* c = aimed(path, at, x, y, x != 0 || y != 0))
         act([c, x, y] { c->userMouseMove(x, y); });
+}
+
+void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_location at)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return;
+    auto* list = c->findChild<QListWidget*>();
+    if (list && index >= 0 && index < list->count())
+        list->scrollToItem(list->item(index)); // the hand scrolls it into view first
+    const Aim a = aimAtEntry(*c, index);
+    if (!a.at) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "no hand can reach " << path.toStdString() << ": " << a.fault.toStdString();
+        return;
+    }
+    // As the window system sends it, at that point of the list: the first
+    // press chooses the entry, the second is the double click.
+    QWidget* view = list->viewport();
+    const QPoint p = view->mapFrom(c->form().client(), *a.at);
+    QTest::mousePress(view, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, p);
+    act([] {}); // then the timers that fell due, as after any event
 }
 
 void VitaloraTest::clickByName(const QString& path)

@@ -323,11 +323,15 @@ protected:
     // timers that fell due tick (as the event loop would).
     // Clicks and mouse moves go by point: to where a hand aims at the control,
     // reaching what lies on top there; a control no hand can reach fails.
-    // mouseMove at x, y (twips of the control) checks that very point.
+    // mouseMove at x, y (twips of the control) checks that very point; on a
+    // window without a point it goes to the bare surface, where no control lies.
     // A failure names the test's own line.
     void click(const QString& path, std::source_location at = std::source_location::current());
     void dblClick(const QString& path, std::source_location at = std::source_location::current());
     void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
+    // A double click on one entry of a list box or of a simple combo box's
+    // list (scrolled into view first), at the entry's row.
+    void dblClickEntry(const QString& path, int index, std::source_location at = std::source_location::current());
     // By name, past whatever covers the control: only where the program
     // itself reaches a control by name (the tour), or where a known fault of
     // a window is marked.
