@@ -553,13 +553,19 @@ protected:
     {
         ContentsTest::SetUp();
         act(app::OpenContents);
-        act([] {
-            form<Form5>().Combo1->setVisible(true);
-            form<Form5>().List1->setVisible(true);
-        });
+        shortcut("Form5", "F2"); // the search page shows the index list
     }
+    // A page in front covers the index page: the user closes it first.
+    void closePage()
+    {
+        if (visible("Form5.Frame9"))
+            click("Form5.Image14");
+    }
+    // The entry is chosen in the list, then double-clicked there. The kit
+    // aims at the list as a whole, so the choice is made on the box itself.
     void pickEntry(const QString& entry)
     {
+        closePage();
         auto* index = as<ComboBox>("Form5.Combo1");
         int at = -1;
         for (int i = 0; i < index->listCount() && at < 0; ++i)
@@ -567,7 +573,7 @@ protected:
                 at = i;
         ASSERT_GE(at, 0) << qPrintable(entry);
         act([&] { index->userSelect(at); });
-        dblClickByName("Form5.Combo1"); // covered in this view: by name until the view is mended
+        dblClick("Form5.Combo1");
     }
     void typeAndEnter(const QString& typed)
     {
@@ -578,6 +584,7 @@ protected:
     {
         act([procedure] { encyclopedia::runTopic(QString::fromLatin1(procedure)); });
     }
+    // A line as a search lists it, chosen in the list (as pickEntry chooses).
     void pickRelated(const QString& line)
     {
         auto* list = as<ListBox>("Form5.List1");
@@ -594,13 +601,23 @@ protected:
             out << list->list(i);
         return out;
     }
-    // A search from the command label, with the term asked for.
+    // A search from the command label, with the term asked for: the page is
+    // shown, the search page (F2) puts the index page and the label in front,
+    // the label is clicked.
+    // The search page empties the page text, so the walk starts after it.
     void searchFrom(const char* procedure, const QString& term)
     {
         showPage(procedure);
-        act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+        shortcut("Form5", "F2");
         answerInput(term);
-        clickByName("Form5.Label2"); // covered in this view: by name until the view is mended
+        click("Form5.Label2");
+    }
+    // The related list as a search stopped at once leaves it: shown, the
+    // pane closed, the term kept.
+    void stoppedSearch(const char* procedure, const QString& term = QStringLiteral("qwzxq"))
+    {
+        searchFrom(procedure, term);
+        click("Form5.Label2");
     }
     QString title() { return caption("Form5.Label7"); }
 };
@@ -835,38 +852,42 @@ TEST_F(ContentsIndexTest, TheArrowsEmptyTheYearsAndHideTheButtons)
 
 TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
 {
-    showPage("TopicAcqua");
+    stoppedSearch("TopicAcqua");
+    // Each page opened covers the list; the user closes it to reach the next line.
     for (const char* line : {"Sören Zavividazar", "Icona con la griglia", "Felicità"}) {
+        closePage();
         pickRelated(QString::fromUtf8(line));
-        dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
+        dblClick("Form5.List1");
         EXPECT_EQ(title(), QString::fromUtf8(line) == "Icona con la griglia" ? "Icona con le schede"
                                                                                : QString::fromUtf8(line));
     }
     EXPECT_TRUE(visible("Form5.Command24"));
+    closePage();
     pickRelated("Bisogni veri");
-    dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
+    dblClick("Form5.List1");
     EXPECT_EQ(title(), "Bisogni veri");
     EXPECT_FALSE(visible("Form5.Command24")) << "the double click hides the button of the page before";
 
+    closePage();
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
-    dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
+    dblClick("Form5.List1");
     EXPECT_EQ(lastBox().text, "Fare doppio click sugli argomenti correlati nella lista per visualizzarli.");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_EQ(lastBox().title, "Ricerca");
     // Lines that are no title open nothing, without a word.
     for (const char* line : {" ", "Icona benessere", "Nuovo (archivi)", "Argomenti correlati a altro:"}) {
         pickRelated(QString::fromUtf8(line));
-        dblClickByName("Form5.List1"); // covered in this view: by name until the view is mended
+        dblClick("Form5.List1");
         EXPECT_EQ(title(), "Bisogni veri") << line;
+        EXPECT_FALSE(visible("Form5.Frame9")) << line;
     }
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().size(), 2u) << "the question and the notice";
 }
 
 TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
 {
-    showPage("TopicEuripide");
-    S().SearchTerm = "mare";
+    stoppedSearch("TopicEuripide", "mare");
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
     key("Form5.List1", Key::Return);
@@ -903,7 +924,7 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
 
     const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
     const QStringList expected =
-        encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+        encyclopedia::searchWalk(table, table.next(table.findByTitle("Velocizza")), "anima", false);
     ASSERT_FALSE(expected.isEmpty());
     const QStringList listed =
         QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
@@ -963,7 +984,9 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     // Stopped after a find: the result text and a closing row; a click in the list stops it too.
     act([] { form<Form5>().Combo1->setText({}); });
     searchFrom("TopicAcqua", "acqua");
-    advance(30);
+    for (int step = 0; step < 300 && S().SearchPass != "T"; ++step)
+        advance(10);
+    ASSERT_TRUE(timer("Form5.Timer3")->enabled()) << "a page held the term and the walk goes on";
     click("Form5.List1");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
     EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Durante la ricerca il dato: \"acqua\" è stato");
@@ -985,7 +1008,8 @@ TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
     advance(5000);
     ASSERT_EQ(title(), "Zenone");
     const QStringList first = related();
-    const QStringList found = encyclopedia::searchWalk(table, table.findByTitle("Velocizza"), "anima", false);
+    const QStringList found =
+        encyclopedia::searchWalk(table, table.next(table.findByTitle("Velocizza")), "anima", false);
     EXPECT_EQ(first.mid(first.size() - found.size() - 2),
               QStringList{"Argomenti correlati a anima:"} + found + QStringList{" "});
 
@@ -1004,10 +1028,10 @@ TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
 TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
 {
     showPage("TopicVitaloraEMetodo");
-    act([] { form<Form5>().Label2->setCaption(QStringLiteral("Ricerca dati")); });
+    shortcut("Form5", "F2");
     answerInput("ACQUA");
     answer(OK);
-    clickByName("Form5.Label2"); // covered in this view: by name until the view is mended
+    click("Form5.Label2");
     EXPECT_EQ(boxes().size(), 2u);
     EXPECT_EQ(lastBox().text, "acqua");
     EXPECT_EQ(lastBox().code, 0);
@@ -1125,7 +1149,7 @@ TEST_F(ContentsGuideTest, TheIndexCommandBringsBackThePlainIndexPage)
 
 TEST_F(ContentsGuideTest, TheContinuationButtonsLeadRoundAndToTheBody)
 {
-    act([] { form<Form5>().Combo1->setVisible(true); });
+    shortcut("Form5", "F2");
     pickEntry("Benessere durevole");
     ASSERT_TRUE(visible("Form5.Command28"));
     const struct {
@@ -1143,6 +1167,9 @@ TEST_F(ContentsGuideTest, TheContinuationButtonsLeadRoundAndToTheBody)
         EXPECT_TRUE(visible(QStringLiteral("Form5.") + c.next));
         EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft);
     }
+    // The buttons left the index page as it was first brought up: closing the
+    // pane would take the list away, so the user asks for it again.
+    shortcut("Form5", "F2");
     pickEntry("Valori nutritivi");
     S().MusicState = "MP3";
     click("Form5.Command28");
@@ -1191,8 +1218,10 @@ TEST_F(ContentsGuideTest, AGuideEntryOpensItsPageOverItsOwnPage)
     click("Form5.Image4");
     EXPECT_EQ(title(), "Icona con la griglia");
     // "Testi del disco:" leaves the page for the index page and the songs' page.
-    clickByName("Form5.Command2"); // covered in this view: by name until the view is mended
-    clickByName("Form5.Label5"); // covered in this view: by name until the view is mended
+    click("Form5.Image14");
+    EXPECT_EQ(visibleFrame(), 8) << "closed, the pane shows the page it was opened from";
+    click("Form5.Command2");
+    click("Form5.Label5");
     click("Form5.Label130");
     EXPECT_EQ(title(), "Canzoni e musica");
     EXPECT_FALSE(visible("Form5.Frame2"));
@@ -1214,15 +1243,18 @@ TEST_F(ContentsGuideTest, TheTopicsPageShowsItsSubjectsAndPlacesTheIcon)
             form<Form5>().Image18->setLeft(1234);
             form<Form5>().Timer4->setEnabled(false);
         });
-        clickByName(QStringLiteral("Form5.") + c.label); // covered in this view: by name until the view is mended
+        click(QStringLiteral("Form5.") + c.label);
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(as<Image>("Form5.Image18")->left(), c.iconLeft < 0 ? 1234 : c.iconLeft);
         EXPECT_TRUE(timer("Form5.Timer4")->enabled());
         EXPECT_TRUE(visible("Form5.Frame6")) << "the topics page stays under the pane";
+        // The pane covers the subjects: the user closes it to pick the next.
+        click("Form5.Image14");
+        EXPECT_EQ(visibleFrame(), 6);
     }
-    clickByName("Form5.Label124"); // covered in this view: by name until the view is mended
+    click("Form5.Label124");
     EXPECT_TRUE(visible("Form5.Command29"));
-    act([] { form<Form5>().frame(9)->setVisible(false); });
+    click("Form5.Image14");
     click("Form5.Label96");
     EXPECT_EQ(title(), "Apri (Immagini)");
     EXPECT_TRUE(visible("Form5.Command27"));
@@ -1294,7 +1326,7 @@ TEST_F(ArticleLinks, TheTooltipTakesItsTitleFromTheArticleStore)
 
 TEST_F(ContentsGuideTest, TheNewspaperIconFollowsThePageAndOpensItsArticle)
 {
-    act([] { form<Form5>().Combo1->setVisible(true); });
+    shortcut("Form5", "F2");
     pickEntry("Acqua");
     advance(50);
     EXPECT_TRUE(as<Image>("Form5.Image18")->visible());
@@ -1533,10 +1565,6 @@ TEST_F(ContentsGuideTest, TheRepairPromptRepairsTheNamedArchive)
 
 TEST_F(ContentsGuideTest, TheHintBoxStopsASearchAndSwitchesPages)
 {
-    act([] {
-        form<Form5>().Combo1->setVisible(true);
-        form<Form5>().List1->setVisible(true);
-    });
     searchFrom("TopicAcqua", "qwzxq");
     advance(100);
     ASSERT_TRUE(timer("Form5.Timer3")->enabled());

@@ -49,6 +49,7 @@ protected:
         list->scrollToItem(list->item(r));
         const QPoint at = list->visualItemRect(list->item(r)).center();
         QWidget* v = list->viewport();
+        EXPECT_EQ(list->window()->childAt(v->mapTo(list->window(), at)), v) << "the entry is in sight";
         QTest::mousePress(v, Qt::LeftButton, {}, at);
         QTest::mouseRelease(v, Qt::LeftButton, {}, at);
         QTest::mouseDClick(v, Qt::LeftButton, {}, at);
@@ -68,7 +69,7 @@ protected:
 TEST_F(IndexBoxTest, TheContentsIndexTakesTypedSubjectsAndTheEntryDoubleClicked)
 {
     act(app::OpenContents);
-    act([] { form<encyclopedia::Form5>().Combo1->setVisible(true); });
+    shortcut("Form5", "F2"); // the search page shows the index list
     const Parts p = parts("Form5.Combo1");
     ASSERT_TRUE(p.edit && p.list);
 
@@ -81,13 +82,16 @@ TEST_F(IndexBoxTest, TheContentsIndexTakesTypedSubjectsAndTheEntryDoubleClicked)
     EXPECT_TRUE(visible("Form5.Frame9"));
 
     // An entry picked, then the text cleared: a double click on that same,
-    // still highlighted entry opens it.
+    // still highlighted entry opens it. The page shown covers the list, so
+    // the user closes it first each time.
     const int acqua = row(p.list, "Acqua");
     ASSERT_GE(acqua, 0);
+    click("Form5.Image14");
     doubleClickRow(p.list, acqua);
     EXPECT_EQ(caption("Form5.Label7"), "Acqua");
     act([] { form<encyclopedia::Form5>().Combo1->setText({}); });
     act([] { encyclopedia::runTopic(QStringLiteral("TopicCalorie")); });
+    click("Form5.Image14");
     doubleClickRow(p.list, acqua);
     EXPECT_EQ(text("Form5.Combo1"), "Acqua");
     EXPECT_EQ(caption("Form5.Label7"), "Acqua");
