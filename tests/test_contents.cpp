@@ -561,8 +561,7 @@ protected:
         if (visible("Form5.Frame9"))
             click("Form5.Image14");
     }
-    // The entry is chosen in the list, then double-clicked there. The kit
-    // aims at the list as a whole, so the choice is made on the box itself.
+    // The entry double-clicked at its row of the open list.
     void pickEntry(const QString& entry)
     {
         closePage();
@@ -572,8 +571,7 @@ protected:
             if (index->list(i) == entry)
                 at = i;
         ASSERT_GE(at, 0) << qPrintable(entry);
-        act([&] { index->userSelect(at); });
-        dblClick("Form5.Combo1");
+        dblClickEntry("Form5.Combo1", at);
     }
     void typeAndEnter(const QString& typed)
     {
@@ -584,7 +582,14 @@ protected:
     {
         act([procedure] { encyclopedia::runTopic(QString::fromLatin1(procedure)); });
     }
-    // A line as a search lists it, chosen in the list (as pickEntry chooses).
+    // A line as a search lists it, then double-clicked at its row.
+    void openRelated(const QString& line)
+    {
+        auto* list = as<ListBox>("Form5.List1");
+        act([list, line] { list->addItem(line); });
+        dblClickEntry("Form5.List1", list->listCount() - 1);
+    }
+    // A line as a search lists it, chosen in the list.
     void pickRelated(const QString& line)
     {
         auto* list = as<ListBox>("Form5.List1");
@@ -856,29 +861,25 @@ TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
     // Each page opened covers the list; the user closes it to reach the next line.
     for (const char* line : {"Sören Zavividazar", "Icona con la griglia", "Felicità"}) {
         closePage();
-        pickRelated(QString::fromUtf8(line));
-        dblClick("Form5.List1");
+        openRelated(QString::fromUtf8(line));
         EXPECT_EQ(title(), QString::fromUtf8(line) == "Icona con la griglia" ? "Icona con le schede"
                                                                                : QString::fromUtf8(line));
     }
     EXPECT_TRUE(visible("Form5.Command24"));
     closePage();
-    pickRelated("Bisogni veri");
-    dblClick("Form5.List1");
+    openRelated("Bisogni veri");
     EXPECT_EQ(title(), "Bisogni veri");
     EXPECT_FALSE(visible("Form5.Command24")) << "the double click hides the button of the page before";
 
     closePage();
     answer(OK);
-    act([] { form<Form5>().List1->setListIndex(0); });
-    dblClick("Form5.List1");
+    dblClickEntry("Form5.List1", 0);
     EXPECT_EQ(lastBox().text, "Fare doppio click sugli argomenti correlati nella lista per visualizzarli.");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_EQ(lastBox().title, "Ricerca");
     // Lines that are no title open nothing, without a word.
     for (const char* line : {" ", "Icona benessere", "Nuovo (archivi)", "Argomenti correlati a altro:"}) {
-        pickRelated(QString::fromUtf8(line));
-        dblClick("Form5.List1");
+        openRelated(QString::fromUtf8(line));
         EXPECT_EQ(title(), "Bisogni veri") << line;
         EXPECT_FALSE(visible("Form5.Frame9")) << line;
     }
@@ -941,8 +942,7 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
     EXPECT_EQ(boxes().size(), 1u) << "the question alone";
 
     // A listed title opens its page.
-    act([&] { form<Form5>().List1->setListIndex(2); });
-    dblClick("Form5.List1");
+    dblClickEntry("Form5.List1", 2);
     EXPECT_EQ(title(), expected.first());
 }
 
