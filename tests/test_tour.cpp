@@ -420,9 +420,10 @@ TEST_F(TourTest, IndexHoverColours)
 TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
 {
     act([] { form<MDIForm1>().Timer3->setEnabled(true); });
-    advance(250);
-    act([this] { bar().show(); });
-    clickByName("MDIForm1.Command61"); // the bar is still small, between its growth steps
+    // Loaded at once, the bar is shown and grown by its own re-show before the opening timer's tick.
+    advance(270);
+    ASSERT_TRUE(bar().Timer3->enabled());
+    click("MDIForm1.Command61");
     advance(100);
     EXPECT_FALSE(bar().Timer3->enabled());
     EXPECT_NE(caption("MDIForm1.Label3"), tour::welcomeText(true));
@@ -431,15 +432,26 @@ TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
 TEST_F(TourTest, EndButtonReturnsToTheControlPanel)
 {
     open();
-    act([this] {
-        bar().Command[60]->setVisible(true);
-        bar().show();
-        bar().Picture2->setVisible(true);
-    });
-    clickByName("MDIForm1.Command60"); // covered in this view: by name until the view is mended
+    // The last step, reached from the index's last chapter.
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label18");
+    advance(1500);
+    for (int n : {58, 59}) {
+        click(button(n));
+        advance(1500);
+    }
+    ASSERT_EQ(visibleButtons(), (std::vector<int>{1, 60}));
+    const auto panelLoads = std::count(loadOrder().begin(), loadOrder().end(), "Form2");
+
+    click(button(60));
     EXPECT_FALSE(loaded("MDIForm1"));
     EXPECT_TRUE(visible("Form2"));
     EXPECT_TRUE(visible("Form18"));
+    EXPECT_EQ(std::count(loadOrder().begin(), loadOrder().end(), "Form2"), panelLoads + 1);
+    EXPECT_EQ(screen_->mousePointer(), 0);
+    // Nothing of the bar is left running to bring it back.
+    advance(3000);
+    EXPECT_FALSE(loaded("MDIForm1"));
 }
 
 TEST_F(TourTest, EveryControlTheStepsNameExists)

@@ -26,6 +26,8 @@ protected:
         act([] { form<MDIForm1>().Timer3->setEnabled(true); });
         advance(1500);
     }
+    // The chapter index: the bar maximised, where the side icons lie beside the chapters.
+    void openIndex() { click("MDIForm1.Command61"); }
     void showContents() { showForm<encyclopedia::Form5>(); }
     std::vector<int> visibleButtons()
     {
@@ -45,8 +47,9 @@ protected:
 TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
 {
     open();
+    openIndex();
     answer(No);
-    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image10");
     EXPECT_EQ(lastBox().text, "Vuoi attivare il collegamento al giornale tervaldo ?   \r\n\r\n");
     EXPECT_EQ(lastBox().title, "Giornale tervaldo");
     EXPECT_EQ(lastBox().code, 36);
@@ -54,7 +57,7 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
     EXPECT_FALSE(loaded("News1"));
 
     answer(Yes);
-    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image10");
     EXPECT_TRUE(loaded("News1"));
     EXPECT_TRUE(win("News1").visible());
     EXPECT_FALSE(loaded("MDIForm1"));
@@ -63,10 +66,11 @@ TEST_F(TourSideTest, NewspaperOpensOnYesAndClosesTheBar)
 TEST_F(TourSideTest, ANewspaperThatCannotLoadWarnsAndTheBarStillCloses)
 {
     open();
+    openIndex();
     failLoad("News1");
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image10"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image10");
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file relativo al giornale.");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_EQ(lastBox().code, 48);
@@ -81,9 +85,10 @@ TEST_F(TourSideTest, BiorhythmKeepsASetCardAndStartsAnEmptyOneAtOne)
         SCOPED_TRACE(expected);
         open();
         showContents();
+        openIndex();
         S().CardNumber = card;
         answer(Yes);
-        clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
+        click("MDIForm1.Image7");
         EXPECT_EQ(S().CardNumber.toLong(), expected);
         EXPECT_TRUE(win("Bio1").visible());
         EXPECT_FALSE(loaded("MDIForm1"));
@@ -96,8 +101,9 @@ TEST_F(TourSideTest, BiorhythmKeepsASetCardAndStartsAnEmptyOneAtOne)
 TEST_F(TourSideTest, BiorhythmQuestionAndItsDecline)
 {
     open();
+    openIndex();
     answer(No);
-    clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image7");
     const Box box = lastBox();
     EXPECT_EQ(box.title, "Bioritmi");
     EXPECT_EQ(box.code, 68);
@@ -119,10 +125,11 @@ TEST_F(TourSideTest, ABiorhythmWindowThatCannotLoadReportsAndTheRestStillRuns)
 {
     open();
     showContents();
+    openIndex();
     failLoad("Bio1");
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image7"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image7");
     EXPECT_EQ(lastBox().text, "Si è verificato un errore durante il lancio del file PelmoraDemo.");
     EXPECT_EQ(lastBox().code, 16);
     EXPECT_EQ(S().CardNumber.toLong(), 1);
@@ -141,9 +148,10 @@ TEST_F(TourSideTest, ExitYesEndsNoClosesTheBarAndTheContentsCancelChangesNothing
         SCOPED_TRACE(r.reply);
         open();
         showContents();
+        openIndex();
         S().TourParked = true;
         answer(r.reply);
-        clickByName("MDIForm1.Image11"); // outside its window in this view: by name until it is mended
+        click("MDIForm1.Image11");
         EXPECT_EQ(lastBox().title, "Esci");
         EXPECT_EQ(lastBox().code, 35);
         EXPECT_EQ(lastBox().text,
@@ -178,16 +186,17 @@ TEST_F(TourSideTest, RestartClosesEveryWindowAndOpensTheBarAgainAtItsWelcome)
     S().MusicState = "";
     const int startLoads = win("Form1").loadCount();
     lifecycle_->unloaded.clear();
+    openIndex();
 
     answer(No);
-    clickByName("MDIForm1.Image12"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image12");
     EXPECT_EQ(lastBox().text, "Vuoi far partire la presentazione dall'inizio?");
     EXPECT_EQ(lastBox().title, "Presentazione");
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_TRUE(lifecycle_->unloaded.empty());
 
     answer(Yes);
-    clickByName("MDIForm1.Image12"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image12");
     EXPECT_EQ(lifecycle_->unloaded,
               (std::vector<QString>{"Form2", "Form4", "Form5", "Form11", "Form15", "Form1", "MDIForm1"}));
     EXPECT_EQ(win("Form1").loadCount(), startLoads + 1);
@@ -217,16 +226,18 @@ TEST_F(TourSideTest, InstallerStartsSetupOrReportsAndRunsOn)
     EXPECT_EQ(lastBox().code, 36);
     EXPECT_TRUE(programs_->failed.empty());
 
-    // Not in the program folder: the picture button does the same and reports.
+    // Not in the program folder: the picture button of the chapter index does the same and reports.
+    openIndex();
     answer(Yes);
     answer(OK);
-    clickByName("MDIForm1.Image13"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image13");
     EXPECT_EQ(programs_->failed, (std::vector<QString>{"Setup.exe"}));
     EXPECT_EQ(lastBox().text, "Si è verificato un errore lanciando il programma di installazione Setup.exe");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_FALSE(ended());
 
+    click("MDIForm1.Image77"); // back to the bar
     programs_->available.insert("Setup.exe");
     answer(Yes);
     click("MDIForm1.Command62");
@@ -304,14 +315,17 @@ TEST_F(TourSideTest, SmallScreenQuestionAsksAfterAnEmptyLine)
 TEST_F(TourSideTest, WebAndVersionCommands)
 {
     open();
-    for (const char* c : {"MDIForm1.Image8", "MDIForm1.Label24"}) {
+    auto siteAsked = [this](const char* c) {
         answer(Cancel);
-        clickByName(c); // outside its window in this view: by name until it is mended
+        click(c);
         EXPECT_EQ(lastBox().title, "Sito Internet") << c;
         EXPECT_EQ(lastBox().code, 35) << c;
-    }
+    };
+    siteAsked("MDIForm1.Label24"); // the welcome page's link
+    openIndex();
+    siteAsked("MDIForm1.Image8");
     EXPECT_TRUE(bar().visible());
-    clickByName("MDIForm1.Image80"); // outside its window in this view: by name until it is mended
+    click("MDIForm1.Image80");
     EXPECT_TRUE(win("Ver").visible());
     EXPECT_EQ(caption("Ver"), "  Versione");
 }
@@ -386,15 +400,26 @@ TEST_F(TourSideTest, StartIconRunsThePremiseWhileTheExitButtonShowsElseOpensTheO
 TEST_F(TourSideTest, IndexPictureMaximisesOrReturns)
 {
     open();
-    act([this] { bar().Image9->setVisible(true); });
-    clickByName("MDIForm1.Image9"); // covered in this view: by name until the view is mended
-    EXPECT_EQ(bar().windowState(), 2);
-    EXPECT_FALSE(visible("MDIForm1.Image30"));
     // Maximised, it is the return icon: the step panel comes back, the strip it shows hidden again.
-    clickByName("MDIForm1.Image9"); // covered in this view: by name until the view is mended
+    openIndex();
+    click("MDIForm1.Image9");
     EXPECT_EQ(bar().windowState(), 0);
     EXPECT_TRUE(visible("MDIForm1.Picture2"));
     EXPECT_FALSE(visible("MDIForm1.Image9"));
+    EXPECT_FALSE(visible("MDIForm1.Image30"));
+
+    // Help asked from the start window while the bar shows its welcome: back from the index, the bar
+    // keeps the picture in the panel's place, and there the picture maximises.
+    answer(Yes);
+    click("Form1.Image17");
+    ASSERT_TRUE(visible("Form5"));
+    openIndex();
+    click("MDIForm1.Image9");
+    ASSERT_EQ(bar().windowState(), 0);
+    ASSERT_TRUE(visible("MDIForm1.Image9"));
+    EXPECT_FALSE(visible("MDIForm1.Picture2"));
+    click("MDIForm1.Image9");
+    EXPECT_EQ(bar().windowState(), 2);
     EXPECT_FALSE(visible("MDIForm1.Image30"));
 }
 
