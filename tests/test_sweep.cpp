@@ -7,10 +7,20 @@
 // does a listed one that no longer occurs.
 #include "aim.h"
 #include "kit.h"
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <QRawFont>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -258,12 +268,115 @@ QString seenButTaken(Control& c)
     return name;
 }
 
+// A picture of what the screen shows in every view, one PNG a view named
+// after it, when VITALORA_SWEEP_SHOTS names a folder. On a real display it is
+// the whole screen, frames as the window manager draws them; offscreen, the
+// shown windows laid on a screen of the kit's size.
+class Shots {
+public:
+    Shots() : dir_(qEnvironmentVariable("VITALORA_SWEEP_SHOTS"))
+    {
+        if (dir_.isEmpty())
+            return;
+        QDir().mkpath(dir_);
+        QApplication::setCursorFlashTime(0); // a caret that stays, so that the same view gives the same picture
+        // The pointer in a corner, out of the way of the windows' hover looks.
+        if (real())
+            QCursor::setPos(QGuiApplication::primaryScreen(), QGuiApplication::primaryScreen()->geometry().bottomRight());
+    }
+    bool on() const { return !dir_.isEmpty(); }
+
+    void take(const QString& view)
+    {
+        if (!on())
+            return;
+        QImage shot = real() ? fromScreen() : laidOut();
+        QString name = fileName(view);
+        for (int k = 2; taken_.count(name); ++k)
+            name = fileName(view) + '-' + QString::number(k);
+        taken_.insert(name);
+        shot.save(QDir(dir_).filePath(name + ".png"));
+    }
+
+    // "Form2, menu mnuX" -> "Form2_menu_mnuX".
+    static QString fileName(const QString& view)
+    {
+        QString out;
+        for (QChar ch : view) {
+            const bool keep = (ch.unicode() < 128 && ch.isLetterOrNumber()) || ch == '-' || ch == '.';
+            if (keep)
+                out += ch;
+            else if (!out.endsWith('_'))
+                out += '_';
+        }
+        while (out.endsWith('_'))
+            out.chop(1);
+        return out.isEmpty() ? QStringLiteral("view") : out;
+    }
+
+private:
+    static bool real() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+    // Waits (on the wall clock: only while shots are taken) until every shown
+    // window is exposed and drawn, and the window manager has framed it.
+    static void settle()
+    {
+        QElapsedTimer t;
+        t.start();
+        auto exposed = [] {
+            for (Form* f : Forms::all())
+                if (onScreen(*f) && f->window()->windowHandle() && !f->window()->windowHandle()->isExposed())
+                    return false;
+            return true;
+        };
+        while (!exposed() && t.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(5);
+        }
+        const qint64 framed = t.elapsed() + 80;
+        while (t.elapsed() < framed) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(5);
+        }
+    }
+
+    static QImage fromScreen()
+    {
+        settle();
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    }
+
+    static QImage laidOut()
+    {
+        QImage img(1024, 768, QImage::Format_RGB32);
+        img.fill(QColor(0x30, 0x30, 0x30));
+        QPainter p(&img);
+        Form* active = nullptr;
+        auto paint = [&p](Form* f) { p.drawPixmap(f->window()->geometry().topLeft(), f->window()->grab()); };
+        for (Form* f : Forms::all())
+            if (onScreen(*f)) {
+                if (f->window()->isActiveWindow())
+                    active = f;
+                else
+                    paint(f);
+            }
+        if (active)
+            paint(active);
+        return img;
+    }
+
+    QString dir_;
+    std::set<QString> taken_;
+};
+
 class SweepTest : public VitaloraTest {
 protected:
     Findings found;
+    Shots shots;
 
     void sweepShown(const QString& view)
     {
+        shots.take(view);
         for (Form* f : Forms::all())
             if (f->loaded() && onScreen(*f))
                 sweepWindow(*f, view);

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace vt::test {
 
@@ -271,6 +273,14 @@ void VitaloraTest::startWorld()
     printer_ = std::make_shared<RecordingPrinter>();
     files_ = std::make_shared<TempFiles>();
     screen_ = std::make_shared<FixedScreen>();
+    // On a real display the screen is the display's own, as the program
+    // would find it there; offscreen it is the kit's fixed size.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QSize all = s->geometry().size(), work = s->availableGeometry().size();
+            screen_->size = {twips(all.width()), twips(all.height())};
+            screen_->maximised = {twips(work.width()), twips(work.height())};
+        }
     lifecycle_ = std::make_shared<RecordingLifecycle>();
     settings_ = std::make_shared<MapSettings>();
     fileDialogs_ = std::make_shared<ScriptedFileDialogs>();
