@@ -67,7 +67,7 @@ protected:
     {
         fill(e);
         S().AdviceShown = true;
-        clickByName("Form4.Command2"); // covered in this view: by name until the view is mended
+        click("Form4.Command2");
     }
     int sheetShown()
     {
@@ -346,6 +346,7 @@ TEST_F(BodyTest, TheCardFieldsAfterOkAndAfterTheWindowIsClosedAndOpenedAgain)
     // A blood group and the diet unchecked.
     click("Form4.Image5");
     click("Form4.Command5");
+    click("Form4.Command7"); // OK closes the page over the table
     compute({"", "", "", "052", "160", false});
     EXPECT_EQ(S().Vegetarian, "No   (g.sang.A)");
 
@@ -652,7 +653,9 @@ TEST_F(BodyTest, TheInformationOfTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        clickByName(QString("Form4.") + c.button); // covered in this view: by name until the view is mended
+        if (&c != cases)
+            click("Form4.Command7"); // OK closes the page before, which covers the table
+        click(QString("Form4.") + c.button);
         EXPECT_EQ(title(), QString::fromUtf8(c.title));
         EXPECT_EQ(page().split(CRLF).size(), c.paragraphs);
         EXPECT_TRUE(visible("Form4.Frame9") && visible(QString("Form4.") + c.further));

@@ -993,13 +993,15 @@ TEST_F(FitnessTest, EachFurtherReadingButtonStandsAtTheEndOfItsLine)
          },
          "Command11"},
         {[this] {
-             clickByName("Form6.Image77"); // covered in this view: by name until the view is mended
-             dblClickByName("Form6.Option1"); // covered in this view: by name until the view is mended
+             // From the table the exercise frames cover the start button: home first.
+             click("Form6.Image3");
+             click("Form6.Image77");
+             dblClick("Form6.Option1");
          },
          "Command6"},
         {[this] {
              click("Form6.Command8");
-             dblClickByName("Form6.Option6"); // covered in this view: by name until the view is mended
+             dblClick("Form6.Option6");
          },
          "Command12"},
     };

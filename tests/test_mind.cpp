@@ -485,7 +485,7 @@ TEST_F(MindTest, TheTableInformation)
     click("Form7.Image10");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        clickByName("Form7.Command1"); // covered in this view: by name until the view is mended
+        click("Form7.Command1");
         EXPECT_EQ(title(), "Informazioni sulla tabella");
         const QStringList paragraphs = page().split(CRLF);
         ASSERT_EQ(paragraphs.size(), 4);
@@ -504,6 +504,10 @@ TEST_F(MindTest, TheTableInformation)
             EXPECT_FALSE(visible(QString("Form7.") + b)) << b;
         EXPECT_TRUE(visible("Form7.Command11"));
         expectAtALineEnd("Command11");
+        if (round == 0) {
+            click("Form7.Command7"); // OK: the table again, its "?" in reach
+            EXPECT_FALSE(visible("Form7.Frame12"));
+        }
     }
     click("Form7.Command11");
     EXPECT_EQ(caption("Form5.Label7"), "Stress individuale");
@@ -675,8 +679,9 @@ TEST_F(MindTest, TheApriPageAndOkOverNothing)
     click("Form7.Command8");
     EXPECT_EQ(lastBox().text, "Non sono riuscito a caricare l'immagine manca.bmp.");
     EXPECT_TRUE(visible("Form7.Frame12"));
-    // OK with nothing of the questions, the table or the result on view: back to the picture.
-    clickByName("Form7.Command7"); // covered in this view: by name until the view is mended
+    // OK with nothing of the questions, the table or the result on view: back to the picture. The "Si"
+    // stands over the OK, so the hand takes the double click on the text, which is the same as OK.
+    dblClick("Form7.Label18");
     EXPECT_TRUE(visible("Form7.Picture2") && visible("Form7.Image2"));
     EXPECT_FALSE(visible("Form7.Frame12") || visible("Form7.Command8"));
     // "Si" loads a picture the user names, and the opening view comes back with it.

@@ -6,11 +6,13 @@
 #include "ink.h"
 #include "kit.h"
 #include "sight.h"
+#include "app/form1.h"
 #include "app/openers.h"
 #include "panel/form2.h"
 #include "sections/balance_model.h"
 #include "sections/form10.h"
 #include "sections/soul_empowerment_content.h"
+#include "tour/mdiform1.h"
 #include "platform/values.h"
 #include <cmath>
 #include <vector>
@@ -240,9 +242,10 @@ TEST_F(SoulEmpowermentTest, ANewRunShowsNoStaleVerdict)
     S().Weight = "69,5";
     showTable();
     EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio");
-    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
+    // The strip's picture takes the click, as the hand finds it.
+    click("Form10.Image34");
     advance(1);
-    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
+    click("Form10.Image34");
     advance(1);
     EXPECT_EQ(cap("Label28"), CRLF + "Rappresentazione di esempio") << "no suffix piles up";
     EXPECT_EQ(S().BodyShare, " -");
@@ -278,7 +281,7 @@ TEST_F(SoulEmpowermentTest, PieSectorsFromTheDrawLog)
         EXPECT_NEAR(-drawn[i].end * 180 / M_PI, expected[i].endDeg, 0.05) << i;
     }
     // The strip runs it once more: the ring now comes out filled with the rest colour left as the fill.
-    clickByName("Form10.Picture5"); // covered in this view: by name until the view is mended
+    click("Form10.Image34");
     advance(1);
     EXPECT_EQ(w().canvas().ops()[0].fillStyle, 0);
     EXPECT_EQ(w().canvas().ops()[0].fillColor, RestColour);
@@ -614,6 +617,31 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
     EXPECT_EQ(cap("Label39"), "Anima potenziamento") << "the value 1 shows nothing";
 }
 
+// The tour's step shows the Felicità page and, 100 ms later, the window's Timer6 shows it once more:
+// the further reading must not jump from one line to another between the two.
+TEST_F(SoulEmpowermentTest, TheTourFelicitaPageAndTheWindowsOwnKeepTheButtonInOnePlace)
+{
+    setScreen(19200, 15360);
+    showForm<app::Form1>();
+    advance(100);
+    act([] { form<tour::MDIForm1>().Timer3->setEnabled(true); });
+    advance(1500);
+    click("MDIForm1.Command61"); // the chapter index
+    click("MDIForm1.Label15");   // "Anima potenziamento"
+    advance(1500);
+    click("MDIForm1.Command34");
+    advance(1500);
+    click("MDIForm1.Command35");
+    auto place = [this] { return std::pair(w().Command13->left(), w().Command13->top()); };
+    const auto byTheTour = place();
+    advance(100);
+    ASSERT_FALSE(timer("Form10.Timer6")->enabled());
+    EXPECT_EQ(cap("Label39"), "Felicità");
+    EXPECT_TRUE(shown("Command13"));
+    EXPECT_EQ(place(), byTheTour);
+    EXPECT_EQ(inkAround(*w().Command13, *w().Label40).under, 0);
+}
+
 TEST_F(SoulEmpowermentTest, TheArticleLinkOpensTheArticleOfTheExactTitle)
 {
     const std::pair<const char*, int> titles[] = {
@@ -710,12 +738,12 @@ TEST_F(SoulEmpowermentTest, TheEssayPagesForwardAndBack)
     EXPECT_TRUE(shown("Command15"));
     EXPECT_TRUE(cap("Label40").endsWith(QString(78, ' ') + "l'autore"));
     // Back: each page as it was on the way forward.
-    clickByName("Form10.Command28"); // covered in this view: by name until the view is mended
+    click("Form10.Command28");
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(see().text, forward[2].text);
     EXPECT_EQ(see().reading, forward[2].reading);
     EXPECT_EQ(caption("Form10.Command24"), "Ava&nti>");
-    clickByName("Form10.Command17"); // covered in this view: by name until the view is mended
+    click("Form10.Command17");
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(see().link, forward[1].link);
     click("Form10.Command3");
@@ -736,10 +764,11 @@ TEST_F(SoulEmpowermentTest, TheEssayPagesForwardAndBack)
 TEST_F(SoulEmpowermentTest, TheDoveFliesSixtySevenTicksToTheSanctityPage)
 {
     showTable();
-    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
+    // The results panel's picture ends in the drawn Continua; then its caption stands there.
+    click("Form10.Image32");
     EXPECT_TRUE(shown("Frame1") && shown("Label62"));
     EXPECT_FALSE(shown("Command22"));
-    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
+    click("Form10.Label62");
     EXPECT_EQ(cap("Label30"), "Finale");
     EXPECT_TRUE(shown("Label20") && shown("Image36") && shown("Image26") && shown("Image27") && shown("Image28"));
     for (const char* c : {"Picture3", "Picture4", "Frame1", "Label4", "Image18", "Label28", "Image50"})
@@ -788,8 +817,8 @@ TEST_F(SoulEmpowermentTest, TheDoveFliesSixtySevenTicksToTheSanctityPage)
 TEST_F(SoulEmpowermentTest, TheClosingPageOnlyOffersToLeave)
 {
     showTable();
-    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
-    clickByName("Form10.Picture4"); // covered in this view: by name until the view is mended
+    click("Form10.Image32");
+    click("Form10.Label62");
     click("Form10.Image28");
     EXPECT_EQ(cap("Label39"), "Fine dell'allenamento");
     EXPECT_TRUE(cap("Label40").contains("\"La cosa più straordinaria è che l'universo ha un'anima.\" (Radevevo)."));

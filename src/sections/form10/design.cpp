@@ -151,12 +151,13 @@ void Form10::buildMessageFrame()
     Command12 = button("Command12", "?", 7080, 3480, 375, 255, false);
     Command1 = button("Command1", "Sta&mpa1", 3720, 5520, 975, 375, false);
     Command2 = button("Command2", "&Stampa2", 6440, 5520, 975, 375, false);
-    // "&Chiudi" lies over "<Indiet&ro" where both stand in the left place.
+    // "<Indiet&ro" of page 2 stays shown on the later pages: "&Chiudi" and the buttons that turn back from
+    // pages 3 and 4 lie over it in the left place.
     Command23 = button("Command23", "&Chiudi", 1080, 5440, 1095, 375, false);
-    Command3 = button("Command3", "<Indiet&ro", 1080, 5440, 1095, 375, false);
     Command17 = button("Command17", "Ava&nti>", 6360, 5440, 1095, 375, false);
     Command24 = button("Command24", "Ava&nti>", 6360, 5440, 1095, 375, false);
     Command28 = button("Command28", "Ava&nti>", 6360, 5440, 1095, 375, false);
+    Command3 = button("Command3", "<Indiet&ro", 1080, 5440, 1095, 375, false);
     Picture1 = cameraPicture(QStringLiteral("Picture1"), 1200, 3360, Frame5, QStringLiteral(":/pictures/body/fotocamera.svg"));
 
     Command4 = furtherReading(QStringLiteral("Command4"), 2920, 2190, QStringLiteral("Fortuna e fatalità"), Frame5);
