@@ -101,7 +101,7 @@ TEST_F(DiscTest, HoverBordersStayUntilTheBackgroundAndGoSixSecondsLater)
     EXPECT_EQ(border("Image7"), 1);
     EXPECT_EQ(border("Image8"), 1);
     EXPECT_EQ(c("Label25")->borderStyle(), 0) << "the caption has no hover border";
-    mouseMoveByName("Form15"); // covered in this view: by name until the view is mended
+    mouseMove("Form15", 900, 900); // the bare background under the toolbar
     for (const char* i : Toolbar)
         EXPECT_EQ(border(i), 0) << i;
     mouseMove("Form15.Image15");

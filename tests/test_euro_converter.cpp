@@ -306,10 +306,10 @@ TEST_F(EuroTest, HeaderAndCurrencyPictureSwitchBack)
 {
     mouseMove("Euro1.Image22");
     EXPECT_TRUE(visible("Euro1.Label38"));
-    mouseMoveByName("Euro1"); // covered in this view: by name until the view is mended
+    mouseMove("Euro1", 6000, 1100); // the bare background beside the header
     EXPECT_FALSE(visible("Euro1.Label38"));
     toEuroDirection();
-    mouseMoveByName("Euro1"); // covered in this view: by name until the view is mended
+    mouseMove("Euro1", 6000, 1100); // the bare background beside the header
     EXPECT_TRUE(visible("Euro1.Label38")); // the header stays in the euro direction
     click("Euro1.Image1");
     EXPECT_EQ(caption("Euro1.Label38"), "Convertitore Lire/Euro");

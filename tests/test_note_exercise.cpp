@@ -315,21 +315,21 @@ TEST_F(NoteExerciseTest, LevelStepsShowAndHideTheFramesHelpers)
 {
     level(3);
     askRow(1, 3);
-    clickByName("Form15.Image30"); // 3 to 4; covered in this view: by name until the view is mended
+    click("Form15.Image30"); // 3 to 4
     advance(20);
     EXPECT_FALSE(shown("Image24"));
     EXPECT_FALSE(shown("Label62")); // a taste label
     EXPECT_FALSE(shown("Image4"));
-    clickByName("Form15.Image30"); // 4 to 5; covered in this view: by name until the view is mended
+    click("Form15.Image30"); // 4 to 5
     EXPECT_FALSE(shown("Label20"));
     EXPECT_FALSE(shown("Image3"));
     EXPECT_TRUE(shown("Image28"));
     EXPECT_EQ(cap("Label78"), text({"Nel caso in cui tu abbia individuato l'altezza della nota, clicca sul corri-",
                                     "spondente tasto sulla tastiera.       "}));
-    clickByName("Form15.Image30"); // 5 to 6; covered in this view: by name until the view is mended
+    click("Form15.Image30"); // 5 to 6
     EXPECT_FALSE(shown("Label22"));
     EXPECT_FALSE(loaded("Tastiera"));
-    clickByName("Form15.Image30"); // 6 to 0 (Label20 shows, and the question's octave selector hides it again); covered in this view: by name until the view is mended
+    click("Form15.Image30"); // 6 to 0 (Label20 shows, and the question's octave selector hides it again)
     EXPECT_FALSE(shown("Label20"));
     for (const char* on : {"Image3", "Image4", "Image40", "Label22", "Label62", "Image35", "Image24"})
         EXPECT_TRUE(shown(on)) << on;
@@ -415,7 +415,7 @@ TEST_F(NoteExerciseTest, DurationAnswersRightAndWrong)
     EXPECT_EQ(cap("Label78"), text({"Bene, sai indicare anche la durata della nota?            "}));
     for (const char* a : {"Image17", "Image20", "Image21"})
         EXPECT_TRUE(shown(a)) << a;
-    clickByName("Form15.Image20"); // "1/4": wrong; covered in this view: by name until the view is mended
+    click("Form15.Image20"); // "1/4": wrong
     EXPECT_EQ(cap("Label78"),
               text({"Non è corretto, la durata è di  2/4; premi Riprova se vuoi continuare con l'esercizio."}));
     EXPECT_EQ(as<Label>("Form15.Label78")->foreColor(), 0xC0u);
@@ -426,7 +426,7 @@ TEST_F(NoteExerciseTest, DurationAnswersRightAndWrong)
 
     advance(20);
     click("Form15.Label56");
-    clickByName("Form15.Image17"); // "2/4": right; covered in this view: by name until the view is mended
+    click("Form15.Image17"); // "2/4": right
     EXPECT_EQ(cap("Label78"),
               text({"Perfetto, la durata è esatta; premi Riprova  se vuoi  continuare con l'esercizio."}));
 
