@@ -310,6 +310,8 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
     EXPECT_TRUE(visible("News1"));
 
     // Griglia keeps its frame, which the next Timer7 clears; Foto opens the picture panel.
+    click("News1.Command14"); // the help page's OK: its panel lay over the command bar
+    EXPECT_FALSE(visible("News1.Frame4"));
     click("News1.Label30");
     EXPECT_TRUE(visible("News1.Picture3"));
     advance(200);
