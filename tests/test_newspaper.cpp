@@ -195,13 +195,14 @@ TEST_F(NewspaperTest, RelatedArticleAndTheDateLabel)
 {
     started();
     show("1401"); // an article without a related article
+    click("News1.Label32"); // Foto: the picture panel lies over the link field
     answer(OK);
-    clickByName("News1.Label26"); // covered in this view: by name until the view is mended
+    click("News1.Label26");
     EXPECT_EQ(lastBox().text, "Nessun dato presente nel campo collegamento");
     EXPECT_EQ(lastBox().title, "Info Collegamento");
     act([&] { n().Text7->setText("12a"); });
     answer(OK);
-    clickByName("News1.Label26"); // covered in this view: by name until the view is mended
+    click("News1.Label26");
     EXPECT_EQ(lastBox().title, "Archivio");
 
     show("445");
@@ -585,7 +586,8 @@ TEST_F(NewspaperTest, CategorySelection)
     // A reopened window's panel gets its names again.
     closeBox("News1");
     started();
-    clickByName("News1.Label10"); // covered in this view: by name until the view is mended
+    click("News1.Label32"); // Foto: the picture panel lies over the category field
+    click("News1.Label10");
     EXPECT_EQ(n().Combo3->listCount(), 18);
     answer(OK);
     act([&] { n().Combo3->setText(""); });

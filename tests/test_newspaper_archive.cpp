@@ -263,8 +263,9 @@ TEST_F(NewspaperArchiveTest, BrowsingLeavesTheDatabaseAsItWas)
 TEST_F(NewspaperArchiveTest, TheDateAndEmailIconsTellTheirLimits)
 {
     started();
+    click("News1.Label32"); // Foto: the picture panel lies over the e-mail field
     answer(OK);
-    clickByName("News1.Image8"); // covered in this view: by name until the view is mended
+    click("News1.Image8");
     EXPECT_EQ(lastBox().text,
               "Campo: \"Email\", massimo 50 caratteri (per la pulizia di stampa sono consigliati max. 26 caratteri).");
     EXPECT_EQ(lastBox().code, 64);

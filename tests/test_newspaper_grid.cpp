@@ -248,15 +248,16 @@ TEST_F(NewspaperGridTest, BrowsingWithTheGridLeavesTheDatabaseAsItWas)
 TEST_F(NewspaperGridTest, TheSearchInTheShownArticleReopensTheGrid)
 {
     started();
-    act([&] { n().OpenSearchPanel(); });
-    shortcut("News1", "Ctrl+B"); // over the open panel
-    act([&] {
-        n().Combo1->setText("Numero");
-        n().Text13->setText("3653");
-    });
+    click("News1.Label23"); // Cerca: the search panel, the focus in its field box
+    type("News1.Combo1", "Numero");
+    type("News1.Text13", "3653");
+    click("News1.Image16"); // the small grid over the panel leaves its right half in sight
+    EXPECT_TRUE(visible("News1.Frame4"));
     dblClick("News1.Label36");
     EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(place("News1.Picture3"), Full); // reopened by "&Griglia", not left as it was
     EXPECT_TRUE(menu("News1.mnuGriglia")->checked());
+    EXPECT_FALSE(visible("News1.Frame4"));
 }
 
 TEST_F(NewspaperGridTest, ToolbarFramesFollowTheMouse)
@@ -309,13 +310,18 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
     EXPECT_TRUE(visible("News1"));
 
     // Griglia keeps its frame, which the next Timer7 clears; Foto opens the picture panel.
+    click("News1.Command14"); // the help page's OK: its panel lay over the command bar
+    EXPECT_FALSE(visible("News1.Frame4"));
     click("News1.Label30");
     EXPECT_TRUE(visible("News1.Picture3"));
     advance(200);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 1);
-    clickByName("News1.Label30"); // covered in this view: by name until the view is mended
+    click("News1.Image14"); // the full-size grid lies over the command bar: the grid icon takes it away
+    EXPECT_FALSE(visible("News1.Picture3"));
+    advance(200);
+    EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 1);
     const bool pictures = menu("News1.mnuImmagini")->checked();
-    clickByName("News1.Label32"); // covered in this view: by name until the view is mended
+    click("News1.Label32");
     EXPECT_EQ(menu("News1.mnuImmagini")->checked(), !pictures);
     advance(100);
     EXPECT_EQ(ctl("News1.Label30")->borderStyle(), 0);
@@ -329,6 +335,7 @@ TEST_F(NewspaperGridTest, ToolbarIconsAndCommandBar)
 TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
 {
     started();
+    click("News1.Label32"); // Foto: the picture panel lies over the fields and their icons
     struct Row {
         const char* icon;
         QString text;
@@ -340,7 +347,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     };
     for (const Row& r : rows) {
         answer(OK);
-        clickByName(r.icon); // covered in this view: by name until the view is mended
+        click(r.icon);
         EXPECT_EQ(lastBox().text, r.text) << r.icon;
         EXPECT_EQ(lastBox().code, 64);
         EXPECT_EQ(lastBox().title, "Archivio");
@@ -352,7 +359,7 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
                            "[Premere No per andare al collegamento di un articolo]." + LB;
     const QString shown = text("News1.Text9");
     answer(Cancel);
-    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
+    click("News1.Image10");
     EXPECT_EQ(lastBox().text, number);
     EXPECT_EQ(lastBox().code, 35);
     EXPECT_EQ(lastBox().title, "Vitalora"); // none of its own: the program's
@@ -361,14 +368,14 @@ TEST_F(NewspaperGridTest, TheFieldIconsTellTheirLimits)
     // Yes looks for a number.
     answer(Yes);
     answerInput("2080");
-    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
+    click("News1.Image10");
     advance(100);
     EXPECT_EQ(lastBox().title, "Vai al numero");
     EXPECT_EQ(text("News1.Text9"), "2080");
     // No follows the related article.
     act([&] { n().Text7->setText("1685"); });
     answer(No);
-    clickByName("News1.Image10"); // covered in this view: by name until the view is mended
+    click("News1.Image10");
     advance(100);
     EXPECT_EQ(text("News1.Text9"), "1685");
 }

@@ -38,8 +38,8 @@ void News1::build()
     setIcon(Pictures + "icon.svg");
 
     // Windowed controls first: where they overlap, the one made first lies on top.
-    buildCommandPanel();
     buildGridPanel();
+    buildCommandPanel();
     buildFields();
     buildListAndStatus();
     buildPicturePanel();
@@ -531,8 +531,8 @@ void News1::onLoad()
     screen().setMousePointer(0);
     move(3, 0, 12100, 9220);
     // The pages laid over the article view lie in front of its fields: the
-    // listing, the picture panel over it, the grid view and the command panel on top.
-    for (Control* c : std::initializer_list<Control*>{Text5, Picture2, Picture3, Frame4})
+    // listing, the picture panel over it, the command panel, and the grid view on top.
+    for (Control* c : std::initializer_list<Control*>{Text5, Picture2, Frame4, Picture3})
         c->raise();
     s.LineBreak = QStringLiteral("\r\n");
     v.NewsHelpPage = 3;
