@@ -276,8 +276,9 @@ TEST_F(ArchiveTest, SortByCheckedNames)
         EXPECT_EQ(lastBox().title, "Errore");
         EXPECT_EQ(S().AbortAction, "Esci");
     }
+    click("Form11.Command16"); // "Chiudi" puts the page away, uncovering the bar
     act(app::OpenAgenda);
-    clickByName("Form11.Label50"); // covered in this view: by name until the view is mended
+    click("Form11.Label50");
     EXPECT_EQ(a().Combo1->listCount(), 13) << "the list is emptied before it is filled";
     act([&] { a().Combo1->setText("Nome"); });
     click("Form11.Command18");
@@ -320,14 +321,17 @@ TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
     EXPECT_FALSE(visible("Form11.Label40"));
     EXPECT_EQ(S().ArchiveFieldName, "Numero");
 
-    // With a grid shown the restart only closes it.
-    act([&] {
-        a().mnuGri->setChecked(true);
-        a().Picture3->setVisible(true);
-    });
-    clickByName("Form11.Label25"); // covered in this view: by name until the view is mended
-    EXPECT_FALSE(a().mnuGri->checked());
-    EXPECT_FALSE(a().Picture3->visible());
+    // With a grid shown the restart only closes it: the whole grid covers the
+    // command bar, so the hand takes the toolbar's "Rinnova"; the small grid
+    // leaves the bar's own in sight.
+    for (const char* grid : {"Form11.mnuGri", "Form11.mnuGri3"}) {
+        SCOPED_TRACE(grid);
+        pick(grid);
+        ASSERT_TRUE(a().Picture3->visible());
+        click(grid == QString("Form11.mnuGri") ? "Form11.Image18" : "Form11.Label25");
+        EXPECT_FALSE(a().mnuGri->checked());
+        EXPECT_FALSE(a().Picture3->visible());
+    }
 }
 
 TEST_F(ArchiveTest, RinnovaIsTheNewCommandAndAsksForGridEditsFirst)
@@ -593,11 +597,12 @@ TEST_F(ArchiveTest, HoverResetKeepsTheSearchMark)
 {
     openBooks();
     search("Titolo", "calz");
-    mouseMoveByName("Form11"); // covered in this view: by name until the view is mended
+    // The window's own surface, between the title and the card.
+    mouseMove("Form11", 6000, 1500);
     advance(6000);
     EXPECT_TRUE(visible("Form11.Label40"));
     act([&] { a().label(40)->setCaption("Auto On"); });
-    mouseMoveByName("Form11"); // covered in this view: by name until the view is mended
+    mouseMove("Form11", 6000, 1500);
     advance(6000);
     EXPECT_FALSE(visible("Form11.Label40"));
     EXPECT_EQ(caption("Form11.Label40"), "");

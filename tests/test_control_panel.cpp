@@ -2,6 +2,7 @@
 // the split screen, the welcome questionnaire, the help-cycle draw, the
 // window-icon animation, the fit against a window manager's late reports and
 // what the fitted panel shows.
+#include "aim.h"
 #include "app/openers.h"
 #include "ink.h"
 #include "kit.h"
@@ -713,12 +714,12 @@ TEST_F(ControlPanelTest, ArchiveCopyStaysAPlainFileOfTheDataFolder)
         pick("Form2.mnuSavear");
         answerInput(refused);
         answer(OK);
-        clickByName("Form2.Command2"); // outside its window in this view: by name until it is mended
+        click("Form2.Command2");
         EXPECT_EQ(lastBox().text, "Il nome non è valido: digita solo il nome di un file, senza cartelle.") << refused;
     }
     pick("Form2.mnuSavear");
     answerInput("copia.db");
-    clickByName("Form2.Command2"); // outside its window in this view: by name until it is mended
+    click("Form2.Command2");
     EXPECT_TRUE(QFile::exists(folder + "/copia.db"));
 
     storeCards({{2, "Bea", "165"}});
@@ -739,6 +740,35 @@ TEST_F(ControlPanelTest, TheBarMovesByTheCardNumber)
     pick("Form2.mnuGriglia");
     EXPECT_EQ(p.Label11->left(), 101);
     EXPECT_EQ(p.CardGrid->cell(1, 1), "Zeno");
+}
+
+TEST_F(ControlPanelTest, AQuestionsYesLiesOverTheOkAndGoesWithTheQuestion)
+{
+    open();
+    // While asked, each question's "Si" stands where the hand goes, over the OK.
+    for (const auto& [question, yes] : {std::pair{"Form2.mnuSavear", "Form2.Command2"},
+                                        std::pair{"Form2.mnuCarica", "Form2.Command1"},
+                                        std::pair{"Form2.mnuApri", "Form2.Command6"}}) {
+        pick(question);
+        EXPECT_EQ(reachedAt(ctl("Form2.Command7")), yes) << question;
+        click("Form2.Command8");
+    }
+    // Left by No, or by the next page while still asked: the later page's OK
+    // takes the click, and no question's Yes runs (it would ask for a file).
+    for (bool no : {true, false}) {
+        for (const char* question : {"Form2.mnuSavear", "Form2.mnuCarica", "Form2.mnuApri"}) {
+            SCOPED_TRACE(question);
+            pick(question);
+            if (no)
+                click("Form2.Command8");
+            pick("Form2.mnuComandi"); // a help page, with its OK
+            ASSERT_TRUE(visible("Form2.Frame3"));
+            for (const char* yes : {"Form2.Command1", "Form2.Command2", "Form2.Command6"})
+                EXPECT_FALSE(visible(yes)) << yes;
+            click("Form2.Command7");
+        }
+    }
+    expectNoBoxes();
 }
 
 TEST_F(ControlPanelTest, ArchiveInformationOnlyShowsTheText)
@@ -770,11 +800,11 @@ TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
     EXPECT_FALSE(visible("Form2.Command2"));
     answerInput(files().dataFolder() + "/note.txt");
     answer(OK);
-    clickByName("Form2.Command6"); // outside its window in this view: by name until it is mended
+    click("Form2.Command6");
     EXPECT_EQ(lastBox().text, "Il file indicato non è un'immagine bmp, gif o jpg.");
 
     answerInput(photo);
-    clickByName("Form2.Command6"); // outside its window in this view: by name until it is mended
+    click("Form2.Command6");
     EXPECT_EQ(p.Image13->picture(), photo);
     EXPECT_FALSE(visible("Form2.Frame3"));
 

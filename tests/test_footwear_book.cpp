@@ -77,10 +77,11 @@ protected:
         out.sort();
         return out;
     }
+    // On a page the reader clicks its header, the page-number indicator.
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Calz.Image7"); // covered in this view: by name until the view is mended
+        click("Calz.Label6");
         advance(30);
     }
     // The control the reader reaches at a point of the page surface.
@@ -276,8 +277,11 @@ TEST_F(BookTest, GoToPageChecksTheAnswer)
         answerInput(r.answer);
         if (!r.message.isEmpty())
             answer(OK);
-        clickByName("Calz.Image7"); // covered in this view: by name until the view is mended
+        click("Calz.Image1"); // from the index, by its icon
+        click("Calz.Image7");
         advance(30);
+        // A page number shows its page; a refusal leaves the index up.
+        EXPECT_EQ(visible("Calz.Picture2"), r.title != "Autore");
         ASSERT_EQ(boxes().size(), r.message.isEmpty() ? 1u : 2u);
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 76).");
@@ -303,7 +307,9 @@ TEST_F(BookTest, GoToPageChecksTheAnswer)
     EXPECT_EQ(boxes().size(), 4u);
     // By number from the index surface: the page surface returns with page 12's words.
     click("Calz.Image1");
-    goTo("12");
+    answerInput("12");
+    click("Calz.Image7");
+    advance(30);
     EXPECT_TRUE(visible("Calz.Picture2"));
     for (const char* n : {"Label19", "Label20", "Label21"})
         EXPECT_TRUE(visible(QString("Calz.") + n)) << n;

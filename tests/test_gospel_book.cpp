@@ -53,10 +53,11 @@ protected:
         return out;
     }
     QString tip() { return as<Control>("Vang.Label6")->tooltip(); }
+    // On a page the reader clicks its header, the page-number indicator.
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Vang.Image7"); // covered in this view: by name until the view is mended
+        click("Vang.Label6");
         advance(30);
     }
     // Page p shown with its back and forward buttons; after a jump Command1
@@ -226,12 +227,17 @@ TEST_F(GospelTest, GoToPageTakesWholeNumbersUpTo36)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
         goTo("12");
+        click("Vang.Image1"); // from the index, by its icon
         dialogs_->shown.clear();
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        clickByName("Vang.Image7"); // covered in this view: by name until the view is mended
+        click("Vang.Image7");
         advance(30);
+        // A number shows its page; anything else leaves the index up.
+        EXPECT_EQ(visible("Vang.Picture2"), r.page >= 0);
+        if (r.page < 0)
+            click("Vang.Image77");
         EXPECT_EQ(boxes()[0].title, "Vai alla pagina");
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del vangelo che vuoi visualizzare da 1 a 36 "
                                    "(posizionare il mouse sull'apposito indicatore per visualizzare la pagina).");

@@ -64,10 +64,11 @@ protected:
             }
         return n;
     }
+    // On a page the reader clicks its header, the page-number indicator.
     void goTo(const QString& answer)
     {
         answerInput(answer);
-        clickByName("Platone.Image7"); // covered in this view: by name until the view is mended
+        click("Platone.Label6");
         advance(30);
     }
     void expectPage(int n)
@@ -268,11 +269,15 @@ TEST_F(PlatoTest, IndexJumpsAndGoToPage)
                          Row{"0", "Errore, il numero deve essere positivo!"},
                          Row{"-3", "Errore, il numero deve essere positivo!"},
                          Row{"23", "Errore, l'ultima pagina è la 22!"}, Row{"", ""}}) {
+        // From the index, by its icon; a refusal leaves the index up.
+        click("Platone.Image1");
         dialogs_->shown.clear();
         answerInput(r.typed);
         if (*r.message)
             answer(OK);
-        clickByName("Platone.Image7"); // covered in this view: by name until the view is mended
+        click("Platone.Image7");
+        EXPECT_FALSE(visible("Platone.Picture2"));
+        click("Platone.Image77");
         EXPECT_EQ(boxes()[0].text, "Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 22).");
         if (*r.message) {
             EXPECT_EQ(lastBox().text, QString::fromUtf8(r.message));

@@ -30,6 +30,8 @@ void Form2::build()
     toolbarStrip = Image41;
     maxims = {{Label2, encyclopedia::TopicEuripide}, {Label3, encyclopedia::TopicIsaacNewton}};
     okButton = Command7;
+    // A page that shows the OK takes away the "Si" of a question left open.
+    resetHides = {Command1, Command2, Command6};
     articleQuestionCode = 35;
     articleLinkResetsTooltip = true;
     articleRows = {
@@ -162,10 +164,11 @@ void Form2::buildMessageFrame()
         b->setCaption(caption);
         return b;
     };
-    Command7 = button("Command7", QStringLiteral("&OK"), 5520, 5640, 855, 375);
+    // Made before the OK in the same place, so that a question's "Si" lies over it.
     Command1 = button("Command1", QStringLiteral("&Si"), 5520, 5640, 855, 375);
     Command2 = button("Command2", QStringLiteral("&Si"), 5520, 5640, 855, 375);
     Command6 = button("Command6", QStringLiteral("&Si"), 5520, 5640, 855, 375);
+    Command7 = button("Command7", QStringLiteral("&OK"), 5520, 5640, 855, 375);
     Command8 = button("Command8", QStringLiteral("&No"), 960, 5640, 855, 375);
     Command9 = button("Command9", QStringLiteral("?"), 6240, 3600, 375, 255);
     for (CommandButton* b : {Command1, Command2, Command6, Command8, Command9})

@@ -402,7 +402,9 @@ void Form2::noCommand()
         Image27->setVisible(true);
     }
     Picture2->setVisible(true);
-    for (Control* c : std::initializer_list<Control*>{Command6, Command8, Command9, Picture1, Frame3})
+    // The question goes with every "Si" it showed.
+    for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command6, Command8, Command9, Picture1,
+                                                      Picture7, Frame3})
         c->setVisible(false);
 }
 

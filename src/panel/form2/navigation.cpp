@@ -13,8 +13,8 @@ void Form2::ConfirmPanelMessage()
 void Form2::HidePanelQuestions()
 {
     for (Control* c : std::initializer_list<Control*>{Picture2, Picture3, Picture4, Command12, Command4, Command1,
-                                                      Command3, Image48, Command5, Command6, Command8, Command9,
-                                                      Command10, Picture1, Picture7, Image44})
+                                                      Command2, Command3, Image48, Command5, Command6, Command8,
+                                                      Command9, Command10, Picture1, Picture7, Image44})
         c->setVisible(false);
 }
 
