@@ -338,6 +338,11 @@ TEST_F(BiorhythmChartTest, NoCalloutOfTheSidePanelCoversAWordOfItsPage)
     for (size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i].actionTooltip.isEmpty()) {
             expectClear(pages[i].title);
+            // Where the row has room past it, the words flow on beside it: no line is broken early.
+            const QRect at = callout->geometry().translated(-text->geometry().topLeft());
+            if (at.right() + 100 < text->width())
+                EXPECT_EQ(caption("Bio1.Label94").count("\r\n"), qsizetype(pages[i].paragraphs.size()) - 1)
+                    << qPrintable(pages[i].title);
             ++seen;
             // Its words are still all there, only broken where the callout stands.
             QString shown = caption("Bio1.Label94");

@@ -10,6 +10,7 @@ namespace vt::test {
 struct Ink {
     int under = 0;  // text pixels beneath the control
     int beside = 0; // text pixels up to 40 px left of it, on its middle row
+    int after = 0;  // text pixels up to 60 px right of it, on its middle row
 };
 
 inline Ink inkAround(const Control& c, Label& text)
@@ -30,6 +31,9 @@ inline Ink inkAround(const Control& c, Label& text)
     for (int y = mid - 2; y <= mid + 2; ++y)
         for (int x = over.left() - 40; x < over.left(); ++x)
             ink.beside += isInk(x, y);
+    for (int y = mid - 2; y <= mid + 2; ++y)
+        for (int x = over.right() + 1; x <= over.right() + 60; ++x)
+            ink.after += isInk(x, y);
     return ink;
 }
 

@@ -42,33 +42,54 @@ int pageIndex(const QString& title)
 }
 
 // The page text flows around the callout that stands at its fixed place in
-// it: a word that would lie under the button starts the next line instead.
+// it: a word that would lie under the button moves past it on its row,
+// pushed by unbreakable blanks; where the row has no room left it starts the
+// next line instead.
 void flowAround(Label& text, const Control& button, const QString& lb)
 {
     if (!button.visible())
         return;
-    const QRect keep = button.geometry().translated(-text.geometry().topLeft()).adjusted(-3, 0, 3, 0);
+    const QRect keep = button.geometry().translated(-text.geometry().topLeft()).adjusted(-3, 1, 3, -1);
+    const QChar hardSpace(0x00A0);
+    const QFontMetricsF fm(text.font().toQFont());
+    const double blank = std::max(1.0, fm.horizontalAdvance(hardSpace));
     QString drawn = text.drawnText();
-    for (int guard = 0; guard < 12; ++guard) {
+    for (int guard = 0; guard < 24; ++guard) {
         int hit = -1;
+        QRectF hitRect;
         for (int i = 0; i < drawn.size() && hit < 0;) {
-            if (drawn[i] == ' ' || drawn[i] == '\n') {
+            auto gap = [&](int k) { return drawn[k] == ' ' || drawn[k] == '\n' || drawn[k] == hardSpace; };
+            if (gap(i)) {
                 ++i;
                 continue;
             }
             int end = i;
-            while (end < drawn.size() && drawn[end] != ' ' && drawn[end] != '\n')
+            while (end < drawn.size() && !gap(end))
                 ++end;
             const std::optional<QRectF> r = text.rangeOf(i, end - i);
             if (r && r->toAlignedRect().intersects(keep))
-                hit = i;
+                hit = i, hitRect = *r;
             else if (r && r->top() > keep.bottom())
                 break;
             i = end;
         }
         if (hit < 0)
             return;
-        if (hit > 0 && drawn[hit - 1] == ' ')
+        const double shift = keep.right() + 1 - hitRect.left();
+        const bool pushed = hit > 0 && drawn[hit - 1] == hardSpace;
+        if (!pushed && shift > 0 && keep.right() + 1 + hitRect.width() <= text.width()) {
+            drawn.insert(hit, QString(int(std::ceil(shift / blank)), hardSpace));
+        } else if (hit > 0 && (drawn[hit - 1] == ' ' || pushed)) {
+            int from = hit;
+            while (from > 0 && drawn[from - 1] == hardSpace)
+                --from;
+            drawn.remove(from, hit - from); // the push did not hold: the word goes down instead
+            hit = from;
+            if (hit > 0 && drawn[hit - 1] == ' ')
+                drawn[hit - 1] = '\n';
+            else
+                drawn.insert(hit, '\n');
+        } else if (hit > 0 && drawn[hit - 1] == ' ')
             drawn[hit - 1] = '\n';
         else
             drawn.insert(hit, '\n'); // a word at the start of its line goes one line down
