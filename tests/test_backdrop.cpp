@@ -76,28 +76,34 @@ TEST_F(BackdropTest, DesignShowsItselfMaximisedWithItsPicturesAndLabels)
     expectNoBoxes();
 }
 
-TEST_F(BackdropTest, LayoutFollowsTheWidthOnceAfterLoad)
+TEST_F(BackdropTest, LayoutFollowsTheWidthOnceAfterLoadAndKeepsInsideTheWindow)
 {
     struct Pt {
         int x, y;
     };
     struct Case {
-        int width;
+        int width, height;
         bool wide, wider;
         Pt image1Size, image2, image3, panel, label1;
     };
+    // Screens in twips; a maximised window's client area is 120 narrower and
+    // 465 lower. The last three: 1280 x 1024 pixels, where the widest picture
+    // would pass the right edge by 10 twips; and two wide, short screens.
     const Case cases[] = {
-        {16000, false, false, {15060, 10520}, {4100, 1680}, {4700, 1680}, {6360, 3560}, {5680, 6608}},
-        {17000, false, false, {15060, 10520}, {4100, 1680}, {4700, 1680}, {6360, 3560}, {5680, 6608}},
-        {18000, true, false, {17100, 12000}, {5000, 2800}, {5700, 2800}, {7300, 4500}, {6620, 8020}},
-        {19000, true, false, {17100, 12000}, {5000, 2800}, {5700, 2800}, {7300, 4500}, {6620, 8020}},
-        {20000, true, true, {19090, 14430}, {6000, 2800}, {6570, 2800}, {8300, 4500}, {7620, 7620}},
+        {16000, 12000, false, false, {15060, 10520}, {4100, 1680}, {4700, 1680}, {6360, 3560}, {5680, 6608}},
+        {17000, 12750, false, false, {15060, 10520}, {4100, 1680}, {4700, 1680}, {6360, 3560}, {5680, 6608}},
+        {18000, 13500, true, false, {17100, 12000}, {5000, 2800}, {5700, 2800}, {7300, 4500}, {6620, 8020}},
+        {19000, 14250, true, false, {17100, 12000}, {5000, 2800}, {5700, 2800}, {7300, 4500}, {6620, 8020}},
+        {20000, 16000, true, true, {19090, 14430}, {6000, 2800}, {6570, 2800}, {8300, 4500}, {7620, 7620}},
+        {19200, 15360, true, true, {18960, 14430}, {6000, 2800}, {6570, 2800}, {8300, 4500}, {7620, 7620}},
+        {20000, 9000, true, true, {19090, 8415}, {6000, 2800}, {6570, 2800}, {8300, 4500}, {7620, 7620}},
+        {20000, 7500, true, true, {19090, 6915}, {6000, 2800}, {6570, 2800}, {8300, 4500}, {7620, 6420}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.width).arg(c.height).toStdString());
         TearDown();
         SetUp();
-        setScreen(c.width, c.width * 3 / 4);
+        setScreen(c.width, c.height);
         Form18& f = backdrop();
         EXPECT_EQ(f.Image2->left(), 4200) << "design place until the first tick";
         advance(50);
@@ -119,6 +125,17 @@ TEST_F(BackdropTest, LayoutFollowsTheWidthOnceAfterLoad)
             EXPECT_EQ(f.line(n)->visible(), !c.wide) << "Line" << n;
         EXPECT_FALSE(f.line(1)->visible());
         EXPECT_FALSE(f.Timer1->enabled());
+        // What shows lies inside the client area; a line's box has a pixel
+        // of room before its ink.
+        const QRect client(0, 0, f.scaleWidth(), f.scaleHeight());
+        for (const QString& n : f.controlNames())
+            if (auto* k = dynamic_cast<Control*>(f.findControl(n));
+                k && k->parentWidget() == f.client() && k->isVisibleTo(f.client())) {
+                QRect box(k->left(), k->top(), k->width(), k->height());
+                if (dynamic_cast<Line*>(k))
+                    box.adjust(15, 15, 0, 0);
+                EXPECT_TRUE(client.contains(box)) << n.toStdString();
+            }
 
         // Once only: a layout moved by hand stays.
         act([&] { f.Image2->move(100, 100); });

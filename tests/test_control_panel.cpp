@@ -895,3 +895,28 @@ TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
     EXPECT_EQ(lastBox().title, "Dati personali");
     EXPECT_EQ(cardCount(), 1);
 }
+
+TEST_F(ControlPanelTest, StripsReachTheRightEdgeAndTheBarKeepsToItsStrip)
+{
+    setScreen(19200, 15360); // 1280 x 1024 pixels: maximised until the fit's first tick
+    storeCards({{1, "Ugo", "180"}});
+    Form2& p = open();
+    ASSERT_EQ(p.windowState(), 2);
+    EXPECT_EQ(p.Image41->width(), 12000) << "the design's length on a wide window";
+    pick("Form2.MnuCorreggi");
+    EXPECT_TRUE(visible("Form2.Image45"));
+    EXPECT_EQ(p.Image45->width(), 12000);
+    EXPECT_EQ(p.Label11->left(), 12000);
+    EXPECT_EQ(p.Label11->width(), 0) << "slid past its strip's end, the bar shows nowhere";
+
+    advance(20); // fitted: a client area a little wider than the design's
+    ASSERT_EQ(p.windowState(), 0);
+    const int client = p.scaleWidth();
+    EXPECT_EQ(client, 12100 - 120);
+    EXPECT_EQ(p.Image41->width(), client) << "edge to edge";
+    EXPECT_EQ(p.Image45->width(), client);
+    EXPECT_EQ(p.Label11->width(), 0);
+    advance(400);
+    EXPECT_EQ(p.Label11->left(), 100);
+    EXPECT_EQ(p.Label11->width(), 11820) << "back on its strip";
+}

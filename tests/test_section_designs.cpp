@@ -195,3 +195,40 @@ TEST_P(SectionDesignsTest, ControlsAsRecorded)
 
 INSTANTIATE_TEST_SUITE_P(Windows, SectionDesignsTest, ::testing::ValuesIn(Windows),
                          [](const auto& info) { return std::string(info.param); });
+
+// The tool strip runs from the left edge as far as the design has it, cut at
+// the client area's right edge: edge to edge in the fitted window, which is a
+// little wider than the design, and on a narrow screen; the design's length on
+// a wide one.
+TEST_F(VitaloraTest, ToolStripReachesTheRightEdgeAsFarAsTheDesignGoes)
+{
+    const std::pair<const char*, const char*> strips[] = {
+        {"Form3", "Image23"}, {"Form4", "Image15"}, {"Form6", "Image67"},  {"Form7", "Image16"},
+        {"Form8", "Image18"}, {"Form9", "Image23"}, {"Form10", "Image21"}, {"Form15", "Image37"},
+    };
+    enum View { Fitted, WideScreen, NarrowScreen };
+    for (const auto& [window, strip] : strips)
+        for (View view : {Fitted, WideScreen, NarrowScreen}) {
+            SCOPED_TRACE(std::string(window) + " view " + std::to_string(view));
+            TearDown();
+            SetUp();
+            answerAtRandom(1); // whatever a load may ask
+            if (view == WideScreen)
+                setScreen(19200, 15360); // 1280 x 1024 pixels, maximised until the fit's first tick
+            if (view == NarrowScreen)
+                setScreen(9600, 7200); // 640 x 480: maximised and never fitted
+            S().WindowedMode = view == Fitted;
+            Form& f = win(window);
+            act([&] {
+                f.setWindowState(view == Fitted ? 0 : 2);
+                f.show();
+            });
+            if (view == Fitted)
+                advance(20);
+            ASSERT_EQ(f.windowState(), view == Fitted ? 0 : 2);
+            const int client = f.scaleWidth();
+            EXPECT_EQ(ctl(QString::fromLatin1(window) + "." + strip)->width(),
+                      view == WideScreen ? 12000 : client)
+                << "client area " << client;
+        }
+}

@@ -5,6 +5,8 @@
 #include "platform/values.h"
 #include "shared_state.h"
 #include "ver.h"
+#include <algorithm>
+#include <initializer_list>
 
 namespace vt::app {
 
@@ -204,7 +206,42 @@ void Form18::layoutByWidth()
         hideLines();
         Image1->move(Image1->left(), Image1->top(), 19090, 14430);
     }
+    fitInsideClient();
     Timer1->setEnabled(false);
+}
+
+void Form18::fitInsideClient()
+{
+    // The layouts are made for the screens of their widths; a screen of such a
+    // width that is shorter, or only just as wide, would leave part of them
+    // past the client area. The stretched picture is cut to it, the rest is
+    // moved back in, and the frame lines keep a pixel of their box inside.
+    const int w = scaleWidth(), h = scaleHeight();
+    if (w <= 0 || h <= 0)
+        return; // minimised: nothing to fit to
+    Image1->move(Image1->left(), Image1->top(), std::clamp(w - Image1->left(), 0, Image1->width()),
+                 std::clamp(h - Image1->top(), 0, Image1->height()));
+    for (Control* c : std::initializer_list<Control*>{Image2, Image3, Image5, Panel3D1, Label1, Label2})
+        c->move(std::max(0, std::min(c->left(), w - c->width())), std::max(0, std::min(c->top(), h - c->height())));
+    // The grey edges move in as a pair, keeping their 10 twips between them;
+    // the blue rectangle is cut where it would pass.
+    const int right = w - 15, bottom = h - 15; // a pixel of the box inside
+    int farX = 0, farY = 0;
+    for (int n = 1; n <= 8; ++n) {
+        farX = std::max({farX, Lines[n]->x1(), Lines[n]->x2()});
+        farY = std::max({farY, Lines[n]->y1(), Lines[n]->y2()});
+    }
+    const int dx = std::max(0, farX - right), dy = std::max(0, farY - bottom);
+    auto edgeX = [dx](int x) { return x > 10 ? std::max(0, x - dx) : x; };
+    auto edgeY = [dy](int y) { return y > 10 ? std::max(0, y - dy) : y; };
+    for (int n = 1; n <= 12; ++n) {
+        Line* l = Lines[n];
+        if (n <= 8)
+            l->setPoints(edgeX(l->x1()), edgeY(l->y1()), edgeX(l->x2()), edgeY(l->y2()));
+        else
+            l->setPoints(std::min(l->x1(), right), std::min(l->y1(), bottom), std::min(l->x2(), right),
+                         std::min(l->y2(), bottom));
+    }
 }
 
 void Form18::onActivate()

@@ -46,6 +46,7 @@ protected:
 private:
     void focusStartWindow();
     void layoutByWidth();
+    void fitInsideClient();
     void restoreWatchTick();
     void exitPromptTick();
     void panelWatchTick();

@@ -99,6 +99,7 @@ protected:
     void afterFitRestore() override;
     void afterFitPlacement() override;
     void onMouseMove(int, int, int, int) override;
+    void onResize() override;
 
 private:
     void buildNameDialogue();
@@ -147,9 +148,9 @@ private:
     void reloadPanel(); // unloaded, loaded and shown again
     void archiveInformation();
     void putAwayGrids();
-    // The thin bar on the grid strip, from Left 100 to the client area's right edge.
-    static constexpr int BarWidth = 11780;
-    void slideBar(int left); // Label11 to `left`, cut at the window's right edge
+    // The thin bar on the grid strip, from Left 100 to near the strip's end.
+    static constexpr int BarWidth = 11820;
+    void slideBar(int left); // Label11 to `left`, cut where its strip ends
     void storeCard();                     // the typed name into the current card, made when missing
     void standOnCard(const Variant& number);
     void showCurrentCard();               // Text3, Label41 and the card's fields into the run

@@ -57,7 +57,7 @@ void SectionWindow::beforeBuild()
     parts_ = {};
     toolbarIcons.clear();
     toolbarStrip = nullptr;
-    stripWidth_ = 0;
+    edgeStrips_.clear();
     stripDark_ = stripLight_ = stripEnd_ = nullptr;
     maxims.clear();
     articleRows.clear();
@@ -483,9 +483,8 @@ void SectionWindow::buildToolStrip(const ToolStrip& t)
         {"Informazioni sul programma", intro + "info.svg", 10200, 120, 405, 300},
         {"Avanti", intro + "avanti.svg", 11265, 100, 420, 315},
     };
-    // The strip spans the client area.
-    stripWidth_ = scaleWidth();
-    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, stripWidth_, 555, start + "strip.svg");
+    *t.strip.member = toolbarStrip = makePicture(QString::fromLatin1(t.strip.name), 0, 0, StripWidth, 555, start + "strip.svg");
+    edgeStrips_.push_back({toolbarStrip, StripWidth});
     auto line = [this](const Named<Line>& l, quint32 colour) -> Line* {
         return l.member ? *l.member = makeLine(QString::fromLatin1(l.name), 0, 0, 0, 0, colour) : nullptr;
     };
@@ -506,15 +505,27 @@ void SectionWindow::buildToolStrip(const ToolStrip& t)
     }
 }
 
+void SectionWindow::fitStripToClient(Image* strip, int designWidth)
+{
+    edgeStrips_.push_back({strip, designWidth});
+    fitToolStrip();
+}
+
 void SectionWindow::fitToolStrip()
 {
-    if (!toolbarStrip || stripWidth_ <= 0)
-        return;
-    // Never wider than the design's client area; the lines keep half their pen inside.
-    const int width = std::min(stripWidth_, scaleWidth()), pen = 15;
-    if (width <= 2 * pen)
+    constexpr int pen = 15;
+    if (scaleWidth() <= 2 * pen)
         return; // minimised
-    toolbarStrip->setWidth(width);
+    // As long as the design has it, never past the client area's edge.
+    int width = 0;
+    for (const EdgeStrip& e : edgeStrips_) {
+        e.strip->setWidth(std::min(e.width, scaleWidth()));
+        if (e.strip == toolbarStrip)
+            width = e.strip->width();
+    }
+    if (width <= 0)
+        return;
+    // The lines keep half their pen inside.
     if (stripDark_)
         stripDark_->setPoints(pen, 480, width - pen, 480);
     if (stripLight_)

@@ -254,7 +254,12 @@ protected:
     // Image7, Image4, Image12, Image6, Image8, Image9), each in `changed`
     // taking the place of the icon with its member.
     static std::array<ToolIcon, 8> usualIcons(std::array<Image**, 8> members, std::initializer_list<ToolIcon> changed);
-    // A maximised window on a narrow screen: the strip and its lines keep inside the client area.
+    // The design's strips run 12000 twips from the left edge; a window whose
+    // client area is narrower (or a few pixels wider) than that still shows
+    // them from edge to edge as far as the design reaches.
+    static constexpr int StripWidth = 12000;
+    // Another strip of the window kept to the client area as the tool strip is.
+    void fitStripToClient(Image* strip, int designWidth = StripWidth);
     void onResize() override { fitToolStrip(); }
 
     // Writes the side maxims' texts anew (windows that borrow the labels put them back).
@@ -357,7 +362,11 @@ protected:
 private:
     void prismTick();
     void fitToolStrip();
-    int stripWidth_ = 0;
+    struct EdgeStrip {
+        Image* strip;
+        int width;
+    };
+    std::vector<EdgeStrip> edgeStrips_;
     Line *stripDark_ = nullptr, *stripLight_ = nullptr, *stripEnd_ = nullptr;
     void fitWatchTick(bool offer, bool fit);
     void sizeGuardTick();

@@ -149,10 +149,12 @@ void Form2::archiveFailure()
 
 void Form2::slideBar(int left)
 {
-    // What passes the window's right edge is cut off there: the bar keeps only
-    // the part that shows, none once it has slid out.
+    // The bar runs on its strip: what passes the strip's end (or the window's
+    // edge, when the window is narrower) is cut off there, so a bar slid out
+    // shows nothing, however wide the window.
+    const int end = std::min(Image45->left() + Image45->width(), scaleWidth());
     Label11->setLeft(left);
-    Label11->setWidth(std::clamp(scaleWidth() - left, 0, BarWidth));
+    Label11->setWidth(std::clamp(end - left, 0, BarWidth));
 }
 
 void Form2::putAwayGrids()

@@ -28,6 +28,8 @@ void Form2::build()
     // What the shared design reads.
     toolbarIcons = {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image62, Image2};
     toolbarStrip = Image41;
+    fitStripToClient(Image41);
+    fitStripToClient(Image45);
     maxims = {{Label2, encyclopedia::TopicEuripide}, {Label3, encyclopedia::TopicIsaacNewton}};
     okButton = Command7;
     // A page that shows the OK takes away the "Si" of a question left open.
@@ -53,10 +55,17 @@ void Form2::build()
     Image9->onMouseMove = [this](int, int, int, int) { avantiHover(); };
 }
 
+void Form2::onResize()
+{
+    SectionWindow::onResize();
+    if (toolbarStrip) // the design is built
+        slideBar(Label11->left());
+}
+
 void Form2::buildNameDialogue()
 {
     // The strip, the banner and the mood picture lie beneath the labels made after them.
-    Image41 = makePicture("Image41", 0, 0, 11880, 555, StartPictures + "strip.svg");
+    Image41 = makePicture("Image41", 0, 0, StripWidth, 555, StartPictures + "strip.svg");
     Image40 = makePicture("Image40", 2445, 620, 6315, 630, Pictures + "banner.svg");
     Image1 = makePicture("Image1", 80, 3120, 5940, 4695, Pictures + "mood.svg");
     Image1->setVisible(false);
@@ -311,8 +320,8 @@ void Form2::buildIcons()
     Image47 = make<Image>("Image47", 10200, 6700, 495, 405);
     Image47->setVisible(false);
 
-    // The grid strip along the bottom, as wide as the client area.
-    Image45 = icon("Image45", 0, 7860, 11880, 180, StartPictures + "strip.svg");
+    // The grid strip along the bottom.
+    Image45 = icon("Image45", 0, 7860, StripWidth, 180, StartPictures + "strip.svg");
     Image45->setVisible(false);
     Label11 = make<Label>("Label11", 100, 7920, BarWidth, 90);
     Label11->setBackColor(0xDCA86F);
