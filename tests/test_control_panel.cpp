@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMainWindow>
@@ -769,6 +770,24 @@ TEST_F(ControlPanelTest, AQuestionsYesLiesOverTheOkAndGoesWithTheQuestion)
         }
     }
     expectNoBoxes();
+}
+
+// The picture beside each question is drawn for its box: the box shows it whole,
+// neither cut by its edges nor a small icon lost in a corner.
+TEST_F(ControlPanelTest, EachQuestionsPictureFillsItsBox)
+{
+    open();
+    for (const auto& [question, box] : {std::pair{"Form2.mnuApri", "Form2.Picture1"},
+                                        std::pair{"Form2.mnuCarica", "Form2.Picture7"},
+                                        std::pair{"Form2.mnuSavear", "Form2.Picture7"}}) {
+        SCOPED_TRACE(question);
+        pick(question);
+        auto* p = as<PictureBox>(box);
+        ASSERT_TRUE(p->isVisible());
+        const QSize drawn = QImageReader(p->picture()).size();
+        EXPECT_EQ(drawn, p->size());
+        click("Form2.Command8");
+    }
 }
 
 TEST_F(ControlPanelTest, ArchiveInformationOnlyShowsTheText)

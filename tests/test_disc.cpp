@@ -994,3 +994,20 @@ TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
         act([] { unloadForm<encyclopedia::Form5>(); });
     }
 }
+
+// The three options of a question stand on the white of the answer box, with no band
+// of another colour behind them.
+TEST_F(DiscTest, QuestionOptionsStandOnTheWhiteOfTheirBox)
+{
+    open();
+    click("Form15.Image41");
+    QCoreApplication::processEvents();
+    auto* box = as<PictureBox>("Form15.Picture1");
+    const QImage img = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const char* o : {"Option1", "Option2", "Option3"}) {
+        Control* option = c(o);
+        // Just inside the option's right end, half way down: past its words, before the next.
+        const QPoint p = option->geometry().topRight() + QPoint(-2, option->geometry().height() / 2);
+        EXPECT_EQ(QColor(img.pixel(p)).name().toStdString(), "#ffffff") << o;
+    }
+}

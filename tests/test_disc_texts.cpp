@@ -469,6 +469,43 @@ TEST_F(DiscTextsTest, PlayingLyricsEndAtTheBarClearOfTheTimePanel)
     EXPECT_EQ(ctl("Form14.Text1")->width(), 8740);
 }
 
+// The pictures of the time panel keep a pixel clear of one another and of every caption
+// shown there, at rest, while a track plays on the CD and on the MIDI layout.
+TEST_F(DiscTextsTest, TimePanelPicturesStandClearOfEachOtherAndOfTheCaptions)
+{
+    auto* panel = as<PictureBox>("Form14.Picture1");
+    auto look = [&](const char* view) {
+        std::vector<std::pair<QString, QRect>> pictures;
+        for (const char* n : {"Image9", "Image6", "Image12"}) {
+            Control* p = ctl(QString("Form14.") + n);
+            if (p->isVisible())
+                pictures.emplace_back(n, p->geometry().adjusted(-1, -1, 1, 1));
+        }
+        ASSERT_EQ(pictures.size(), 3u) << view;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j)
+                EXPECT_FALSE(pictures[i].second.intersects(pictures[j].second))
+                    << view << ": " << pictures[i].first.toStdString() << " on " << pictures[j].first.toStdString();
+        for (QWidget* w : panel->findChildren<QWidget*>()) {
+            auto* l = dynamic_cast<Label*>(w);
+            if (!l || !l->isVisible() || l->drawnText().trimmed().isEmpty())
+                continue;
+            const auto words = l->rangeOf(0, int(l->drawnText().size()));
+            ASSERT_TRUE(words) << view << ": " << l->drawnText().toStdString();
+            const QRect ink = words->toAlignedRect().translated(l->mapTo(panel, QPoint()));
+            for (const auto& [name, place] : pictures)
+                EXPECT_FALSE(place.intersects(ink)) << view << ": " << name.toStdString() << " on the words \""
+                                                    << l->drawnText().toStdString() << '"';
+        }
+    };
+    look("at rest");
+    song("mnuBenessere", true);
+    look("playing on the CD");
+    pick("Form14.mnuMidi");
+    song("mnuBenessere");
+    look("playing on the MIDI layout");
+}
+
 TEST_F(DiscTextsTest, ArticleLink)
 {
     shortcut("Form14", "F9");

@@ -4,10 +4,15 @@
 // Easter box and the newspaper links.
 #include "app/shared_state.h"
 #include "books/book_content.h"
+#include "books/calz.h"
+#include "books/platone.h"
 #include "books/vang.h"
 #include "newspaper/news1.h"
 #include "kit.h"
 #include "sight.h"
+#include <QCoreApplication>
+#include <QImage>
+#include <functional>
 
 using namespace vt;
 using namespace vt::test;
@@ -450,5 +455,48 @@ TEST_F(GospelTest, EveryPageStandsWholeInItsBlocks)
         const bool small = QList<int>{2, 4, 7, 9, 12}.contains(p);
         EXPECT_EQ(l3->font().size, small ? 9.0 : 9.75);
         EXPECT_EQ(l5->font().size, l3->font().size);
+    }
+}
+
+// The index button of the three books: the caption stands in the middle of the drawn
+// box, and the magnifier keeps inside the box's border.
+TEST_F(GospelTest, IndexButtonCaptionCentredAndMagnifierInsideTheBox)
+{
+    showForm<books::Calz>();
+    showForm<books::Platone>();
+    advance(200);
+    QCoreApplication::processEvents();
+    auto near = [](QColor a, QColor b, int d) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < d;
+    };
+    for (books::BookWindow* w : std::initializer_list<books::BookWindow*>{
+             &Forms::instance<books::Calz>(), &v(), &Forms::instance<books::Platone>()}) {
+        SCOPED_TRACE(w->name().toStdString());
+        QWidget* client = w->client();
+        const QImage img = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto boxOf = [&](Control* c) { return QRect(c->mapTo(client, QPoint()), c->size()); };
+        const QRect area = boxOf(w->Image1).united(boxOf(w->Image4)).adjusted(-3, -3, 3, 3);
+        auto bounds = [&](const QRect& in, const std::function<bool(QColor)>& is) {
+            QRect r;
+            for (int y = in.top(); y <= in.bottom(); ++y)
+                for (int x = in.left(); x <= in.right(); ++x)
+                    if (is(img.pixelColor(x, y)))
+                        r = r.united(QRect(x, y, 1, 1));
+            return r;
+        };
+        const QRect border = bounds(area, [&](QColor c) { return near(c, QColor(0x7a, 0x9a, 0x7a), 60); });
+        const QRect lens = bounds(area, [&](QColor c) { return near(c, QColor(0x30, 0x50, 0x7a), 60); });
+        const QColor ink = QColor::fromRgb(qRgb(w->Label24->foreColor() & 0xFF, (w->Label24->foreColor() >> 8) & 0xFF,
+                                                (w->Label24->foreColor() >> 16) & 0xFF));
+        const QRect words = bounds(boxOf(w->Label24), [&](QColor c) { return near(c, ink, 120); });
+        ASSERT_FALSE(border.isEmpty());
+        ASSERT_FALSE(lens.isEmpty());
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_TRUE(border.adjusted(1, 1, -1, -1).contains(lens))
+            << "box " << border.x() << "," << border.y() << " " << border.width() << "x" << border.height() << ", magnifier "
+            << lens.x() << "," << lens.y() << " " << lens.width() << "x" << lens.height();
+        EXPECT_NEAR(words.center().y(), border.center().y(), 1)
+            << "caption rows " << words.top() << ".." << words.bottom() << ", box rows " << border.top() << ".."
+            << border.bottom();
     }
 }

@@ -123,6 +123,8 @@ CheckBox::CheckBox(Form* f, QWidget* c, const QString& n, int i)
     : Control(f, c, n, i), box_(new WholeButton<QCheckBox>(this))
 {
     forwardMouse(box_);
+    // A button paints its Button role; this one's back is the control's back colour.
+    box_->setBackgroundRole(QPalette::Window);
     box_->setAutoFillBackground(true);
     QObject::connect(box_, &QCheckBox::clicked, this, [this] {
         dispatch([this] { setValue(value_ == 1 ? 0 : 1); });
@@ -154,6 +156,8 @@ OptionButton::OptionButton(Form* f, QWidget* c, const QString& n, int i)
     : Control(f, c, n, i), radio_(new WholeButton<QRadioButton>(this))
 {
     radio_->setAutoExclusive(false);
+    // A button paints its Button role; this one's back is the control's back colour.
+    radio_->setBackgroundRole(QPalette::Window);
     radio_->setAutoFillBackground(true);
     forwardMouse(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, this, [this] { dispatch([this] { setValue(true); }); });

@@ -258,8 +258,10 @@ void Form14::buildTimePanel()
     Image9 = makePicture(QStringLiteral("Image9"), 880, 90, 420, 315, StartPictures + "libro.svg", Picture1);
     Image9->setTooltip(QStringLiteral("Archivio libri"));
     Image9->setMousePointer(99, Pointer);
-    Image6 = makePicture(QStringLiteral("Image6"), 1140, 60, 200, 200, IntroPictures + "musica.svg", Picture1);
-    Image12 = makePicture(QStringLiteral("Image12"), 60, 320, 200, 200, IntroPictures + "testi.svg", Picture1);
+    // The two small pictures stand in the free band above the status line, clear of the
+    // heading, of the book icon and of every row the sources lay out.
+    Image6 = makePicture(QStringLiteral("Image6"), 780, 6960, 200, 200, IntroPictures + "musica.svg", Picture1);
+    Image12 = makePicture(QStringLiteral("Image12"), 380, 6960, 200, 200, IntroPictures + "testi.svg", Picture1);
 }
 
 void Form14::buildTimers()

@@ -206,8 +206,8 @@ void Form2::buildMessageFrame()
     };
     Picture1 = make<PictureBox>("Picture1", 960, 3600, 4335, 1335, Frame3);
     Picture7 = make<PictureBox>("Picture7", 960, 3600, 4335, 1335, Frame3);
-    Picture1->setPicture(Pictures + "user.svg");
-    Picture7->setPicture(Pictures + "books.svg");
+    Picture1->setPicture(Pictures + "picture_question.svg");
+    Picture7->setPicture(Pictures + "archive_copy.svg");
     Picture1->setVisible(false);
     Picture7->setVisible(false);
 
