@@ -4,6 +4,7 @@
 #include "app/openers.h"
 #include "archive/archive_file.h"
 #include "archive/form11.h"
+#include "aim.h"
 #include "kit.h"
 #include <QDir>
 #include <QSqlDatabase>
@@ -459,3 +460,32 @@ TEST_F(ArchiveFileTest, ExitAndClose)
 }
 
 } // namespace
+
+// The data grid over the window shows the archive's table under its column
+// heads; a window opened by name, with no archive behind it, has no table to
+// show and keeps its card instead of a bare white sheet.
+TEST_F(ArchiveFileTest, DataGridShowsItsTableOrNothing)
+{
+    act(app::OpenBookArchive);
+    pick("Form11.mnuDati");
+    auto* g = a().DataGrid1;
+    ASSERT_TRUE(g->visible());
+    EXPECT_EQ(controlOf(widgetAt(a(), visiblePart(*g).center())), g);
+    const QImage all = a().client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect part = visiblePart(*g);
+    int heads = 0;
+    for (int y = part.top() + 2; y < part.top() + 20; ++y)
+        for (int x = part.left() + 2; x < part.left() + 300; ++x)
+            heads += QColor(all.pixel(x, y)).lightness() < 100;
+    EXPECT_GT(heads, 40) << "the column heads are written";
+    EXPECT_GE(g->rows(), 1);
+
+    unloadForm<Form11>();
+    act([] { form<Form11>().show(); });
+    for (const char* item : {"Form11.mnuDati", "Form11.mnuSeleziona"}) {
+        pick(item);
+        EXPECT_FALSE(a().DataGrid1->visible()) << item;
+        EXPECT_FALSE(a().mnuDati->checked()) << item;
+        EXPECT_TRUE(aimAt(*ctl("Form11.Text1")).at.has_value()) << item << ": the card shows";
+    }
+}

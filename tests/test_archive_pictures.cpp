@@ -6,11 +6,13 @@
 #include "app/openers.h"
 #include "archive/form11.h"
 #include "encyclopedia/form5.h"
+#include "aim.h"
 #include "kit.h"
 #include "platform/pictures.h"
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -418,3 +420,110 @@ TEST_F(ArchivePictureTest, MusicStopAnimationsSpeedAndBackground)
 }
 
 } // namespace
+
+namespace {
+
+// Rows of a control's own drawing that hold dark pixels (text, rules), in
+// its window's client pixels.
+std::set<int> inkRows(Control& c)
+{
+    const QImage img = c.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int top = c.mapTo(c.window(), QPoint(0, 0)).y();
+    std::set<int> rows;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (p.alpha() > 128 && p.lightness() < 140) {
+                rows.insert(top + y);
+                break;
+            }
+        }
+    return rows;
+}
+
+// What the user sees of a control: the window's client area as drawn, cut to
+// the part of the control that shows.
+QImage seen(Form& f, Control& c)
+{
+    const QImage all = f.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return all.copy(visiblePart(c));
+}
+
+} // namespace
+
+// On the help page on managing archives each description's paragraphs stand
+// level with their headings, each under its own heading and clear of the
+// next: no heading is written over a line of text.
+TEST_F(ArchivePictureTest, ManagementHelpPageKeepsHeadingsClearOfTheirTexts)
+{
+    act(app::OpenBookArchive);
+    click("Form11.Image11");
+    ASSERT_TRUE(reachable(ctl("Form5.Label64")));
+    const struct {
+        const char* text;
+        std::vector<const char*> headings;
+    } pages[] = {
+        {"Form5.Label55", {"Form5.Label54", "Form5.Label56"}},
+        {"Form5.Label59", {"Form5.Label58", "Form5.Label60"}},
+        {"Form5.Label63", {"Form5.Label62", "Form5.Label64"}},
+        {"Form5.Label67", {"Form5.Label66", "Form5.Label68"}},
+    };
+    for (const auto& p : pages) {
+        const std::set<int> text = inkRows(*ctl(p.text));
+        ASSERT_FALSE(text.empty()) << p.text;
+        for (const char* h : p.headings) {
+            const std::set<int> heading = inkRows(*ctl(h));
+            ASSERT_FALSE(heading.empty()) << h;
+            const int top = *heading.begin() - 2, bottom = *heading.rbegin() + 2;
+            EXPECT_EQ(std::distance(text.lower_bound(top), text.upper_bound(bottom)), 0) << p.text << " is written over " << h;
+            // Its paragraph starts within a line's height under the heading.
+            const auto next = text.upper_bound(bottom);
+            ASSERT_NE(next, text.end()) << p.text << " has nothing under " << h;
+            EXPECT_LE(*next - bottom, 12) << p.text << " stands far below " << h;
+        }
+    }
+}
+
+// The converter opened from the price field: the keypad's panel shows whole,
+// its lower edge inside the window and not cut off under the last row of keys.
+TEST_F(ArchivePictureTest, EuroKeypadShowsItsLowerEdge)
+{
+    act(app::OpenBookArchive);
+    click("Form11.Label16");
+    ASSERT_TRUE(loaded("Euro1"));
+    Control& pad = *ctl("Euro1.Picture5");
+    const QImage img = seen(win("Euro1"), pad);
+    ASSERT_GE(img.height(), pad.height() / 15 - 1) << "the keypad shows at its full height";
+    // Along the bottom rows the panel's edge is drawn, darker than its face,
+    // across the keys' width (not only where a key's own edge reaches down).
+    const int from = 6, to = std::min(img.width(), 440) - 6;
+    int edged = 0;
+    for (int x = from; x < to; ++x) {
+        bool dark = false;
+        for (int y = img.height() - 3; y < img.height(); ++y)
+            dark = dark || QColor(img.pixel(x, y)).lightness() < 225;
+        edged += dark;
+    }
+    EXPECT_GE(edged, (to - from) * 95 / 100);
+}
+
+// The open, save and print pages show their drawing of the filing cabinet and
+// of the sheet, on top and not an empty box.
+TEST_F(ArchivePictureTest, FilePagesShowTheirDrawing)
+{
+    act(app::OpenBookArchive);
+    for (const char* item : {"Form11.mnuOpen", "Form11.mnuSave", "Form11.mnuStampa"}) {
+        pick(item);
+        Control& box = *ctl("Form11.Picture1");
+        ASSERT_TRUE(visible("Form11.Picture1")) << item;
+        const QRect part = visiblePart(box);
+        EXPECT_EQ(controlOf(widgetAt(a(), part.center())), &box) << item << ": the drawing is covered";
+        const QImage img = seen(a(), box);
+        int dark = 0;
+        for (int y = 1; y < img.height() - 1; ++y)
+            for (int x = 1; x < img.width() - 1; ++x)
+                dark += QColor(img.pixel(x, y)).lightness() < 120;
+        EXPECT_GT(dark, 200) << item << ": an empty box";
+        click("Form11.Command21");
+    }
+}

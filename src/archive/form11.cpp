@@ -376,6 +376,7 @@ void Form11::buildPanel()
     texts_[13] = make<TextBox>(QStringLiteral("Text13"), 3600, 4200, 3855, 360, f);
     texts_[13]->setVisible(false);
     Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 1440, 3360, 3735, 975, f);
+    Picture1->setPicture(Pictures + "schedario_foglio.svg");
     Picture1->setVisible(false);
     auto button = [this, f](const char* name, int l, int w, const char* caption, std::function<void()> act) {
         CommandButton* b = make<CommandButton>(QString::fromLatin1(name), l, 5400, w, 375, f);

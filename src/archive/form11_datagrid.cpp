@@ -139,6 +139,9 @@ void Form11::openGridSource()
 
 void Form11::ShowDataGridWindow()
 {
+    // A window opened by name has no archive: there is no table to show.
+    if (!kind_)
+        return;
     GriAdodc();
     for (MenuItem* m : {mnuGri, mnuGri1, mnuGri2, mnuGri3})
         m->setChecked(false);
@@ -161,6 +164,8 @@ void Form11::ShowDataGridWindow()
 // Over the whole window; the records are corrected only while the correction item is ticked.
 void Form11::ShowDataGrid()
 {
+    if (!kind_)
+        return;
     messageFrame()->setVisible(false);
     for (MenuItem* m : {mnuGri, mnuGri1, mnuGri2, mnuGri3})
         m->setChecked(false);
