@@ -44,18 +44,6 @@ protected:
                 return i;
         return -1;
     }
-    void doubleClickRow(QListWidget* list, int r)
-    {
-        list->scrollToItem(list->item(r));
-        const QPoint at = list->visualItemRect(list->item(r)).center();
-        QWidget* v = list->viewport();
-        EXPECT_EQ(list->window()->childAt(v->mapTo(list->window(), at)), v) << "the entry is in sight";
-        QTest::mousePress(v, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(v, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, at);
-        act([] {});
-    }
     void typeAndEnter(QLineEdit* edit, const QString& s)
     {
         QTest::keyClicks(edit, s);
@@ -87,12 +75,12 @@ TEST_F(IndexBoxTest, TheContentsIndexTakesTypedSubjectsAndTheEntryDoubleClicked)
     const int acqua = row(p.list, "Acqua");
     ASSERT_GE(acqua, 0);
     click("Form5.Image14");
-    doubleClickRow(p.list, acqua);
+    dblClickEntry("Form5.Combo1", acqua);
     EXPECT_EQ(caption("Form5.Label7"), "Acqua");
     act([] { form<encyclopedia::Form5>().Combo1->setText({}); });
     act([] { encyclopedia::runTopic(QStringLiteral("TopicCalorie")); });
     click("Form5.Image14");
-    doubleClickRow(p.list, acqua);
+    dblClickEntry("Form5.Combo1", acqua);
     EXPECT_EQ(text("Form5.Combo1"), "Acqua");
     EXPECT_EQ(caption("Form5.Label7"), "Acqua");
     expectNoBoxes();

@@ -22,8 +22,6 @@ QStringList range(const QString& prefix, int first, int last)
 }
 
 FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
-FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 // Page pictures: name, place and file.
 struct PagePicture {
     const char* name;

@@ -21,8 +21,6 @@ const QString CoverHeader = QString::fromUtf8("-  ©  -");
 const QString ClosingTitle = QStringLiteral("Aristocle chi era costui ?");
 
 FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
-FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 QString blanks(const char* word, int n) { return QString::fromLatin1(word) + QString(n, QLatin1Char(' ')); }
 
 // Keyword labels: name, caption, design place, page title, article (0 for

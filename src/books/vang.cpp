@@ -28,8 +28,6 @@ QStringList range(const QString& prefix, int first, int last)
 }
 
 FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
-FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 BookTraits makeTraits()
 {
     BookTraits t;

@@ -40,5 +40,7 @@ struct FontSpec {
     QFont toPaperFont() const;
 };
 QString installedFamily(const QString& designName);
+// The bold face of the design's font at a size.
+inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
 
 } // namespace vt

@@ -15,8 +15,6 @@ const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 const QString IntroPictures = QStringLiteral(":/pictures/intro/");
 const QString StartPictures = QStringLiteral(":/pictures/start/");
 
-FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 // Stores a made control where the window keeps it.
 template <class C>
 C* keep(C** member, C* made)

@@ -13,6 +13,4 @@ inline constexpr quint32 Red = 0x0000FF, Green = 0x008000, Black = 0x000000, Cya
                          Heading = 0xDF1F6A, HeadingPlaying = 0xFF3F6A, HeadingReset = 0xFF3F3A, Panel = 0x2C2420,
                          Background = 0xF8F0E8;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::disc::form14

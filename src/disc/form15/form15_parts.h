@@ -12,6 +12,4 @@ inline const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 inline constexpr quint32 White = 0xFFFFFF, Background = 0xF4F8FB, PanelBack = 0xE0FFFF, DarkGrey = 0x303030,
                          Grey = 0xC0C0C0, QuoteBlue = 0x800000, TitleRed = 0xCF1F19;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::disc::form15

@@ -16,8 +16,6 @@ constexpr quint32 Navy = 0x800000, FieldInk = 0x606000, PanelBack = 0xE0FFFF, Pa
 // The client area of the size the load gives the window (12100 twips less its border), and a pixel.
 constexpr int ClientWidth = 11980, Px = 15;
 
-FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 const char* const CategoryNames[] = {
     "Prima pagina", "Tervaldo e benessere", "Corpo allenamento", "Mente allenamento", "Anima allenamento",
     "Preghiera e meditazione", "Alimentazione", "Allenamento e Fitness", "Salute e Vitalora", "Musica",

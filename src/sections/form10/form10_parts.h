@@ -16,8 +16,6 @@ inline constexpr quint32 Background = 0xF7F4EC, LightYellow = 0xE0FFFF, PaleYell
                          Teal = 0x808000, DarkRed = 0x000080, Navy = 0x800000, Cyan = 0xFFFF00, Black = 0,
                          LightGrey = 0xE0E0E0, SectionTitle = 0xDF1F6A;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 // The dove's rest and start places.
 inline constexpr int DoveStartLeft = 2380, DoveStartTop = 6820, DoveRestLeft = 10580, DoveRestTop = 780;
 

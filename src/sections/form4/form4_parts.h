@@ -13,6 +13,4 @@ inline const QString Hand = Pointer; // the hand
 inline constexpr quint32 White = 0xFFFFFF, Background = 0xF2FBF6, TableBack = 0xEAF7EF, DarkRed = 0x000080,
                          DarkGrey = 0x303030, TitleBlue = 0xCF1F19;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::sections::form4

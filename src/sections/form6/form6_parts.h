@@ -13,6 +13,4 @@ inline const QString Pointer = QStringLiteral(":/pictures/start/pointer.svg");
 inline constexpr quint32 White = 0xFFFFFF, Background = 0xF7F4EE, TableBack = 0xEEF4FA, DarkRed = 0x000080,
                          DarkGrey = 0x303030, TitleBlue = 0xCF1F19, FrameBack = 0xE0FFFF;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::sections::form6

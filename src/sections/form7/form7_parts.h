@@ -15,8 +15,6 @@ inline constexpr quint32 White = 0xFFFFFF, Background = 0xF8EEE8, TableBack = 0x
                          DarkGrey = 0x303030, TitleBlue = 0xCF1F19, LightYellow = 0xE0FFFF,
                          HeadingYellow = 0x80FFFF, TableYellow = 0xB0FFFF, ResultGreen = 0xC0FFC0;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 // Writes the page of a topic procedure ("TopicCervello") into the contents
 // window; openTopic opens the window first (closing the tour too, or not).
 void page(const char* procedure);

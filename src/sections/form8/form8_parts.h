@@ -18,6 +18,4 @@ inline constexpr quint32 White = 0xFFFFFF, Background = 0xF2FBF6, Board = 0xF0F0
 inline constexpr quint32 TermsBlue = 0x800000, NumbersRed = 0x000080, VariousGreen = 0x008000, FadeStep = 0xE0E0C0,
                          Faint = 0xF0F0D0, Olive = 0x00C0C0, ErrorRed = 0x0000E0;
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::sections::form8

@@ -28,6 +28,4 @@ inline const QString GoToTable = QStringLiteral("Vai alla tabella di immissione 
 inline const QString RenewTable = QStringLiteral("Rinnova la tabella di immissione dati");
 inline const QString ExerciseHeading = QStringLiteral("Esercizio di dinamica mentale");
 
-inline FontSpec bold(double size) { return {QStringLiteral("MS Sans Serif"), size, true}; }
-
 } // namespace vt::sections::form9
