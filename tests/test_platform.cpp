@@ -1044,10 +1044,11 @@ TEST_F(PlatformTest, TypingInASimpleComboBringsTheFirstEntryBeginningSoToTheTopA
     Index& f = showForm<Index>();
     f.window()->activateWindow();
     act([&] {
+        for (const char* s : {"Memoria", "Memoria e rilassamento", "Mente"})
+            f.Combo1->addItem(s);
         for (int i = 1; i <= 40; ++i)
             f.Combo1->addItem(QStringLiteral("Voce %1").arg(i, 2, 10, QLatin1Char('0')));
-        for (const char* s : {"Memoria", "Memoria e rilassamento", "Mente", "Zenone"})
-            f.Combo1->addItem(s);
+        f.Combo1->addItem("Zenone");
     });
     auto* edit = f.Combo1->findChild<QLineEdit*>();
     auto* list = f.Combo1->findChild<QListWidget*>();
@@ -1095,7 +1096,7 @@ TEST_F(PlatformTest, TypingInASimpleComboBringsTheFirstEntryBeginningSoToTheTopA
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     act([] {});
     EXPECT_EQ(f.Combo1->text(), "Voce 10");
-    EXPECT_EQ(f.Combo1->listIndex(), 13);
+    EXPECT_EQ(f.Combo1->listIndex(), 16);
     EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Voce 10"}));
     // Down then goes on from it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

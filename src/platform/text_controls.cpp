@@ -888,11 +888,6 @@ void ListBox::setListIndex(int i)
         fire(onClick);
 }
 void ListBox::setSorted(bool on) { list_->setSortingEnabled(on); }
-int ListBox::topIndex() const
-{
-    const QModelIndex top = list_->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
 void ListBox::setTopIndex(int i)
 {
     if (i < 0 || i >= listCount())

@@ -182,8 +182,7 @@ public:
     int listIndex() const override;
     void setListIndex(int i) override; // fires Click
     void setSorted(bool on);
-    // The entry shown first (from 0); setting it scrolls the list as far as it goes.
-    int topIndex() const;
+    // Scrolls the list so that entry i (from 0) is the first shown, as far as it goes.
     void setTopIndex(int i);
     void userSelect(int i);
 

@@ -1,8 +1,9 @@
 // The contents window's data search: the command label asks for a term or
 // takes the index box's text, the stepping timer walks the subjects from the
-// page on screen to the last one, and each step lists the page's title when
-// its text holds the term. The walk writes every page it passes, as the user
-// sees it go by; what it searches is the page's text as the catalogue holds it.
+// page on screen (from the first, when none shows) to the last one, and each
+// step lists the page's title when its text holds the term. The walk writes
+// every page it passes, as the user sees it go by; what it searches is the
+// page's text as the catalogue holds it.
 #include "app/shared_state.h"
 #include "encyclopedia/contents_search.h"
 #include "encyclopedia/form5.h"
