@@ -1078,7 +1078,7 @@ TEST_F(PlatformTest, ASimpleComboShowsItsEditLineAboveTheOpenListAndTakesWhatThe
     EXPECT_EQ(box->text(), "Dieta sana");
     EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Dieta sana"}));
 
-    // A double click on the entry still highlighted opens that entry, not what was typed.
+    // A double click on an entry opens that entry, not what was typed.
     f.log.clear();
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
@@ -1097,4 +1097,77 @@ TEST_F(PlatformTest, ASimpleComboShowsItsEditLineAboveTheOpenListAndTakesWhatThe
     act([] {});
     EXPECT_EQ(box->text(), "Calorie");
     EXPECT_EQ(box->listIndex(), 2);
+}
+
+TEST_F(PlatformTest, TypingInASimpleComboBringsTheFirstEntryBeginningSoToTheTopAndEnterTakesIt)
+{
+    Forms::registerName<Index>("Index");
+    Index& f = showForm<Index>();
+    f.window()->activateWindow();
+    act([&] {
+        for (const char* s : {"Memoria", "Memoria e rilassamento", "Mente"})
+            f.Combo1->addItem(s);
+        for (int i = 1; i <= 40; ++i)
+            f.Combo1->addItem(QStringLiteral("Voce %1").arg(i, 2, 10, QLatin1Char('0')));
+        f.Combo1->addItem("Zenone");
+    });
+    auto* edit = f.Combo1->findChild<QLineEdit*>();
+    auto* list = f.Combo1->findChild<QListWidget*>();
+    ASSERT_EQ(QApplication::focusWidget(), edit) << "the keys go to the edit line";
+    const auto highlighted = [list]() -> QString {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.size() == 1 && chosen[0] == list->currentItem() ? chosen[0]->text() : QString();
+    };
+    const auto topRow = [list] { return list->itemAt(QPoint(2, 2))->text(); };
+    ASSERT_EQ(topRow(), "Alimentazione");
+
+    // Each key: the first entry that begins with the typed text, highlighted at the top.
+    const struct {
+        const char* keys;
+        const char* entry; // "" none
+        const char* top;
+    } steps[] = {
+        {"M", "Memoria", "Memoria"},
+        {"en", "Mente", "Mente"},
+        {"x", "", "Mente"}, // nothing begins so: no highlight, the list stays
+        {"\b\b\b", "Memoria", "Memoria"},
+        {"\b", "", "Memoria"}, // an empty line begins no entry
+        {"m", "", "Memoria"},  // case counts
+        {"\bZ", "Zenone", ""}, // the last entry: the list goes as far as it can
+        {"\bVoce 1", "Voce 10", "Voce 10"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.keys);
+        for (const char c : std::string(st.keys)) {
+            if (c == '\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(c)));
+        }
+        act([] {});
+        EXPECT_EQ(highlighted(), QString::fromLatin1(st.entry));
+        if (*st.top)
+            EXPECT_EQ(topRow(), QString::fromLatin1(st.top));
+        else
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+    }
+    EXPECT_EQ(f.Combo1->text(), "Voce 1") << "the typed text stays as typed";
+
+    // Enter takes the highlighted entry into the edit line before the key's own event.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    act([] {});
+    EXPECT_EQ(f.Combo1->text(), "Voce 10");
+    EXPECT_EQ(f.Combo1->listIndex(), 16);
+    EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Voce 10"}));
+    // Down then goes on from it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    act([] {});
+    EXPECT_EQ(f.Combo1->text(), "Voce 11");
+    // With nothing highlighted, Enter leaves what was typed.
+    f.log.clear();
+    edit->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "Vocale");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    act([] {});
+    EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Vocale"}));
 }

@@ -746,7 +746,12 @@ ComboBox::ComboBox(Form* f, QWidget* c, const QString& n, int i, int style) : Li
         list_->setFocusPolicy(Qt::NoFocus);
         forwardMouse(box);
         watch(edit_); // the keys arrive in the edit line
-        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] {
+            dispatch([this] {
+                followTyping();
+                changed();
+            });
+        });
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (quiet_)
                 return;
@@ -870,6 +875,36 @@ void ComboBox::setListIndex(int i)
     if (i >= 0)
         fire(onClick);
 }
+int ComboBox::firstBeginning(const QString& t) const
+{
+    if (!list_ || t.isEmpty())
+        return -1;
+    for (int i = 0; i < list_->count(); ++i)
+        if (list_->item(i)->text().startsWith(t))
+            return i;
+    return -1;
+}
+
+void ComboBox::followTyping()
+{
+    if (!list_)
+        return;
+    const int row = firstBeginning(edit_->text());
+    quiet_ = true;
+    list_->clearSelection();
+    list_->setCurrentRow(row);
+    quiet_ = false;
+    if (row >= 0)
+        list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtTop);
+}
+
+void ComboBox::takeHighlighted()
+{
+    const int row = firstBeginning(list_ ? edit_->text() : QString());
+    if (row >= 0 && list_->item(row)->text() != edit_->text())
+        userSelect(row);
+}
+
 void ComboBox::userSelect(int i)
 {
     if (i < 0 || i >= listCount())
@@ -882,6 +917,8 @@ void ComboBox::userSelect(int i)
 void ComboBox::userType(QChar c)
 {
     int ascii = c.unicode();
+    if (ascii == Key::Return)
+        takeHighlighted();
     if (onKeyPress) {
         onKeyPress(ascii);
         if (ascii == 0)
@@ -897,6 +934,7 @@ void ComboBox::userType(QChar c)
         else
             le->insert(QString(QChar(ascii)));
     }
+    followTyping();
     changed();
 }
 bool ComboBox::eventFilter(QObject* o, QEvent* e)
@@ -907,6 +945,13 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
     // Up and Down in the edit line of the open list step through its entries.
     if (list_ && o == edit_ && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        // Enter takes the entry the typed letters brought to the top, before the key's events.
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            QPointer<ComboBox> alive(this);
+            dispatch([this] { takeHighlighted(); });
+            if (!alive)
+                return true;
+        }
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
             QPointer<ComboBox> alive(this);
             const bool taken = Control::eventFilter(o, e);
@@ -983,6 +1028,12 @@ void ListBox::setListIndex(int i)
         fire(onClick);
 }
 void ListBox::setSorted(bool on) { list_->setSortingEnabled(on); }
+void ListBox::setTopIndex(int i)
+{
+    if (i < 0 || i >= listCount())
+        throw Failure("Indice dell'elenco non valido.");
+    list_->scrollToItem(list_->item(i), QAbstractItemView::PositionAtTop);
+}
 void ListBox::userSelect(int i)
 {
     if (i >= 0 && i < listCount())

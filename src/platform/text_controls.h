@@ -178,6 +178,14 @@ protected:
 
 private:
     void changed();
+    // Simple style: the first entry that begins with the text (case counts);
+    // -1 for none, and for an empty text.
+    int firstBeginning(const QString& t) const;
+    // Simple style: as the user types, the first entry that begins with the
+    // typed text is highlighted and brought to the top of the list.
+    void followTyping();
+    // Simple style, on Enter: that entry stands in the edit line, as chosen.
+    void takeHighlighted();
     int style_;
     QComboBox* combo_ = nullptr;
     QLineEdit* edit_ = nullptr;   // simple style
@@ -198,6 +206,8 @@ public:
     int listIndex() const override;
     void setListIndex(int i) override; // fires Click
     void setSorted(bool on);
+    // Scrolls the list so that entry i (from 0) is the first shown, as far as it goes.
+    void setTopIndex(int i);
     void userSelect(int i);
 
 protected:
