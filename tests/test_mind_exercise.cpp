@@ -794,6 +794,26 @@ TEST_F(MindExerciseTest, OkWithNothingBehindTheFrameGoesBackToTheStart)
     EXPECT_FALSE(visible("Form8.Frame12"));
 }
 
+// The last character drawn on the line that a small control stands after.
+static QChar charBefore(const Control& c, const Label& text)
+{
+    const QRectF b = QRectF(c.geometry()).translated(-QPointF(text.geometry().topLeft()));
+    const QString t = text.drawnText();
+    int last = -1;
+    double right = -1;
+    for (int i = 0; i < t.size(); ++i) {
+        const std::optional<QRectF> line = text.lineOf(i);
+        if (!line || t[i].isSpace())
+            continue;
+        const double overlap = std::min(line->bottom(), b.bottom()) - std::max(line->top(), b.top());
+        if (overlap >= 4 && line->right() <= b.left() && line->right() >= right) {
+            right = line->right();
+            last = i;
+        }
+    }
+    return last < 0 ? QChar() : t[last];
+}
+
 TEST_F(MindExerciseTest, EveryHelpPageHasItsTitleButtonAndArticle)
 {
     const std::map<QString, const char*> buttons = {
@@ -817,9 +837,19 @@ TEST_F(MindExerciseTest, EveryHelpPageHasItsTitleButtonAndArticle)
         for (const char* b : {"Command2", "Command3", "Command6", "Command11", "Command12", "Command13"})
             EXPECT_EQ(visible(QString("Form8.") + b), buttons.count(p.item) && buttons.at(p.item) == QString(b)) << b;
         EXPECT_EQ(focused("Form8"), "Form8.Command10");
+        if (buttons.count(p.item)) {
+            // The further reading stands after a sentence, over none of the text.
+            Control& button = *ctl(QString("Form8.") + buttons.at(p.item));
+            Label& text = *as<Label>("Form8.Label20");
+            EXPECT_EQ(inkAround(button, text).under, 0);
+            EXPECT_TRUE(standsAfterALine(button, text));
+            EXPECT_EQ(charBefore(button, text), '.');
+        }
     }
     EXPECT_EQ(help[0].lines.size(), 4);
-    EXPECT_EQ(help[1].lines.size(), 7);
+    // The example of the links between subjects runs on in its own line, however the font wraps it.
+    EXPECT_EQ(help[1].lines.size(), 6);
+    EXPECT_TRUE(help[1].lines.last().endsWith(" una lampadina per ricordare Edison o un acquisto)."));
     EXPECT_EQ(help[6].lines.last(), "(Leonardo da Vinci).");
     // The browse icon climbs from an empty cycle to 3, and wraps from 9 to 3.
     S().HelpCycle = 1;

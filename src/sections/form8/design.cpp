@@ -56,10 +56,10 @@ void Form8::build()
     };
     readingPlaces = {
         {Command2, at({"calcoli)"})},
-        {Command3, at({"forte sensazione emotiva"})},
+        {Command3, at({"per fissarli meglio."})},
         {Command4, at({"livelli di difficoltà"})},
         {Command5, at({"(Pirandello)"})},
-        {Command6, at({"esercizi come quello"})},
+        {Command6, at({"come quello di questo programma."})},
         {Command14, at({"imparare ad imparare"})},
         {Command15, at({"(Platone)."})},
         {Command16, at({"visualizzazione"})},
