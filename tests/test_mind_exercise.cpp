@@ -637,6 +637,31 @@ TEST_F(MindExerciseTest, TheBoardResetDuringTheGlimpseOpensNoBoxes)
     EXPECT_TRUE(visible("Form8.Image23"));
 }
 
+// Between "Poco" and "No" nothing breaks the painted lines of the answer panel: every row where
+// the panel's border or rule shows just right of "Poco" shows it alike across the whole gap.
+TEST_F(MindExerciseTest, NothingCrossesTheAnswerPanelsLinesBetweenPocoAndNo)
+{
+    click("Form8.Image2");
+    QCoreApplication::processEvents();
+    auto* panel = as<PictureBox>("Form8.Picture3");
+    const QImage img = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int from = ctl("Form8.Option3")->geometry().right() + 1;
+    const int to = ctl("Form8.Option2")->geometry().left();
+    ASSERT_LT(from + 2, to);
+    int lines = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor ref(img.pixel(from, y));
+        if (ref.lightness() > 225)
+            continue;  // the panel's pale ground
+        ++lines;
+        for (int x = from; x < to; ++x) {
+            const QColor here(img.pixel(x, y));
+            EXPECT_LT(std::abs(here.lightness() - ref.lightness()), 24) << "x " << x << " y " << y;
+        }
+    }
+    EXPECT_GE(lines, 2);  // at least the top border and the gold rule
+}
+
 TEST_F(MindExerciseTest, TheFirstQuestionnaireRefusesIncompleteAnswers)
 {
     click("Form8.Image2");
@@ -713,6 +738,9 @@ TEST_F(MindExerciseTest, TheFirstQuestionnairesPagesAndTheirContinuations)
         EXPECT_EQ(title(), "Esercizio");
         EXPECT_TRUE(page().startsWith(m.byHeartPages.at(c.key).first())) << qPrintable(page());
         EXPECT_TRUE(page().contains(c.reading)) << qPrintable(page());
+        // The introduction is one paragraph, wrapped by the label: its first break comes after
+        // the help remark that closes it.
+        EXPECT_TRUE(page().section(CRLF, 0, 0).endsWith("memoria):")) << qPrintable(page());
         for (const char* b : c.buttons)
             EXPECT_TRUE(visible(QString("Form8.") + b)) << b;
         EXPECT_EQ(visible("Form8.Line16"), c.marks);
@@ -729,6 +757,7 @@ TEST_F(MindExerciseTest, TheFirstQuestionnairesPagesAndTheirContinuations)
             EXPECT_TRUE(visible("Form8.Frame12"));
             // After "a" alone Plato and Petrarca, after "a" and "b" Heraclitus and Plato.
             EXPECT_TRUE(page().endsWith(QString(c.key) == "S,a" ? "(Francesco Petrarca)." : "(Platone)."));
+            EXPECT_TRUE(page().section(CRLF, 0, 0).endsWith("anche questi brani:")) << qPrintable(page());
             click("Form8.Command10");
         }
         EXPECT_FALSE(visible("Form8.Frame12"));
