@@ -866,6 +866,7 @@ TEST_F(MindExerciseTest, EveryHelpPageHasItsTitleButtonAndArticle)
         for (const char* b : {"Command2", "Command3", "Command6", "Command11", "Command12", "Command13"})
             EXPECT_EQ(visible(QString("Form8.") + b), buttons.count(p.item) && buttons.at(p.item) == QString(b)) << b;
         EXPECT_EQ(focused("Form8"), "Form8.Command10");
+        EXPECT_EQ(inkAround(*ctl("Form8.Command10"), *as<Label>("Form8.Label20")).under, 0) << "OK on the text";
         if (buttons.count(p.item)) {
             // The further reading stands after a sentence, over none of the text.
             Control& button = *ctl(QString("Form8.") + buttons.at(p.item));

@@ -588,6 +588,7 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         EXPECT_EQ(as<Image>("Form10.Image23")->left(), p.linkLeft) << p.item;
         EXPECT_TRUE(shown("Frame5") && shown("Image23"));
         EXPECT_EQ(focused("Form10"), "Form10.Command9");
+        EXPECT_EQ(inkAround(*ctl("Form10.Command9"), text).under, 0) << p.key << ": OK stands on the text";
         for (const char* b : p.buttons) {
             SCOPED_TRACE(std::string(p.key) + " " + b);
             Control& button = *ctl(QString("Form10.") + b);
