@@ -38,7 +38,7 @@ import sys
 
 CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 GOSPEL_BOOK = "gospel_book.json"
-GOSPEL_MUST_MATCH = False
+GOSPEL_MUST_MATCH = True
 
 # Each record: verse, file (under content/), path of the text in the file
 # (keys and indexes; a list of lines counts as one text, its lines joined by
@@ -121,8 +121,8 @@ QUOTATIONS = [
         "path": ["help", "Significato"],
         "origin": "gospel",
         "words": "\"Ciò che è generato dalla carne, è carne; e ciò che è generato dallo Spirito, è spirito. "
-        "Non ti maravigliare se t'ho detto: Bisogna che nasciate di nuovo. Il vento soffia dove vuole, "
-        "e ne odi il rumore, ma non sai d'onde venga né dove vada; così è di chiunque è nato dallo Spirito.\"\n"
+        "Non ti stupire di quello che ti ho detto: che dovete nascere dall'alto. Il vento spira dove vuole, "
+        "e tu ne odi il suono, ma non sai da dove venga né dove vada; così è di chiunque è nato dallo Spirito.\"\n"
         "(Giovanni 3,6-3,8).",
         "note": "fixed: \"Ciò che è generato dalla carne, è carne;\", "
         "\"né dove vada; così è di chiunque è nato dallo Spirito.\" and \"(Giovanni 3,6-3,8).\"",
@@ -132,9 +132,9 @@ QUOTATIONS = [
         "file": "topics/soul.json",
         "path": ["TopicSignificato", "text"],
         "origin": "gospel",
-        "words": "\"Quel che è nato dalla carne, è carne; e quel che è nato dallo Spirito, è spirito. "
-        "Non ti maravigliare se t'ho detto: Bisogna che nasciate di nuovo. Il vento soffia dove vuole, "
-        "e tu ne odi il rumore, ma non sai né d'onde viene né dove va; così è di chiunque è nato dallo Spirito.\"\n"
+        "words": "\"Ciò che è generato dalla carne, è carne; e ciò che è generato dallo Spirito, è spirito. "
+        "Non ti stupire di quello che ti ho detto: che dovete nascere dall'alto. Il vento spira dove vuole, "
+        "e tu ne odi il suono, ma non sai da dove venga né dove vada; così è di chiunque è nato dallo Spirito.\"\n"
         "(Giovanni 3,6-3,8).",
         "note": "the reference \"(Giovanni 3,6-3,8).\" is fixed",
     },
