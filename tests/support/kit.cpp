@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <QApplication>
+#include <QSpontaneKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -321,28 +325,17 @@ void VitaloraTest::failLoad(const QString& window) { Forms::failingLoads().inser
 
 QString VitaloraTest::focused(const QString& window)
 {
-    Form* f = nullptr;
-    if (window.isEmpty()) {
-        for (Form* g : Forms::all())
-            if (g->loaded() && g->hasFocus())
-                f = g;
-    } else {
-        f = &win(window);
-    }
-    if (!f || !f->loaded())
+    // The application's focus: the widget the keys go to.
+    QWidget* has = QApplication::focusWidget();
+    Control* c = controlOf(has);
+    if (!c || (!window.isEmpty() && c->form().name() != window))
         return {};
-    // The widget that has the focus, or takes it when its window is next active. A control whose
-    // own widget lies inside it has the focus only when that widget has it: the keys go nowhere else.
-    QWidget* has = f->window()->focusWidget();
-    for (QWidget* w = has; w; w = w->parentWidget())
-        if (auto* c = dynamic_cast<Control*>(w)) {
-            if (w == has)
-                for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
-                        return {};
-            return reachable(c) ? c->fullName() : QString();
-        }
-    return {};
+    // A control whose own widget lies inside it has the focus only when that widget has it.
+    if (has == c)
+        for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
+                return {};
+    return reachable(c) ? c->fullName() : QString();
 }
 
 bool VitaloraTest::reachable(const Control* c)
@@ -438,29 +431,61 @@ void VitaloraTest::act(const std::function<void()>& f)
 // A hand aims at the control and reaches what lies on top there; a control
 // covered wherever it shows, outside its window or in a window not on the
 // screen fails the test with what stands in the way.
-Control* VitaloraTest::aimed(const QString& path, const std::source_location& at, int x, int y, bool atPoint)
+std::optional<QPoint> VitaloraTest::aimed(const QString& path, const std::source_location& at, int x, int y,
+                                          bool atPoint)
 {
     Control* c = reachableCtl(path);
     if (!c)
-        return nullptr;
+        return std::nullopt;
     const Aim a = atPoint ? aimAt(*c, x, y) : aimAt(*c);
     if (!a.at) {
         ADD_FAILURE_AT(at.file_name(), int(at.line()))
             << "no hand can reach " << path.toStdString() << ": " << a.fault.toStdString();
-        return nullptr;
+        return std::nullopt;
     }
-    return c;
+    return a.at;
+}
+
+namespace {
+// One mouse event as the window system delivers it: to the widget on top at
+// the point, through the application (its event filters, focus on a press).
+void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QCoreApplication::instance()->notify(w, &e);
+}
+} // namespace
+
+void VitaloraTest::handAt(Form& f, QPoint clientPx, bool twice)
+{
+    QPointer<QWidget> w = widgetAt(f, clientPx);
+    if (!w)
+        w = f.client();
+    const QPoint local = w->mapFrom(f.client(), clientPx);
+    // The window the hand clicks in comes to the front first.
+    act([&f] {
+        if (f.window() && !f.window()->isActiveWindow())
+            f.window()->activateWindow();
+    });
+    const int presses = twice ? 2 : 1;
+    for (int i = 0; i < presses && w; ++i) {
+        act([&] { sendMouse(w, i == 0 ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, local, Qt::LeftButton,
+                            Qt::LeftButton); });
+        if (w)
+            act([&] { sendMouse(w, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton); });
+    }
 }
 
 void VitaloraTest::click(const QString& path, std::source_location at)
 {
-    if (auto* c = aimed(path, at))
-        act([c] { c->userClick(); });
+    if (auto p = aimed(path, at))
+        handAt(ctl(path)->form(), *p, false);
 }
 void VitaloraTest::dblClick(const QString& path, std::source_location at)
 {
-    if (auto* c = aimed(path, at))
-        act([c] { c->userDblClick(); });
+    if (auto p = aimed(path, at))
+        handAt(ctl(path)->form(), *p, true);
 }
 void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_location at)
 {
@@ -491,8 +516,12 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
         act([f, x, y] { f->userMouseMove(x, y); });
         return;
     }
-    if (auto* c = aimed(path, at, x, y, x != 0 || y != 0))
-        act([c, x, y] { c->userMouseMove(x, y); });
+    if (auto p = aimed(path, at, x, y, x != 0 || y != 0)) {
+        Form& f = ctl(path)->form();
+        QPointer<QWidget> w = widgetAt(f, *p);
+        const QPoint local = w->mapFrom(f.client(), *p);
+        act([&] { if (w) sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton); });
+    }
 }
 
 void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_location at)
@@ -540,26 +569,117 @@ void VitaloraTest::mouseMoveByName(const QString& path, int x, int y)
     if (auto* c = reachableCtl(path))
         act([c, x, y] { c->userMouseMove(x, y); });
 }
-void VitaloraTest::type(const QString& path, const QString& text)
+namespace {
+// The key a typed character comes from, as a keyboard sends it.
+Qt::Key keyOfChar(QChar ch)
 {
-    if (text.isEmpty())
-        return;
-    // Keys go to this box while it lasts: once its window unloads, or the
-    // box is hidden or disabled, the rest of the text reaches nothing.
-    QPointer<Control> c = reachableCtl(path);
-    for (QChar ch : text) {
-        if (!c || !c->form().loaded() || !reachable(c))
-            return;
-        act([c, ch] {
-            if (c)
-                c->userType(ch);
-        });
+    const QChar u = ch.toUpper();
+    if (u >= 'A' && u <= 'Z')
+        return Qt::Key(Qt::Key_A + (u.unicode() - 'A'));
+    if (ch >= '0' && ch <= '9')
+        return Qt::Key(Qt::Key_0 + (ch.unicode() - '0'));
+    if (ch == ' ')
+        return Qt::Key_Space;
+    if (ch == '\r')
+        return Qt::Key_Return;
+    if (ch == '\b')
+        return Qt::Key_Backspace;
+    if (ch == '\t')
+        return Qt::Key_Tab;
+    if (ch.unicode() < 0x80 && ch.isPrint())
+        return Qt::Key(ch.unicode()); // the punctuation keys carry their Latin-1 code
+    return Qt::Key_unknown;
+}
+
+// The design's key codes as the keyboard's keys, with the text they type.
+std::pair<Qt::Key, QString> keyOfCode(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return {Qt::Key(code), QString(QChar(code).toLower())};
+    if (code >= '0' && code <= '9')
+        return {Qt::Key(code), QString(QChar(code))};
+    if (code >= Key::F1 && code <= Key::F1 + 11)
+        return {Qt::Key(Qt::Key_F1 + (code - Key::F1)), {}};
+    switch (code) {
+    case Key::Return: return {Qt::Key_Return, QStringLiteral("\r")};
+    case Key::Back: return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case Key::Tab: return {Qt::Key_Tab, QStringLiteral("\t")};
+    case Key::Escape: return {Qt::Key_Escape, QString(QChar(27))};
+    case Key::Space: return {Qt::Key_Space, QStringLiteral(" ")};
+    case Key::Left: return {Qt::Key_Left, {}};
+    case Key::Right: return {Qt::Key_Right, {}};
+    case Key::Up: return {Qt::Key_Up, {}};
+    case Key::Down: return {Qt::Key_Down, {}};
+    case Key::Delete: return {Qt::Key_Delete, {}};
+    case Key::Insert: return {Qt::Key_Insert, {}};
+    case Key::Home: return {Qt::Key_Home, {}};
+    case Key::End: return {Qt::Key_End, {}};
+    case Key::PageUp: return {Qt::Key_PageUp, {}};
+    case Key::PageDown: return {Qt::Key_PageDown, {}};
+    case Key::Shift: return {Qt::Key_Shift, {}};
+    case Key::Control: return {Qt::Key_Control, {}};
+    default: return {Qt::Key_unknown, {}};
     }
 }
-void VitaloraTest::key(const QString& path, int keyCode, int shift)
+
+Qt::KeyboardModifiers modifiersOf(int shift)
 {
-    if (auto* c = reachableCtl(path))
-        act([c, keyCode, shift] { c->userKey(keyCode, shift); });
+    Qt::KeyboardModifiers m;
+    if (shift & ShiftKey)
+        m |= Qt::ShiftModifier;
+    if (shift & CtrlKey)
+        m |= Qt::ControlModifier;
+    if (shift & AltKey)
+        m |= Qt::AltModifier;
+    return m;
+}
+} // namespace
+
+QWidget* VitaloraTest::keyTarget(const QString& path, const std::source_location& at)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return nullptr;
+    QWidget* has = QApplication::focusWidget();
+    if (controlOf(has) != c) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "the keys go to " << (has ? nameOfFocus(has).toStdString() : std::string("nothing")) << ", not to "
+            << path.toStdString();
+        return nullptr;
+    }
+    return has;
+}
+
+QString VitaloraTest::nameOfFocus(QWidget* w)
+{
+    if (Control* c = controlOf(w))
+        return c->fullName();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+void VitaloraTest::type(const QString& path, const QString& text, std::source_location at)
+{
+    if (text.isEmpty() || !keyTarget(path, at))
+        return;
+    // Each key goes to what has the focus when it is pressed: a handler that
+    // moves the focus, hides the box or closes its window takes the rest.
+    for (QChar ch : text) {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (!w || programHasEnded())
+            return;
+        act([&] { QTest::sendKeyEvent(QTest::Press, w.data(), keyOfChar(ch), QString(ch), Qt::NoModifier); });
+        act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), keyOfChar(ch), QString(ch), Qt::NoModifier); });
+    }
+}
+void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location at)
+{
+    QPointer<QWidget> w = keyTarget(path, at);
+    if (!w)
+        return;
+    auto [k, t] = keyOfCode(keyCode);
+    const Qt::KeyboardModifiers m = modifiersOf(shift);
+    act([&] { QTest::sendKeyEvent(QTest::Press, w.data(), k, t, m); });
+    act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), k, t, m); });
 }
 void VitaloraTest::pick(const QString& menuPath)
 {

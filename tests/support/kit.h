@@ -338,8 +338,11 @@ protected:
     void clickByName(const QString& path);
     void dblClickByName(const QString& path);
     void mouseMoveByName(const QString& path, int x = 0, int y = 0);
-    void type(const QString& path, const QString& text); // key by key
-    void key(const QString& path, int keyCode, int shift = 0);
+    // Keys go to the widget that has the focus; `path` names the control the
+    // test expects it on (a test clicks a box, or tabs to it, before typing).
+    void type(const QString& path, const QString& text, std::source_location at = std::source_location::current());
+    void key(const QString& path, int keyCode, int shift = 0,
+             std::source_location at = std::source_location::current());
     void pick(const QString& menuPath);                  // a menu item, as the user picks it
     bool shortcut(const QString& window, const QString& keys); // "F3", "Ctrl+G"
     void userState(const QString& window, int state);    // maximise/restore by hand
@@ -388,7 +391,12 @@ private:
     void settle();
     void deliverPosted();
     Control* reachableCtl(const QString& path);
-    Control* aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0, bool atPoint = false);
+    std::optional<QPoint> aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0,
+                                bool atPoint = false);
+    // A press and release (twice: the second a double click) at a point of the window's client area.
+    void handAt(Form& f, QPoint clientPx, bool twice);
+    QWidget* keyTarget(const QString& path, const std::source_location& at);
+    static QString nameOfFocus(QWidget* w);
     std::vector<QString> reentries_;
     std::mt19937 boxRandom_;
 };
