@@ -406,7 +406,6 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
         act(r.opener);
         const QString before = a().view()->field(r.box == 9 ? "Numero" : "Anno").toText();
         const QString box = "Form11.Text" + QString::number(r.box);
-        const QString shown = text(box);
         act([&] { a().text(r.box)->setText({}); });
         type(box, "abc");
         answer(OK);
@@ -415,8 +414,82 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
                   QString("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(r.field));
         act([&] { a().view()->refresh(); });
         EXPECT_EQ(a().view()->field(r.box == 9 ? "Numero" : "Anno").toText(), before) << r.field;
-        act([&] { a().text(r.box)->setText(shown); }); // the card as it was: nothing pending
+        EXPECT_EQ(text(box), "abc") << "the refused text stays to be mended";
+        EXPECT_EQ(focused("Form11"), box);
         unloadForm<Form11>();
+    }
+}
+
+// A save refused at the question of a command stops the command: the window
+// stays on the card with what was typed, the focus in the refused field, and
+// the file holds the record as it was.
+TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
+{
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        std::function<void()> before = {}; // the command's own boxes, answered first
+    };
+    const Case cases[] = {
+        {"Ctrl+A", [&] { EXPECT_TRUE(shortcut("Form11", "Ctrl+A")); }},
+        {"Chiudi", [&] { pick("Form11.mnuChiudi"); }},
+        {"the panel icon", [&] { click("Form11.Image12"); }},
+        {"Avanti>", [&] { click("Form11.Label6"); }},
+        {"Ultimo", [&] { click("Form11.Label57"); }},
+        {"Aggiungi", [&] { click("Form11.Label59"); }},
+        {"Cerca", [&] { click("Form11.Label19"); }},
+        {"Griglia 2", [&] { pick("Form11.mnuGri2"); }},
+        {"Griglia 3", [&] { pick("Form11.mnuGri3"); }},
+        {"Rinumera", [&] { pick("Form11.mnuRinumera"); }, [&] { answer(Yes); }},
+        {"Cambio valuta", [&] { pick("Form11.mnuValuta"); }, [&] { answerInput("2"); }},
+        {"Vai al numero", [&] { pick("Form11.MnuNumero"); }, [&] { answerInput("2"); }},
+        {"Salva...", [&] { pick("Form11.mnuSave"); }},
+        {"Esci", [&] { pick("Form11.mnuEsci"); }},
+    };
+    openBooks();
+    addBook("Secondo", "10");
+    auto stored = [] {
+        data::RecordSource file(archive::archiveDatabase(archive::ArchiveKind::Books));
+        file.setRecordSource(archive::archiveTable(archive::ArchiveKind::Books));
+        file.refresh();
+        QStringList out;
+        for (; !file.eof(); file.moveNext())
+            out << file.field("Titolo").toText() + " " + file.field("Anno").toText();
+        return out;
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 2);
+    for (const Case& c : cases) {
+        unloadForm<Form11>();
+        openBooks();
+        ASSERT_EQ(text("Form11.Text1"), "La Calzatura");
+        type("Form11.Text1", " nuova");
+        for (int i = text("Form11.Text3").size(); i > 0; --i)
+            key("Form11.Text3", Key::Back);
+        type("Form11.Text3", "abc");
+        const size_t shown = boxes().size();
+        if (c.before)
+            c.before();
+        answer(Yes);
+        answer(OK);
+        c.run();
+        ASSERT_GE(boxes().size(), shown + 2) << c.command;
+        EXPECT_EQ(boxes()[boxes().size() - 2].text, "Vuoi salvare le modifiche apportate alla scheda?") << c.command;
+        EXPECT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la scheda non è stata salvata.")
+            << c.command;
+        EXPECT_FALSE(ended()) << c.command;
+        ASSERT_TRUE(loaded("Form11")) << c.command;
+        EXPECT_TRUE(win("Form11").visible()) << c.command;
+        for (const char* other : {"Form2", "Form9"})
+            EXPECT_FALSE(loaded(other)) << c.command << " opened " << other;
+        EXPECT_EQ(text("Form11.Text1"), "La Calzatura nuova") << c.command;
+        EXPECT_EQ(text("Form11.Text3"), "abc") << c.command;
+        EXPECT_EQ(text("Form11.Text9"), "1") << c.command;
+        EXPECT_EQ(focused("Form11"), "Form11.Text3") << c.command;
+        EXPECT_FALSE(a().mnuGri2->checked() || a().mnuGri3->checked()) << c.command << ": no grid shown";
+        EXPECT_FALSE(visible("Form11.Text13")) << c.command << ": no page opened";
+        EXPECT_EQ(screen_->mousePointer(), 0) << c.command;
+        EXPECT_EQ(stored(), before) << c.command;
     }
 }
 

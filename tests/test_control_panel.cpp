@@ -83,7 +83,6 @@ TEST_F(ControlPanelTest, NameDialogue)
         {"?", "", EnterFirst, Plain, Prompt, "?", "", ""},
         {"Anna", "", EnterFirst, "Per  Anna", Tervaldo, "Anna", "", ""},
         {twelve, "", EnterFirst, "Per  " + twelve, Tervaldo, twelve, "", ""},
-        {thirteen, "", EnterFirst, "Per  " + thirteen, Tervaldo, thirteen, "", ""}, // Enter checks no length
         {"", "Rossi", EnterSurname, "Per  Rossi", Tervaldo, "", "Rossi", ""},
         {"Anna", "Rossi", EnterSurname, "Per  Anna Rossi", Tervaldo, "Anna", "Rossi", ""},
         {"", "", Leave, Plain, "", "Ugo", "", ""},
@@ -131,6 +130,88 @@ TEST_F(ControlPanelTest, NameDialogue)
         if (c.how == Leave)
             EXPECT_TRUE(win("Form4").visible()) << "the section opens after a notice too";
     }
+}
+
+// Enter with a name past the card's lengths tells it and keeps both boxes open
+// with the text: nothing is taken and no card made until the name fits.
+TEST_F(ControlPanelTest, EnterWithANameTooLongKeepsItInItsBoxUntilItFits)
+{
+    const QString thirteen = "Pierfrancesca", longSurname = "Ferrabosco Lanzavecchia Rossin";
+    ASSERT_EQ(longSurname.size(), 30);
+    const QString nameNotice = "Hai immesso un nome troppo lungo (il massimo è 12 caratteri).";
+    const QString surnameNotice = "Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri).";
+    struct Case {
+        QString first, surname;
+        const char* enterIn;
+        QString notice;
+        const char* tooLong;
+    };
+    const Case cases[] = {
+        {thirteen, "", "Form2.Text1", nameNotice, "Form2.Text1"},
+        {thirteen, "Rossi", "Form2.Text2", nameNotice, "Form2.Text1"},
+        {"Anna", longSurname + "i", "Form2.Text2", surnameNotice, "Form2.Text2"},
+        {"Anna", longSurname + "i", "Form2.Text1", surnameNotice, "Form2.Text2"},
+    };
+    auto cards = [] {
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        QStringList out;
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field("Nome utente").toText() + "|" + rs.field("Cognome").toText();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" \"%2\" Enter in %3").arg(c.first, c.surname, c.enterIn).toStdString());
+        TearDown();
+        SetUp();
+        S().UserName = "Ugo";
+        open();
+        const QStringList before = cards();
+        type("Form2.Text1", c.first);
+        type("Form2.Text2", c.surname);
+        answer(OK);
+        key(c.enterIn, Key::Return);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(lastBox().text, c.notice);
+        EXPECT_EQ(lastBox().title, "Inizio");
+        EXPECT_EQ(lastBox().code, 64);
+        EXPECT_TRUE(visible("Form2.Text1"));
+        EXPECT_TRUE(visible("Form2.Text2"));
+        EXPECT_EQ(text("Form2.Text1"), c.first);
+        EXPECT_EQ(text("Form2.Text2"), c.surname);
+        EXPECT_FALSE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label15"), Prompt);
+        EXPECT_EQ(S().UserName, "Ugo");
+        EXPECT_EQ(S().Surname, "");
+        EXPECT_EQ(cards(), before) << "no card for a name that does not fit";
+
+        // One letter less, and the same Enter takes the name and makes its card.
+        key(c.tooLong, Key::Back);
+        key(c.enterIn, Key::Return);
+        EXPECT_EQ(boxes().size(), 1u);
+        EXPECT_FALSE(visible("Form2.Text1"));
+        EXPECT_TRUE(visible("Form2.Label9"));
+        const QString first = text("Form2.Text1"), surname = text("Form2.Text2");
+        EXPECT_EQ(cards(), before + QStringList{first + "|" + (surname.isEmpty() ? "?" : surname)});
+    }
+}
+
+// The heading keeps "Per  " and the longest name the card takes on its one line.
+TEST_F(ControlPanelTest, TheHeadingOfTheLongestNameStaysOnItsLine)
+{
+    open();
+    type("Form2.Text1", "Massimiliano");
+    type("Form2.Text2", "Ferrabosco Lanzavecchia Rossin");
+    key("Form2.Text2", Key::Return);
+    auto* heading = as<Label>("Form2.Label9");
+    EXPECT_EQ(heading->caption(), "Per  Massimiliano Ferrabosco Lanzavecchia Rossin");
+    const std::optional<QFont> drawn = heading->oneLineFont(heading->caption());
+    ASSERT_TRUE(drawn.has_value()) << "the heading wraps";
+    const QFontMetricsF fm(*drawn);
+    EXPECT_LE(fm.horizontalAdvance(heading->caption()), heading->textArea().width());
+    EXPECT_LE(fm.height(), heading->textArea().height());
+    EXPECT_GE(drawn->pixelSize(), 8);
 }
 
 TEST_F(ControlPanelTest, FirstLoadClosesTheStartWindowAndLaterLoadsCopyTheEmptiedBox)
@@ -681,6 +762,52 @@ TEST_F(ControlPanelTest, NewCommandAsksToSaveGridEdits)
     EXPECT_EQ(rs.field("Nome utente"), "Ugone") << "the pending edit was saved";
 }
 
+// The correction grid keeps the card's limits: an edit past them is refused
+// with the field and its limit, and nothing is stored.
+TEST_F(ControlPanelTest, TheCorrectionGridKeepsTheCardsLimits)
+{
+    storeCards({{1, "Ugo", "180"}});
+    Form2& p = open();
+    pick("Form2.MnuCorreggi");
+    ASSERT_TRUE(p.CardDataGrid->visible());
+    const QString unsaved = ": la modifica non è stata salvata.";
+    const struct {
+        int col;
+        QString typed, refusal;
+    } refused[] = {
+        {1, "Massimilianoo", "Il campo \"Nome utente\" accetta al massimo 12 caratteri" + unsaved},
+        {2, QString(31, 'x'), "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
+        {2, "O'Neri\"; DROP TABLE Utente; --" + QString(300, '-'),
+         "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
+        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+        {0, "-2", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+    };
+    for (const auto& r : refused) {
+        const QString before = p.CardDataGrid->cell(0, r.col);
+        answer(OK);
+        act([&] { p.CardDataGrid->userEdit(0, r.col, r.typed); });
+        EXPECT_EQ(lastBox().text, r.refusal);
+        EXPECT_EQ(lastBox().title, "Archivio dati");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(p.CardDataGrid->cell(0, r.col), before) << "the cell shows what is stored";
+        EXPECT_EQ(S().GridDirty, "") << "nothing waits to be stored";
+    }
+    // At the limits the edits are taken, quotes and all, and stored as typed.
+    const QString surname = "O'Neri\"; DROP TABLE Utente; --";
+    ASSERT_EQ(surname.size(), 30);
+    const size_t shown = boxes().size();
+    act([&] { p.CardDataGrid->userEdit(0, 1, "Massimiliano"); });
+    act([&] { p.CardDataGrid->userEdit(0, 2, surname); });
+    EXPECT_EQ(boxes().size(), shown);
+    answer(Yes);
+    pick("Form2.mnuNew");
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    EXPECT_EQ(rs.field("Nome utente"), "Massimiliano");
+    EXPECT_EQ(rs.field("Cognome"), surname);
+}
+
 TEST_F(ControlPanelTest, GoToCard)
 {
     storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}});
@@ -766,10 +893,56 @@ TEST_F(ControlPanelTest, AQuestionsYesLiesOverTheOkAndGoesWithTheQuestion)
             ASSERT_TRUE(visible("Form2.Frame3"));
             for (const char* yes : {"Form2.Command1", "Form2.Command2", "Form2.Command6"})
                 EXPECT_FALSE(visible(yes)) << yes;
+            EXPECT_EQ(reachedAt(ctl("Form2.Command7")), "Form2.Command7");
             click("Form2.Command7");
+            EXPECT_FALSE(visible("Form2.Frame3")) << "the page's OK closed it";
         }
     }
     expectNoBoxes();
+}
+
+// After the archive-load question took the OK away, every page the panel
+// shows brings it back.
+TEST_F(ControlPanelTest, EveryPageAfterTheArchiveLoadQuestionHasItsOk)
+{
+    openWithHeading();
+    const std::function<void()> pages[] = {
+        [&] { ASSERT_TRUE(shortcut("Form2", "F3")); }, [&] { ASSERT_TRUE(shortcut("Form2", "F9")); },
+        [&] { click("Form2.Image25"); },              // "Sfoglia"
+        [&] { click("Form2.Label36"); },              // the zoom information
+    };
+    for (const auto& page : pages) {
+        pick("Form2.mnuCarica");
+        ASSERT_FALSE(visible("Form2.Command7"));
+        page();
+        ASSERT_TRUE(visible("Form2.Frame3"));
+        EXPECT_TRUE(visible("Form2.Command7")) << caption("Form2.Label27").toStdString();
+        click("Form2.Command7");
+        EXPECT_FALSE(visible("Form2.Frame3")) << caption("Form2.Label27").toStdString();
+    }
+}
+
+// The interest question that follows a help page lies over the user's picture:
+// its answers take the hand's click.
+TEST_F(ControlPanelTest, TheInterestQuestionAfterAHelpPageIsAnsweredWhereItShows)
+{
+    for (const char* page : {"F3", "F5", "F9"}) {
+        SCOPED_TRACE(page);
+        TearDown();
+        SetUp();
+        openWithHeading();
+        ASSERT_TRUE(shortcut("Form2", page));
+        click("Form2.Command7");
+        ASSERT_TRUE(visible("Form2.Picture3"));
+        EXPECT_TRUE(visible("Form2.Picture2")) << "the picture shows beside the question";
+        for (const char* answerOf : {"Form2.Option1", "Form2.Option2", "Form2.Option3"})
+            EXPECT_EQ(reachedAt(ctl(answerOf)), answerOf);
+        click("Form2.Option1"); // "Si"
+        click("Form2.Image60");
+        EXPECT_EQ(caption("Form2.Label27"), "Benessere  ");
+        EXPECT_TRUE(visible("Form2.Frame3"));
+        expectNoBoxes();
+    }
 }
 
 // The picture beside each question is drawn for its box: the box shows it whole,

@@ -10,6 +10,9 @@
 #include "sections/form6.h"
 #include "sections/training_cards.h"
 #include "platform/values.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 
 using namespace vt;
 using namespace vt::test;
@@ -195,6 +198,52 @@ TEST_F(FitnessTest, AnUnreadableDateIsRefusedWithTheErrorIcon)
     EXPECT_EQ(text("Form6.Text1"), "45/45/1960");
     EXPECT_FALSE(visible("Form6.Label7"));
     EXPECT_EQ(S().TrainingPulse, Variant());
+}
+
+// A resting pulse no figure can come from, typed past any number or pasted
+// with a sign no key lets through, is the run-time failure: its box, and the
+// table, the figures and the card as they were.
+TEST_F(FitnessTest, ARestingPulseBeyondANumberOrPastedWithASignIsRefused)
+{
+    const Entry e = {"Option7", "Option4", "Option11", "Option13", "Check4", "12-05-1980", ""};
+    for (const QString& pulse : {QString(400, '9'), QString("-75")}) {
+        SCOPED_TRACE(pulse.left(12).toStdString());
+        reopen();
+        fill(e);
+        if (pulse.startsWith('-')) {
+            // The key filter takes no sign; the box's own "Incolla" does.
+            EXPECT_EQ(text("Form6.Text2"), "");
+            type("Form6.Text2", pulse);
+            EXPECT_EQ(text("Form6.Text2"), "75");
+            act([&] {
+                auto* line = as<TextBox>("Form6.Text2")->findChild<QLineEdit*>();
+                ASSERT_NE(line, nullptr);
+                line->clear();
+                QGuiApplication::clipboard()->setText(pulse);
+                line->paste();
+            });
+        } else {
+            type("Form6.Text2", pulse);
+        }
+        ASSERT_EQ(text("Form6.Text2"), pulse);
+        const QString line1 = caption("Form6.Label1"), line8 = caption("Form6.Label8");
+        const Variant training = S().TrainingPulse, max = S().MaxPulse, birth = S().BirthDate;
+        answer(OK);
+        click("Form6.Command3");
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
+        EXPECT_EQ(lastBox().title, "Errore");
+        EXPECT_EQ(lastBox().code, 16);
+        EXPECT_TRUE(visible("Form6.Frame3")) << "the table stays to be mended";
+        EXPECT_EQ(text("Form6.Text1"), "12-05-1980");
+        EXPECT_EQ(text("Form6.Text2"), pulse);
+        EXPECT_FALSE(visible("Form6.Label7"));
+        EXPECT_EQ(caption("Form6.Label1"), line1);
+        EXPECT_EQ(caption("Form6.Label8"), line8);
+        EXPECT_EQ(S().TrainingPulse, training);
+        EXPECT_EQ(S().MaxPulse, max);
+        EXPECT_EQ(S().BirthDate, birth);
+    }
 }
 
 TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)

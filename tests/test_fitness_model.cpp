@@ -144,6 +144,16 @@ TEST(FitnessPulses, TrainingAndMaximumPulseByRestingPulse)
     EXPECT_EQ(restingPulse("3000000000"), 3000000000.0) << "read whole, not cut to int";
 }
 
+// What the table refuses: anything the key filter would not let in, and digits past any number.
+TEST(FitnessPulses, ARestingPulseNoKeyCouldTypeOrPastAnyNumberIsRefused)
+{
+    for (const QString& taken : {QString(), QString("60"), QString("0"), QString(300, '9')})
+        EXPECT_FALSE(restingPulseRefused(taken)) << taken.left(10).toStdString();
+    for (const QString& refused : {QString(400, '9'), QString("-75"), QString("+75"), QString("7 5"),
+                                   QString("75,5"), QString("abc"), QString(" "), QString("1e3")})
+        EXPECT_TRUE(restingPulseRefused(refused)) << refused.left(10).toStdString();
+}
+
 TEST(FitnessPulses, LargePulsesShowInPlainDigits)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vt;
 
@@ -191,6 +192,23 @@ TEST(Values, Val)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+}
+
+// A number past double's range is infinite with its sign, never 0; one below it is 0.
+TEST(Values, NumbersPastTheRangeAreInfinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString nines(400, '9');
+    EXPECT_EQ(val(nines), inf);
+    EXPECT_EQ(val("-" + nines), -inf);
+    EXPECT_EQ(val(nines + ".5kg"), inf);
+    EXPECT_EQ(val("0." + QString(400, '0') + "1"), 0.0);
+    EXPECT_EQ(val("1" + QString(308, '0')), 1e308) << "the largest powers still read";
+    EXPECT_EQ(Variant(nines).toNumber(), inf);
+    EXPECT_EQ(Variant("-1e400").toNumber(), -inf);
+    EXPECT_EQ(Variant("1,5e-400").toNumber(), 0.0);
+    EXPECT_EQ(Variant("+3").toNumber(), 3) << "the plus sign still reads";
+    EXPECT_EQ(Variant(nines).toLong(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(Values, IsNumeric)

@@ -42,7 +42,8 @@ public:
     std::optional<ArchiveKind> kind() const { return kind_; }
 
     // The record commands and the dialogs, as the strip, the bar and the menus run them.
-    void SaveCard();
+    // False when nothing was written: a field refused (the focus is in it) or the file failed.
+    bool SaveCard();
     void MoveRecord(int step);   // -1 previous, +1 next; ±10 the faces "<<" and ">>"
     void MoveToEnd(bool last);   // "Primo" and "Ultimo"
     void AddCard();

@@ -122,20 +122,24 @@ void Form11::setView(const QString& sql, const QVariantList& params, const QStri
     showRecord();
 }
 
-void Form11::SaveCard()
+bool Form11::SaveCard()
 {
     if (!view_)
-        return;
+        return false;
+    bool saved = false;
     guarded([&] {
         QVariantMap values;
         for (const ArchiveField& f : archiveFields()) {
             const QString column = QString::fromLatin1(f.column);
-            const QString t = text(f.box)->text();
+            TextBox* box = text(f.box);
+            const QString t = box->text();
             const QString trimmed = t.trimmed();
             QVariant v = t;
+            // The card stays as typed; the focus goes where the fault is.
             const auto refuse = [&](const QString& name) {
                 msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(name),
                        48, QStringLiteral("Errore"));
+                box->setFocus();
             };
             if (isPostcode(*kind_, column)) {
                 // A postcode keeps its digits as typed, leading zeros too.
@@ -170,10 +174,12 @@ void Form11::SaveCard()
             store_->setBookmark(Variant(static_cast<long long>(rid)));
             store_->update(values);
         }
+        saved = true;
         view_->refresh();
         view_->find(QStringLiteral("Rid"), Variant(static_cast<long long>(rid)));
         showRecord();
     });
+    return saved;
 }
 
 void Form11::CheckPendingEdits()
@@ -183,7 +189,9 @@ void Form11::CheckPendingEdits()
     const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla scheda?"), 35,
                               QStringLiteral("Archivio"));
     if (answer == 6) {
-        SaveCard();
+        // A save refused or failed stops the command that asked: the card keeps what was typed.
+        if (!SaveCard())
+            state().AbortAction = "Esci";
     } else if (answer == 7) {
         guarded([&] { showRecord(); });
         state().AbortAction = "End";
@@ -231,7 +239,7 @@ void Form11::AddCard()
         store_->refresh();
         long long highest = 0;
         for (store_->moveFirst(); !store_->eof(); store_->moveNext())
-            highest = std::max(highest, static_cast<long long>(store_->field(QStringLiteral("Numero")).toNumber()));
+            highest = std::max(highest, static_cast<long long>(store_->field(QStringLiteral("Numero")).toLong()));
         for (int n = 1; n <= 12; ++n)
             text(n)->setText(n == 9 ? QString::number(highest + 1) : QString());
         shown_ = cardTexts();

@@ -4,6 +4,7 @@
 // questionnaire in its message frame, shows its help pages and maxims,
 // animates its window icon, divides the screen into four windows and keeps
 // itself loaded behind the sections it opens.
+#include "panel/panel_rules.h"
 #include "platform/data.h"
 #include "ui/section_window.h"
 #include <array>
@@ -62,7 +63,12 @@ public:
     void ShowMoodQuestion();
     void FillSideMaxims();
     void GoToMainPoint() override;
-    void ResetMessageFrame() override { HidePanelQuestions(); }
+    // A page written into the frame has its OK, whatever question hid it before.
+    void ResetMessageFrame() override
+    {
+        HidePanelQuestions();
+        Command7->setVisible(true);
+    }
 
     // The commands of the message frame and the questions.
     void okCommand();
@@ -110,6 +116,7 @@ private:
     void buildTimers();
 
     void nameKey(bool surnameBox, int& ascii);
+    bool nameTooLong(Commit c); // the notice of a name past its length; false when it fits
     void continueFace(); // Label68 as the "Continua" button
     void hideNameBoxes(); // Text1, Text2, Label56, Label57, Label68
     void showGreetingHeading(); // the boxes and their panel away, the heading and the welcome icon up

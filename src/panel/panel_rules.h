@@ -11,6 +11,9 @@ namespace vt::panel {
 inline constexpr int MaxNameLength = 12;
 inline constexpr int MaxSurnameLength = 30;
 
+// A card number as the grid takes it: digits alone (blanks around allowed), at most 15 of them.
+bool isCardNumber(const QString& text);
+
 // Which texts mean "no name": some tests take only the empty text and "?",
 // the others one blank as well.
 enum class NoName { EmptyOrUnknown, AlsoBlank };

@@ -521,6 +521,8 @@ void CardGrid::setBackColor(quint32 c)
 // --- data grid ---
 
 namespace {
+// A cell's last text the grid took: a refused edit goes back to it.
+constexpr int AcceptedText = Qt::UserRole + 1;
 // The cell editor takes no more characters than its column's limit.
 class LimitedCells : public QStyledItemDelegate {
 public:
@@ -581,6 +583,7 @@ void DataGrid::reload()
             marks_.push_back(source_->bookmark());
             for (int c = 0; c < int(cols.size()); ++c) {
                 auto* item = new QTableWidgetItem(source_->field(cols[c]).toText());
+                item->setData(AcceptedText, item->text());
                 // A picture is not typed over.
                 if (source_->binary(cols[c]))
                     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -635,8 +638,23 @@ void DataGrid::edited(int row, int col, const QString& text)
 {
     if (row < 0 || row >= int(marks_.size()) || !source_)
         return;
+    const QString column = shownColumns().value(col);
+    QTableWidgetItem* it = table_->item(row, col);
+    if (acceptsEdit && !acceptsEdit(column, text)) {
+        if (it) {
+            filling_ = true;
+            it->setText(it->data(AcceptedText).toString());
+            filling_ = false;
+        }
+        return;
+    }
+    if (it) {
+        filling_ = true;
+        it->setData(AcceptedText, text);
+        filling_ = false;
+    }
     const bool first = pending_.empty();
-    pending_.push_back({marks_[size_t(row)], shownColumns().value(col), text});
+    pending_.push_back({marks_[size_t(row)], column, text});
     if (first)
         fire(onDirty);
 }

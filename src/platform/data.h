@@ -144,6 +144,9 @@ public:
     std::function<QVariant(const QString& column, const QString& text)> valueOf;
     // A column's greatest length (0: none): its cells take no more at entry.
     std::function<int(const QString& column)> maxLengthOf;
+    // Asked of every edit as it is made: a refused edit (the function tells
+    // the user why) puts the cell back and leaves nothing to confirm.
+    std::function<bool(const QString& column, const QString& text)> acceptsEdit;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)

@@ -67,6 +67,11 @@ void Label::setUseMnemonic(bool on)
     mnemonic_ = on;
     update();
 }
+void Label::setShrinkToFit(bool on)
+{
+    shrink_ = on;
+    update();
+}
 
 namespace {
 // How much wider than its label a line may come out in our face and still be
@@ -91,6 +96,19 @@ std::optional<QFont> Label::oneLineFont(const QString& line) const
     const double w = QFontMetricsF(f).horizontalAdvance(t);
     if (w <= room)
         return f;
+    if (shrink_) {
+        // A pixel at a time, down to a size still read.
+        for (int size = f.pixelSize() - 1; size >= 8; --size) {
+            f.setPixelSize(size);
+            if (QFontMetricsF(f).horizontalAdvance(t) <= room)
+                return f;
+        }
+        // Still too wide at the smallest size: a little closer together, still on one line.
+        const double small = QFontMetricsF(f).horizontalAdvance(t);
+        if (!t.isEmpty())
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -(small - room) / t.size() - 0.01);
+        return f;
+    }
     if (t.isEmpty() || w > room * (1 + HandLineSlack))
         return std::nullopt;
     // A line cut by hand for the design's face: a hair closer together.

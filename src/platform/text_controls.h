@@ -28,11 +28,14 @@ public:
     void setAutoSize(bool on);
     // "&" marks an access key only where the design says so.
     void setUseMnemonic(bool on);
+    // A caption whose lines never wrap: a line too wide is drawn smaller until it fits.
+    bool shrinkToFit() const { return shrink_; }
+    void setShrinkToFit(bool on);
     // Where the caption is drawn, in pixels of the label: all of it, or inside its border.
     QRect textArea() const;
     // The font a line of the caption is drawn in on one line: the label's
-    // own, or a little tighter for a line a hair too wide for it; none when
-    // the line is longer and wraps.
+    // own, or a little tighter for a line a hair too wide for it (smaller,
+    // when it shrinks to fit); none when the line is longer and wraps.
     std::optional<QFont> oneLineFont(const QString& line) const;
     // The caption as drawn, lines broken at LF only (CR LF and CR read as LF).
     QString drawnText() const;
@@ -51,7 +54,7 @@ protected:
 private:
     QString caption_;
     int align_ = 0, backStyle_ = 1;
-    bool wrap_ = true, autoSize_ = false, mnemonic_ = false;
+    bool wrap_ = true, autoSize_ = false, mnemonic_ = false, shrink_ = false;
 };
 
 class TextBox : public Control {

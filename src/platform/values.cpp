@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -76,6 +78,59 @@ QString pad2(int n)
 
 } // namespace
 
+double decimalText(std::string_view s)
+{
+    std::string_view body = s;
+    if (!body.empty() && body[0] == '+')
+        body.remove_prefix(1); // the reading below takes only a minus
+    const std::string_view number = !body.empty() && body[0] == '-' ? body.substr(1) : body;
+    if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number[0])) || number[0] == '.'))
+        return 0.0;
+    double d = 0.0;
+    const auto [end, err] = std::from_chars(body.data(), body.data() + body.size(), d);
+    if (err == std::errc())
+        return end == body.data() + body.size() ? d : 0.0;
+    if (err != std::errc::result_out_of_range)
+        return 0.0;
+    // Out of range: infinite when the first significant digit stands above
+    // the units, zero when it stands below them; the sign kept.
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '-' || s[0] == '+'))
+        ++i;
+    long long place = 0; // the power of ten of the first significant digit
+    bool seen = false, point = false;
+    long long afterPoint = 0;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (point)
+            ++afterPoint;
+        if (!seen && s[i] != '0') {
+            seen = true;
+            place = point ? -afterPoint : 0;
+        } else if (seen && !point) {
+            ++place;
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size()) {
+        ++i;
+        const bool down = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            ++i;
+        for (; i < s.size(); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000000LL);
+        if (down)
+            exponent = -exponent;
+    }
+    const double huge = std::numeric_limits<double>::infinity();
+    const double magnitude = seen && place + exponent > 0 ? huge : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 double val(const QString& s)
 {
     QByteArray digits;
@@ -106,9 +161,7 @@ double val(const QString& s)
     }
     if (!any)
         return 0.0;
-    bool ok = false;
-    const double d = digits.toDouble(&ok);
-    return ok ? d : 0.0;
+    return decimalText(std::string_view(digits.constData(), size_t(digits.size())));
 }
 
 bool isNumeric(const Variant& v)

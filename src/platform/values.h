@@ -3,6 +3,7 @@
 #include "variant.h"
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace vt {
 
@@ -12,7 +13,12 @@ inline const QString CRLF = QStringLiteral("\r\n");
 // Leading-number reading: blanks skipped, digits with an optional sign and one
 // "." decimal point read until the first other character; "12/05/1960" -> 12,
 // "?" -> 0, " 3 4" -> 34 (blanks inside the number are skipped), "1.5kg" -> 1.5.
+// A number past double's range is infinite (with its sign), never 0.
 double val(const QString& s);
+
+// A plain decimal text ([sign] digits [. digits] [e [sign] digits]): its value;
+// past double's range infinite (with its sign), below it zero; 0 for any other text.
+double decimalText(std::string_view s);
 
 // The numeric test: true for a text that reads wholly as a number (blanks
 // around allowed, Italian "," or "." as decimal sign, optional sign, exponent),

@@ -20,9 +20,9 @@ double textNumber(const QString& s)
         else if (!c.isSpace())
             t += c;
     }
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok ? d : 0.0;
+    // A number past double's range is infinite, not 0.
+    const QByteArray digits = t.toLatin1();
+    return decimalText(std::string_view(digits.constData(), size_t(digits.size())));
 }
 
 template <typename T>

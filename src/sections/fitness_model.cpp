@@ -1,5 +1,6 @@
 #include "fitness_model.h"
 #include "platform/values.h"
+#include <algorithm>
 #include <cmath>
 
 namespace vt::sections::fitness {
@@ -72,6 +73,15 @@ std::optional<double> restingPulse(const QString& text)
     if (text.isEmpty())
         return std::nullopt;
     return val(text);
+}
+
+bool restingPulseRefused(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    return !std::isfinite(val(text));
 }
 
 double trainingPulse(int age, std::optional<double> resting)

@@ -50,6 +50,25 @@ void Form2::buildArchive()
     CardDataGrid->bind(Data1.get());
     CardDataGrid->setVisible(false);
     CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
+    // The card's names keep their lengths here too, and its number stays a number.
+    CardDataGrid->acceptsEdit = [](const QString& column, const QString& typed) {
+        const int limit = column == QLatin1String("Nome utente") ? MaxNameLength
+                          : column == QLatin1String("Cognome")   ? MaxSurnameLength
+                                                                 : 0;
+        QString refusal;
+        if (limit > 0 && typed.size() > limit)
+            refusal = QStringLiteral("Il campo \"%1\" accetta al massimo %2 caratteri: la modifica non è stata "
+                                     "salvata.")
+                          .arg(column)
+                          .arg(limit);
+        else if (column == QLatin1String("Numero") && !isCardNumber(typed))
+            refusal = QStringLiteral("Il campo \"Numero\" accetta solo un numero intero: la modifica non è stata "
+                                     "salvata.");
+        if (refusal.isEmpty())
+            return true;
+        msgBox(refusal, 48, QStringLiteral("Archivio dati"));
+        return false;
+    };
     Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
     Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
     Picture5->setVisible(false);

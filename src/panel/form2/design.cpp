@@ -77,6 +77,8 @@ void Form2::buildNameDialogue()
     Label9->setBorderStyle(1);
     Label9->setFont(big);
     Label9->setAlignment(2);
+    // "Per  " and the longest name and surname the card takes stay on the heading's one line.
+    Label9->setShrinkToFit(true);
     Label9->setVisible(false);
     Label15 = make<Label>("Label15", 3120, 760, 5000, 340);
     Label15->setCaption(QStringLiteral("Tervaldo"));
@@ -227,10 +229,6 @@ void Form2::buildMessageFrame()
 
 void Form2::buildQuestions()
 {
-    Picture2 = make<PictureBox>("Picture2", 2520, 2040, 4880, 5830);
-    Picture2->setBorderStyle(0);
-    Image13 = makePicture("Image13", 0, 0, 4880, 5830, Pictures + "user.svg", Picture2);
-
     auto question = [this](const QString& name, const QString& picture) {
         auto* p = make<PictureBox>(name, 3240, 1920, 5175, 975);
         Image* i = makePicture(picture, 0, 0, 5100, 885, Pictures + "question.svg", p);
@@ -251,6 +249,10 @@ void Form2::buildQuestions()
     Check1->setCaption(QStringLiteral("a"));
     Check2->setCaption(QStringLiteral("b"));
     Check3->setCaption(QStringLiteral("c"));
+    // Made after the question boxes, the user's picture lies beneath them where they meet.
+    Picture2 = make<PictureBox>("Picture2", 2520, 2040, 4880, 5830);
+    Picture2->setBorderStyle(0);
+    Image13 = makePicture("Image13", 0, 0, 4880, 5830, Pictures + "user.svg", Picture2);
 
     Picture3->onClick = [this] { interestAnswer(); };
     Image60->onClick = [this] { interestAnswer(); };

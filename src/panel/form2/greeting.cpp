@@ -92,6 +92,12 @@ void Form2::nameKey(bool surnameBox, int& ascii)
         archiveInformation();
         return;
     }
+    // A name too long for the card is told at once and stays in its box to be shortened:
+    // neither box is taken until both fit.
+    if (nameTooLong(Text1->text().size() > MaxNameLength     ? Commit::NameTooLong
+                    : Text2->text().size() > MaxSurnameLength ? Commit::SurnameTooLong
+                                                              : Commit::Welcome))
+        return;
     SharedState& s = state();
     s.CardNumberText = Text3->text();
     s.UserName = Text1->text();
@@ -106,9 +112,20 @@ void Form2::nameKey(bool surnameBox, int& ascii)
     if (surnameBox && isNoName(Text1->text()))
         Label15->setVisible(true);
     Label9->setCaption(g.heading);
-    // The name given makes the card; a name too long waits for the check of CommitName.
-    if (Text1->text().size() <= 12 && Text2->text().size() <= 30)
-        storeCard();
+    storeCard();
+}
+
+bool Form2::nameTooLong(Commit c)
+{
+    if (c == Commit::NameTooLong)
+        msgBox(QStringLiteral("Hai immesso un nome troppo lungo (il massimo è 12 caratteri)."), 64,
+               QStringLiteral("Inizio"));
+    else if (c == Commit::SurnameTooLong)
+        msgBox(QStringLiteral("Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri)."), 64,
+               QStringLiteral("Inizio"));
+    else
+        return false;
+    return true;
 }
 
 void Form2::continueFace()
@@ -138,12 +155,8 @@ void Form2::CommitName()
         Image2->setVisible(true);
         break;
     case Commit::NameTooLong:
-        msgBox(QStringLiteral("Hai immesso un nome troppo lungo (il massimo è 12 caratteri)."), 64,
-               QStringLiteral("Inizio"));
-        break;
     case Commit::SurnameTooLong:
-        msgBox(QStringLiteral("Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri)."), 64,
-               QStringLiteral("Inizio"));
+        nameTooLong(r.outcome);
         break;
     case Commit::NoName:
         closeBoxes();
@@ -323,6 +336,7 @@ void Form2::interestAnswer()
         showReading(Command5);
     Picture3->setVisible(false);
     Picture4->setVisible(true);
+    Command7->setVisible(true);
     Frame3->setVisible(true);
 }
 

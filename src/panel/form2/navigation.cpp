@@ -239,6 +239,7 @@ void Form2::welcomePage()
     Image2->setVisible(false);
     Image44->setTooltip(QStringLiteral("Vedi anche n°1256 -> Abitudini salutiste che allungano la vita"));
     Image44->setVisible(true);
+    Command7->setVisible(true);
     Frame3->setVisible(true);
     hideNameBoxes();
     Label4->setVisible(false);
@@ -263,6 +264,7 @@ void Form2::zoomInformation()
     Label28->setCaption(zoom.first.join(lineBreak()));
     Label28->setCaption(Label28->caption() + zoom.rest[0] + lineBreak() + zoom.rest[1]);
     Label27->setCaption(QStringLiteral("Ingrandisci"));
+    Command7->setVisible(true);
     Frame3->setVisible(true);
 }
 

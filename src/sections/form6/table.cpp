@@ -388,8 +388,10 @@ void Form6::tableOk()
     if (report(fitness::firstFailingCheck(e)))
         return;
 
+    // A date that is none, or a resting pulse no figure can come from, is the
+    // run-time failure: its box, and nothing of the table changed.
     const std::optional<Date> birth = parseDate(Text1->text());
-    if (!birth) {
+    if (!birth || fitness::restingPulseRefused(Text2->text())) {
         msgBox(Invalid, 16, QStringLiteral("Errore"));
         return;
     }
@@ -410,8 +412,6 @@ void Form6::tableOk()
         mnuMax->setCaption(QStringLiteral("Mass&ime\\Esercizi"));
         const std::optional<double> resting = restingPulse(Text2->text());
         const double pulse = trainingPulse(age, resting);
-        if (!std::isfinite(pulse))
-            throw Failure("resting pulse out of range"); // past any number: the run-time failure's box
         s.TrainingPulse = pulse;
         Label1->setBackColor(0xC0FFC0);
         Label1->setCaption(trainingPulseLine(*e.programme, pulse));
