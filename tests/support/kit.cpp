@@ -671,6 +671,28 @@ void VitaloraTest::type(const QString& path, const QString& text, std::source_lo
         act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), keyOfChar(ch), QString(ch), Qt::NoModifier); });
     }
 }
+void VitaloraTest::typeInto(const QString& path, const QString& text, std::source_location at)
+{
+    click(path, at);
+    type(path, text, at);
+}
+bool VitaloraTest::tabTo(const QString& path, std::source_location at)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return false;
+    // Tab after Tab from where the focus is, as a user goes round the boxes.
+    for (int i = 0; i < 300; ++i) {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (controlOf(w) == c)
+            return true;
+        if (!w)
+            break;
+        act([&] { QTest::keyClick(w.data(), Qt::Key_Tab); });
+    }
+    ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no Tab brings the focus to " << path.toStdString();
+    return false;
+}
 void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location at)
 {
     QPointer<QWidget> w = keyTarget(path, at);

@@ -341,6 +341,11 @@ protected:
     // Keys go to the widget that has the focus; `path` names the control the
     // test expects it on (a test clicks a box, or tabs to it, before typing).
     void type(const QString& path, const QString& text, std::source_location at = std::source_location::current());
+    // Tab after Tab until the focus is on the control; false (and a failure) when it never gets there.
+    bool tabTo(const QString& path, std::source_location at = std::source_location::current());
+    // A click in the box, then the text, as a user fills a box.
+    void typeInto(const QString& path, const QString& text,
+                  std::source_location at = std::source_location::current());
     void key(const QString& path, int keyCode, int shift = 0,
              std::source_location at = std::source_location::current());
     void pick(const QString& menuPath);                  // a menu item, as the user picks it
