@@ -949,7 +949,7 @@ TEST_F(DiscTest, FurtherReadingButtonsStandBesideTheirWordsOverNone)
         };
     };
     const Row rows[] = {
-        {"F5", menuKey("F5"), "Command12", "danza."},
+        {"F5", menuKey("F5"), "Command12", "nell'Odissea."},
         {"F8", menuKey("F8"), "Command6", "natura."},
         {"F9", menuKey("F9"), "Command5", "musicali."},
         {"F9", menuKey("F9"), "Command13", "Zarovevo."},

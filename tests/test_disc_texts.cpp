@@ -10,6 +10,7 @@
 #include "disc/form14.h"
 #include "newspaper/news1.h"
 #include "platform/values.h"
+#include <QTextBoundaryFinder>
 
 using namespace vt;
 using namespace vt::test;
@@ -17,6 +18,23 @@ using namespace vt::test;
 namespace {
 
 const QString Notice = "Disco";
+
+// The lines of a box as a reader sees them (the joiners that keep a path whole draw nothing).
+QStringList seenLines(const QString& text)
+{
+    QString t = text;
+    t.remove(QChar(0x2060));
+    t.replace(QChar(0x00A0), QLatin1Char(' '));
+    return t.split(CRLF);
+}
+
+// Whether a line offers the box's word wrap no place to break.
+bool unbreakable(const QString& line)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, line);
+    const qsizetype first = lines.toNextBoundary();
+    return first < 0 || first >= line.size();
+}
 
 class DiscTextsTest : public VitaloraTest {
 protected:
@@ -107,7 +125,7 @@ TEST_F(DiscTextsTest, SilentPlayerToldOncePerRun)
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, Notice);
     EXPECT_EQ(boxes()[0].code, 64);
-    EXPECT_TRUE(boxes()[0].text.contains("/dati/Disco"));
+    EXPECT_TRUE(seenLines(boxes()[0].text).contains("/dati/Disco"));
     EXPECT_EQ(cap("Label1"), "1");
     song("mnuVia");
     act([] { form<disc::Form14>().CloseSection(); });
@@ -115,6 +133,24 @@ TEST_F(DiscTextsTest, SilentPlayerToldOncePerRun)
     song("mnuPerla");
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(audio_->started.back(), std::make_pair(QString("CD"), 6));
+}
+
+TEST_F(DiscTextsTest, AMissingRecordingNamesTheFileLookedForOnALineOfItsOwn)
+{
+    audio_->lengths[{"CD", 1}] = 150; // the first track is there, the ninth is not
+    song("MnuSveglia", true);
+    ASSERT_EQ(boxes().size(), 1u);
+    const QString shown = boxes()[0].text;
+    EXPECT_TRUE(shown.startsWith("Manca la registrazione della traccia 9: il lettore prosegue in silenzio"))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("non sono installate"));
+    const QStringList lines = seenLines(shown);
+    const QStringList raw = shown.split(CRLF);
+    for (const char* path : {"/dati/Disco/CD/09.wav", "/dati/Disco"}) {
+        const qsizetype at = lines.indexOf(QString(path));
+        ASSERT_GE(at, 0) << path << "\n" << shown.toStdString();
+        EXPECT_TRUE(unbreakable(raw[at])) << path;
+    }
 }
 
 TEST_F(DiscTextsTest, RecordedTrackPlaysWithoutNotice)

@@ -7,6 +7,8 @@
 #include "archive/euro1.h"
 #include "aim.h"
 #include "kit.h"
+#include <QImage>
+#include <QSizeGrip>
 
 using namespace vt;
 using namespace vt::test;
@@ -420,4 +422,26 @@ TEST_F(EuroTest, TheEndKeyEndsTheProgram)
 {
     click("Euro1.Label19");
     EXPECT_TRUE(ended());
+}
+
+TEST_F(EuroTest, AWindowOfFixedSizeShowsNoSizeGripInItsCorner)
+{
+    // The corner picture closes the bottom strip: one plain colour, no ridges to drag.
+    Control* corner = as<Control>("Euro1.Image10");
+    QWidget* top = corner->window();
+    const QImage painted = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r(corner->mapTo(top, QPoint(0, 0)), corner->size());
+    ASSERT_GT(r.width(), 2);
+    ASSERT_GT(r.height(), 2);
+    const QColor ground = painted.pixelColor(r.topLeft());
+    int marks = 0;
+    // Its own edges aside (the last column and row), as the strip beside it.
+    for (int y = r.top(); y < r.bottom(); ++y)
+        for (int x = r.left(); x < r.right(); ++x) {
+            const QColor p = painted.pixelColor(x, y);
+            marks += std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
+                         std::abs(p.blue() - ground.blue()) > 24;
+        }
+    EXPECT_EQ(marks, 0);
+    EXPECT_TRUE(top->findChildren<QSizeGrip*>().isEmpty());
 }

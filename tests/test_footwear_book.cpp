@@ -954,3 +954,39 @@ TEST_F(BookTest, TheSizeTablesHoldFiguresOfTheParisPoint)
         EXPECT_GE(checked, 7);
     }
 }
+
+TEST_F(BookTest, ThePicturesOfTheShoesPartsNameWhatTheirPagesDescribe)
+{
+    // The chapter on the shoe in detail: the whole shoe, its upper and its lower part.
+    for (int page : {13, 14, 15}) {
+        SCOPED_TRACE(page);
+        goTo(QString::number(page));
+        const content::BookPage& p = book().pages[size_t(page)];
+        QString picture;
+        for (const QString& n : p.shown)
+            if (auto* i = dynamic_cast<Image*>(c().findControl(n)); i && i->isVisible())
+                picture = i->picture();
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << picture.toStdString();
+        const QString svg = QString::fromUtf8(f.readAll());
+        static const QRegularExpression name(QStringLiteral("<text[^>]*>([^<]+)</text>"));
+        QStringList names;
+        for (const QRegularExpressionMatch& m : name.globalMatch(svg))
+            names << m.captured(1).trimmed();
+        // Every part has its name on the figure, and each name is one the page's text gives.
+        EXPECT_GE(names.size(), 4);
+        const QString text = (p.label3 + p.label5).join(' ').toLower();
+        for (const QString& n : names)
+            EXPECT_TRUE(text.contains(n.toLower())) << n.toStdString();
+        // Where the text says the figure shows the parts one by one, each part it lists is named there.
+        if (text.contains(QStringLiteral("la figura le mostra"))) {
+            const QString list = text.section(':', 1).section('.', 0, 0);
+            static const QRegularExpression parts(QStringLiteral(",| e "));
+            static const QRegularExpression article(QStringLiteral("^(il|lo|la|l'|i|gli|le) "));
+            for (QString part : list.split(parts, Qt::SkipEmptyParts)) {
+                part = part.trimmed().remove(article);
+                EXPECT_TRUE(names.contains(part, Qt::CaseInsensitive)) << part.toStdString();
+            }
+        }
+    }
+}

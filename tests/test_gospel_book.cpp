@@ -445,9 +445,11 @@ TEST_F(GospelTest, EveryPageStandsWholeInItsBlocks)
         Label* l4 = v().Label4;
         EXPECT_LE(lastLineBottom(l3), l3->top() + l3->height());
         EXPECT_LE(lastLineBottom(l5), l5->top() + l5->height());
+        EXPECT_LE(lastLineBottom(l5), as<Control>(cmd(p + 3))->top());
         if (l4->visible()) {
             // The strip under the lower block, clear of it and of the buttons below.
             EXPECT_LE(lastLineBottom(l5), l4->top());
+            EXPECT_LE(lastLineBottom(l4), l4->top() + l4->height());
             EXPECT_LE(lastLineBottom(l4), as<Control>(cmd(p + 3))->top());
             EXPECT_GT(lastLineBottom(l4), l4->top());
         }
@@ -455,6 +457,107 @@ TEST_F(GospelTest, EveryPageStandsWholeInItsBlocks)
         const bool small = QList<int>{2, 4, 7, 9, 12}.contains(p);
         EXPECT_EQ(l3->font().size, small ? 9.0 : 9.75);
         EXPECT_EQ(l5->font().size, l3->font().size);
+    }
+}
+
+TEST_F(GospelTest, ASentenceRunningIntoTheNextBlockReadsOnFromTheNextLine)
+{
+    // Between two blocks of a page the reader may meet an empty stretch only
+    // where a sentence has ended: the upper text closes it and the lower one
+    // does not go on in lower case. The strips of pages 4, 7, 8, 9 and 32 go
+    // on inside a verse, so they follow the lower block's last line.
+    const QString closing = QString::fromUtf8(".!?»\")…");
+    auto firstText = [](const Label* l) {
+        const QString t = l->drawnText();
+        qsizetype i = 0;
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\n'))
+            ++i;
+        return i;
+    };
+    int joined = 0;
+    for (int p = 1; p <= 34; ++p) {
+        SCOPED_TRACE(p);
+        goTo(QString::number(p));
+        std::vector<std::pair<Label*, Label*>> pairs{{v().Label3, v().Label5}};
+        if (v().Label4->visible())
+            pairs.push_back({v().Label5, v().Label4});
+        for (const auto& [upper, lower] : pairs) {
+            SCOPED_TRACE(lower->name().toStdString());
+            const QString u = upper->drawnText().trimmed(), l = lower->drawnText();
+            const qsizetype at = firstText(lower);
+            if (u.isEmpty() || at >= l.size())
+                continue;
+            const std::optional<QRectF> last = upper->lineOf(int(upper->drawnText().size()) - 1);
+            const std::optional<QRectF> first = lower->lineOf(int(at));
+            ASSERT_TRUE(last && first);
+            const double lastBottom = upper->top() / double(TwipsPerPixel) + last->bottom();
+            const double firstTop = lower->top() / double(TwipsPerPixel) + first->top();
+            EXPECT_GE(firstTop, lastBottom - 1.0); // nothing overlaps
+            const bool strip = lower == v().Label4 && QList<int>{4, 7, 8, 9, 32}.contains(p);
+            if (firstTop > lastBottom + 1.0) {
+                EXPECT_FALSE(strip) << "the strip stands " << firstTop - lastBottom << " px below the text";
+                EXPECT_TRUE(closing.contains(u.back())) << "a gap inside a sentence ending \""
+                                                        << u.right(30).toStdString() << "\"";
+                EXPECT_FALSE(l[at].isLower()) << "a gap before \"" << l.mid(at, 30).toStdString() << "\"";
+            } else {
+                ++joined;
+            }
+        }
+    }
+    EXPECT_GE(joined, 5);
+}
+
+TEST_F(GospelTest, TheTextKeepsClearOfThePageFrame)
+{
+    // The background draws a frame round the page; every page's text, as
+    // painted, keeps a margin inside it (and inside the page's edge where the
+    // frame runs beyond it).
+    const int margin = 6;
+    auto frameish = [](QColor c) {
+        return std::abs(c.red() - 0xe4) + std::abs(c.green() - 0xd8) + std::abs(c.blue() - 0xc0) < 40;
+    };
+    auto ink = [](QColor c) {
+        return std::max({c.red(), c.green(), c.blue()}) < 150 && std::abs(c.red() - c.blue()) < 40;
+    };
+    auto check = [&](int p) {
+        SCOPED_TRACE(p);
+        QCoreApplication::processEvents();
+        const QImage img = v().Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int top = v().Label3->top() / TwipsPerPixel, bottom = as<Control>(cmd(p + 3))->top() / TwipsPerPixel - 1;
+        // The frame's line runs down the whole height of the text, which the
+        // softened edges of its letters never do; where the frame runs beyond
+        // the page's edge, the edge bounds the text.
+        auto frameColumn = [&](int x) {
+            int n = 0;
+            for (int y = top; y <= bottom; ++y)
+                n += frameish(img.pixelColor(x, y));
+            return n * 10 >= (bottom - top + 1) * 9;
+        };
+        int frameLeft = -1, frameRight = img.width();
+        for (int x = 0; x < 30; ++x)
+            if (frameColumn(x))
+                frameLeft = x;
+        for (int x = img.width() - 1; x >= img.width() - 30; --x)
+            if (frameColumn(x))
+                frameRight = x;
+        ASSERT_GE(frameLeft, 0) << "no frame on the left";
+        int left = img.width(), right = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (ink(img.pixelColor(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no text painted";
+        EXPECT_GE(left - frameLeft - 1, margin) << "text at x " << left << ", frame at " << frameLeft;
+        EXPECT_GE(frameRight - right - 1, margin) << "text to x " << right << ", frame or edge at " << frameRight;
+    };
+    click("Vang.Image1");
+    click("Vang.Label17"); // "Prologo": page 0
+    check(0);
+    for (int p = 1; p <= 36; ++p) {
+        goTo(QString::number(p));
+        check(p);
     }
 }
 

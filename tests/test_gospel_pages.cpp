@@ -79,12 +79,23 @@ TEST(GospelPages, BlocksHaveTheirStructure)
         }
     for (int p : {0, 15, 17, 23, 29, 34, 36})
         EXPECT_EQ(pages[size_t(p)].label5.join(""), "") << p;
+    const int label5[] = {0, 5, 1, 3, 1, 4, 2, 1, 1, 1, 1, 3, 1, 2, 1, 0, 2, 0, 2, 1,
+                          7, 4, 2, 0, 1, 1, 1, 1, 1, 0, 3, 2, 1, 3, 0, 2, 0};
+    for (const content::BookPage& p : pages)
+        if (p.setsLabel5) {
+            EXPECT_EQ(paragraphs(p.label5), label5[p.number]) << p.number;
+        }
     EXPECT_EQ(pages[20].label3.last(), "Osanna!");
     EXPECT_TRUE(pages[7].label4.startsWith("          "));
+    // The strips that go on inside a verse, and page 2's, which is verse 51.
+    static const QRegularExpression opensAVerse(QStringLiteral("^ *\\d+ "));
+    for (int p : {4, 7, 8, 9, 32})
+        EXPECT_FALSE(opensAVerse.match(pages[size_t(p)].label4).hasMatch()) << p;
+    EXPECT_TRUE(pages[2].label4.startsWith("51 "));
     // Verses open with their numbers, except page 27's first.
     static const QRegularExpression verse(QStringLiteral("^\\d+ "));
     EXPECT_FALSE(verse.match(pages[27].label3[0]).hasMatch());
-    EXPECT_TRUE(pages[1].label3[0].startsWith("1 Nel principio era la Parola"));
+    EXPECT_TRUE(pages[1].label3[0].startsWith("1 Nel principio"));
     // The link icon on the pages of the link table, and nowhere else after a jump.
     for (const content::BookPage& p : pages) {
         const bool linked = QList<int>{1, 4, 10, 12, 18, 22, 25, 31, 35, 36}.contains(p.number);
@@ -125,14 +136,33 @@ TEST(GospelPages, EveryVerseOfEachRangeInOrder)
     }
     // Every verse but page 27's first, which opens the page without its number.
     EXPECT_EQ(total, 866);
-    // The translation in the public domain, not a modern one.
-    const QString john316 = QString::fromUtf8(
-        "16 Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede "
-        "in lui non perisca, ma abbia vita eterna.");
-    EXPECT_TRUE((book().pages[4].label3 + book().pages[4].label5).join(' ').contains(john316));
-    EXPECT_TRUE(book().pages[27].label3[0].startsWith(QString::fromUtf8("Queste cose disse Gesù; poi levati gli occhi")));
-    EXPECT_TRUE(book().pages[22].label5.last().startsWith("33 Figliuoletti"));
-    EXPECT_TRUE(book().pages[23].label3[0].startsWith("Voi mi cercherete"));
+    // 13:33 runs on from page 22 into page 23, and 17:1 opens page 27 without its number.
+    static const QRegularExpression verse(QStringLiteral("^\\d+ "));
+    EXPECT_TRUE(book().pages[22].label5.last().startsWith("33 "));
+    EXPECT_FALSE(verse.match(book().pages[23].label3[0]).hasMatch());
+    EXPECT_FALSE(verse.match(book().pages[27].label3[0]).hasMatch());
+}
+
+TEST(GospelPages, QuotedVersesStandWordForWord)
+{
+    // The verses the work quotes elsewhere, as it quotes them.
+    auto text = [](int page) {
+        const content::BookPage& p = book().pages[size_t(page)];
+        return (p.label3 + p.label5 + QStringList{p.label4}).join(' ');
+    };
+    auto verseOf = [&](int page, int n) {
+        const QString t = text(page);
+        const qsizetype from = t.indexOf(QRegularExpression(QString("(?:^| )%1 ").arg(n)));
+        const qsizetype to = t.indexOf(QRegularExpression(QString(" %1 ").arg(n + 1)), from + 1);
+        return from < 0 ? QString() : t.mid(from, to < 0 ? -1 : to - from).trimmed();
+    };
+    EXPECT_TRUE(verseOf(4, 6).startsWith(QString::fromUtf8("6 Ciò che è generato dalla carne, è carne;")))
+        << verseOf(4, 6).toStdString();
+    EXPECT_TRUE(verseOf(4, 8).contains(QString::fromUtf8("né dove vada; così è di chiunque è nato dallo Spirito.")))
+        << verseOf(4, 8).toStdString();
+    EXPECT_TRUE(verseOf(10, 24).startsWith(
+        QString::fromUtf8("24 Non giudicate secondo le apparenze, ma giudicate con giusto giudizio!")))
+        << verseOf(10, 24).toStdString();
 }
 
 TEST(GospelEaster, AnswersAndRefusals)

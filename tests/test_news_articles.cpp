@@ -342,6 +342,77 @@ TEST(NewsArticles, EveryLinkLeadsToARecordAndEveryDateIsReal)
     }
 }
 
+TEST(NewsArticles, EveryTitleTheWindowsQuoteIsCarried)
+{
+    // The articles the windows quote by number and title ("Vedi anche n°N ->
+    // title"): each shows its title and a title search finds it, also where
+    // no article file is supplied. A stored title keeps a final blank where
+    // its store's checks name it; the quotation drops it.
+    const std::pair<int, const char*> quoted[] = {
+        {62, "Musica stimolante"}, {72, "Alchimia della felicità"}, {90, "Centenari a migliaia"},
+        {95, "Pregare per i fanatici"}, {129, "Camminare sempre"}, {138, "Longevi si nasce e si diventa"},
+        {171, "Artisti si nasce"}, {178, "Mente sempre pronta a tutte le età"},
+        {188, "La carne non può essere un alimento salutista"}, {196, "Mondo spietato senza sentimenti"},
+        {221, "Giovani anziani sportivi"}, {228, "Frutta per tutto l'organismo"}, {237, "Bambini obesi e diete"},
+        {273, "Allenare la mente spegnendo la TV"}, {286, "Musica salutare abbassando il volume"},
+        {292, "Prevenzione primaria dai tumori"}, {299, "Tunnel di vita ed allucinazioni"},
+        {316, "Allenamento con pesi leggeri"}, {358, "Allenare bene il cervello e per sempre"},
+        {368, "Musica, ritmi e calcoli"}, {375, "Test genetici e nutrigenomica"}, {425, "Un bel sonno ristoratore"},
+        {426, "Antiche e nuove problematiche"}, {444, "Pane salutare integrale o raffinato"},
+        {509, "Acqua e vegetali sorgenti di vita"}, {515, "Sport da copertina e protocolli sportivi"},
+        {539, "Vuv Zidarav animo nobile"}, {540, "La terra può sicuramente guarire"},
+        {581, "Ciclo di vita dei prodotti"}, {588, "L'estetica di Dovurarur Ivuri"}, {589, "Test di allenamento"},
+        {593, "Un modello diverso di Universo"}, {595, "Significato del logo con il prisma"},
+        {605, "Orologio biologico e ritmi circadiani"}, {631, "Buone vitamine, ma solo quelle di frutta e verdura"},
+        {632, "Colazione integrale dietetica"}, {634, "Cervello radiografato e filmato"}, {638, "Cervello musicale"},
+        {673, "L'equilibrato ciclo dell'azoto"}, {694, "Allenamento della mente come atleti"},
+        {704, "La serotonina agisce sull'impulsività e sulla fame"}, {706, "Connessioni nervose decisive"},
+        {713, "Fitness genetico"}, {724, "Esercizio fisico come stile di vita"},
+        {726, "Meditazione sotto grandi alberi"}, {736, "L'anima immortale di Platone"},
+        {739, "Riscaldamento per prevenire gli infortuni"}, {741, "L'infinito e gli insiemi di Georg Cantor"},
+        {743, "Sonno vitale"}, {745, "L'anima o lo spirito intelligente di Anassagora"},
+        {748, "Le idee di Aristocle nella caverna di Platone"}, {758, "Un conteggio da elefante"},
+        {774, "Centenari giapponesi da record"}, {781, "Esercizio fisico per il cuore e per la mente"},
+        {790, "Immagini religiose per diminuire il dolore"}, {805, "Individui obesi spesso anche affamati"},
+        {808, "Mangiare lentamente per non ingrassare"}, {848, "Ma quali diritti universali del cavolo ?"},
+        {857, "Alimentazione mattutina o serale"}, {858, "Semplici e melodiosi canti di Natale"},
+        {893, "Invecchiamento da stress"}, {919, "Allenamento fisico a tutte le età"},
+        {942, "Celebrazioni per il compositore Händel"}, {974, "Riparazioni effettuate al telescopio Hubble"},
+        {982, "Zuppa di vegetali dietetica"}, {1000, "L'amore platonico risibile ma vero"},
+        {1006, "Musica terapeutica antica"}, {1026, "Zarovevo e il desiderio di sapere"},
+        {1028, "L'archetipo platonico"}, {1101, "Orologio biologico e stagioni"}, {1111, "La saggezza platonica"},
+        {1114, "Quoziente di intelligenza testato"}, {1116, "Nel ventre della madre i bimbi imitano il linguaggio"},
+        {1134, "Memoria collegata al sonno"}, {1140, "La serenità platonica"},
+        {1147, "Esercizio benefico anche con pochi risultati"}, {1156, "Numeri e geometrie nell'antichità"},
+        {1157, "Aromi dei cibi e sensazione di pienezza"}, {1159, "Musicoterapia per i ronzii"},
+        {1212, "La musica platonica"}, {1220, "Dieta ed allenamento cominciando da giovani"},
+        {1231, "Allenare il riposo e cambi di stagione"}, {1238, "Poco cioccolato protettivo per il cuore"},
+        {1248, "Un discorso flautato platonico"}, {1256, "Abitudini salutiste che allungano la vita"},
+        {1269, "Noci e mandorle per contenere il colesterolo"}, {1274, "Parmenide di Elea e Platone"},
+        {1292, "Obesità causata da problematiche domestiche"}, {1300, "Musica, Zarovevo e l'Universo"},
+        {1307, "L'insegnamento platonico"}, {1321, "Musica ed educazione platonica"},
+        {1328, "L'origine del cosmo platonica"}, {1333, "Archimede e la quadratura della parabola"},
+        {1345, "Conoscibilità dell'essere e linguaggio platonico"},
+        {1389, "Rizomi di zenzero triturati dopo l'allenamento"}, {1396, "La musica pitagorica e Ruzadova Rozazu"},
+        {1399, "Temperature del corpo e ritmi circadiani"}, {1411, "Esercizio fisico contro depressione ed ansia"},
+        {1415, "Vuv Nicolaevic Zidarav e la non violenza"}, {1428, "Strumenti musicali pitagorici e il monocordo"},
+        {1438, "L'amicizia platonica"}, {1444, "L'armonia pitagorica"},
+        {1460, "I ritmi circadiani regolano il metabolismo dei grassi"}, {1463, "La meditazione platonica"},
+        {1479, "La semplicità platonica"}, {1496, "La scala musicale pitagorica"},
+        {1499, "Dolore visuale testato e cervello"}, {1513, "Gli artisti e l'arte platonica"},
+        {1590, "Voce musicale platonica"}, {1656, "G.W. Leibniz ed il calcolo binario"},
+        {1664, "Tavole di conto babilonesi ed astronomia"}, {1678, "La bellezza platonica nell'arte"},
+        {1800, "La consonanza pitagorica"}, {1888, "Sede e partecipazione delle idee platoniche"},
+        {1900, "Confutazione dialettica platonica"}, {2100, "Ironia platonica con diverse sfumature"},
+        {2721, "Risposta platonica alla malvagità"}, {3343, "Analisi musicale platonica"}};
+    for (const auto& [number, title] : quoted) {
+        const ArticleRecord* r = A().find(QString::number(number));
+        ASSERT_NE(r, nullptr) << number;
+        const QString t = QString::fromUtf8(title);
+        EXPECT_TRUE(r->title == t || r->title == t + ' ') << number << ": " << qPrintable(r->title);
+    }
+}
+
 // ---- The supplied article file ------------------------------------------
 
 namespace {
@@ -428,7 +499,7 @@ TEST(NewsArticleFile, AGoodFileFillsTitlesAndTexts)
 TEST(NewsArticleFile, BrokenFilesAreRefusedByRule)
 {
     QJsonArray sevenOf200;
-    for (int n = 801; n <= 807; ++n) {
+    for (int n = 811; n <= 817; ++n) {
         QJsonObject o = entry("0", "Un articolo di prova " + QString::number(n), textOf("Un testo " + QString::number(n), 800));
         o["Numero"] = QString::number(n);
         o["Categoria"] = "200";

@@ -3,9 +3,11 @@
 // list clearing, the listing of the newest articles, the picture panel and
 // the display options.
 #include "app/shared_state.h"
+#include "ink.h"
 #include "kit.h"
 #include "newspaper/listing_model.h"
 #include "newspaper/news1.h"
+#include "sight.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -103,6 +105,46 @@ TEST_F(NewspaperLayoutTest, TheSmallLayoutTwiceIsTheSmallLayoutOnce)
     EXPECT_TRUE(visible("News1.Image99"));
     EXPECT_TRUE(visible("News1.Image44"));
     EXPECT_FALSE(visible("News1.Image25"));
+}
+
+// The small version's strip shows its twelve buttons, each under the key
+// that takes its clicks, and the e-mail caption stands whole beside its box.
+TEST_F(NewspaperLayoutTest, TheSmallStripShowsTheButtonsUnderTheirKeys)
+{
+    started();
+    toSmall();
+    click("News1.Label32"); // "Foto": the picture panel goes, the article fields show
+    ASSERT_FALSE(visible("News1.Picture2"));
+    QCoreApplication::processEvents();
+    const QImage shot = n().client()->grab().toImage();
+    const QRect strip = boxInClient(*ctl("News1.Image44"));
+    for (const char* key : {"Label8", "Label9", "Label12", "Label18", "Label19", "Label20", "Label23", "Label28",
+                            "Label29", "Label30", "Label31", "Label32"}) {
+        SCOPED_TRACE(key);
+        Control& k = *ctl(QString("News1.") + key);
+        // The key's row: its top 375 twips, inside the strip.
+        QRect row = boxInClient(k);
+        row.setHeight(375 / 15);
+        ASSERT_TRUE(strip.contains(row));
+        EXPECT_EQ(onTopAt(k, QPoint(k.rect().center().x(), 12)), k.fullName());
+        int face = 0, ink = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                face += c.red() >= 250 && c.green() >= 250 && c.blue() >= 250;
+                ink += c.lightness() < 110;
+            }
+        EXPECT_GT(face, row.width() * row.height() / 3) << "a button's face";
+        EXPECT_GT(ink, 10) << "its word";
+    }
+    Label& mail = *as<Label>("News1.Label3");
+    EXPECT_EQ(inkAround(*ctl("News1.Text2"), mail).under, 0) << "no part of \"Indirizzo e-mail:\" lies beneath its box";
+    const QImage caption = mail.grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            ink += caption.pixelColor(x, y).alpha() > 128 && caption.pixelColor(x, y).lightness() < 140;
+    EXPECT_GT(ink, 60) << "the caption shows";
 }
 
 TEST_F(NewspaperLayoutTest, TheStartUpChoosesTheSmallVersionOnlyBelowBothSizes)

@@ -10,7 +10,9 @@
 #include "disc/tastiera.h"
 #include "platform/values.h"
 #include <QApplication>
+#include <cmath>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -359,6 +361,64 @@ TEST_F(NoteExerciseTest, HideShowAndTheStaffTarget)
     EXPECT_FALSE(shown("Line11"));
     EXPECT_TRUE(shown("Image26"));
     EXPECT_FALSE(shown("Image28"));
+}
+
+TEST_F(NoteExerciseTest, TheStaffTargetShowsNothingOfWhereTheNoteIs)
+{
+    // At the top levels the note is only heard: its place on the staff is the question.
+    for (int n : {5, 6}) {
+        SCOPED_TRACE(n);
+        level(n);
+        askRow(16, 3); // La 2: the target lies on the treble staff
+        ASSERT_TRUE(shown("Label45"));
+        Control* strip = c("Label45");
+        QWidget* top = strip->window();
+        const QImage painted = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r(strip->mapTo(top, QPoint(0, 0)), strip->size());
+        int orange = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = painted.pixelColor(x, y);
+                orange += p.red() > 200 && p.green() > 90 && p.green() < 170 && p.blue() < 80;
+            }
+        EXPECT_EQ(orange, 0);
+    }
+    // The hand still finds the target where the note is.
+    click("Form15.Label45");
+    EXPECT_EQ(cap("Label78"),
+              text({"Bene, hai individuato la posizione sul pentagramma.", "Premi Riprova per continuare."}));
+}
+
+TEST_F(NoteExerciseTest, TheLineStandsUnderTheExerciseCaptionAndTheMarkOnTheHead)
+{
+    level(1);
+    askRow(10, 3); // Sol 3, with its "o"
+    ASSERT_TRUE(shown("Line22"));
+    auto* line = as<Line>("Form15.Line22");
+    auto* caption = as<Label>("Form15.Label4");
+    EXPECT_EQ(line->y1(), line->y2());
+    // Under the word "Esercizio", a few pixels below its letters, and as long as the word.
+    const QRectF word = *caption->rangeOf(0, int(caption->caption().size()));
+    const double wordBottom = caption->top() + word.bottom() * TwipsPerPixel;
+    EXPECT_GE(line->y1(), wordBottom);
+    EXPECT_LE(line->y1(), wordBottom + 6 * TwipsPerPixel);
+    EXPECT_NEAR(std::min(line->x1(), line->x2()), caption->left() + word.left() * TwipsPerPixel, 2 * TwipsPerPixel);
+    EXPECT_NEAR(std::max(line->x1(), line->x2()), caption->left() + word.right() * TwipsPerPixel, 2 * TwipsPerPixel);
+    // It strikes through nothing: not the picture with the same word.
+    Control* picture = c("Image43");
+    const QRect pictureBox(picture->left(), picture->top(), picture->width(), picture->height());
+    EXPECT_FALSE(pictureBox.intersects(QRect(std::min(line->x1(), line->x2()), line->y1(), std::abs(line->x2() - line->x1()), 1)));
+
+    // The "o" is drawn on the head, not beside it.
+    ASSERT_TRUE(shown("Label42"));
+    auto* mark = as<Label>("Form15.Label42");
+    const QRectF o = *mark->rangeOf(0, 1);
+    const QPointF centre(mark->left() + o.center().x() * TwipsPerPixel, mark->top() + o.center().y() * TwipsPerPixel);
+    // The head is a circle centred in its box.
+    const QPointF middle(head()->left() + head()->width() / 2.0, head()->top() + head()->height() / 2.0);
+    const double radius = std::min(head()->width(), head()->height()) / 2.0;
+    EXPECT_LE(std::hypot(centre.x() - middle.x(), centre.y() - middle.y()), radius)
+        << centre.x() << "," << centre.y();
 }
 
 // --- answers ---

@@ -494,6 +494,40 @@ TEST_F(PlatoTest, SearchFromTheCoverTheClosingPageAndPage3)
     EXPECT_TRUE(visible("Platone.Label35"));
 }
 
+TEST_F(PlatoTest, OurClosingNoteStandsApartFromPlatosLastWords)
+{
+    goTo("22");
+    Label* l5 = w().Label5;
+    const QString t = l5->drawnText();
+    const qsizetype platoEnds = t.indexOf(QString::fromUtf8("fuorché al dio."));
+    const qsizetype heading = t.indexOf("\nNota\n");
+    ASSERT_GE(platoEnds, 0);
+    ASSERT_GT(heading, platoEnds) << "a heading of its own after Plato's words";
+    // A rule between the two, across the middle of the page, clear of both lines.
+    auto* rule = as<Line>("Platone.Line10");
+    ASSERT_TRUE(rule->visible());
+    EXPECT_EQ(rule->y1(), rule->y2());
+    const QRectF before = *l5->rangeOf(int(platoEnds), 3);
+    const QRectF nota = *l5->rangeOf(int(heading + 1), 4);
+    EXPECT_GT(rule->y1(), l5->top() + before.bottom() * TwipsPerPixel);
+    EXPECT_LT(rule->y1(), l5->top() + nota.top() * TwipsPerPixel);
+    const double middle = l5->left() + nota.center().x() * TwipsPerPixel;
+    EXPECT_LT(std::min(rule->x1(), rule->x2()), middle);
+    EXPECT_GT(std::max(rule->x1(), rule->x2()), middle);
+    // The keyword of the page stays where it was laid, over its word.
+    EXPECT_TRUE(visible("Platone.Label30"));
+    // No other page, nor the cover, shows the rule.
+    for (const char* other : {"21", "1"}) {
+        goTo(other);
+        EXPECT_FALSE(rule->visible()) << other;
+    }
+    goTo("22");
+    EXPECT_TRUE(rule->visible());
+    click(cmd(24)); // forward to the closing page
+    advance(30);
+    EXPECT_FALSE(rule->visible());
+}
+
 TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
 {
     const int buttons = as<Control>(cmd(2))->top();

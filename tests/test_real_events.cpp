@@ -3,9 +3,11 @@
 // take them before the design's handlers.
 #include "app/openers.h"
 #include "kit.h"
+#include "newspaper/news1.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace vt;
@@ -70,6 +72,7 @@ protected:
             c->onClick = [this, c] { log.push_back(c->name() + ".Click"); };
             c->onDblClick = [this, c] { log.push_back(c->name() + ".DblClick"); };
         }
+        make<TextBox>("Text3", 4000, 3600, 3000, 975, nullptr, true); // no handler of its own
     }
 };
 
@@ -223,5 +226,63 @@ TEST_F(RealEventsTest, TheControlPanelsMenuShortcutsWorkFromItsNameBox)
             EXPECT_TRUE(loaded(c.opens) && win(c.opens).visible());
         else
             EXPECT_FALSE(loaded("Form2"));
+    }
+}
+
+// A double click on a text box with a DblClick handler is the handler's
+// alone: the box selects no word of its own. A box without one still does.
+TEST_F(RealEventsTest, ATextBoxSelectsTheWordOnlyWithoutADoubleClickHandler)
+{
+    Clicks& f = showForm<Clicks>();
+    auto* withHandler = as<TextBox>("Clicks.Text2");
+    auto* without = as<TextBox>("Clicks.Text3");
+    act([&] {
+        for (TextBox* box : {withHandler, without})
+            box->setText("parola altra");
+    });
+    for (TextBox* box : {withHandler, without}) {
+        SCOPED_TRACE(box->name().toStdString());
+        f.log.clear();
+        realDblClick(QString("Clicks.") + box->name(), {8, 8});
+        auto* edit = box->findChild<QTextEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->textCursor().selectedText(), box == without ? "parola" : "");
+        const std::vector<QString> log = box == without ? std::vector<QString>{}
+                                                        : std::vector<QString>{"Text2.Click", "Text2.DblClick"};
+        EXPECT_EQ(f.log, log);
+    }
+}
+
+// The listing's term search: the double click asks for the term and selects
+// its first occurrence, and that selection is what the user sees afterwards,
+// wherever the double click fell (on a word, on an empty line).
+TEST_F(RealEventsTest, TheListingsTermSearchKeepsTheOccurrenceSelected)
+{
+    S().LineBreak = QStringLiteral("\r\n");
+    auto& n = showForm<newspaper::News1>();
+    advance(1400); // the start-up shows the newest article
+    answerInput("1600");
+    pick("News1.mnuElenco"); // the listing from 1600 down
+    ASSERT_TRUE(visible("News1.Text5"));
+    auto* edit = n.Text5->findChild<QTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const QString shown = edit->toPlainText();
+    const int found = int(shown.indexOf(QStringLiteral("Speranze")));
+    ASSERT_GE(found, 0) << "the listing holds the title of 1600";
+    const int word = int(shown.indexOf(QStringLiteral("Data:"))) + 1;
+    const int empty = int(shown.indexOf(QStringLiteral("\n\n"))) + 1;
+    for (const auto& [what, at] : {std::pair{"a word", word}, std::pair{"an empty line", empty}}) {
+        SCOPED_TRACE(what);
+        act([&] { n.Text5->setSelStart(0); n.Text5->setSelLength(0); });
+        QTextCursor c(edit->document());
+        c.setPosition(at);
+        const QPoint point = edit->viewport()->mapTo(n.Text5, edit->cursorRect(c).center() + QPoint(2, 0));
+        ASSERT_TRUE(n.Text5->rect().contains(point)) << "the point shows";
+        answerInput("Speranze");
+        realDblClick("News1.Text5", point);
+        EXPECT_EQ(lastBox().title, "Ricerca di un termine");
+        EXPECT_EQ(edit->textCursor().selectedText(), "Speranze");
+        EXPECT_EQ(edit->textCursor().selectionStart(), found);
+        EXPECT_EQ(focused("News1"), "News1.Text5");
     }
 }

@@ -160,10 +160,11 @@ protected:
     void chainStep(int k);
     void fillPage(int page);
     virtual QString lineBreak() const;
+    // Where the page's lower blocks stand once its texts are set (BookTraits::joinRunOn).
+    virtual void joinRunOn();
 
 private:
     void placeOver(Label* word, Label* block);
-    void joinRunOn();
     void toForward(CommandButton* b);
     void toBack(CommandButton* b);
     void refreshTick();

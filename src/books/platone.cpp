@@ -223,6 +223,8 @@ void Platone::buildPageSurface()
 {
     Image22 = makePicture(QStringLiteral("Image22"), 0, 0, 12000, 8320, Pictures + "sfondo.svg", Picture2);
     Line9 = makeLine(QStringLiteral("Line9"), 3960, 7680, 8280, 7680, 0xE0E0E0, Picture2);
+    Line10 = makeLine(QStringLiteral("Line10"), 4500, 0, 7500, 0, 0x808080, Picture2);
+    Line10->setVisible(false);
     Image3 = makePicture(QStringLiteral("Image3"), 3720, 2160, 4755, 5325, Pictures + "platone_copertina.svg", Picture2);
     Image3->setTooltip(QStringLiteral("Versione - Sito Internet"));
     Image3->setMousePointer(99, Hand);
@@ -355,6 +357,7 @@ void Platone::closeOrCover()
     Image6->setVisible(true);
     Label7->setVisible(false);
     Line9->setVisible(true);
+    Line10->setVisible(false);
     Label31->setVisible(true);
     Label32->setVisible(true);
     item(QStringLiteral("Label19"))->setVisible(false);
@@ -376,9 +379,29 @@ void Platone::showPage(int k)
 {
     if (k == 24) {
         showClosingPage();
+        placeNoteRule();
         return;
     }
     BookWindow::showPage(k);
+    placeNoteRule();
+}
+
+void Platone::placeNoteRule()
+{
+    // The note stands under its own heading, on a line of its own after Plato's last words.
+    static const QString Heading = QStringLiteral("\nNota\n");
+    const QString t = Label5->drawnText();
+    const int at = int(t.indexOf(Heading));
+    const std::optional<QRectF> heading = at > 0 ? Label5->rangeOf(at + 1, 4) : std::nullopt;
+    if (!heading || !Label5->visible()) {
+        Line10->setVisible(false);
+        return;
+    }
+    // In the middle of the empty line above the heading, centred on it.
+    const int y = Label5->top() + int(std::lround((heading->top() - heading->height() / 2) * TwipsPerPixel));
+    const int middle = Label5->left() + int(std::lround(heading->center().x() * TwipsPerPixel));
+    Line10->setPoints(middle - 1500, y, middle + 1500, y);
+    Line10->setVisible(true);
 }
 
 void Platone::showClosingPage()

@@ -28,6 +28,8 @@ public:
     Label* Label7 = nullptr;
     Image *Image3 = nullptr, *Image6 = nullptr;
     Line* Line9 = nullptr;
+    // The rule over our closing note on the last page, which sets it apart from Plato's words.
+    Line* Line10 = nullptr;
     Label *Label31 = nullptr, *Label32 = nullptr;
     Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
           *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr,
@@ -54,6 +56,7 @@ private:
     void buildPageSurface();
     void buildIndexSurface();
     void showClosingPage();
+    void placeNoteRule();
     bool testPage();
     bool askAtHit();
     void searchStepTick();

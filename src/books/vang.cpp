@@ -9,6 +9,8 @@
 #include "platform/services.h"
 #include "platform/trap.h"
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace vt::books {
 
@@ -28,6 +30,31 @@ QStringList range(const QString& prefix, int first, int last)
 }
 
 FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
+
+// The text blocks stand a little inside the page's frame, which the
+// background draws near the surface's edge, so that a full line (the dense
+// pages are full to the edge) never touches it; the strip keeps its own
+// narrower place.
+constexpr int BlockLeft = 200, BlockWidth = 11535;
+constexpr int LowerTop = 3900, StripTop = 7260;
+
+// Whether the lower block goes on with a sentence the upper one left open:
+// the upper text ends without closing its sentence, or the lower one opens
+// (after the blanks that place its words) in lower case. A lower block that
+// opens on an empty line starts a paragraph of its own.
+bool runsOn(const QString& upper, const QString& lower)
+{
+    const QString u = upper.trimmed();
+    qsizetype i = 0;
+    while (i < lower.size() && lower[i] == ' ')
+        ++i;
+    if (u.isEmpty() || i == lower.size() || lower[i] == '\n')
+        return false;
+    if (lower[i].isLower())
+        return true;
+    static const QString closing = QString::fromUtf8(".!?»\")…");
+    return !closing.contains(u.back());
+}
 BookTraits makeTraits()
 {
     BookTraits t;
@@ -41,6 +68,7 @@ BookTraits makeTraits()
     t.coverReturnTop = 240;
     t.coverIconTop = 420;
     t.sizedBlocks = {"Label3", "Label5", "Label4"};
+    t.joinRunOn = true;
     t.clearHides = QStringList{"Image6", "Line9", "Image2", "Image81", "Label4", "Label31", "Label32", "Image17"} +
                    range("Image", 50, 59);
     t.clearTitleTop = 260;
@@ -195,9 +223,9 @@ void Vang::buildPageSurface()
     Image17 = makePicture(QStringLiteral("Image17"), 4800, 3000, 2460, 4050, Pictures + "vangelo_croce.svg", Picture2);
     Image17->setVisible(false);
 
-    Label3 = make<Label>(QStringLiteral("Label3"), 80, 760, 11655, 3135, Picture2);
-    Label5 = make<Label>(QStringLiteral("Label5"), 80, 3900, 11655, 3720, Picture2);
-    Label4 = make<Label>(QStringLiteral("Label4"), 480, 7260, 11100, 780, Picture2);
+    Label3 = make<Label>(QStringLiteral("Label3"), BlockLeft, 760, BlockWidth, 3135, Picture2);
+    Label5 = make<Label>(QStringLiteral("Label5"), BlockLeft, LowerTop, BlockWidth, 3720, Picture2);
+    Label4 = make<Label>(QStringLiteral("Label4"), 480, StripTop, 11100, 780, Picture2);
     for (Label* l : {Label3, Label5, Label4}) {
         l->setFont(body());
         l->setAlignment(2);
@@ -298,6 +326,23 @@ void Vang::buildIndexSurface()
     Image11 = icon("Image11", 10080, 4800, 1560, 480, "esci.svg");
     Image10 = icon("Image10", 10080, 5880, 1560, 480, "pasqua.svg", "Calcolo della data della Pasqua");
     Image77 = icon("Image77", 10080, 7320, 1575, 540, "torna_pagine.svg");
+}
+
+void Vang::joinRunOn()
+{
+    // A sentence running on from one block into the next reads on from the
+    // next line: the lower block then starts where the upper one's text ends.
+    auto follow = [](Label* upper, Label* lower, int designTop) {
+        lower->setTop(designTop);
+        if (!runsOn(upper->drawnText(), lower->drawnText()))
+            return;
+        if (const std::optional<QRectF> last = upper->lineOf(int(upper->drawnText().size()) - 1))
+            lower->setTop(std::min(designTop, upper->top() + int(std::lround(last->bottom())) * TwipsPerPixel));
+    };
+    follow(Label3, Label5, LowerTop);
+    Label4->setTop(StripTop);
+    if (Label4->visible())
+        follow(Label5, Label4, StripTop);
 }
 
 void Vang::showPage(int k)

@@ -30,6 +30,7 @@ public:
 
 protected:
     void build() override;
+    void joinRunOn() override;
 
 private:
     void buildPageSurface();

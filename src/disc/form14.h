@@ -128,7 +128,8 @@ private:
     void runNextPage(int endedTrack, bool stopFirst);
     // Starts track N of the current source in the audio layer.
     void startAudio(int track);
-    void tellSilence(); // the one box of a run that says the songs go on without sound
+    // The one box of a run that says the songs go on without sound, and why.
+    void tellSilence(int track);
 
     void trackEntryKey(int& key);
     void lyricsKey(int& key);

@@ -28,6 +28,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    DblClickRoute dblClickRoute() const override { return DblClickRoute::Press; }
 
 private:
     void refresh();

@@ -404,12 +404,16 @@ bool Control::eventFilter(QObject* o, QEvent* e)
             return false;
         if (clicksOnInner())
             afterDblClick_ = true;
+        const bool handled = bool(onDblClick);
         dispatch([&] { fire(onDblClick); });
         if (route == DblClickRoute::FireOnly) {
             swallowRelease_ = true;
             return true;
         }
-        return false;
+        // A handler's double click is the whole of it: the widget's own answer
+        // (a text box selecting the word) would undo what the handler did,
+        // such as the selection a search made.
+        return route == DblClickRoute::Fire && handled;
     }
     case QEvent::MouseButtonRelease: {
         // The release that ends a double click is no click either.

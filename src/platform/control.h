@@ -125,11 +125,13 @@ protected:
     void watch(QWidget* w);            // one more inner widget whose events are routed here
     bool eventFilter(QObject* o, QEvent* e) override;
     // How a double click on the inner widget reaches the design: Fire runs
-    // DblClick and lets the widget act on it too (a text box selects a word);
-    // FireOnly runs DblClick and the second press is no click (an option or
-    // check button is not clicked again); Own: the widget reports its own
-    // double clicks (list items).
-    enum class DblClickRoute { Fire, FireOnly, Own };
+    // DblClick, and only where the design has no DblClick does the widget act
+    // on it (a text box selects a word); Press runs DblClick and the second
+    // press is a press too (a command button is clicked again); FireOnly runs
+    // DblClick and the second press is no click (an option or check button is
+    // not clicked again); Own: the widget reports its own double clicks (list
+    // items).
+    enum class DblClickRoute { Fire, Press, FireOnly, Own };
     virtual DblClickRoute dblClickRoute() const { return DblClickRoute::Fire; }
     // Whether a click on the inner widget is the design's Click: the widget
     // takes the press and release itself (a text box places its cursor).

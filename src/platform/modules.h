@@ -40,9 +40,11 @@ vt::AudioPlayer* vitalora_make_audio_player();
 using MakeSoundPlayer = vt::SoundPlayer* (*)();
 vt::SoundPlayer* vitalora_make_sound_player();
 // vitalora_print: the text on the default printer, or to a PDF file when a
-// path is given; false when nothing could be printed.
-using PrintText = bool (*)(const QString& text, const QFont& font, const QString& pdfPath);
-bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath);
+// path is given; false when nothing could be printed. With `wholeLines`, a
+// page in columns whose lines are never wrapped (Printer::printLines). Every
+// page keeps margins of at least 15 mm.
+using PrintText = bool (*)(const QString& text, const QFont& font, const QString& pdfPath, bool wholeLines);
+bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath, bool wholeLines);
 // A picture fitted to one page, likewise.
 using PrintPicture = bool (*)(const QImage& page, const QString& pdfPath);
 bool vitalora_print_picture(const QImage& page, const QString& pdfPath);

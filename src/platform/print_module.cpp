@@ -1,6 +1,7 @@
 // The printing module (see modules.h).
 #include "modules.h"
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QFont>
 #include <QImage>
 #include <QApplication>
@@ -8,8 +9,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,9 +29,69 @@ QFont paperFont(const QFont& font)
     return f;
 }
 
-// Page by page; false when the printer could not be started or stopped.
-bool paint(QPrinter& printer, const QString& text, const QFont& font)
+// No printer prints to the paper's edge, and a page kept far enough from it
+// reads the same on every printer: every page keeps at least 15 mm.
+void keepMargins(QPrinter& printer)
 {
+    constexpr double least = 15.0;
+    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(std::max(m.left(), least), std::max(m.top(), least), std::max(m.right(), least),
+                                     std::max(m.bottom(), least)),
+                           QPageLayout::Millimeter);
+}
+
+// A page in columns: the blanks that begin a line move it to that column,
+// a column being the font's average character width; no line is wrapped.
+// The font is made smaller until the widest line fits the page's width.
+void layLines(QTextDocument& doc, const QPrinter& printer, const QString& text, QFont font, double width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    std::vector<int> columns;
+    for (QString& line : lines) {
+        int blanks = 0;
+        while (blanks < line.size() && line[blanks] == QLatin1Char(' '))
+            ++blanks;
+        columns.push_back(blanks);
+        line.remove(0, blanks);
+    }
+    const double room = width - 2 * doc.documentMargin();
+    const auto widest = [&](const QFont& f) {
+        const QFontMetricsF m(f, &printer);
+        double w = 0;
+        for (size_t i = 0; i < size_t(lines.size()); ++i)
+            w = std::max(w, columns[i] * m.averageCharWidth() + m.horizontalAdvance(lines[int(i)]));
+        return w;
+    };
+    for (int step = 0; step < 40; ++step) {
+        const double w = widest(font);
+        if (w <= room || font.pointSizeF() <= 1)
+            break;
+        // Sizes scale the line nearly in proportion; a little more where hinting rounds up.
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * std::min(0.99, room / w)));
+    }
+    doc.setDefaultFont(font);
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    doc.setDefaultTextOption(option);
+    const double column = QFontMetricsF(font, &printer).averageCharWidth();
+    QTextCursor cursor(&doc);
+    for (size_t i = 0; i < size_t(lines.size()); ++i) {
+        QTextBlockFormat block;
+        block.setLeftMargin(columns[i] * column);
+        if (i == 0)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        cursor.insertText(lines[int(i)]);
+    }
+}
+
+// Page by page; false when the printer could not be started or stopped.
+bool paint(QPrinter& printer, const QString& text, const QFont& font, bool wholeLines)
+{
+    if (wholeLines)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    keepMargins(printer);
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -35,8 +100,11 @@ bool paint(QPrinter& printer, const QString& text, const QFont& font)
     doc.setDefaultFont(paperFont(font));
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    doc.setPlainText(t);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (wholeLines)
+        layLines(doc, printer, t, paperFont(font), page.width());
+    else
+        doc.setPlainText(t);
     doc.setPageSize(page.size());
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0 && !printer.newPage())
@@ -72,18 +140,19 @@ extern "C" Q_DECL_EXPORT bool vitalora_print_dialog()
 
 extern "C" Q_DECL_EXPORT bool vitalora_has_printer() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath)
+extern "C" Q_DECL_EXPORT bool vitalora_print_text(const QString& text, const QFont& font, const QString& pdfPath,
+                                                  bool wholeLines)
 {
     if (pdfPath.isEmpty() && chosen()) {
         const std::unique_ptr<QPrinter> p = std::move(chosen());
-        return paint(*p, text, font);
+        return paint(*p, text, font, wholeLines);
     }
     QPrinter printer(QPrinter::HighResolution);
     if (!pdfPath.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
     }
-    return paint(printer, text, font);
+    return paint(printer, text, font, wholeLines);
 }
 
 extern "C" Q_DECL_EXPORT bool vitalora_print_picture(const QImage& page, const QString& pdfPath)
@@ -100,6 +169,7 @@ extern "C" Q_DECL_EXPORT bool vitalora_print_picture(const QImage& page, const Q
     }
     if (page.isNull())
         return false;
+    keepMargins(printer);
     QPainter p;
     if (!p.begin(&printer))
         return false;

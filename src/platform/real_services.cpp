@@ -333,21 +333,12 @@ public:
 
     bool printText(const QString& text, const QFont& font, const QString& pdfPath) override
     {
-        if (!pdfPath.isEmpty())
-            return toPdf(text, font, pdfPath);
-        // The printer chosen in the print dialog, whatever the default is.
-        if (std::exchange(dialogChosen_, false) || hasPrinter_())
-            return print(text, font, {});
-        // No printer on this machine: the pages go to a PDF file the user can find.
-        const QString file = freePdfName();
-        if (file.isEmpty() || !toPdf(text, font, file))
-            return false;
-        msgBox(QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file") + QStringLiteral("\r\n") +
-                   QDir::toNativeSeparators(file),
-               64, QStringLiteral("Stampa"));
-        return true;
+        return send(text, font, pdfPath, false);
     }
-
+    bool printLines(const QString& text, const QFont& font, const QString& pdfPath) override
+    {
+        return send(text, font, pdfPath, true);
+    }
     bool printPicture(const QImage& page) override
     {
         static const auto f =
@@ -369,13 +360,30 @@ public:
     }
 
 private:
-    static bool print(const QString& text, const QFont& font, const QString& pdfPath)
+    bool send(const QString& text, const QFont& font, const QString& pdfPath, bool wholeLines)
     {
-        static const auto f = reinterpret_cast<PrintText>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_text"));
-        return f && f(text, font, pdfPath);
+        if (!pdfPath.isEmpty())
+            return toPdf(text, font, pdfPath, wholeLines);
+        // The printer chosen in the print dialog, whatever the default is.
+        if (std::exchange(dialogChosen_, false) || hasPrinter_())
+            return print(text, font, {}, wholeLines);
+        // No printer on this machine: the pages go to a PDF file the user can find.
+        const QString file = freePdfName();
+        if (file.isEmpty() || !toPdf(text, font, file, wholeLines))
+            return false;
+        msgBox(QStringLiteral("Non c'è una stampante: la stampa è stata salvata nel file") + QStringLiteral("\r\n") +
+                   QDir::toNativeSeparators(file),
+               64, QStringLiteral("Stampa"));
+        return true;
     }
 
-    bool toPdf(const QString& text, const QFont& font, const QString& path)
+    static bool print(const QString& text, const QFont& font, const QString& pdfPath, bool wholeLines)
+    {
+        static const auto f = reinterpret_cast<PrintText>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_text"));
+        return f && f(text, font, pdfPath, wholeLines);
+    }
+
+    bool toPdf(const QString& text, const QFont& font, const QString& path, bool wholeLines)
     {
         {
             // Checked first, so that a folder that cannot be written is a plain failure.
@@ -383,7 +391,7 @@ private:
             if (!probe.open(QIODevice::WriteOnly))
                 return false;
         }
-        if (print(text, font, path))
+        if (print(text, font, path, wholeLines))
             return true;
         QFile::remove(path);
         return false;

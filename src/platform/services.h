@@ -140,6 +140,14 @@ public:
     // documents, named in a box, where there is none); with a file path, to
     // that PDF file. False when nothing could be printed: the caller says so.
     virtual bool printText(const QString& text, const QFont& font, const QString& pdfPath = {}) = 0;
+    // A page laid out in columns, as printText but each line kept whole: on a
+    // landscape page, the blanks that begin a line move it to that column
+    // (a column is the font's average character width), and where the widest
+    // line would pass the margins the font is made smaller until it fits.
+    virtual bool printLines(const QString& text, const QFont& font, const QString& pdfPath = {})
+    {
+        return printText(text, font, pdfPath);
+    }
     // A picture of a window, fitted to one page of the default printer (or,
     // where there is none, of a PDF file as above).
     virtual bool printPicture(const QImage& page) = 0;

@@ -24,10 +24,30 @@ void Form14::startAudio(int track)
     if (source() != QLatin1String("DVD") && source() != QLatin1String("MP3") && source() != QLatin1String("MIDI"))
         writeDiscRows();
     if (!recorded)
-        tellSilence();
+        tellSilence(track);
 }
 
-void Form14::tellSilence()
+namespace {
+
+// A path the box may not break: no blank or slash in it is a place to wrap.
+QString unbroken(const QString& path)
+{
+    QString out;
+    for (const QChar c : path) {
+        if (c == QLatin1Char(' ')) {
+            out += QChar(0x00A0);
+            continue;
+        }
+        out += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('-'))
+            out += QChar(0x2060); // word joiner
+    }
+    return out;
+}
+
+} // namespace
+
+void Form14::tellSilence(int track)
 {
     if (silentNoticeShown_)
         return;
@@ -39,19 +59,35 @@ void Form14::tellSilence()
                QStringLiteral("Disco"));
         return;
     }
-    msgBox(QStringLiteral("Le registrazioni del disco non sono installate: ") + goesOn + lineBreak() +
-               QStringLiteral("Per ascoltare le canzoni, copiare i file delle tracce nella cartella ") +
-               audio().folder() +
-               QStringLiteral(", nelle sottocartelle CD, DVD, MIDI e MP3, con il numero della traccia a due cifre "
-                              "come nome (01.wav ... 18.wav, 01.mid, 01.mp3)."),
-           64, QStringLiteral("Disco"));
+    // A source caption of no kind of its own plays the disc.
+    const QString folder = audio().folder();
+    QStringList files = recordingFiles(folder, source(), track);
+    if (files.isEmpty())
+        files = recordingFiles(folder, QStringLiteral("CD"), track);
+    const QString lb = lineBreak();
+    QString text = QStringLiteral("Manca la registrazione della traccia ") + QString::number(track) +
+                   QStringLiteral(": ") + goesOn + lb + lb;
+    if (!files.isEmpty()) {
+        text += QStringLiteral("Per ascoltarla, copiare la traccia nel file") + lb + unbroken(files.first());
+        QStringList others;
+        for (qsizetype i = 1; i < files.size(); ++i)
+            others << files[i].section(QLatin1Char('/'), -1);
+        if (!others.isEmpty())
+            text += lb + QStringLiteral("(o con il nome ") + others.join(QStringLiteral(" o ")) +
+                    QStringLiteral(").");
+        text += lb + lb;
+    }
+    text += QStringLiteral("Le tracce stanno nella cartella") + lb + unbroken(folder) + lb +
+            QStringLiteral("nelle sottocartelle CD, DVD, MIDI e MP3, con il numero della traccia a due cifre come "
+                           "nome (01.wav ... 18.wav, 01.mid, 01.mp3).");
+    msgBox(text, 64, QStringLiteral("Disco"));
 }
 
 void Form14::readPosition()
 {
     // A player that gave up on its recording: the clock goes on alone, as without one.
     if (audio().failed())
-        tellSilence();
+        tellSilence(int(captionNumber(Label1->caption()).value_or(0)));
     std::optional<int> seconds;
     if (trackStart_) {
         const int played = audio().elapsedSeconds();

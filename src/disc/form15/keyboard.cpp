@@ -3,6 +3,7 @@
 // labels, and the exercise area on the staff below.
 #include "disc/form15.h"
 #include "form15_parts.h"
+#include <cmath>
 
 namespace vt::disc {
 
@@ -244,11 +245,18 @@ void Form15::buildExercise()
         return x;
     };
     Label11 = label("Label11", "#", 1380, 4740, 255, 255);
+    // The "o" stands centred in its box, so that it lies on the head.
     Label42 = label("Label42", "o", 1520, 4760, 375, 200);
+    Label42->setAlignment(2);
+    // The staff target: a hidden note's line takes the click, but nothing shows where it is.
     Label45 = label("Label45", "", 720, 4800, 2295, 80);
-    Label45->setBackStyle(1);
-    Label45->setBackColor(0x0080FF);
     Label4 = label("Label4", "Esercizio", 3360, 4200, 1335, 255);
+    // The line under the caption, as long as the word, a pixel below its letters.
+    if (const std::optional<QRectF> word = Label4->rangeOf(0, int(Label4->caption().size()))) {
+        const int y = Label4->top() + (int(std::ceil(word->bottom())) + 1) * TwipsPerPixel;
+        Line22->setPoints(Label4->left() + int(std::floor(word->left())) * TwipsPerPixel, y,
+                          Label4->left() + int(std::ceil(word->right())) * TwipsPerPixel, y);
+    }
     Label46 = label("Label46", "?", 5500, 4125, 375, 420);
     Label46->setAlignment(2);
     Label46->setMousePointer(99, Pointer);

@@ -494,7 +494,7 @@ void News1::Renumber()
 
 void News1::PrintArticlePage()
 {
-    if (!printer().printText(articlePage(Text10->text()), QFont()))
+    if (!printer().printLines(articlePage(Text10->text()), QFont()))
         msgBox(QStringLiteral("Non è stato possibile stampare l'articolo: controlla la stampante."), 48,
                QStringLiteral("Stampa"));
 }

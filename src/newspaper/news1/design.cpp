@@ -327,7 +327,8 @@ void News1::buildStrips()
     Label2->setVisible(false);
     Image49 = makePicture(QStringLiteral("Image49"), 60, 6560, 11800, 120, Pictures + "rule.svg");
     Image60 = makePicture(QStringLiteral("Image60"), 60, 1300, 10080, 120, Pictures + "rule.svg");
-    Image44 = makePicture(QStringLiteral("Image44"), 120, 5155, 9285, 1005, Pictures + "field_band.svg");
+    // The small layout's two rows of buttons, drawn as the normal rows are.
+    Image44 = makePicture(QStringLiteral("Image44"), 120, 5155, 9285, 1005, Pictures + "strip_small.svg");
     Image44->setVisible(false);
     // From one pixel in, so that the lines' own width stays in the window.
     Line11 = makeLine(QStringLiteral("Line11"), Px, 480, 11855, 480, 0x808080);

@@ -207,7 +207,8 @@ void News1::VersPic()
         {Text11, 8040, K, 1260, K},
         {Label1, 640, 1440, K, K},
         {Label5, 5640, 1440, K, K},
-        {Label3, K, 2520, K, K},
+        // The e-mail caption wraps beside its box, which starts at 1260 here.
+        {Label3, K, 2520, 945, K},
         {Label4, 240, 3240, K, K},
         {Label10, K, 3860, K, K},
         {Label16, K, 4480, K, K},
