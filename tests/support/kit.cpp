@@ -482,6 +482,11 @@ void VitaloraTest::click(const QString& path, std::source_location at)
     if (auto p = aimed(path, at))
         handAt(ctl(path)->form(), *p, false);
 }
+void VitaloraTest::clickAt(const QString& path, int x, int y, std::source_location at)
+{
+    if (auto p = aimed(path, at, x, y, true))
+        handAt(ctl(path)->form(), *p, false);
+}
 void VitaloraTest::dblClick(const QString& path, std::source_location at)
 {
     if (auto p = aimed(path, at))

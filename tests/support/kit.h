@@ -328,6 +328,8 @@ protected:
     // A failure names the test's own line.
     void click(const QString& path, std::source_location at = std::source_location::current());
     void dblClick(const QString& path, std::source_location at = std::source_location::current());
+    // A click at a point of the control (twips from its top left), where that point must show.
+    void clickAt(const QString& path, int x, int y, std::source_location at = std::source_location::current());
     void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
     // A double click on one entry of a list box or of a simple combo box's
     // list (scrolled into view first), at the entry's row.
