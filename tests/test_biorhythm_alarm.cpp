@@ -175,7 +175,7 @@ TEST_F(BiorhythmAlarmTest, AnAcceptedDateIsConfirmedThenGoesToTheClockAndTheWind
     ASSERT_GE(boxes().size(), 2u);
     const Box& asked = boxes().back();
     EXPECT_EQ(asked.title, "Data di sistema");
-    EXPECT_EQ(asked.code, 36);
+    EXPECT_EQ(asked.code, 36 + 256) << "No is its default button: Enter keeps the clock";
     EXPECT_EQ(asked.text, "Impostare la data di sistema di questo computer al 03/04/2027?");
     EXPECT_EQ(boxes()[boxes().size() - 2].title, "Bioritmi  (data di sistema)");
     ASSERT_EQ(clock_->systemDatesSet.size(), 1u);

@@ -2,7 +2,6 @@
 // with what each assigns to the chart, the help icon by chart kind, and the
 // painted chart in the window.
 #include "kit.h"
-#include "ink.h"
 #include "biorhythm/bio1.h"
 #include "biorhythm/biorhythm_content.h"
 #include "platform/chart3d.h"
@@ -290,73 +289,50 @@ TEST_F(BiorhythmChartTest, EachHelpPageRunsToItsLengthAndStandsWholeInItsPanel)
     }
 }
 
+namespace {
+
+// The wave pixels of the window as it shows, in a rectangle of its client area.
+int waveInk(Bio1& bio, const QRect& r)
+{
+    QCoreApplication::processEvents();
+    const QImage window = bio.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = window.pixelColor(x, y);
+            for (QColor w : {QColor(255, 0, 0), QColor(55, 155, 25), QColor(51, 102, 255)})
+                n += std::abs(c.red() - w.red()) + std::abs(c.green() - w.green()) + std::abs(c.blue() - w.blue()) <
+                     30;
+        }
+    return n;
+}
+
+} // namespace
+
 TEST_F(BiorhythmChartTest, WavesDrawnWithoutKeepingThemStayOffTheCardPanel)
 {
-    // Without a birth date the start draws its waves with persistent drawing off.
-    S().BirthDate = "";
-    act([] { form<Bio1>().show(); });
-    advance(1300);
+    // "Evidenzia" draws the waves without keeping them, over the labels and pictures.
+    open();
+    click("Bio1.Image9");
     advance(20);
     ASSERT_FALSE(bio().canvas().autoRedraw());
     ASSERT_TRUE(std::any_of(bio().canvas().ops().begin(), bio().canvas().ops().end(),
                             [](const DrawOp& op) { return !op.persistent; }));
-    QCoreApplication::processEvents();
-    const QImage window = bio().client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    auto waveInk = [&](const QRect& r) {
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor c = window.pixelColor(x, y);
-                for (QColor w : {QColor(255, 0, 0), QColor(55, 155, 25), QColor(51, 102, 255)})
-                    n += std::abs(c.red() - w.red()) + std::abs(c.green() - w.green()) +
-                             std::abs(c.blue() - w.blue()) < 30;
-            }
-        return n;
-    };
     auto* card = as<Control>("Bio1.Picture4");
-    EXPECT_EQ(waveInk(card->geometry()), 0) << "no wave crosses the card panel";
-    EXPECT_GT(waveInk(QRect(0, 0, card->geometry().left(), card->geometry().bottom())), 200)
+    EXPECT_EQ(waveInk(bio(), card->geometry()), 0) << "no wave crosses the card panel";
+    EXPECT_GT(waveInk(bio(), QRect(0, 0, card->geometry().left(), card->geometry().bottom())), 200)
         << "the waves stand on the chart beside it";
 }
 
-TEST_F(BiorhythmChartTest, NoCalloutOfTheSidePanelCoversAWordOfItsPage)
+TEST_F(BiorhythmChartTest, WithoutABirthDateTheOpeningWavesLieBehindTheControls)
 {
-    open();
-    auto* text = as<Label>("Bio1.Label94");
-    auto* callout = as<Control>("Bio1.Command1");
-    auto expectClear = [&](const QString& page) {
-        SCOPED_TRACE(page.toStdString());
-        ASSERT_TRUE(callout->visible());
-        EXPECT_EQ(inkAround(*callout, *text).under, 0);
-        EXPECT_TRUE(text->geometry().contains(callout->geometry())) << "it stands in the text's box";
-    };
-    // The pages with a callout, walked forward from the first.
-    S().GridKind = "";
-    click("Bio1.Image6");
-    const auto& pages = content::biorhythmHelp();
-    int seen = 0;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (!pages[i].actionTooltip.isEmpty()) {
-            expectClear(pages[i].title);
-            // Where the row has room past it, the words flow on beside it: no line is broken early.
-            const QRect at = callout->geometry().translated(-text->geometry().topLeft());
-            if (at.right() + 100 < text->width())
-                EXPECT_EQ(caption("Bio1.Label94").count("\r\n"), qsizetype(pages[i].paragraphs.size()) - 1)
-                    << qPrintable(pages[i].title);
-            ++seen;
-            // Its words are still all there, only broken where the callout stands.
-            QString shown = caption("Bio1.Label94");
-            EXPECT_EQ(shown.replace("\r\n", " ").simplified(),
-                      QString(pages[i].paragraphs.join(" ")).simplified());
-        }
-        if (i + 1 < pages.size())
-            click("Bio1.Command4");
-    }
-    EXPECT_GT(seen, 0);
-    // The two date wizards.
-    click("Bio1.Label90");
-    expectClear("Data di nascita");
-    click("Bio1.Command3");
-    click("Bio1.Label78");
-    expectClear("Data bioritmi");
+    S().BirthDate = "";
+    act([] { form<Bio1>().show(); });
+    advance(1300);
+    advance(20);
+    ASSERT_EQ(caption("Bio1.Label90"), "Immettere la data");
+    auto* strip = as<Control>("Bio1.Image9");
+    EXPECT_EQ(waveInk(bio(), strip->geometry()), 0) << "the waves pass behind the light strip";
+    EXPECT_GT(waveInk(bio(), QRect(0, 0, strip->geometry().left(), strip->geometry().bottom())), 200)
+        << "and stand on the chart beside it";
 }

@@ -11,6 +11,8 @@
 #include "sections/form4.h"
 #include "platform/values.h"
 #include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTest>
 
 using namespace vt;
 using namespace vt::test;
@@ -364,9 +366,41 @@ TEST_F(BodyTest, TheCardFieldsAfterOkAndAfterTheWindowIsClosedAndOpenedAgain)
     EXPECT_EQ(focused("Form4"), "Form4.Text2");
     EXPECT_EQ(caption("Form4.Label1"), "Tabella alimentare");
     EXPECT_EQ(as<Image>("Form4.Image5")->tooltip(), "Rinnova la tabella di immissione dati");
+    // The bars stand at the numbers shown: reaching one writes nothing, a step moves on from the number.
+    HScrollBar* weight = as<HScrollBar>("Form4.HScroll1");
+    EXPECT_EQ(weight->value(), 52);
+    EXPECT_EQ(as<HScrollBar>("Form4.HScroll2")->value(), 160);
+    act([&] { weight->giveFocus(); });
+    advance(100);
+    EXPECT_EQ(text("Form4.Text1"), "052");
+    QTest::keyClick(weight->findChild<QScrollBar*>(), Qt::Key_Right);
+    advance(100);
+    EXPECT_EQ(std::abs(weight->value() - 52), 1);
+    EXPECT_EQ(text("Form4.Text1"), QString::number(weight->value()));
+    EXPECT_EQ(text("Form4.Text2"), "160");
+    setText("Text1", "052");
     // The blood-group tag went with the window.
     compute({"", "", "", "052", "160", true});
     EXPECT_EQ(S().Vegetarian, "Si");
+}
+
+TEST_F(BodyTest, TheTableOptionsStandInsideTheirFramesBorders)
+{
+    click("Form4.Image10");
+    const struct {
+        const char* frame;
+        std::vector<const char*> options;
+    } groups[] = {{"Frame2", {"Option1", "Option15", "Option2", "Option3"}},
+                  {"Frame4", {"Option4", "Option5"}},
+                  {"Frame5", {"Option6", "Option7", "Option8"}}};
+    for (const auto& g : groups) {
+        const QWidget* frame = as<Control>(QString("Form4.") + g.frame);
+        for (const char* o : g.options) {
+            // The option's widget ends short of the frame's right border (two pixels at most).
+            const QWidget* option = as<Control>(QString("Form4.") + o);
+            EXPECT_LT(option->geometry().right(), frame->width() - 3) << o;
+        }
+    }
 }
 
 TEST_F(BodyTest, TheRefillShowsTheLastEntriesAndASecondOneEmptiesTheTable)

@@ -22,6 +22,7 @@
 #include "topic_checks.h"
 #include <QApplication>
 #include <QFontMetrics>
+#include <QListWidget>
 
 using namespace vt;
 using namespace vt::test;
@@ -339,6 +340,36 @@ TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
     EXPECT_EQ(linesOf(caption("Form5.Label67")),
               (QStringList{"Consente di visualizzare le immagini delle schede.", "", QString(48, '_'), "", "",
                            "In caso di danneggiamento degli archivi."}));
+    // Label63 as the work quotes it: four breaks between its two sentences.
+    EXPECT_EQ(linesOf(caption("Form5.Label63")),
+              (QStringList{"L'archivio sarà stampato in base all'ordine del campo selezionato.", "", "", "",
+                           "Stampa il video o la griglia (se presente)."}));
+    // On the archive-management page each paragraph starts right under its
+    // heading's line: below it, and less than a line lower.
+    const struct {
+        const char* description;
+        std::vector<const char*> headings;
+    } management[] = {{"Label55", {"Label54", "Label56"}},
+                      {"Label59", {"Label58", "Label60"}},
+                      {"Label63", {"Label62", "Label64"}},
+                      {"Label67", {"Label66", "Label68"}}};
+    for (const auto& m : management) {
+        auto* d = as<Label>(QStringLiteral("Form5.") + m.description);
+        const QString drawn = d->drawnText();
+        std::vector<int> starts{0};
+        for (int at = 1; at < drawn.size(); ++at)
+            if (drawn[at - 1] == '\n' && drawn[at] != '\n' && !drawn.mid(at).startsWith('_'))
+                starts.push_back(at);
+        ASSERT_EQ(starts.size(), m.headings.size()) << m.description;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            auto* h = as<Label>(QStringLiteral("Form5.") + m.headings[i]);
+            const QRectF line = *h->rangeOf(0, int(h->drawnText().size()));
+            const QRectF para = *d->rangeOf(starts[i], 1);
+            const double headingBottom = h->y() + line.bottom(), paraTop = d->y() + para.top();
+            EXPECT_LE(headingBottom, paraTop + 0.5) << m.headings[i];
+            EXPECT_LT(paraTop - headingBottom, para.height()) << m.headings[i];
+        }
+    }
     const QStringList grid = linesOf(caption("Form5.Label46"));
     ASSERT_EQ(grid.size(), 10);
     EXPECT_EQ(shapeOf(grid), (PageShape{3, {2, 2, 2, 2, 3, 3, 3}}));
@@ -608,8 +639,8 @@ protected:
     }
     // A search from the command label, with the term asked for: the page is
     // shown, the search page (F2) puts the index page and the label in front,
-    // the label is clicked.
-    // The search page empties the page text, so the walk starts after it.
+    // the label is clicked. With no page on screen the walk goes over the
+    // whole order.
     void searchFrom(const char* procedure, const QString& term)
     {
         showPage(procedure);
@@ -617,14 +648,29 @@ protected:
         answerInput(term);
         click("Form5.Label2");
     }
-    // The related list as a search stopped at once leaves it: shown, the
-    // pane closed, the term kept.
+    // The walk goes on until a page without the term, where the label offers the stop.
+    void untilStopOffered()
+    {
+        for (int step = 0; step < 300 && caption("Form5.Label2") != "Stop ricerca - Annulla"; ++step)
+            advance(10);
+        ASSERT_EQ(caption("Form5.Label2"), "Stop ricerca - Annulla");
+    }
+    // The related list as a search stopped at the first page without the
+    // term leaves it: shown, the pane closed, the term kept.
     void stoppedSearch(const char* procedure, const QString& term = QStringLiteral("qwzxq"))
     {
         searchFrom(procedure, term);
+        untilStopOffered();
         click("Form5.Label2");
     }
     QString title() { return caption("Form5.Label7"); }
+    // The row the result list shows first, read from its widget.
+    QString topRelated()
+    {
+        auto* list = as<ListBox>("Form5.List1")->findChild<QListWidget*>();
+        QListWidgetItem* top = list->itemAt(QPoint(2, 2));
+        return top ? top->text() : QString();
+    }
 };
 
 } // namespace
@@ -713,6 +759,62 @@ TEST_F(ContentsIndexTest, TypingAndEnterOpenTheSubject)
     key("Form5.Combo1", Key::Return);
     EXPECT_EQ(title(), "Acqua");
     EXPECT_TRUE(visible("Form5.Frame9"));
+    expectNoBoxes();
+}
+
+// "basta digitare le prime lettere; affinché venga visualizzato in cima alla lista, poi bisognerà premere Invio."
+TEST_F(ContentsIndexTest, TypedLettersBringTheirSubjectToTheTopOfTheIndex)
+{
+    ASSERT_EQ(focused("Form5"), "Form5.Combo1");
+    auto* list = as<ComboBox>("Form5.Combo1")->findChild<QListWidget*>();
+    const auto top = [list] { return list->itemAt(QPoint(2, 2))->text(); };
+    const auto highlighted = [list] {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.size() == 1 ? chosen[0]->text() : QString();
+    };
+    type("Form5.Combo1", "Mem");
+    EXPECT_EQ(highlighted(), "Memoria");
+    EXPECT_EQ(top(), "Memoria");
+    EXPECT_EQ(text("Form5.Combo1"), "Mem");
+    type("Form5.Combo1", "oria e");
+    EXPECT_EQ(highlighted(), "Memoria e rilassamento");
+    EXPECT_EQ(top(), "Memoria e rilassamento");
+
+    // Enter takes the subject at the top: the first hands it to the search, as a typed one; the second opens it.
+    for (int i = 0; i < 6; ++i)
+        key("Form5.Combo1", Key::Back);
+    key("Form5.Combo1", Key::Return);
+    EXPECT_EQ(text("Form5.Combo1"), "Memoria");
+    EXPECT_EQ(S().SearchTerm, "Memoria");
+    advance(10);
+    key("Form5.Combo1", Key::Return);
+    EXPECT_EQ(title(), "Memoria");
+
+    // A double click on the subject at the top opens it too.
+    closePage();
+    act([] { form<Form5>().Combo1->setText({}); });
+    type("Form5.Combo1", "Stre");
+    ASSERT_EQ(top(), "Stress");
+    dblClickEntry("Form5.Combo1", list->currentRow());
+    EXPECT_EQ(title(), "Stress");
+    expectNoBoxes();
+}
+
+// The close picture hides the index box that the search page showed; a term
+// left in it is still searched from the command label.
+TEST_F(ContentsIndexTest, TheSearchLabelShowsTheIndexBoxTheClosePictureHid)
+{
+    type("Form5.Combo1", "mg/l");
+    pick("Form5.mnuPremessa");
+    ASSERT_TRUE(visible("Form5.Frame9"));
+    click("Form5.Image14");
+    ASSERT_FALSE(as<Control>("Form5.Combo1")->visible());
+    ASSERT_EQ(caption("Form5.Label2"), "Ricerca dati");
+    click("Form5.Label2");
+    EXPECT_TRUE(visible("Form5.Combo1"));
+    EXPECT_EQ(S().SearchTerm, "mg/l");
+    EXPECT_EQ(related().mid(1, 2), (QStringList{"Argomenti correlati a mg/l:", "Acqua"}));
+    EXPECT_TRUE(timer("Form5.Timer3")->enabled());
     expectNoBoxes();
 }
 
@@ -889,18 +991,17 @@ TEST_F(ContentsIndexTest, TheRelatedListOpensTitlesAndAnswersHeaders)
 TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
 {
     stoppedSearch("TopicEuripide", "mare");
+    const QString stoppedOn = title();
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
     key("Form5.List1", Key::Return);
-    EXPECT_EQ(lastBox().text,
-              QString::fromUtf8("Euripide,  è il primo della lista - (argomento correlato a: \"mare\")."));
+    EXPECT_EQ(lastBox().text, stoppedOn + ",  è il primo della lista - (argomento correlato a: \"mare\").");
     EXPECT_EQ(lastBox().code, 64);
     EXPECT_EQ(lastBox().title, "Ricerca");
     answer(OK);
     pickRelated(" ");
     key("Form5.List1", Key::Return);
-    EXPECT_EQ(lastBox().text,
-              QString::fromUtf8("Euripide,  è l'ultimo della lista - (argomento correlato a: \"mare\")."));
+    EXPECT_EQ(lastBox().text, stoppedOn + ",  è l'ultimo della lista - (argomento correlato a: \"mare\").");
 
     // Enter opens a title without resetting the pane: the years stay.
     pickRelated("Felicità");
@@ -917,15 +1018,14 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
 {
     S().ViewMode = "";
     searchFrom("TopicVelocizza", "anima");
-    EXPECT_EQ(caption("Form5.Label2"), "Stop ricerca - Annulla");
+    untilStopOffered();
     EXPECT_EQ(S().ViewMode, "Ferma");
     EXPECT_TRUE(visible("Form5.List1"));
     EXPECT_EQ(as<Control>("Form5.Frame9")->height(), 4035);
     advance(5000);
 
     const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
-    const QStringList expected =
-        encyclopedia::searchWalk(table, table.next(table.findByTitle("Velocizza")), "anima", false);
+    const QStringList expected = encyclopedia::searchWalk(table, table.first(), "anima", false);
     ASSERT_FALSE(expected.isEmpty());
     const QStringList listed =
         QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
@@ -984,8 +1084,8 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     // Stopped after a find: the result text and a closing row; a click in the list stops it too.
     act([] { form<Form5>().Combo1->setText({}); });
     searchFrom("TopicAcqua", "acqua");
-    for (int step = 0; step < 300 && S().SearchPass != "T"; ++step)
-        advance(10);
+    untilStopOffered();
+    ASSERT_EQ(S().SearchPass, "T");
     ASSERT_TRUE(timer("Form5.Timer3")->enabled()) << "a page held the term and the walk goes on";
     click("Form5.List1");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
@@ -1008,19 +1108,23 @@ TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
     advance(5000);
     ASSERT_EQ(title(), "Zenone");
     const QStringList first = related();
-    const QStringList found =
-        encyclopedia::searchWalk(table, table.next(table.findByTitle("Velocizza")), "anima", false);
-    EXPECT_EQ(first.mid(first.size() - found.size() - 2),
-              QStringList{"Argomenti correlati a anima:"} + found + QStringList{" "});
+    EXPECT_EQ(first.mid(first.size() - fromStart.size() - 2),
+              QStringList{"Argomenti correlati a anima:"} + fromStart + QStringList{" "});
 
-    // A second search, begun where the first ended, walks the whole order.
+    // A second search, begun where the first ended, walks the whole order;
+    // its results come into view under those of the first.
     shortcut("Form5", "F2");
     answerInput("anima");
     click("Form5.Label2");
+    auto* list = as<ListBox>("Form5.List1")->findChild<QListWidget*>();
+    const QRect header = list->visualItemRect(list->item(first.size()));
+    EXPECT_TRUE(list->viewport()->rect().contains(header)) << "the new header is in view at once";
     advance(5000);
     EXPECT_EQ(title(), "Zenone");
     const QStringList second = related().mid(first.size());
     EXPECT_EQ(second, QStringList{"Argomenti correlati a anima:"} + fromStart + QStringList{" "});
+    EXPECT_EQ(topRelated(), "Argomenti correlati a anima:");
+    EXPECT_EQ(list->row(list->itemAt(QPoint(2, 2))), first.size()) << "the second header stands first";
     EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
     EXPECT_EQ(boxes().size(), 2u) << "the two questions alone";
 }
@@ -1029,23 +1133,62 @@ TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
 {
     showPage("TopicVitaloraEMetodo");
     shortcut("Form5", "F2");
-    answerInput("ACQUA");
+    answerInput("QWZXQ");
     answer(OK);
     click("Form5.Label2");
     EXPECT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(lastBox().text, "acqua");
+    EXPECT_EQ(lastBox().text, "qwzxq");
     EXPECT_EQ(lastBox().code, 0);
-    EXPECT_EQ(S().SearchTerm, "acqua");
-    EXPECT_EQ(related()[1], "Argomenti correlati a ACQUA:") << "the header keeps the term as typed";
+    EXPECT_EQ(S().SearchTerm, "qwzxq");
+    EXPECT_EQ(related()[1], "Argomenti correlati a QWZXQ:") << "the header keeps the term as typed";
     answer(OK);
-    advance(100);
+    advance(5000);
     EXPECT_EQ(boxes().size(), 3u) << "the term is lowered once; then the not-found box";
+}
+
+// A search from the index page after one stopped on a page that the index
+// page now hides: it walks from the first page, as every search begun with
+// no page on screen.
+TEST_F(ContentsIndexTest, ASearchFromTheIndexPageAfterAStoppedOneWalksTheWholeOrder)
+{
+    searchFrom("TopicVelocizza", "qwzxq");
+    advance(300);
+    click("Form5.Label2");
+    ASSERT_FALSE(visible("Form5.Frame9"));
+    ASSERT_EQ(text("Form5.Combo1"), "qwzxq");
+    EXPECT_TRUE(S().SearchFromArrows.isEmpty()) << "the stop forgets the walk's arrow";
+    click("Form5.Text1");
+    EXPECT_FALSE(visible("Form5.Frame9")) << "no page of the walk comes back over the index page";
+
+    for (int i = 0; i < 5; ++i)
+        key("Form5.Combo1", Key::Back);
+    answerInput("mg/l");
+    click("Form5.Label2");
+    advance(5000);
+    EXPECT_EQ(title(), "Zenone");
+    const QStringList listed = related();
+    const int header = int(listed.indexOf("Argomenti correlati a mg/l:"));
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(listed.value(header + 1), "Acqua");
+    EXPECT_EQ(listed.last(), " ");
+    EXPECT_EQ(boxes().size(), 2u) << "the two questions, and no not-found box";
+    EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"mg/l\" è stato trovato");
+
+    // The end forgets it too: a click on the message area to read the result leaves the list in front.
+    EXPECT_TRUE(S().SearchFromArrows.isEmpty());
+    click("Form5.Text1");
+    EXPECT_FALSE(visible("Form5.Frame9"));
 }
 
 TEST_F(ContentsIndexTest, ASearchOnAPageOutsideTheOrderEnds)
 {
-    searchFrom("TopicNuovoArchivi", "qwzxq");
+    // On a page outside the order the arrow does not move, and a term typed
+    // with Enter then searches from that page.
+    showPage("TopicNuovoArchivi");
+    click("Form5.Image11");
+    ASSERT_EQ(title(), "Nuovo (archivi)");
     answer(OK);
+    typeAndEnter("qwzxq");
     advance(100);
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
     EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");

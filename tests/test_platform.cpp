@@ -17,6 +17,9 @@
 #include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <set>
 #include <unistd.h>
 #include "platform/values.h"
@@ -321,6 +324,12 @@ TEST(BoxText, AMarkAfterABlankStaysWithItsWord)
         {"?", "?"},
         {" ?", " ?"},
         {"a  ?", "a  ?"}, // two blanks: the design's spacing stays
+        // A day and its month stay together; a year or a longer number before a month does not bind.
+        {"dell'anno 2024 è il:  31 Marzo.    ", "dell'anno 2024 è il:  31" + nb + "Marzo.    "},
+        {"il 5 maggio e il 18 APRILE", "il 5" + nb + "maggio e il 18" + nb + "APRILE"},
+        {"Nel 2024 Marzo fu mite", "Nel 2024 Marzo fu mite"},
+        {"le 5 marzolino", "le 5 marzolino"},
+        {"n5 marzo", "n5 marzo"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(boxShownText(in), out) << qPrintable(in);
@@ -567,6 +576,58 @@ TEST_F(PlatformTest, AnInputBoxWrapsItsPromptAtItsOwnWidth)
         auto* edit = box->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         EXPECT_GE(edit->geometry().top(), label->geometry().bottom()) << "the entry line under the prompt";
+    }
+}
+
+TEST_F(PlatformTest, AMessageBoxShowsALineOfItsTextWholeAndWrapsOnlyLongerOnes)
+{
+    const QString paragraph =
+        "Sono molti i fattori da tenere in considerazione quando si legge un tracciato; innanzitutto bisogna ricordare "
+        "che le variazioni nei cicli fra un massimo positivo ed uno negativo si ripercuotono sull'individuo in maniera "
+        "soggettiva, e il 12 Maggio come il 3 Giugno in certi casi è difficile accorgersi delle differenze.";
+    struct Case {
+        QString text;
+        bool oneLine;
+    };
+    for (const Case& c : {Case{"La data del giorno di Pasqua di Risurrezione dell'anno 2024 è il:  31 Marzo.    ", true},
+                          Case{"La data del giorno di Pasqua di Risurrezione dell'anno 1954 è il:  18 Aprile.    ", true},
+                          Case{paragraph, false}}) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        const auto box = makeMessageBox(c.text, 64, "Calcolo della data della Pasqua");
+        box->show();
+        QCoreApplication::processEvents();
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics fm(label->font());
+        const int lines = int(std::lround(double(label->height()) / fm.lineSpacing()));
+        if (c.oneLine)
+            EXPECT_EQ(lines, 1) << "the line stands whole";
+        else
+            EXPECT_GT(lines, 2);
+        EXPECT_LE(box->width(), MessageLineWidthPx + 200) << "never wider than the screen needs";
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "every line shows";
+        // Where the text wraps, no line ends on a day whose month begins the next.
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(label->width());
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QString line = label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+            EXPECT_FALSE(QRegularExpression("\\b\\d{1,2}\\s*$").match(line).hasMatch()) << qPrintable(line);
+        }
+        box->hide();
+    }
+}
+
+TEST_F(PlatformTest, AMessageBoxsDefaultButtonFollowsTheCode)
+{
+    for (const auto& [code, fallback] : {std::pair{36, "Sì"}, std::pair{36 + 256, "No"}, std::pair{35 + 512, "Annulla"},
+                                         std::pair{0, "OK"}}) {
+        const auto box = makeMessageBox("Domanda?", code, {});
+        ASSERT_NE(box->defaultButton(), nullptr) << code;
+        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8(fallback)) << code;
+        EXPECT_EQ(box->windowTitle(), "Vitalora");
     }
 }
 
@@ -1016,7 +1077,7 @@ TEST_F(PlatformTest, ASimpleComboShowsItsEditLineAboveTheOpenListAndTakesWhatThe
     EXPECT_EQ(box->text(), "Dieta sana");
     EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Dieta sana"}));
 
-    // A double click on the entry still highlighted opens that entry, not what was typed.
+    // A double click on an entry opens that entry, not what was typed.
     f.log.clear();
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
@@ -1035,4 +1096,77 @@ TEST_F(PlatformTest, ASimpleComboShowsItsEditLineAboveTheOpenListAndTakesWhatThe
     act([] {});
     EXPECT_EQ(box->text(), "Calorie");
     EXPECT_EQ(box->listIndex(), 2);
+}
+
+TEST_F(PlatformTest, TypingInASimpleComboBringsTheFirstEntryBeginningSoToTheTopAndEnterTakesIt)
+{
+    Forms::registerName<Index>("Index");
+    Index& f = showForm<Index>();
+    f.window()->activateWindow();
+    act([&] {
+        for (const char* s : {"Memoria", "Memoria e rilassamento", "Mente"})
+            f.Combo1->addItem(s);
+        for (int i = 1; i <= 40; ++i)
+            f.Combo1->addItem(QStringLiteral("Voce %1").arg(i, 2, 10, QLatin1Char('0')));
+        f.Combo1->addItem("Zenone");
+    });
+    auto* edit = f.Combo1->findChild<QLineEdit*>();
+    auto* list = f.Combo1->findChild<QListWidget*>();
+    ASSERT_EQ(QApplication::focusWidget(), edit) << "the keys go to the edit line";
+    const auto highlighted = [list]() -> QString {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.size() == 1 && chosen[0] == list->currentItem() ? chosen[0]->text() : QString();
+    };
+    const auto topRow = [list] { return list->itemAt(QPoint(2, 2))->text(); };
+    ASSERT_EQ(topRow(), "Alimentazione");
+
+    // Each key: the first entry that begins with the typed text, highlighted at the top.
+    const struct {
+        const char* keys;
+        const char* entry; // "" none
+        const char* top;
+    } steps[] = {
+        {"M", "Memoria", "Memoria"},
+        {"en", "Mente", "Mente"},
+        {"x", "", "Mente"}, // nothing begins so: no highlight, the list stays
+        {"\b\b\b", "Memoria", "Memoria"},
+        {"\b", "", "Memoria"}, // an empty line begins no entry
+        {"m", "", "Memoria"},  // case counts
+        {"\bZ", "Zenone", ""}, // the last entry: the list goes as far as it can
+        {"\bVoce 1", "Voce 10", "Voce 10"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.keys);
+        for (const char c : std::string(st.keys)) {
+            if (c == '\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(c)));
+        }
+        act([] {});
+        EXPECT_EQ(highlighted(), QString::fromLatin1(st.entry));
+        if (*st.top)
+            EXPECT_EQ(topRow(), QString::fromLatin1(st.top));
+        else
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+    }
+    EXPECT_EQ(f.Combo1->text(), "Voce 1") << "the typed text stays as typed";
+
+    // Enter takes the highlighted entry into the edit line before the key's own event.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    act([] {});
+    EXPECT_EQ(f.Combo1->text(), "Voce 10");
+    EXPECT_EQ(f.Combo1->listIndex(), 16);
+    EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Voce 10"}));
+    // Down then goes on from it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    act([] {});
+    EXPECT_EQ(f.Combo1->text(), "Voce 11");
+    // With nothing highlighted, Enter leaves what was typed.
+    f.log.clear();
+    edit->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "Vocale");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    act([] {});
+    EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Vocale"}));
 }

@@ -94,6 +94,10 @@ public:
     void shiftCycle(int cycle, int by);
     void saveSetting();    // Label95.Click
     void discardSetting(); // Image15.Click
+    // A date typed or stepped while a setting waits ends the setting first,
+    // as New does; false when the setting still waits after New (it stopped
+    // at its question on the grid's corrections), and the date then waits too.
+    bool endSettingForDate();
     void ToggleFastMode();  // mnuVelocizza.Click, Ctrl+B
 
     // The alarm: the entry (Image17/Image18.Click), the check of every

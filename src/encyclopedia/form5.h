@@ -179,6 +179,9 @@ private:
     // The data search.
     void searchCommand();
     void startSearch();
+    // The header line of the search's results, brought into view.
+    void listHeader();
+    void showResults();
     // Examines the page on screen, or the given text of the page just stepped to.
     void searchStep(const QString* pageText = nullptr);
     void searchTick();
@@ -193,6 +196,8 @@ private:
     bool showingGuide_ = false;
     // What ViewMode held before the running search changed it.
     std::optional<Variant> viewModeBefore_;
+    // The result list's row of the latest search's header; -1 before one.
+    int resultsHeader_ = -1;
 
     // The pieces every guide page repeats.
     Label* text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -40,6 +41,12 @@ QString boxShownText(const QString& text)
         if (t[i] == QLatin1Char(' ') && (t[i + 1] == QLatin1Char('?') || t[i + 1] == QLatin1Char('!')) &&
             !t[i - 1].isSpace())
             t[i] = QChar(0x00A0); // no break there: " ?" never wraps onto a line alone
+    // A day and its month stay on one line.
+    static const QRegularExpression dayMonth(
+        QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2}) (?=(gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|"
+                       "settembre|ottobre|novembre|dicembre)(?!\\p{L}))"),
+        QRegularExpression::CaseInsensitiveOption);
+    t.replace(dayMonth, QStringLiteral("\\1") + QChar(0x00A0));
     return t;
 }
 
@@ -66,6 +73,66 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
     return dlg;
 }
 
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title.isEmpty() ? ProgramTitle : title);
+    const QString shown = boxShownText(text);
+    box->setText(shown);
+    box->setTextFormat(Qt::PlainText);
+    switch (code & 0xF0) {
+    case 16: box->setIcon(QMessageBox::Critical); break;
+    case 32: box->setIcon(QMessageBox::Question); break;
+    case 48: box->setIcon(QMessageBox::Warning); break;
+    case 64: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon);
+    }
+    struct B {
+        const char* text;
+        int answer;
+        QMessageBox::ButtonRole role;
+    };
+    std::vector<B> buttons;
+    switch (code & 0x0F) {
+    case 1: buttons = {{"OK", OK, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
+    case 2:
+        buttons = {{"Interrompi", Abort, QMessageBox::RejectRole},
+                   {"Riprova", Retry, QMessageBox::AcceptRole},
+                   {"Ignora", Ignore, QMessageBox::AcceptRole}};
+        break;
+    case 3:
+        buttons = {{"Sì", Yes, QMessageBox::YesRole},
+                   {"No", No, QMessageBox::NoRole},
+                   {"Annulla", Cancel, QMessageBox::RejectRole}};
+        break;
+    case 4: buttons = {{"Sì", Yes, QMessageBox::YesRole}, {"No", No, QMessageBox::NoRole}}; break;
+    case 5: buttons = {{"Riprova", Retry, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
+    default: buttons = {{"OK", OK, QMessageBox::AcceptRole}};
+    }
+    std::vector<QPushButton*> made;
+    for (const B& b : buttons) {
+        made.push_back(box->addButton(QString::fromUtf8(b.text), b.role));
+        made.back()->setProperty("answer", b.answer);
+    }
+    // The default-button bits: 256 the second button, 512 the third.
+    box->setDefaultButton(made[std::min<std::size_t>(std::size_t((code >> 8) & 3), made.size() - 1)]);
+    // As wide as its longest line, up to MessageLineWidthPx: a line that fits
+    // there stays whole; a box with longer lines wraps them at its usual width.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->ensurePolished();
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (QString line : shown.split(QLatin1Char('\n'))) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            widest = std::max(widest, fm.horizontalAdvance(line) + 2);
+        }
+        if (widest <= MessageLineWidthPx)
+            label->setMinimumWidth(widest);
+    }
+    return box;
+}
+
 namespace {
 
 // Keeps the timer scheduler still while a box is open.
@@ -79,49 +146,10 @@ public:
     int msgBox(const QString& text, int code, const QString& title) override
     {
         ModalScope modal;
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
-        box.setText(boxShownText(text));
-        box.setTextFormat(Qt::PlainText);
-        switch (code & 0xF0) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 32: box.setIcon(QMessageBox::Question); break;
-        case 48: box.setIcon(QMessageBox::Warning); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon);
-        }
-        struct B {
-            const char* text;
-            int answer;
-            QMessageBox::ButtonRole role;
-        };
-        std::vector<B> buttons;
-        switch (code & 0x0F) {
-        case 1: buttons = {{"OK", OK, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
-        case 2:
-            buttons = {{"Interrompi", Abort, QMessageBox::RejectRole},
-                       {"Riprova", Retry, QMessageBox::AcceptRole},
-                       {"Ignora", Ignore, QMessageBox::AcceptRole}};
-            break;
-        case 3:
-            buttons = {{"Sì", Yes, QMessageBox::YesRole},
-                       {"No", No, QMessageBox::NoRole},
-                       {"Annulla", Cancel, QMessageBox::RejectRole}};
-            break;
-        case 4: buttons = {{"Sì", Yes, QMessageBox::YesRole}, {"No", No, QMessageBox::NoRole}}; break;
-        case 5: buttons = {{"Riprova", Retry, QMessageBox::AcceptRole}, {"Annulla", Cancel, QMessageBox::RejectRole}}; break;
-        default: buttons = {{"OK", OK, QMessageBox::AcceptRole}};
-        }
-        std::vector<std::pair<QAbstractButton*, int>> made;
-        for (auto& b : buttons)
-            made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
-        // The default-button bits: 256 the second button, 512 the third.
-        const std::size_t first = std::min<std::size_t>(std::size_t((code >> 8) & 3), made.size() - 1);
-        box.setDefaultButton(static_cast<QPushButton*>(made[first].first));
-        box.exec();
-        for (auto& [btn, ans] : made)
-            if (box.clickedButton() == btn)
-                return ans;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(text, code, title, QApplication::activeWindow());
+        box->exec();
+        if (QAbstractButton* clicked = box->clickedButton(); clicked && clicked->property("answer").isValid())
+            return clicked->property("answer").toInt();
         // Closed with Esc or the close box: the cancelling answer.
         if ((code & 0x0F) == 4)
             return No;

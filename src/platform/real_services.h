@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 class QInputDialog;
+class QMessageBox;
 class QWidget;
 namespace vt {
 // Installs the real services and the real timer scheduler (needs a QApplication).
@@ -20,12 +21,20 @@ std::shared_ptr<class Printer> makeRealPrinter(std::function<bool()> hasPrinter 
                                                std::function<QString()> documents = {});
 // The real player of the disc's recordings alone.
 std::shared_ptr<class Audio> makeRealAudio();
-// A box's text as the box shows it: line breaks as LF, and a question or
-// exclamation mark written after a blank kept on the line of its word.
+// A box's text as the box shows it: line breaks as LF, a question or
+// exclamation mark written after a blank kept on the line of its word, and
+// a day and its month ("31 Marzo") kept on one line.
 QString boxShownText(const QString& text);
 // The real input box, ready to run: its prompt wraps at the box's own width,
 // so a long prompt makes the box taller, never wider than PromptWidthPx.
 constexpr int PromptWidthPx = 380;
 std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, const QString& def,
                                               QWidget* parent = nullptr);
+// The real message box, ready to run, for a text, a design code (icon,
+// buttons, default button) and a title; each button holds its answer in its
+// "answer" property. It is as wide as its longest line up to
+// MessageLineWidthPx, so such a line is never broken.
+constexpr int MessageLineWidthPx = 640;
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title,
+                                            QWidget* parent = nullptr);
 } // namespace vt

@@ -87,9 +87,10 @@ Date Clock::today()
 
 void Clock::setSystemDate(Date d, std::function<void(DateChange)> done)
 {
+    // A question that changes the machine has No for its default button (256): Enter keeps the clock.
     if (changing_ ||
         msgBox(QStringLiteral("Impostare la data di sistema di questo computer al ") + formatDate(d) + QStringLiteral("?"),
-               36, QStringLiteral("Data di sistema")) != Yes) {
+               36 + 256, QStringLiteral("Data di sistema")) != Yes) {
         done(DateChange::Declined);
         return;
     }

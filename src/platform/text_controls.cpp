@@ -124,8 +124,111 @@ QString Label::drawnText() const
     return t;
 }
 
+void Label::setKeptClear(const QRect& twips)
+{
+    clear_ = twips;
+    update();
+}
+
+std::vector<Label::Piece> Label::flowed() const
+{
+    const QRect area = textArea();
+    const QFont base = font().toQFont();
+    const QRect place = keptClear();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8|")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(area.left())
+                            .arg(place.left())
+                            .arg(place.top())
+                            .arg(place.width())
+                            .arg(place.height())
+                            .arg(base.key()) +
+                        caption_;
+    // The last layout made is kept: the same text in the same place lays out the same.
+    static QString lastKey;
+    static std::vector<Piece> lastPieces;
+    if (key == lastKey)
+        return lastPieces;
+    std::vector<Piece> pieces;
+    const QFontMetricsF fm(base);
+    const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+    // The kept place in pixels, a blank's width clear of the words beside it.
+    const double gap = fm.horizontalAdvance(QLatin1Char(' '));
+    const QRectF kept(px(place.left()) - gap, px(place.top()), px(place.width()) + 2 * gap, px(place.height()));
+    // Room beside it narrower than this stays empty rather than hold a word or two.
+    const double narrowest = area.width() / 8.0;
+    const double right = area.left() + area.width();
+    double y = area.top();
+    int offset = 0;
+    for (const QString& line : drawnText().split('\n')) {
+        std::vector<std::pair<int, int>> words; // from, to
+        for (int i = 0; i < line.size();) {
+            int end = i;
+            while (end < line.size() && line[end] != QLatin1Char(' '))
+                ++end;
+            if (end > i)
+                words.emplace_back(i, end);
+            i = std::max(end, i + 1);
+        }
+        const std::size_t first = pieces.size();
+        std::size_t next = 0;
+        do {
+            // A place that only grazes a line, a quarter of its height or less, leaves it whole.
+            const bool beside = !place.isEmpty() &&
+                                std::min(kept.bottom(), y + lineHeight) - std::max(kept.top(), y) > lineHeight / 4;
+            std::vector<std::pair<double, double>> room;
+            if (!beside)
+                room.emplace_back(area.left(), right);
+            else {
+                if (kept.left() - area.left() >= narrowest)
+                    room.emplace_back(area.left(), kept.left());
+                if (right - kept.right() >= narrowest)
+                    room.emplace_back(kept.right(), right);
+            }
+            for (const auto& [x0, x1] : room) {
+                if (next >= words.size())
+                    break;
+                // A paragraph's leading blanks stay with its first word.
+                const int from = next == 0 ? 0 : words[next].first;
+                auto widthTo = [&](std::size_t k) { return fm.horizontalAdvance(line.mid(from, words[k].second - from)); };
+                if (beside && widthTo(next) > x1 - x0)
+                    continue; // the word goes on past the place, or below it
+                std::size_t last = next;
+                while (last + 1 < words.size() && widthTo(last + 1) <= x1 - x0)
+                    ++last;
+                pieces.push_back({offset + from, words[last].second - from, 0, QPointF(x0, y), widthTo(last)});
+                next = last + 1;
+            }
+            y += lineHeight;
+        } while (next < words.size());
+        for (std::size_t i = first; i < pieces.size(); ++i)
+            pieces[i].span = (i + 1 < pieces.size() ? pieces[i + 1].start : offset + int(line.size())) - pieces[i].start;
+        offset += int(line.size()) + 1;
+    }
+    lastKey = key;
+    lastPieces = pieces;
+    return pieces;
+}
+
+const Label::Piece* Label::pieceAt(const std::vector<Piece>& pieces, int pos) const
+{
+    for (const Piece& p : pieces)
+        if (pos >= p.start && pos < p.start + p.span)
+            return &p;
+    return nullptr;
+}
+
 std::optional<QRectF> Label::lineOf(int pos) const
 {
+    if (clear_) {
+        const std::vector<Piece> pieces = flowed();
+        const Piece* p = pieceAt(pieces, pos);
+        if (!p)
+            return std::nullopt;
+        const QFontMetricsF fm(font().toQFont());
+        return QRectF(p->at, QSizeF(p->width, fm.height() + std::max(0.0, fm.leading())));
+    }
     const QRect area = textArea();
     const QFont base = font().toQFont();
     const QFontMetricsF fm(base);
@@ -168,6 +271,18 @@ std::optional<QRectF> Label::lineOf(int pos) const
 
 std::optional<QRectF> Label::rangeOf(int pos, int length) const
 {
+    if (clear_) {
+        const std::vector<Piece> pieces = flowed();
+        const Piece* p = pieceAt(pieces, pos);
+        if (!p)
+            return std::nullopt;
+        const QString t = drawnText();
+        const QFontMetricsF fm(font().toQFont());
+        const int end = std::min(p->start + p->span, pos + std::max(0, length));
+        const double x1 = p->at.x() + fm.horizontalAdvance(t.mid(p->start, pos - p->start));
+        const double x2 = p->at.x() + fm.horizontalAdvance(t.mid(p->start, end - p->start));
+        return QRectF(x1, p->at.y(), x2 - x1, fm.height() + std::max(0.0, fm.leading()));
+    }
     const QRect area = textArea();
     const QFont base = font().toQFont();
     const QFontMetricsF fm(base);
@@ -238,6 +353,13 @@ void Label::paintEvent(QPaintEvent*)
     if (mnemonic_)
         flags |= Qt::TextShowMnemonic;
     const QRect area = textArea();
+    if (clear_) {
+        p.setClipRect(area);
+        const double ascent = QFontMetricsF(base).ascent();
+        for (const Piece& piece : flowed())
+            p.drawText(QPointF(piece.at.x(), piece.at.y() + ascent), t.mid(piece.start, piece.length));
+        return;
+    }
     if (autoSize_ && !wrap_) {
         p.drawText(area, flags, t);
         return;
@@ -626,7 +748,12 @@ ComboBox::ComboBox(Form* f, QWidget* c, const QString& n, int i, int style) : Li
         list_->setFocusPolicy(Qt::NoFocus);
         forwardMouse(box);
         watch(edit_); // the keys arrive in the edit line
-        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] {
+            dispatch([this] {
+                followTyping();
+                changed();
+            });
+        });
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (quiet_)
                 return;
@@ -750,6 +877,36 @@ void ComboBox::setListIndex(int i)
     if (i >= 0)
         fire(onClick);
 }
+int ComboBox::firstBeginning(const QString& t) const
+{
+    if (!list_ || t.isEmpty())
+        return -1;
+    for (int i = 0; i < list_->count(); ++i)
+        if (list_->item(i)->text().startsWith(t))
+            return i;
+    return -1;
+}
+
+void ComboBox::followTyping()
+{
+    if (!list_)
+        return;
+    const int row = firstBeginning(edit_->text());
+    quiet_ = true;
+    list_->clearSelection();
+    list_->setCurrentRow(row);
+    quiet_ = false;
+    if (row >= 0)
+        list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtTop);
+}
+
+void ComboBox::takeHighlighted()
+{
+    const int row = firstBeginning(list_ ? edit_->text() : QString());
+    if (row >= 0 && list_->item(row)->text() != edit_->text())
+        userSelect(row);
+}
+
 void ComboBox::userSelect(int i)
 {
     if (i < 0 || i >= listCount())
@@ -762,6 +919,8 @@ void ComboBox::userSelect(int i)
 void ComboBox::userType(QChar c)
 {
     int ascii = c.unicode();
+    if (ascii == Key::Return)
+        takeHighlighted();
     if (onKeyPress) {
         onKeyPress(ascii);
         if (ascii == 0)
@@ -777,6 +936,7 @@ void ComboBox::userType(QChar c)
         else
             le->insert(QString(QChar(ascii)));
     }
+    followTyping();
     changed();
 }
 bool ComboBox::eventFilter(QObject* o, QEvent* e)
@@ -787,6 +947,13 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
     // Up and Down in the edit line of the open list step through its entries.
     if (list_ && o == edit_ && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        // Enter takes the entry the typed letters brought to the top, before the key's events.
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            QPointer<ComboBox> alive(this);
+            dispatch([this] { takeHighlighted(); });
+            if (!alive)
+                return true;
+        }
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
             QPointer<ComboBox> alive(this);
             const bool taken = Control::eventFilter(o, e);
@@ -863,6 +1030,12 @@ void ListBox::setListIndex(int i)
         fire(onClick);
 }
 void ListBox::setSorted(bool on) { list_->setSortingEnabled(on); }
+void ListBox::setTopIndex(int i)
+{
+    if (i < 0 || i >= listCount())
+        throw Failure("Indice dell'elenco non valido.");
+    list_->scrollToItem(list_->item(i), QAbstractItemView::PositionAtTop);
+}
 void ListBox::userSelect(int i)
 {
     if (i >= 0 && i < listCount())

@@ -47,14 +47,35 @@ public:
     // label draws them, on the line of `pos`, in pixels of the label (any
     // alignment). None past the text.
     std::optional<QRectF> rangeOf(int pos, int length) const;
+    // A place in the label, in twips from its top left corner, that its text
+    // flows around, as around a picture set in a line: the lines beside it
+    // stop short of it and go on past it where there is room, the others run
+    // the whole width; a place that only grazes a line (a quarter of its
+    // height or less) leaves it whole. A label given a place (an empty one
+    // too) lays its text out so, left-aligned and broken at blanks only, and
+    // an empty place gives the whole width back to the text.
+    QRect keptClear() const { return clear_.value_or(QRect()); }
+    void setKeptClear(const QRect& twips);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // One line of the text laid out around the kept place: characters
+    // `start` to `start + length` of drawnText() standing at `at`, `width`
+    // pixels wide; `span` runs on over the blanks after it, up to the next line.
+    struct Piece {
+        int start = 0, length = 0, span = 0;
+        QPointF at;
+        double width = 0;
+    };
+    std::vector<Piece> flowed() const;
+    const Piece* pieceAt(const std::vector<Piece>& pieces, int pos) const;
+
     QString caption_;
     int align_ = 0, backStyle_ = 1;
     bool wrap_ = true, autoSize_ = false, mnemonic_ = false, shrink_ = false;
+    std::optional<QRect> clear_;
 };
 
 class TextBox : public Control {
@@ -157,6 +178,14 @@ protected:
 
 private:
     void changed();
+    // Simple style: the first entry that begins with the text (case counts);
+    // -1 for none, and for an empty text.
+    int firstBeginning(const QString& t) const;
+    // Simple style: as the user types, the first entry that begins with the
+    // typed text is highlighted and brought to the top of the list.
+    void followTyping();
+    // Simple style, on Enter: that entry stands in the edit line, as chosen.
+    void takeHighlighted();
     int style_;
     QComboBox* combo_ = nullptr;
     QLineEdit* edit_ = nullptr;   // simple style
@@ -177,6 +206,8 @@ public:
     int listIndex() const override;
     void setListIndex(int i) override; // fires Click
     void setSorted(bool on);
+    // Scrolls the list so that entry i (from 0) is the first shown, as far as it goes.
+    void setTopIndex(int i);
     void userSelect(int i);
 
 protected:

@@ -87,6 +87,9 @@ private:
     void digitKey(int& ascii);
     void followBar(HScrollBar* bar, TextBox* box, int& last);
     int followed1_ = -1, followed2_ = -1; // the bar values last written into the boxes
+    // The bars brought to the numbers the boxes show, writing nothing into them.
+    void placeBars();
+    bool placingBars_ = false;
     void printTable();
 
     // Information and questions.

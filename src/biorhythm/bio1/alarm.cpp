@@ -171,6 +171,8 @@ void Bio1::systemDate()
         newChart();
         return;
     }
+    if (!endSettingForDate())
+        return;
     std::optional<Date> typed;
     step([&] {
         typed = parseDate(answer);

@@ -139,6 +139,7 @@ void Bio1::chartHelp()
     Command2->setEnabled(true);
     Command2->setCaption(QStringLiteral("<&Indietro"));
     Command1->setVisible(false);
+    Label94->setKeptClear({});
     Image43->setVisible(false);
     // A date wizard's scroll bar left behind does not show on this page.
     HScroll1->setVisible(false);

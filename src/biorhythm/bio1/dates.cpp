@@ -202,7 +202,7 @@ void Bio1::typeExploreDate()
                      QStringLiteral("(E' possibile mettere come separatore la barra, un trattino o uno spazio).") +
                      lb + QStringLiteral("Ultima data esplorata.. ") + PreviousDateText,
                  QStringLiteral("Bioritmi  (data di esplorazione)"), Label37->caption());
-    if (answer.isEmpty())
+    if (answer.isEmpty() || !endSettingForDate())
         return;
     if (const std::optional<Date> d = parseDate(answer))
         takeExploreDate(*d);

@@ -40,7 +40,7 @@ void Bio1::build()
     d.font = sans(8.25);
     setDesign(d);
     setIcon(QStringLiteral(":/icons/vitalora.svg"));
-    // The waves are drawn on the bare surface until the first recompute switches persistence on.
+    // Persistent drawing is off until the start timer's first drawing switches it on.
     canvas().setAutoRedraw(false);
     canvas().setDrawWidth(2);
     canvas().setForeColor(0xC000C0);
@@ -329,6 +329,8 @@ void Bio1::buildPanels()
     Label96->setAlignment(2);
     Label94 = make<Label>("Label94", 240, 600, 7440, 4320, Frame3);
     Label94->setFont(sans(8.25, false));
+    // The page's words flow round the callout set among them.
+    Label94->setKeptClear({});
     // The page's callout: a small picture button beside the words it leads on from.
     Command1 = make<CommandButton>("Command1", 5000, 1880, 330, 225, Frame3);
     Command1->setStyle(1);
@@ -344,10 +346,16 @@ void Bio1::buildPanels()
     HScroll1->setRange(1, 31);
     HScroll1->setVisible(false);
     HScroll1->setEnabled(false);
+    // The page-turn and newspaper-link icons, as every window's pages have them.
     Image25 = make<Image>("Image25", 7320, 120, 375, 375, Frame3);
     Image25->setTooltip(QStringLiteral("Sfoglia"));
     Image43 = make<Image>("Image43", 6840, 120, 375, 375, Frame3);
     Image43->setVisible(false);
+    // The page-turn and newspaper-link pictures every window's pages show.
+    for (auto [i, file] : {std::pair{Image25, "intro/sfoglia.svg"}, std::pair{Image43, "start/newspaper.svg"}}) {
+        i->setStretch(true);
+        i->setPicture(QStringLiteral(":/pictures/") + QLatin1String(file));
+    }
 
     Picture2 = make<PictureBox>("Picture2", 4300, 6650, 1695, 1170);
     Picture2->setVisible(false);

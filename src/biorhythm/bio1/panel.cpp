@@ -41,60 +41,41 @@ int pageIndex(const QString& title)
     return -1;
 }
 
-// The page text flows around the callout that stands at its fixed place in
-// it: a word that would lie under the button moves past it on its row,
-// pushed by unbreakable blanks; where the row has no room left it starts the
-// next line instead.
-void flowAround(Label& text, const Control& button, const QString& lb)
+// The callout stands on the line its place falls on, centred on it like a
+// picture set in the line, and the words flow round it; one placed below the
+// text's end, beside no word, follows the end instead: after the last word,
+// or at the start of the next line when the last has no room for it.
+void placeCallout(Label& text, Control& callout, int left, int top)
 {
-    if (!button.visible())
-        return;
-    const QRect keep = button.geometry().translated(-text.geometry().topLeft()).adjusted(-3, 1, 3, -1);
-    const QChar hardSpace(0x00A0);
-    const QFontMetricsF fm(text.font().toQFont());
-    const double blank = std::max(1.0, fm.horizontalAdvance(hardSpace));
-    QString drawn = text.drawnText();
-    for (int guard = 0; guard < 24; ++guard) {
-        int hit = -1;
-        QRectF hitRect;
-        for (int i = 0; i < drawn.size() && hit < 0;) {
-            auto gap = [&](int k) { return drawn[k] == ' ' || drawn[k] == '\n' || drawn[k] == hardSpace; };
-            if (gap(i)) {
-                ++i;
-                continue;
+    text.setKeptClear({});
+    const QString drawn = text.drawnText();
+    int first = 0, last = int(drawn.size()) - 1;
+    while (first < drawn.size() && drawn[first].isSpace())
+        ++first;
+    while (last >= 0 && drawn[last].isSpace())
+        --last;
+    const std::optional<QRectF> start = first <= last ? text.lineOf(first) : std::nullopt;
+    const std::optional<QRectF> end = first <= last ? text.rangeOf(last, 1) : std::nullopt;
+    bool follows = false;
+    if (start && end && start->height() > 0) {
+        const double row = start->height(), high = px(callout.height());
+        int line = int(std::floor((px(top - text.top()) + high / 2 - start->top()) / row));
+        if (const int lastLine = int(std::lround((end->top() - start->top()) / row)); line > lastLine) {
+            line = lastLine;
+            follows = true;
+            const double blank = QFontMetricsF(text.font().toQFont()).horizontalAdvance(QLatin1Char(' '));
+            left = text.left() + twips(int(std::ceil(end->right() + blank)));
+            if (left + callout.width() > text.left() + text.width()) {
+                left = text.left();
+                ++line;
             }
-            int end = i;
-            while (end < drawn.size() && !gap(end))
-                ++end;
-            const std::optional<QRectF> r = text.rangeOf(i, end - i);
-            if (r && r->toAlignedRect().intersects(keep))
-                hit = i, hitRect = *r;
-            else if (r && r->top() > keep.bottom())
-                break;
-            i = end;
         }
-        if (hit < 0)
-            return;
-        const double shift = keep.right() + 1 - hitRect.left();
-        const bool pushed = hit > 0 && drawn[hit - 1] == hardSpace;
-        if (!pushed && shift > 0 && keep.right() + 1 + hitRect.width() <= text.width()) {
-            drawn.insert(hit, QString(int(std::ceil(shift / blank)), hardSpace));
-        } else if (hit > 0 && (drawn[hit - 1] == ' ' || pushed)) {
-            int from = hit;
-            while (from > 0 && drawn[from - 1] == hardSpace)
-                --from;
-            drawn.remove(from, hit - from); // the push did not hold: the word goes down instead
-            hit = from;
-            if (hit > 0 && drawn[hit - 1] == ' ')
-                drawn[hit - 1] = '\n';
-            else
-                drawn.insert(hit, '\n');
-        } else if (hit > 0 && drawn[hit - 1] == ' ')
-            drawn[hit - 1] = '\n';
-        else
-            drawn.insert(hit, '\n'); // a word at the start of its line goes one line down
-        text.setCaption(QString(drawn).replace('\n', lb));
+        top = text.top() + twips(int(std::floor(start->top() + (line + 0.5) * row - high / 2)));
     }
+    callout.move(left, top, callout.width(), callout.height());
+    // After the end no word is left to flow round it.
+    if (!follows)
+        text.setKeptClear(QRect(left - text.left(), top - text.top(), callout.width(), callout.height()));
 }
 
 } // namespace
@@ -171,6 +152,7 @@ void Bio1::OpenSidePanel()
     Command4->setCaption(Forward);
     Command2->setCaption(Back);
     Command1->setVisible(false);
+    Label94->setKeptClear({});
     Frame3->setVisible(true);
 }
 
@@ -191,9 +173,8 @@ void Bio1::openHelpPage(int index)
     Label94->setCaption(page.paragraphs.join(lineBreak()));
     if (!page.actionTooltip.isEmpty()) {
         Command1->setVisible(true);
-        Command1->move(page.actionLeft, page.actionTop, Command1->width(), Command1->height());
+        placeCallout(*Label94, *Command1, page.actionLeft, page.actionTop);
         Command1->setTooltip(page.actionTooltip);
-        flowAround(*Label94, *Command1, lineBreak());
     }
     if (!page.link.isEmpty()) {
         Image43->setVisible(true);
@@ -227,9 +208,8 @@ void Bio1::openSettings()
     Label96->setCaption(page.title);
     Label94->setCaption(page.paragraphs.join(lineBreak()));
     Command1->setVisible(true);
-    Command1->move(page.actionLeft, page.actionTop, Command1->width(), Command1->height());
+    placeCallout(*Label94, *Command1, page.actionLeft, page.actionTop);
     Command1->setTooltip(page.actionTooltip);
-    flowAround(*Label94, *Command1, lineBreak());
     Image43->setVisible(true);
     Image43->setTooltip(page.link);
     Command3->setCaption(QStringLiteral("&Set"));
@@ -288,13 +268,12 @@ void Bio1::openWizard(bool birth)
     HScroll1->setVisible(true);
     Command2->setCaption(QStringLiteral("Giorno"));
     Command4->setCaption(QStringLiteral("OK"));
-    Command1->move(birth ? 5000 : 5320, 1880, Command1->width(), Command1->height());
+    placeCallout(*Label94, *Command1, birth ? 5000 : 5320, 1880);
     Command1->setTooltip(birth ? BirthTitle : QStringLiteral("Data di esplorazione"));
     HScroll1->setRange(1, 31);
     HScroll1->setEnabled(true);
     for (CommandButton* c : {Command1, Command2, Command3, Command4})
         c->setVisible(true);
-    flowAround(*Label94, *Command1, lineBreak());
     Label79->setCaption(QStringLiteral("0"));
 }
 
@@ -371,6 +350,8 @@ void Bio1::finishExploreDate()
         return;
     }
     DraftDateText = Label78->caption();
+    if (!endSettingForDate())
+        return;
     if (const std::optional<Date> d = parseDate(DraftDateText))
         takeExploreDate(*d);
     else {
@@ -401,6 +382,8 @@ void Bio1::finishBirthDate()
                48, BirthTitle);
         return;
     }
+    if (!endSettingForDate())
+        return;
     if (!takeBirthDate(t) && !DateHelpA.isEmpty())
         Label90->setCaption(DateHelpA); // the box keeps the date it showed
     clearPhaseSetting();

@@ -75,7 +75,10 @@ void Bio1::ComputeBiorhythms()
     in.captions = {Label97->caption(), Label100->caption(), Label98->caption()};
     const ChartResult r = computeBiorhythms(in);
 
-    Label95->setCaption(r.label95);
+    // While a setting waits the box stays its save button: only Save,
+    // Discard and New end the setting.
+    if (Label95->caption() != QLatin1String("Salva"))
+        Label95->setCaption(r.label95);
     ChartMark = r.chartMark;
     PhysicalDay = r.positions.physical;
     Text10->setText(r.text10);

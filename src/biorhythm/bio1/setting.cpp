@@ -61,8 +61,6 @@ void Bio1::shiftCycle(int cycle, int by)
                             .arg(EmotionalSetting));
     Timer4->setEnabled(true);
     ComputeBiorhythms();
-    // The recompute writes the days lived; the box stays the save button.
-    Label95->setCaption(QStringLiteral("Salva"));
 }
 
 void Bio1::saveSetting()
@@ -106,6 +104,15 @@ void Bio1::discardSetting()
     ComputeBiorhythms();
     Timer5->setEnabled(true);
     ShowToday();
+}
+
+bool Bio1::endSettingForDate()
+{
+    if (Label95->caption() != QLatin1String("Salva"))
+        return true;
+    const bool gridQuestion = app::state().GridDirty.toText() == QLatin1String("Si");
+    newChart();
+    return !gridQuestion && Label95->caption() != QLatin1String("Salva");
 }
 
 void Bio1::ToggleFastMode()

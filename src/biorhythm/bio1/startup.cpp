@@ -109,6 +109,8 @@ void Bio1::startTick()
         const QString birth = Label93->caption();
         if (birth.isEmpty() || birth == QLatin1String("0") || birth == QLatin1String("-") ||
             birth == QLatin1String(" ")) {
+            // The waves lie behind the controls here too, as every recompute draws them.
+            setPersistentDrawing(true);
             fullView();
             Label95->setCaption(QStringLiteral("0"));
             PhysicalDay = EmotionalDay = FourthDay = IntellectualDay = 0;
@@ -258,12 +260,19 @@ void Bio1::wire()
         l->onMouseMove = [this](int, int, int, int) { ClearIconBorders(); };
 
     // The date arrows.
-    Image21->onClick = [this] { dayForward(); };
-    Image23->onClick = [this] { dayBack(); };
-    Image24->onClick = [this] { monthForward(); };
-    Image22->onClick = [this] { monthBack(); };
-    Image26->onClick = [this] { yearStep(1); };
-    Image20->onClick = [this] { yearStep(-1); };
+    // A step while a setting waits starts from today, the setting ended.
+    auto step = [this](std::function<void()> move) {
+        return [this, move] {
+            if (endSettingForDate())
+                move();
+        };
+    };
+    Image21->onClick = step([this] { dayForward(); });
+    Image23->onClick = step([this] { dayBack(); });
+    Image24->onClick = step([this] { monthForward(); });
+    Image22->onClick = step([this] { monthBack(); });
+    Image26->onClick = step([this] { yearStep(1); });
+    Image20->onClick = step([this] { yearStep(-1); });
 
     Image13->onDblClick = [this] {
         // The size guard ends here for good; the date echo runs.

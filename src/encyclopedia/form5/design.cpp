@@ -293,7 +293,7 @@ void Form5::buildArchiveManagementPage()
     Label60 = heading("Label60", QStringLiteral("Stampa:"), 480, 3480, f);
     Label59 = text("Label59", {}, 480, 2760, 4695, 1600, f);
     Label62 = heading("Label62", QStringLiteral("Stampa per ordine:"), 480, 4400, f);
-    Label64 = heading("Label64", QStringLiteral("Stampa la scheda o la griglia:"), 480, 5360, f);
+    Label64 = heading("Label64", QStringLiteral("Stampa la scheda o la griglia:"), 480, 5160, f);
     Label63 = text("Label63", {}, 480, 4635, 4695, 1500, f);
     Label66 = heading("Label66", QStringLiteral("Immagini e Foto:"), 480, 6180, f);
     Label68 = heading("Label68", QStringLiteral("Ripara Database:"), 480, 7160, f);

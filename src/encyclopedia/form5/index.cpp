@@ -68,6 +68,7 @@ void Form5::onUnload(int&)
 {
     // A search cut short by closing the window leaves the view mode as it found it.
     restoreViewMode();
+    resultsHeader_ = -1;
 }
 
 void Form5::Ch()

@@ -59,7 +59,7 @@ void Form5::onLoad()
           {4, "L'archivio sarà stampato normalmente."}}},
         {"Label63",
          {{0, "L'archivio sarà stampato in base all'ordine del campo selezionato."},
-          {5, "Stampa il video o la griglia (se presente)."}}},
+          {4, "Stampa il video o la griglia (se presente)."}}},
         {"Label67",
          {{0, "Consente di visualizzare le immagini delle schede."},
           {2, "________________________________________________"},

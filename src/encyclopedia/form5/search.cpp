@@ -1,8 +1,9 @@
 // The contents window's data search: the command label asks for a term or
 // takes the index box's text, the stepping timer walks the subjects from the
-// page on screen to the last one, and each step lists the page's title when
-// its text holds the term. The walk writes every page it passes, as the user
-// sees it go by; what it searches is the page's text as the catalogue holds it.
+// page on screen (from the first, when none shows) to the last one, and each
+// step lists the page's title when its text holds the term. The walk writes
+// every page it passes, as the user sees it go by; what it searches is the
+// page's text as the catalogue holds it.
 #include "app/shared_state.h"
 #include "encyclopedia/contents_search.h"
 #include "encyclopedia/form5.h"
@@ -51,8 +52,10 @@ bool noHeaderYet() { return app::state().SearchFirstHit.toText().isEmpty(); }
 void emptySearchFlags()
 {
     app::SharedState& s = app::state();
+    // The walk stepped with the next arrow: a click on the message area must
+    // not bring its last page back over the result.
     for (Variant* v : {&s.SearchPass, &s.SearchFirstHit, &s.SearchListed, &s.SearchCaseMode, &s.SearchActive,
-                       &s.SearchStartPending})
+                       &s.SearchStartPending, &s.SearchFromArrows})
         *v = Variant();
 }
 
@@ -131,6 +134,8 @@ void Form5::searchCommand()
                 return;
             }
         } else {
+            // Closing a page may have hidden the box with the term still in it: it shows again to take it.
+            Combo1->setVisible(true);
             Combo1->giveFocus();
             s.SearchTerm = Combo1->text();
         }
@@ -138,18 +143,33 @@ void Form5::searchCommand()
     });
 }
 
+void Form5::listHeader()
+{
+    List1->addItem("Argomenti correlati a " + app::state().SearchTerm.toText() + ":");
+    app::state().SearchFirstHit = false;
+    resultsHeader_ = List1->listCount() - 1;
+    showResults();
+}
+
+void Form5::showResults()
+{
+    // Under the rows of earlier searches, the search's own rows come into
+    // view: its header first, as far as the list scrolls.
+    if (resultsHeader_ >= 0 && resultsHeader_ < List1->listCount())
+        List1->setTopIndex(resultsHeader_);
+}
+
 void Form5::startSearch()
 {
     app::SharedState& s = app::state();
-    if (noHeaderYet()) {
-        List1->addItem("Argomenti correlati a " + s.SearchTerm.toText() + ":");
-        s.SearchFirstHit = false;
-    }
+    if (noHeaderYet())
+        listHeader();
     s.SearchActive = "Si";
-    // The walk runs to the last subject: begun there (as after a finished
-    // search), it would end at once, so it walks the whole order instead.
+    // The walk runs from the page on screen to the last subject. With no page
+    // on screen (the index page in front, whatever page it hides), or begun on
+    // the last subject, it walks the whole order from the first.
     const SubjectTable& table = subjectTable();
-    if (Label7->caption() == table[table.last()].title)
+    if (!frame(9)->visible() || Label7->caption() == table[table.last()].title)
         openRow(table.first());
     searchStep();
 }
@@ -173,11 +193,10 @@ void Form5::searchStep(const QString* pageText)
     s.SearchHit = hits.term;
     s.SearchHitCapital = hits.capital;
     if (hits.any()) {
-        if (noHeaderYet()) {
-            List1->addItem("Argomenti correlati a " + s.SearchTerm.toText() + ":");
-            s.SearchFirstHit = false;
-        }
+        if (noHeaderYet())
+            listHeader();
         List1->addItem(Label7->caption());
+        showResults();
         Image3->setVisible(false);
         Timer3->setEnabled(true);
         s.SearchPass = "T";
@@ -244,6 +263,7 @@ void Form5::stopSearch()
                               QStringLiteral("Per ripristinare le condizioni"),
                               QStringLiteral("iniziali premere Indice e poi Cerca.")}));
         List1->addItem(QStringLiteral(" "));
+        showResults();
     } else {
         Text1->setForeColor(Navy);
         Text1->setText(indexHelp());
@@ -287,6 +307,7 @@ void Form5::endSearch()
     }
     Label2->setBackColor(PaleGreen);
     List1->addItem(QStringLiteral(" "));
+    showResults();
     emptySearchFlags();
     restoreViewMode();
     Label9->setCaption({});

@@ -8,6 +8,7 @@
 #include "encyclopedia/topics.h"
 #include "sections/body_content.h"
 #include "platform/trap.h"
+#include <algorithm>
 
 namespace vt::sections {
 
@@ -175,8 +176,10 @@ void Form4::buildTable()
         f->setBackColor(TableBack);
         return f;
     };
+    // The options stand inside their frame's border, with room to its right.
     auto option = [this](Frame* in, const char* name, const char* caption, int top) {
-        OptionButton* o = make<OptionButton>(QString::fromLatin1(name), 240, top, 2055, 315, in);
+        OptionButton* o =
+            make<OptionButton>(QString::fromLatin1(name), 240, top, std::min(2055, in->width() - 360), 315, in);
         o->setCaption(QString::fromUtf8(caption));
         o->setFont(bold(9.75));
         o->setBackColor(TableBack);

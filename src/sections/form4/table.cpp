@@ -8,6 +8,7 @@
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "platform/trap.h"
+#include <algorithm>
 #include <cmath>
 
 namespace vt::sections {
@@ -40,8 +41,31 @@ void Form4::digitKey(int& ascii)
 // a number typed into the box afterwards, or the "0" of a failed check, stays.
 void Form4::followBar(HScrollBar* bar, TextBox* box, int& last)
 {
+    if (placingBars_)
+        return;
     last = bar->value();
     box->setText(QString::number(last));
+}
+
+void Form4::placeBars()
+{
+    placingBars_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{placingBars_};
+    const struct {
+        HScrollBar* bar;
+        TextBox* box;
+        int& last;
+    } pairs[] = {{HScroll1, Text1, followed1_}, {HScroll2, Text2, followed2_}};
+    for (const auto& p : pairs) {
+        bool number = false;
+        const int v = p.box->text().toInt(&number);
+        if (number)
+            p.bar->setValue(std::clamp(v, p.bar->min(), p.bar->max()));
+        p.last = p.bar->value();
+    }
 }
 
 std::optional<body::Profile> Form4::profile() const
@@ -228,6 +252,7 @@ void Form4::RenewDataTable()
         Option7->setValue(true);
     if (build == QLatin1String("Robusta"))
         Option8->setValue(true);
+    placeBars();
     if (open) {
         // A second run empties the table.
         for (OptionButton* o : {Option1, Option15, Option2, Option3, Option4, Option5, Option6, Option7, Option8})
