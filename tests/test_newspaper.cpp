@@ -525,7 +525,6 @@ TEST_F(NewspaperTest, HelpPagesOverlayAndVersion)
     EXPECT_EQ(caption("News1.Label33"), "Ordina il giornale");
     // Enter in the empty field list.
     answer(OK);
-    click("News1.Combo1");
     key("News1.Combo1", Key::Return);
     EXPECT_EQ(lastBox().text, "Per procedere bisogna selezionare un campo nella lista.");
 
