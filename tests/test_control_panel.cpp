@@ -589,6 +589,21 @@ TEST_F(ControlPanelTest, HelpPagesWithTheirButtonAndArticleLink)
     }
 }
 
+TEST_F(ControlPanelTest, TheMeaningPageQuotesTheGospelBetweenItsOwnEnds)
+{
+    openWithHeading();
+    ASSERT_TRUE(shortcut("Form2", "F6"));
+    QStringList paragraphs = caption("Form2.Label28").split('\n');
+    for (QString& p : paragraphs)
+        p.remove('\r');
+    ASSERT_GE(paragraphs.size(), 4);
+    const QString quote = paragraphs[paragraphs.size() - 2];
+    EXPECT_TRUE(quote.startsWith(QString::fromUtf8("\"Ciò che è generato dalla carne, è carne;"))) << quote.toStdString();
+    EXPECT_TRUE(quote.endsWith(QString::fromUtf8("né dove vada; così è di chiunque è nato dallo Spirito.\"")))
+        << quote.toStdString();
+    EXPECT_EQ(paragraphs.last(), "(Giovanni 3,6-3,8).");
+}
+
 TEST_F(ControlPanelTest, WindowIconAnimationWrapsAfterTwelveSteps)
 {
     S().PanelIconStep = 11;

@@ -165,6 +165,32 @@ TEST(GospelPages, QuotedVersesStandWordForWord)
         << verseOf(10, 24).toStdString();
 }
 
+TEST(GospelPages, SpeechMarksPairUpThroughTheBook)
+{
+    // Read in order, every «…» closes what it opened. A speech that goes on
+    // into a new paragraph (or page) opens that paragraph again with «; the
+    // full stop stands inside the closing mark.
+    static const QRegularExpression paragraphStart(QStringLiteral("^ *(\\d+ )?$"));
+    bool open = false;
+    for (int page = 1; page <= 34; ++page) {
+        const content::BookPage& p = book().pages[size_t(page)];
+        for (const QString& para : p.label3 + p.label5 + QStringList{p.label4}) {
+            for (qsizetype i = 0; i < para.size(); ++i) {
+                const QString where = QStringLiteral("page %1: ...%2").arg(page).arg(para.mid(std::max<qsizetype>(0, i - 30), 40));
+                if (para[i] == QChar(0xAB)) {
+                    EXPECT_TRUE(!open || paragraphStart.match(para.left(i)).hasMatch()) << "opened twice, " << where.toStdString();
+                    open = true;
+                } else if (para[i] == QChar(0xBB)) {
+                    EXPECT_TRUE(open) << "closed without opening, " << where.toStdString();
+                    EXPECT_FALSE(para.mid(i + 1).startsWith('.')) << where.toStdString();
+                    open = false;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(open) << "the book ends inside a speech";
+}
+
 TEST(GospelEaster, AnswersAndRefusals)
 {
     auto answer = [](const char* year, int day, const char* month) {

@@ -637,6 +637,31 @@ TEST_F(MindExerciseTest, TheBoardResetDuringTheGlimpseOpensNoBoxes)
     EXPECT_TRUE(visible("Form8.Image23"));
 }
 
+// Between "Poco" and "No" nothing breaks the painted lines of the answer panel: every row where
+// the panel's border or rule shows just right of "Poco" shows it alike across the whole gap.
+TEST_F(MindExerciseTest, NothingCrossesTheAnswerPanelsLinesBetweenPocoAndNo)
+{
+    click("Form8.Image2");
+    QCoreApplication::processEvents();
+    auto* panel = as<PictureBox>("Form8.Picture3");
+    const QImage img = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int from = ctl("Form8.Option3")->geometry().right() + 1;
+    const int to = ctl("Form8.Option2")->geometry().left();
+    ASSERT_LT(from + 2, to);
+    int lines = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor ref(img.pixel(from, y));
+        if (ref.lightness() > 225)
+            continue;  // the panel's pale ground
+        ++lines;
+        for (int x = from; x < to; ++x) {
+            const QColor here(img.pixel(x, y));
+            EXPECT_LT(std::abs(here.lightness() - ref.lightness()), 24) << "x " << x << " y " << y;
+        }
+    }
+    EXPECT_GE(lines, 2);  // at least the top border and the gold rule
+}
+
 TEST_F(MindExerciseTest, TheFirstQuestionnaireRefusesIncompleteAnswers)
 {
     click("Form8.Image2");
@@ -713,6 +738,9 @@ TEST_F(MindExerciseTest, TheFirstQuestionnairesPagesAndTheirContinuations)
         EXPECT_EQ(title(), "Esercizio");
         EXPECT_TRUE(page().startsWith(m.byHeartPages.at(c.key).first())) << qPrintable(page());
         EXPECT_TRUE(page().contains(c.reading)) << qPrintable(page());
+        // The introduction is one paragraph, wrapped by the label: its first break comes after
+        // the help remark that closes it.
+        EXPECT_TRUE(page().section(CRLF, 0, 0).endsWith("memoria):")) << qPrintable(page());
         for (const char* b : c.buttons)
             EXPECT_TRUE(visible(QString("Form8.") + b)) << b;
         EXPECT_EQ(visible("Form8.Line16"), c.marks);
@@ -729,6 +757,7 @@ TEST_F(MindExerciseTest, TheFirstQuestionnairesPagesAndTheirContinuations)
             EXPECT_TRUE(visible("Form8.Frame12"));
             // After "a" alone Plato and Petrarca, after "a" and "b" Heraclitus and Plato.
             EXPECT_TRUE(page().endsWith(QString(c.key) == "S,a" ? "(Francesco Petrarca)." : "(Platone)."));
+            EXPECT_TRUE(page().section(CRLF, 0, 0).endsWith("anche questi brani:")) << qPrintable(page());
             click("Form8.Command10");
         }
         EXPECT_FALSE(visible("Form8.Frame12"));
@@ -794,6 +823,26 @@ TEST_F(MindExerciseTest, OkWithNothingBehindTheFrameGoesBackToTheStart)
     EXPECT_FALSE(visible("Form8.Frame12"));
 }
 
+// The last character drawn on the line that a small control stands after.
+static QChar charBefore(const Control& c, const Label& text)
+{
+    const QRectF b = QRectF(c.geometry()).translated(-QPointF(text.geometry().topLeft()));
+    const QString t = text.drawnText();
+    int last = -1;
+    double right = -1;
+    for (int i = 0; i < t.size(); ++i) {
+        const std::optional<QRectF> line = text.lineOf(i);
+        if (!line || t[i].isSpace())
+            continue;
+        const double overlap = std::min(line->bottom(), b.bottom()) - std::max(line->top(), b.top());
+        if (overlap >= 4 && line->right() <= b.left() && line->right() >= right) {
+            right = line->right();
+            last = i;
+        }
+    }
+    return last < 0 ? QChar() : t[last];
+}
+
 TEST_F(MindExerciseTest, EveryHelpPageHasItsTitleButtonAndArticle)
 {
     const std::map<QString, const char*> buttons = {
@@ -817,9 +866,20 @@ TEST_F(MindExerciseTest, EveryHelpPageHasItsTitleButtonAndArticle)
         for (const char* b : {"Command2", "Command3", "Command6", "Command11", "Command12", "Command13"})
             EXPECT_EQ(visible(QString("Form8.") + b), buttons.count(p.item) && buttons.at(p.item) == QString(b)) << b;
         EXPECT_EQ(focused("Form8"), "Form8.Command10");
+        EXPECT_EQ(inkAround(*ctl("Form8.Command10"), *as<Label>("Form8.Label20")).under, 0) << "OK on the text";
+        if (buttons.count(p.item)) {
+            // The further reading stands after a sentence, over none of the text.
+            Control& button = *ctl(QString("Form8.") + buttons.at(p.item));
+            Label& text = *as<Label>("Form8.Label20");
+            EXPECT_EQ(inkAround(button, text).under, 0);
+            EXPECT_TRUE(standsAfterALine(button, text));
+            EXPECT_EQ(charBefore(button, text), '.');
+        }
     }
     EXPECT_EQ(help[0].lines.size(), 4);
-    EXPECT_EQ(help[1].lines.size(), 7);
+    // The example of the links between subjects runs on in its own line, however the font wraps it.
+    EXPECT_EQ(help[1].lines.size(), 6);
+    EXPECT_TRUE(help[1].lines.last().endsWith(" una lampadina per ricordare Edison o un acquisto)."));
     EXPECT_EQ(help[6].lines.last(), "(Leonardo da Vinci).");
     // The browse icon climbs from an empty cycle to 3, and wraps from 9 to 3.
     S().HelpCycle = 1;

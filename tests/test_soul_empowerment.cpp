@@ -564,20 +564,20 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         {"mnuMeditaz", "F4", "Meditazione", "Vedi anche n°1463 -> La meditazione platonica", 7, 4160,
          {"Command6", "Command13"}},
         {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160, {"Command13"}},
-        {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 9,
+        {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 8,
          4160, {"Command13"}},
-        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160,
+        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 6, 4160,
          {"Command13", "Command16"}},
         {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160,
          {"Command4", "Command13"}},
-        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 6, 4160,
+        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 5, 4160,
          {"Command5", "Command6"}},
-        {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 7,
+        {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 6,
          4160, {"Command6", "Command13"}},
-        {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 5,
+        {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 4,
          5100, {"Command7"}},
         {"mnuAnimaesi", "Ctrl+F3", "Prove sull'esistenza dell'anima",
-         "Vedi anche n°736 -> L'anima immortale di Platone", 12, 5460, {"Command13"}},
+         "Vedi anche n°736 -> L'anima immortale di Platone", 10, 5460, {"Command13"}},
     };
     Label& text = *as<Label>("Form10.Label40");
     for (const auto& p : pages) {
@@ -588,6 +588,7 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         EXPECT_EQ(as<Image>("Form10.Image23")->left(), p.linkLeft) << p.item;
         EXPECT_TRUE(shown("Frame5") && shown("Image23"));
         EXPECT_EQ(focused("Form10"), "Form10.Command9");
+        EXPECT_EQ(inkAround(*ctl("Form10.Command9"), text).under, 0) << p.key << ": OK stands on the text";
         for (const char* b : p.buttons) {
             SCOPED_TRACE(std::string(p.key) + " " + b);
             Control& button = *ctl(QString("Form10.") + b);
@@ -615,6 +616,30 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
     S().HelpCycle = 0;
     click("Form10.Image14");
     EXPECT_EQ(cap("Label39"), "Anima potenziamento") << "the value 1 shows nothing";
+}
+
+// The pages of fortune, destiny and virtue run as far as their buttons' design places: each button
+// stands after the last word of its line, close to where the design put it.
+TEST_F(SoulEmpowermentTest, TheFortuneDestinyAndVirtuePagesReachTheirButtonsPlaces)
+{
+    const struct {
+        const char *key, *button;
+        int left, top;
+    } places[] = {
+        {"F8", "Command4", 2920, 2190}, {"F8", "Command13", 4300, 5560}, {"F9", "Command5", 2280, 2680},
+        {"F9", "Command6", 5580, 5580}, {"Ctrl+F1", "Command6", 6340, 1480}, {"Ctrl+F1", "Command13", 3990, 4830},
+    };
+    Label& text = *as<Label>("Form10.Label40");
+    for (const auto& p : places) {
+        SCOPED_TRACE(std::string(p.key) + " " + p.button);
+        ASSERT_TRUE(shortcut("Form10", p.key));
+        const Control& b = *ctl(QString("Form10.") + p.button);
+        ASSERT_TRUE(b.visible());
+        EXPECT_NEAR(b.top(), p.top, 240) << "within a line of its design place";
+        EXPECT_NEAR(b.left(), p.left, 1200);
+        EXPECT_EQ(inkAround(b, text).under, 0);
+        EXPECT_TRUE(standsAfterALine(b, text));
+    }
 }
 
 // The tour's step shows the Felicità page and, 100 ms later, the window's Timer6 shows it once more:

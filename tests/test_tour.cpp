@@ -10,7 +10,9 @@
 #include "kit.h"
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
+#include "platform/real_services.h"
 #include "tour/tour_steps.h"
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <set>
@@ -679,6 +681,42 @@ TEST_F(TourTest, AChapterJumpFocusesItsForwardButtonASecondLater)
     click("MDIForm1.Label8");
     advance(1100);
     EXPECT_EQ(focused("MDIForm1"), "MDIForm1.Command6");
+}
+
+// The keys go where the application's focus is. After every step, walking on with Space, and after
+// every chapter jump, that is the forward button; at the last step the end button.
+TEST_F(TourTest, AfterEveryStepAndEveryJumpSpaceGoesOn)
+{
+    setWindowSystemEvents(true); // the windows come forward as they do on a desktop
+    open();
+    auto focusedControl = []() -> std::string {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto* c = dynamic_cast<Control*>(w))
+                return c->fullName().toStdString();
+        return "nothing";
+    };
+    auto name = [this](int n) { return button(n).toStdString(); };
+    auto space = [this] {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        act([&] { QTest::keyClick(w, Qt::Key_Space); });
+        advance(1500);
+    };
+    for (int n = 2; n <= 59; ++n) {
+        ASSERT_EQ(focusedControl(), name(n)) << "the forward button before step " << n;
+        space();
+        ASSERT_EQ(visibleButtons().back(), n + 1) << "step " << n << " shows its forward button";
+    }
+    EXPECT_EQ(focusedControl(), name(60)) << "the end button at the last step";
+    for (const JumpRow& j : Jumps) {
+        click("MDIForm1.Command61");
+        click(QString("MDIForm1.") + j.label);
+        advance(1500);
+        EXPECT_EQ(focusedControl(), name(j.first + 1)) << j.label;
+    }
+    for (const Box& b : boxes())
+        ADD_FAILURE() << "asked: " << qPrintable(b.text);
+    setWindowSystemEvents(false);
 }
 
 TEST_F(TourTest, SpeedUpMarkerShowsWhileTheFlagIsOn)

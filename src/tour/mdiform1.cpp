@@ -213,6 +213,16 @@ void MDIForm1::resumeNext(const std::function<void()>& f)
     }
 }
 
+void MDIForm1::focusForward()
+{
+    setFocus();
+    for (int n = 2; n <= 60; ++n)
+        if (Command[std::size_t(n)]->visible() && Command[std::size_t(n)]->caption() == QLatin1String("&Avanti>")) {
+            Command[std::size_t(n)]->giveFocus();
+            return;
+        }
+}
+
 void MDIForm1::build()
 {
     FormDesign d;
@@ -274,7 +284,7 @@ void MDIForm1::build()
         Timer1->setEnabled(true);
     };
     Timer30->onTimer = [this] {
-        resumeNext([this] { setFocus(); });
+        resumeNext([this] { focusForward(); });
         Timer30->setEnabled(false);
     };
     buildStepTimers();
@@ -537,8 +547,10 @@ void MDIForm1::buildAnimationTimers()
                                                  {29, 30}, {33, 34}, {38, 39}, {44, 45}};
         resumeNext([this] {
             auto it = focus.find(int(S().TourChapter.toLong()));
-            if (it != focus.end())
+            if (it != focus.end()) {
+                setFocus();
                 Command[std::size_t(it->second)]->giveFocus();
+            }
         });
         Timer12->setEnabled(false);
     };
@@ -634,7 +646,7 @@ void MDIForm1::timer1()
         }
     });
     resumeNext([this] { show(); });
-    resumeNext([this] { setFocus(); });
+    resumeNext([this] { focusForward(); });
     resumeNext([this] { setWindowState(0); });
     Timer4->setEnabled(true);
     Timer1->setEnabled(false);
@@ -801,6 +813,8 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
             auto* c = dynamic_cast<Control*>(control(arg));
             if (!c)
                 throw Failure(("no control " + arg).toStdString());
+            // As with a hand, the control's window comes forward with its focus.
+            formNamed(arg.section(QLatin1Char('.'), 0, 0)).setFocus();
             c->giveFocus();
         } else
             formNamed(arg).setFocus();

@@ -66,6 +66,9 @@ private:
     void buildAnimations();
     void buildAnimationTimers();
     void resumeNext(const std::function<void()>& f);
+    // The bar comes forward with the keys on the button that leads on: the forward button of the
+    // step shown, or the end button at the last step. Space and Enter then always go on.
+    void focusForward();
     void exchange(int n, bool backCaption);
     void premiseExchange();
     void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);

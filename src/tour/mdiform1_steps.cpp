@@ -27,7 +27,7 @@ void MDIForm1::buildStepTimers()
     };
     Timer35 = makeTimer(QStringLiteral("Timer35"), 500, false);
     Timer35->onTimer = [this] {
-        resumeNext([this] { setFocus(); });
+        resumeNext([this] { focusForward(); });
         resumeNext([] { screen().setMousePointer(0); });
         Timer35->setEnabled(false);
     };

@@ -255,7 +255,8 @@ void Form10::buildGrid()
     DataGrid->setVisible(false);
     Picture8 = make<PictureBox>(QStringLiteral("Picture8"), 0, 520, across, 7380);
     Picture8->setBorderStyle(0);
-    Image61 = picture(QStringLiteral("Image61"), 0, 0, across, 7380, StartPictures + "strip.svg", Picture8);
+    // The panel behind the grids shows a grid's look, as the tour shows it without one.
+    Image61 = picture(QStringLiteral("Image61"), 0, 0, across, 7380, Pictures + "griglia.svg", Picture8);
     Picture8->setVisible(false);
     Image45 = picture(QStringLiteral("Image45"), 0, 7860, across, 180, StartPictures + "strip.svg");
     Image45->setVisible(false);

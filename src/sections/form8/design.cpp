@@ -56,10 +56,10 @@ void Form8::build()
     };
     readingPlaces = {
         {Command2, at({"calcoli)"})},
-        {Command3, at({"forte sensazione emotiva"})},
+        {Command3, at({"per fissarli meglio."})},
         {Command4, at({"livelli di difficoltà"})},
         {Command5, at({"(Pirandello)"})},
-        {Command6, at({"esercizi come quello"})},
+        {Command6, at({"come quello di questo programma."})},
         {Command14, at({"imparare ad imparare"})},
         {Command15, at({"(Platone)."})},
         {Command16, at({"visualizzazione"})},
@@ -189,8 +189,10 @@ void Form8::buildStart()
     }
     Option3 = option(Picture3, "Option3", "Poco", 2280, 240);
     Option3->setWidth(795);
-    Line3 = makeLine(QStringLiteral("Line3"), 3120, 0, 3120, 840, White, Picture3);
-    Line2 = makeLine(QStringLiteral("Line2"), 3200, 0, 3200, 840, White, Picture3);
+    // The two white strokes part "Poco" from "No" inside the painted panel: they start below its
+    // border and stop above its gold rule, so that neither is broken.
+    Line3 = makeLine(QStringLiteral("Line3"), 3120, 60, 3120, 690, White, Picture3);
+    Line2 = makeLine(QStringLiteral("Line2"), 3200, 60, 3200, 690, White, Picture3);
     Option2 = option(Picture3, "Option2", "No", 3240, 240);
 
     Picture4 = make<PictureBox>(QStringLiteral("Picture4"), 3360, 6840, 5175, 975);
