@@ -88,7 +88,7 @@ TEST_F(ArchiveTest, EnterSavesTheCardAndProgramWritesSaveNothing)
     act(app::OpenBookArchive);
     EXPECT_EQ(text("Form11.Text2"), "Nozioni base") << "a program write never reached the record";
 
-    type("Form11.Text2", "!");
+    typeInto("Form11.Text2", "!");
     key("Form11.Text2", Key::Return);
     unloadForm<Form11>();
     openBooks();
@@ -100,7 +100,7 @@ TEST_F(ArchiveTest, PriceFieldBoxesAndAids)
 {
     openBooks();
     answer(OK);
-    type("Form11.Text12", "5.5");
+    typeInto("Form11.Text12", "5.5");
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(lastBox().text, "Bisogna utilizzare la virgola per i decimali (il punto sarà ignorato).");
     EXPECT_EQ(text("Form11.Text12"), "05.5");
@@ -197,7 +197,7 @@ TEST_F(ArchiveTest, PendingEditsAreAskedBeforeMoving)
     openBooks();
     addBook("Secondo", "10");
     click("Form11.Label54");
-    type("Form11.Text2", "x");
+    typeInto("Form11.Text2", "x");
     answer(Cancel);
     click("Form11.Label6");
     EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla scheda?");
@@ -208,7 +208,7 @@ TEST_F(ArchiveTest, PendingEditsAreAskedBeforeMoving)
     EXPECT_EQ(text("Form11.Text1"), "Secondo") << "No drops the edits and moves";
     click("Form11.Label54");
     EXPECT_EQ(text("Form11.Text2"), "Nozioni base");
-    type("Form11.Text2", "y");
+    typeInto("Form11.Text2", "y");
     answer(Yes);
     click("Form11.Label6");
     EXPECT_EQ(text("Form11.Text1"), "Secondo");
@@ -246,13 +246,13 @@ TEST_F(ArchiveTest, SearchValueBoxes)
     click("Form11.Label19");
     act([&] { a().Combo1->setText("Numero"); });
     answer(OK);
-    type("Form11.Text13", "1,");
+    typeInto("Form11.Text13", "1,");
     EXPECT_EQ(lastBox().title, "Errore");
     EXPECT_EQ(text("Form11.Text13"), "1,");
     act([&] { a().Combo1->setText("Titolo"); });
-    type("Form11.Text13", ",");
+    typeInto("Form11.Text13", ",");
     answer(OK);
-    type("Form11.Text13", "''");
+    typeInto("Form11.Text13", "''");
     EXPECT_EQ(lastBox().title, "Ricerca");
     EXPECT_EQ(lastBox().code, 16);
     EXPECT_EQ(boxes().size(), 2u) << "the apostrophe advice comes once";
@@ -304,7 +304,7 @@ TEST_F(ArchiveTest, RestartAsksAndShowsTheStoredArchive)
     openBooks();
     addBook("Secondo", "1");
     search("Titolo", "second");
-    type("Form11.Text2", "x");
+    typeInto("Form11.Text2", "x");
     answer(No);
     click("Form11.Label25");
     EXPECT_TRUE(lastBox().text.endsWith("\r\n\r\n(I dati non salvati saranno persi)."));
@@ -366,6 +366,11 @@ TEST_F(ArchiveTest, FieldsKeepTheirLimitsAtEntry)
         act(c.opener);
         const QString shown = text(c.box);
         act([&] { as<TextBox>(c.box)->setText({}); });
+        // A box the picture panel lies over is reached with Tab.
+        if (aimAt(*ctl(c.box)).at)
+            click(c.box);
+        else
+            tabTo(c.box);
         type(c.box, QString(c.limit + 5, '7'));
         EXPECT_EQ(text(c.box).size(), c.limit) << c.box;
         act([&] { as<TextBox>(c.box)->setText(shown); }); // nothing left pending
@@ -373,7 +378,7 @@ TEST_F(ArchiveTest, FieldsKeepTheirLimitsAtEntry)
 
     openBooks();
     act([&] { a().text(1)->setText({}); });
-    type("Form11.Text1", QString(500, 'a'));
+    typeInto("Form11.Text1", QString(500, 'a'));
     key("Form11.Text1", Key::Return);
     act([&] { a().view()->refresh(); });
     EXPECT_EQ(a().view()->field("Titolo").toText(), QString(60, 'a'));
@@ -388,7 +393,7 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
     act(app::OpenAgenda);
     EXPECT_EQ(text("Form11.Text3"), "40125");
     act([&] { a().text(3)->setText({}); });
-    type("Form11.Text3", "00100");
+    typeInto("Form11.Text3", "00100");
     key("Form11.Text3", Key::Return);
     unloadForm<Form11>();
     act(app::OpenAgenda);
@@ -407,7 +412,7 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
         const QString before = a().view()->field(r.box == 9 ? "Numero" : "Anno").toText();
         const QString box = "Form11.Text" + QString::number(r.box);
         act([&] { a().text(r.box)->setText({}); });
-        type(box, "abc");
+        typeInto(box, "abc");
         answer(OK);
         key(box, Key::Return);
         EXPECT_EQ(lastBox().text,
@@ -463,7 +468,8 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
         unloadForm<Form11>();
         openBooks();
         ASSERT_EQ(text("Form11.Text1"), "La Calzatura");
-        type("Form11.Text1", " nuova");
+        typeInto("Form11.Text1", " nuova");
+        click("Form11.Text3");
         for (int i = text("Form11.Text3").size(); i > 0; --i)
             key("Form11.Text3", Key::Back);
         type("Form11.Text3", "abc");
@@ -651,7 +657,7 @@ TEST_F(ArchiveTest, GridViewsTicksAndHeadings)
 TEST_F(ArchiveTest, LeavingItemStoppedByCancel)
 {
     openBooks();
-    type("Form11.Text1", "x");
+    typeInto("Form11.Text1", "x");
     answer(Cancel);
     pick("Form11.mnuCorpo");
     EXPECT_TRUE(loaded("Form11")) << "Cancel keeps the window open";

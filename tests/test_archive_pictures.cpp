@@ -62,18 +62,10 @@ protected:
     void choose(const QString& path)
     {
         fileDialogs_->script.push_back(path);
-        click("Form11.Label53");
+        clickAt("Form11.Label53", 300, 200);
     }
     // A press on the tools' click area this far below its top, then the click.
-    void pressTools(int y)
-    {
-        act([&] {
-            Control* c = ctl("Form11.Label53");
-            c->userMouseDown(LeftButton, 300, y);
-            c->userMouseUp(LeftButton, 300, y);
-            c->fire(c->onClick);
-        });
-    }
+    void pressTools(int y) { clickAt("Form11.Label53", 300, y); }
     // The tools brought up, then their "OK".
     void ok()
     {

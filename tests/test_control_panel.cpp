@@ -99,16 +99,19 @@ TEST_F(ControlPanelTest, NameDialogue)
         SetUp();
         S().UserName = "Ugo";
         open();
-        type("Form2.Text1", c.first);
-        type("Form2.Text2", c.surname);
+        typeInto("Form2.Text1", c.first);
+        typeInto("Form2.Text2", c.surname);
         if (!c.first.isEmpty() || !c.surname.isEmpty())
             EXPECT_EQ(as<Label>("Form2.Label68")->tooltip(), "Continua");
         if (!c.notice.isEmpty())
             answer(OK);
         if (c.how == Leave)
             click("Form2.Image16");
-        else
-            key(c.how == EnterFirst ? "Form2.Text1" : "Form2.Text2", Key::Return);
+        else {
+            const char* box = c.how == EnterFirst ? "Form2.Text1" : "Form2.Text2";
+            click(box);
+            key(box, Key::Return);
+        }
 
         EXPECT_TRUE(visible("Form2.Label9"));
         EXPECT_EQ(caption("Form2.Label9"), c.heading);
@@ -168,9 +171,10 @@ TEST_F(ControlPanelTest, EnterWithANameTooLongKeepsItInItsBoxUntilItFits)
         S().UserName = "Ugo";
         open();
         const QStringList before = cards();
-        type("Form2.Text1", c.first);
-        type("Form2.Text2", c.surname);
+        typeInto("Form2.Text1", c.first);
+        typeInto("Form2.Text2", c.surname);
         answer(OK);
+        click(c.enterIn);
         key(c.enterIn, Key::Return);
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(lastBox().text, c.notice);
@@ -187,7 +191,9 @@ TEST_F(ControlPanelTest, EnterWithANameTooLongKeepsItInItsBoxUntilItFits)
         EXPECT_EQ(cards(), before) << "no card for a name that does not fit";
 
         // One letter less, and the same Enter takes the name and makes its card.
+        click(c.tooLong);
         key(c.tooLong, Key::Back);
+        click(c.enterIn);
         key(c.enterIn, Key::Return);
         EXPECT_EQ(boxes().size(), 1u);
         EXPECT_FALSE(visible("Form2.Text1"));
@@ -201,8 +207,8 @@ TEST_F(ControlPanelTest, EnterWithANameTooLongKeepsItInItsBoxUntilItFits)
 TEST_F(ControlPanelTest, TheHeadingOfTheLongestNameStaysOnItsLine)
 {
     open();
-    type("Form2.Text1", "Massimiliano");
-    type("Form2.Text2", "Ferrabosco Lanzavecchia Rossin");
+    typeInto("Form2.Text1", "Massimiliano");
+    typeInto("Form2.Text2", "Ferrabosco Lanzavecchia Rossin");
     key("Form2.Text2", Key::Return);
     auto* heading = as<Label>("Form2.Label9");
     EXPECT_EQ(heading->caption(), "Per  Massimiliano Ferrabosco Lanzavecchia Rossin");
@@ -343,7 +349,7 @@ TEST_F(ControlPanelTest, OpenerOfAPanelWithoutItsDataFile)
 TEST_F(ControlPanelTest, MenuLeaveWaitsWhileTheWelcomePageRuns)
 {
     open();
-    type("Form2.Text1", "Anna");
+    typeInto("Form2.Text1", "Anna");
     key("Form2.Text1", Key::Return);
     click("Form2.Image2");
     EXPECT_EQ(S().PanelReloadMark, "N");
@@ -644,8 +650,8 @@ TEST_F(ControlPanelTest, ACommittedNameIsStoredAndReadBackAfterAReload)
 {
     storeCards({{1, "Ugo", "180"}});
     open();
-    type("Form2.Text1", "Anna");
-    type("Form2.Text2", "O'Neri");
+    typeInto("Form2.Text1", "Anna");
+    typeInto("Form2.Text2", "O'Neri");
     click("Form2.Label68"); // "Continua"
     EXPECT_EQ(caption("Form2.Label15"), "Benvenuto Anna");
     EXPECT_EQ(text("Form2.Text3"), "2");
@@ -671,8 +677,8 @@ TEST_F(ControlPanelTest, ACommittedNameIsStoredAndReadBackAfterAReload)
 TEST_F(ControlPanelTest, GridCommandShowsTheCurrentCard)
 {
     Form2& p = open();
-    type("Form2.Text1", "Anna");
-    type("Form2.Text2", "Rossi");
+    typeInto("Form2.Text1", "Anna");
+    typeInto("Form2.Text2", "Rossi");
     key("Form2.Text2", Key::Return); // Enter makes the card
     for (const char* item : {"Form2.mnuGriglia", "Form2.mnuGriglia1"}) {
         SCOPED_TRACE(item);
@@ -997,7 +1003,7 @@ TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
     const QString photo = files().dataFolder() + "/ritratto.bmp";
     QImage(8, 8, QImage::Format_RGB32).save(photo);
     Form2& p = open();
-    type("Form2.Text1", "Anna");
+    typeInto("Form2.Text1", "Anna");
     key("Form2.Text1", Key::Return);
 
     pick("Form2.mnuApri");
@@ -1065,7 +1071,7 @@ TEST_F(ControlPanelTest, SearchFindsACardByNameOrSurname)
         EXPECT_EQ(text("Form2.Text1"), "");
         EXPECT_FALSE(visible("Form2.Text2") || visible("Form2.Label57"));
         EXPECT_EQ(p.Label68->tooltip(), "Continua");
-        type("Form2.Text1", c.typed);
+        typeInto("Form2.Text1", c.typed);
         click("Form2.Label68");
         EXPECT_EQ(text("Form2.Text3"), c.card) << c.typed;
         EXPECT_EQ(S().CardNumber, c.card) << c.typed;
@@ -1085,7 +1091,7 @@ TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
     // Only the exact text counts, and a quote is just a character of it.
     for (const char* typed : {"ugo", "Ros", "x' OR '1'='1", "Ugo Rossi"}) {
         pick("Form2.mnuCerca");
-        type("Form2.Text1", typed);
+        typeInto("Form2.Text1", typed);
         answer(OK);
         click("Form2.Label68");
         EXPECT_EQ(lastBox().text, "Non è stato individuato il nome richiesto nell'archivio.") << typed;
@@ -1096,7 +1102,7 @@ TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
     }
     // Enter in the search box searches too, instead of making a card of the text.
     pick("Form2.mnuCerca");
-    type("Form2.Text1", "Nessuno");
+    typeInto("Form2.Text1", "Nessuno");
     answer(OK);
     key("Form2.Text1", Key::Return);
     EXPECT_EQ(lastBox().title, "Dati personali");

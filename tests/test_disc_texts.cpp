@@ -376,6 +376,7 @@ TEST_F(DiscTextsTest, FailedStartGoesBackToTheCd)
 TEST_F(DiscTextsTest, LyricsBoxKeys)
 {
     song("mnuTruffa", true);
+    click("Form14.Text1");
     key("Form14.Text1", 13);
     EXPECT_EQ(cap("Label1"), "0");
     EXPECT_TRUE(text("Form14.Text1").contains("Per favore attendere.."));

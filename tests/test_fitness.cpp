@@ -64,8 +64,8 @@ protected:
             act([&] { as<CheckBox>("Form6." + b)->setValue(1); });
         setText("Text1", "");
         setText("Text2", "");
-        type("Form6.Text1", e.birth);
-        type("Form6.Text2", e.resting);
+        typeInto("Form6.Text1", e.birth);
+        typeInto("Form6.Text2", e.resting);
     }
     // Each box clicked once: from then on for the run, a box unticks no partner.
     void spendFirstClicks()
@@ -213,7 +213,7 @@ TEST_F(FitnessTest, ARestingPulseBeyondANumberOrPastedWithASignIsRefused)
         if (pulse.startsWith('-')) {
             // The key filter takes no sign; the box's own "Incolla" does.
             EXPECT_EQ(text("Form6.Text2"), "");
-            type("Form6.Text2", pulse);
+            typeInto("Form6.Text2", pulse);
             EXPECT_EQ(text("Form6.Text2"), "75");
             act([&] {
                 auto* line = as<TextBox>("Form6.Text2")->findChild<QLineEdit*>();
@@ -223,7 +223,7 @@ TEST_F(FitnessTest, ARestingPulseBeyondANumberOrPastedWithASignIsRefused)
                 line->paste();
             });
         } else {
-            type("Form6.Text2", pulse);
+            typeInto("Form6.Text2", pulse);
         }
         ASSERT_EQ(text("Form6.Text2"), pulse);
         const QString line1 = caption("Form6.Label1"), line8 = caption("Form6.Label8");
@@ -414,21 +414,21 @@ TEST_F(FitnessTest, TheEquipmentBoxesUntickTheirPartnersOnTheirFirstClickOfTheRu
 TEST_F(FitnessTest, TheBirthDateBoxTakesDatesAndTenCharactersAtMost)
 {
     click("Form6.Image78");
-    type("Form6.Text1", "12a.05");
+    typeInto("Form6.Text1", "12a.05");
     EXPECT_EQ(text("Form6.Text1"), "1205");
     EXPECT_EQ(sound_->beeps, 2);
     setText("Text1", "");
-    type("Form6.Text1", "12-05 1980");
+    typeInto("Form6.Text1", "12-05 1980");
     EXPECT_EQ(text("Form6.Text1"), "12-05 1980");
     answer(OK);
-    type("Form6.Text1", "1");
+    typeInto("Form6.Text1", "1");
     EXPECT_EQ(lastBox().text, "Hai immesso nel campo -Data di nascita- troppi caratteri\r\n (il massimo è 10  "
                               "\"gg/mm/aaaa\").");
     EXPECT_EQ(lastBox().code, 48);
-    type("Form6.Text1", "12");
+    typeInto("Form6.Text1", "12");
     EXPECT_EQ(text("Form6.Text1"), "12-05 1980"); // still ten, and no second warning
     EXPECT_EQ(boxes().size(), 1u);
-    type("Form6.Text2", "6a0");
+    typeInto("Form6.Text2", "6a0");
     EXPECT_EQ(text("Form6.Text2"), "60");
 }
 
@@ -436,6 +436,7 @@ TEST_F(FitnessTest, EnterInEitherBoxRunsTheOkButNotAtTheLengthWarning)
 {
     fill(Typical);
     answer(OK); // the length warning
+    click("Form6.Text1");
     key("Form6.Text1", Key::Return);
     EXPECT_TRUE(visible("Form6.Frame3"));
     key("Form6.Text1", Key::Return);
@@ -526,7 +527,7 @@ TEST_F(FitnessTest, BioritmiAfterAFailedCheckAndTheEmptyBox)
                               "essere digitato con quattro cifre).");
     EXPECT_EQ(lastBox().code, 64);
     // A failed check marks the run; the next Bioritmi only clears the mark.
-    type("Form6.Text1", "3-4-1975");
+    typeInto("Form6.Text1", "3-4-1975");
     answer(OK);
     click("Form6.Command3"); // no sessions chosen
     EXPECT_EQ(S().AbortAction, "Esci");

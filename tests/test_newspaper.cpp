@@ -242,8 +242,7 @@ TEST_F(NewspaperTest, TitleListDoubleClick)
         n().List1->addItem("Senza numero");
     });
     auto pickLine = [&](int i) {
-        act([&] { n().List1->setListIndex(i); });
-        dblClick("News1.List1");
+        dblClickEntry("News1.List1", i);
         advance(100);
     };
     act([&] { n().List1->setVisible(true); });
@@ -295,7 +294,8 @@ TEST_F(NewspaperTest, CategoryDisplayBothWays)
     EXPECT_EQ(text("News1.Combo2"), "Musica");
 
     act([&] { n().Combo2->setText(""); });
-    type("News1.Combo2", "Musica");
+    // The category panel lies over the box here: a command writes it, which runs its Change all the same.
+    act([&] { n().Combo2->setText("Musica"); });
     advance(30);
     EXPECT_EQ(text("News1.Text12"), "550");
     act([&] { n().Combo2->setText("Selezione tervalda"); });
@@ -420,6 +420,7 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesLoadsFromTheRightStore)
     const std::pair<const char*, const char*> cases[] = {{"2201", "Timer26"}, {"2722", "Timer28"}, {"3343", "Timer29"}};
     for (const auto& [number, timer] : cases) {
         act([&] { n().Text9->setText(number); });
+        tabTo("News1.Text9"); // the category panel lies over it
         key("News1.Text9", Key::Return);
         EXPECT_TRUE(n().store(timer)->enabled()) << number;
         advance(50);
@@ -448,6 +449,7 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesEmptiesTheLinkOfTheArticleBefore)
         ASSERT_EQ(text("News1.Text7"), "1510");
         ASSERT_EQ(as<CheckBox>("News1.Check2")->value(), 1);
         act([&] { as<TextBox>(box)->setText({}); });
+        tabTo(box); // the category panel may lie over the number box
         type(box, "299");
         key(box, Key::Return);
         advance(100);

@@ -250,7 +250,7 @@ TEST_F(NewspaperGridTest, TheSearchInTheShownArticleReopensTheGrid)
     started();
     click("News1.Label23"); // Cerca: the search panel, the focus in its field box
     type("News1.Combo1", "Numero");
-    type("News1.Text13", "3653");
+    typeInto("News1.Text13", "3653");
     click("News1.Image16"); // the small grid over the panel leaves its right half in sight
     EXPECT_TRUE(visible("News1.Frame4"));
     dblClick("News1.Label36");

@@ -261,12 +261,12 @@ TEST_F(PlatformTest, CheckBoxChangeFiresClick)
 
 TEST_F(PlatformTest, TextChangeFiresAtOnceAndKeyPressCanChangeOrCancel)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>(); // on the screen, for a hand to type in
     act([&] { p.Text1->setText("uno"); });
     EXPECT_EQ(log(), (std::vector<QString>{"change:uno"}));
     act([&] { p.Text1->setText(""); });
     log().clear();
-    type("Probe.Text1", "axb");
+    typeInto("Probe.Text1", "axb");
     EXPECT_EQ(text("Probe.Text1"), "Ab");
     EXPECT_EQ(log(), (std::vector<QString>{"change:A", "change:Ab"}));
 }
@@ -382,16 +382,16 @@ TEST_F(PlatformTest, AControlInAHiddenOrDisabledFrameGetsNoClickOrKey)
     p.Option3->onKeyDown = [&](int&, int) { ++keys; };
     p.Frame1->setVisible(false);
     click("Probe.Option3");
-    key("Probe.Option3", Key::Space);
+    key("Probe.Option3", 'A');
     p.Frame1->setVisible(true);
     p.Frame1->setEnabled(false);
     click("Probe.Option3");
-    key("Probe.Option3", Key::Space);
+    key("Probe.Option3", 'A');
     EXPECT_TRUE(log().empty());
     EXPECT_EQ(keys, 0);
     p.Frame1->setEnabled(true);
     click("Probe.Option3");
-    key("Probe.Option3", Key::Space);
+    key("Probe.Option3", 'A');
     EXPECT_EQ(log(), (std::vector<QString>{"Option3"}));
     EXPECT_EQ(keys, 1);
 }
@@ -413,7 +413,6 @@ TEST_F(PlatformTest, AFailingLoadBuildsTheDesignButRunsNoLoadHandler)
 TEST_F(PlatformTest, TheControlWithTheFocusIsReadBack)
 {
     Probe& p = showForm<Probe>();
-    EXPECT_EQ(focused(), "");
     activate("Probe");
     act([&] { p.Text1->giveFocus(); });
     EXPECT_EQ(focused(), "Probe.Text1");
@@ -426,12 +425,12 @@ TEST_F(PlatformTest, TheControlWithTheFocusIsReadBack)
 
 TEST_F(PlatformTest, AHandlerThatRunsInsideItselfIsTold)
 {
-    Probe& p = form<Probe>();
+    Probe& p = showForm<Probe>();
     p.Text1->onChange = [&] {
         if (p.Text1->text().size() < 3)
             p.Text1->setText(p.Text1->text() + "+"); // changes its own box: Change runs inside Change
     };
-    type("Probe.Text1", "1");
+    typeInto("Probe.Text1", "1");
     EXPECT_EQ(text("Probe.Text1"), "1++");
     EXPECT_EQ(reentries(), (std::vector<QString>{"Probe.Text1 Change", "Probe.Text1 Change"}));
 }

@@ -63,8 +63,8 @@ protected:
     void giveName()
     {
         act(app::OpenMainWindow);
-        type("Form2.Text1", "Anna");
-        type("Form2.Text2", "Rossi");
+        typeInto("Form2.Text1", "Anna");
+        typeInto("Form2.Text2", "Rossi");
         key("Form2.Text2", Key::Return);
     }
     void body()
@@ -78,8 +78,8 @@ protected:
             form<sections::Form4>().Text2->setText({});
             form<sections::Form4>().Check1->setValue(0);
         });
-        type("Form4.Text1", "60");
-        type("Form4.Text2", "165");
+        typeInto("Form4.Text1", "60");
+        typeInto("Form4.Text2", "165");
         S().AdviceShown = true; // past the specialist's note
         click("Form4.Command2");
     }
@@ -97,7 +97,7 @@ protected:
             form<sections::Form6>().Check3->setValue(1);
             form<sections::Form6>().Text1->setText({});
         });
-        type("Form6.Text1", "12/05/1980");
+        typeInto("Form6.Text1", "12/05/1980");
         click("Form6.Command3");
     }
     void stress()

@@ -366,7 +366,7 @@ bool Control::eventFilter(QObject* o, QEvent* e)
                 return true;
         }
         const QString t = k->text();
-        if (!t.isEmpty() && onKeyPress && (t[0].isPrint() || t[0] == '\r' || t[0] == '\b')) {
+        if (!t.isEmpty() && onKeyPress && (t[0].isPrint() || t[0] == '\r' || t[0] == '\b' || t[0] == QChar(27))) {
             int ascii = t[0] == '\r' ? 13 : t[0].unicode();
             const int before = ascii;
             dispatch([&] { onKeyPress(ascii); });

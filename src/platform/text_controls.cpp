@@ -414,6 +414,8 @@ TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) :
     if (multi_) {
         edit_ = new QTextEdit(this);
         edit_->setAcceptRichText(false);
+        // Tab goes on to the next control, as from every box of the work; it types no tab.
+        edit_->setTabChangesFocus(true);
         forwardMouse(edit_);
         QObject::connect(edit_, &QTextEdit::textChanged, this, [this] {
             if (!settingText_)

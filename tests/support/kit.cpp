@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <QApplication>
+#include <QSpontaneKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -438,29 +442,66 @@ void VitaloraTest::act(const std::function<void()>& f)
 // A hand aims at the control and reaches what lies on top there; a control
 // covered wherever it shows, outside its window or in a window not on the
 // screen fails the test with what stands in the way.
-Control* VitaloraTest::aimed(const QString& path, const std::source_location& at, int x, int y, bool atPoint)
+std::optional<QPoint> VitaloraTest::aimed(const QString& path, const std::source_location& at, int x, int y,
+                                          bool atPoint)
 {
     Control* c = reachableCtl(path);
     if (!c)
-        return nullptr;
+        return std::nullopt;
     const Aim a = atPoint ? aimAt(*c, x, y) : aimAt(*c);
     if (!a.at) {
         ADD_FAILURE_AT(at.file_name(), int(at.line()))
             << "no hand can reach " << path.toStdString() << ": " << a.fault.toStdString();
-        return nullptr;
+        return std::nullopt;
     }
-    return c;
+    return a.at;
+}
+
+namespace {
+// One mouse event as the window system delivers it: to the widget on top at
+// the point, through the application (its event filters, focus on a press).
+void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QCoreApplication::instance()->notify(w, &e);
+}
+} // namespace
+
+void VitaloraTest::handAt(Form& f, QPoint clientPx, bool twice)
+{
+    QPointer<QWidget> w = widgetAt(f, clientPx);
+    if (!w)
+        w = f.client();
+    const QPoint local = w->mapFrom(f.client(), clientPx);
+    // The window the hand clicks in comes to the front first.
+    act([&f] {
+        if (f.window() && !f.window()->isActiveWindow())
+            f.window()->activateWindow();
+    });
+    const int presses = twice ? 2 : 1;
+    for (int i = 0; i < presses && w; ++i) {
+        act([&] { sendMouse(w, i == 0 ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, local, Qt::LeftButton,
+                            Qt::LeftButton); });
+        if (w)
+            act([&] { sendMouse(w, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton); });
+    }
 }
 
 void VitaloraTest::click(const QString& path, std::source_location at)
 {
-    if (auto* c = aimed(path, at))
-        act([c] { c->userClick(); });
+    if (auto p = aimed(path, at))
+        handAt(ctl(path)->form(), *p, false);
+}
+void VitaloraTest::clickAt(const QString& path, int x, int y, std::source_location at)
+{
+    if (auto p = aimed(path, at, x, y, true))
+        handAt(ctl(path)->form(), *p, false);
 }
 void VitaloraTest::dblClick(const QString& path, std::source_location at)
 {
-    if (auto* c = aimed(path, at))
-        act([c] { c->userDblClick(); });
+    if (auto p = aimed(path, at))
+        handAt(ctl(path)->form(), *p, true);
 }
 void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_location at)
 {
@@ -491,8 +532,12 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
         act([f, x, y] { f->userMouseMove(x, y); });
         return;
     }
-    if (auto* c = aimed(path, at, x, y, x != 0 || y != 0))
-        act([c, x, y] { c->userMouseMove(x, y); });
+    if (auto p = aimed(path, at, x, y, x != 0 || y != 0)) {
+        Form& f = ctl(path)->form();
+        QPointer<QWidget> w = widgetAt(f, *p);
+        const QPoint local = w->mapFrom(f.client(), *p);
+        act([&] { if (w) sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton); });
+    }
 }
 
 void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_location at)
@@ -540,7 +585,7 @@ void VitaloraTest::mouseMoveByName(const QString& path, int x, int y)
     if (auto* c = reachableCtl(path))
         act([c, x, y] { c->userMouseMove(x, y); });
 }
-void VitaloraTest::type(const QString& path, const QString& text)
+void VitaloraTest::type(const QString& path, const QString& text, std::source_location)
 {
     if (text.isEmpty())
         return;
@@ -556,7 +601,29 @@ void VitaloraTest::type(const QString& path, const QString& text)
         });
     }
 }
-void VitaloraTest::key(const QString& path, int keyCode, int shift)
+void VitaloraTest::typeInto(const QString& path, const QString& text, std::source_location at)
+{
+    click(path, at);
+    type(path, text, at);
+}
+bool VitaloraTest::tabTo(const QString& path, std::source_location at)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return false;
+    // Tab after Tab from where the focus is, as a user goes round the boxes.
+    for (int i = 0; i < 300; ++i) {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (controlOf(w) == c)
+            return true;
+        if (!w)
+            break;
+        act([&] { QTest::keyClick(w.data(), Qt::Key_Tab); });
+    }
+    ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no Tab brings the focus to " << path.toStdString();
+    return false;
+}
+void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location)
 {
     if (auto* c = reachableCtl(path))
         act([c, keyCode, shift] { c->userKey(keyCode, shift); });

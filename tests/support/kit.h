@@ -328,6 +328,8 @@ protected:
     // A failure names the test's own line.
     void click(const QString& path, std::source_location at = std::source_location::current());
     void dblClick(const QString& path, std::source_location at = std::source_location::current());
+    // A click at a point of the control (twips from its top left), where that point must show.
+    void clickAt(const QString& path, int x, int y, std::source_location at = std::source_location::current());
     void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
     // A double click on one entry of a list box or of a simple combo box's
     // list (scrolled into view first), at the entry's row.
@@ -338,8 +340,15 @@ protected:
     void clickByName(const QString& path);
     void dblClickByName(const QString& path);
     void mouseMoveByName(const QString& path, int x = 0, int y = 0);
-    void type(const QString& path, const QString& text); // key by key
-    void key(const QString& path, int keyCode, int shift = 0);
+    // Keys by the box's name: the design's key events, as the box would get them.
+    void type(const QString& path, const QString& text, std::source_location at = std::source_location::current());
+    // Tab after Tab until the focus is on the control; false (and a failure) when it never gets there.
+    bool tabTo(const QString& path, std::source_location at = std::source_location::current());
+    // A click in the box, then the text, as a user fills a box.
+    void typeInto(const QString& path, const QString& text,
+                  std::source_location at = std::source_location::current());
+    void key(const QString& path, int keyCode, int shift = 0,
+             std::source_location at = std::source_location::current());
     void pick(const QString& menuPath);                  // a menu item, as the user picks it
     bool shortcut(const QString& window, const QString& keys); // "F3", "Ctrl+G"
     void userState(const QString& window, int state);    // maximise/restore by hand
@@ -388,7 +397,10 @@ private:
     void settle();
     void deliverPosted();
     Control* reachableCtl(const QString& path);
-    Control* aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0, bool atPoint = false);
+    std::optional<QPoint> aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0,
+                                bool atPoint = false);
+    // A press and release (twice: the second a double click) at a point of the window's client area.
+    void handAt(Form& f, QPoint clientPx, bool twice);
     std::vector<QString> reentries_;
     std::mt19937 boxRandom_;
 };
