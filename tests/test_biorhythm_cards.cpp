@@ -428,14 +428,14 @@ TEST_F(BiorhythmCardsTest, EveryKeyInTheNumberBoxChecksThatACardIsShown)
 {
     addCard(1, "Anna");
     open();
-    type("Bio1.Text6", "5");
+    typeInto("Bio1.Text6", "5");
     expectNoBoxes();
     act([this] {
         for (Label* l : {bio().Label86, bio().Label38, bio().Label39})
             l->setCaption({});
     });
     answer(OK);
-    type("Bio1.Text6", "7");
+    typeInto("Bio1.Text6", "7");
     EXPECT_EQ(lastBox().text, "Si è verificato un errore aprendo l'archivio dei dati (la scheda n° 1  non esiste).");
     EXPECT_EQ(lastBox().code, 48);
     EXPECT_EQ(caption("Bio1.Label38"), "Anna") << "the reloaded archive shows its card";

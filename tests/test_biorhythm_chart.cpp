@@ -167,7 +167,7 @@ TEST_F(BiorhythmChartTest, TheMemoryColumnIsTheShownCardsMemoria)
             bio().Text6->setVisible(true);
             bio().Text6->setText({});
         });
-        type("Bio1.Text6", number);
+        typeInto("Bio1.Text6", number);
         key("Bio1.Text6", 13);
         EXPECT_EQ(S().GridKind.toText(), "3") << "a card shown starts a new chart";
         clickIcon();

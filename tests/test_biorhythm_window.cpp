@@ -1253,6 +1253,8 @@ protected:
     void enter(const QString& typed)
     {
         act([this] { bio().Text6->setText({}); });
+        if (!focusByHand("Bio1.Text6"))
+            tabTo("Bio1.Text6"); // where it stands beyond the window's edge
         type("Bio1.Text6", typed);
         key("Bio1.Text6", 13);
     }

@@ -60,8 +60,8 @@ protected:
                 click(QString("Form4.") + o);
         setText("Text1", "");
         setText("Text2", "");
-        type("Form4.Text1", e.weight);
-        type("Form4.Text2", e.height);
+        typeInto("Form4.Text1", e.weight);
+        typeInto("Form4.Text2", e.height);
         act([&] { as<CheckBox>("Form4.Check1")->setValue(e.vegetarian ? 1 : 0); });
     }
     // Fills and presses OK, past the specialist check.
@@ -212,12 +212,12 @@ TEST_F(BodyTest, PastedTextThatIsNoNumberGetsTheRangeMessage)
 TEST_F(BodyTest, TheNumberBoxesTakeDigitsAloneAndEnterActsAsOk)
 {
     click("Form4.Image10");
-    type("Form4.Text1", "7a,.-0");
+    typeInto("Form4.Text1", "7a,.-0");
     EXPECT_EQ(text("Form4.Text1"), "70");
     EXPECT_EQ(sound_->beeps, 4);
     key("Form4.Text1", Key::Back);
     EXPECT_EQ(text("Form4.Text1"), "7");
-    type("Form4.Text2", "17x0");
+    typeInto("Form4.Text2", "17x0");
     EXPECT_EQ(text("Form4.Text2"), "170");
     answer(OK);
     key("Form4.Text2", Key::Return);
@@ -232,7 +232,7 @@ TEST_F(BodyTest, AScrollBarWritesIntoItsBoxOnlyWhileTheUserMovesIt)
     EXPECT_EQ(text("Form4.Text2"), "175");
     EXPECT_TRUE(timer("Form4.Timer5")->enabled());
     setText("Text2", "");
-    type("Form4.Text2", "180");
+    typeInto("Form4.Text2", "180");
     advance(100);
     EXPECT_EQ(text("Form4.Text2"), "180") << "a typed value stays";
     // The "0" of a failed check stays too.

@@ -994,21 +994,25 @@ TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
     const QString stoppedOn = title();
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
+    tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(lastBox().text, stoppedOn + ",  è il primo della lista - (argomento correlato a: \"mare\").");
     EXPECT_EQ(lastBox().code, 64);
     EXPECT_EQ(lastBox().title, "Ricerca");
     answer(OK);
     pickRelated(" ");
+    tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(lastBox().text, stoppedOn + ",  è l'ultimo della lista - (argomento correlato a: \"mare\").");
 
     // Enter opens a title without resetting the pane: the years stay.
     pickRelated("Felicità");
+    tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
     EXPECT_TRUE(visible("Form5.Command24"));
     pickRelated("Canzoni e musica");
+    tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(title(), "Canzoni e musica");
     EXPECT_TRUE(visible("Form5.Command24"));
@@ -1160,6 +1164,8 @@ TEST_F(ContentsIndexTest, ASearchFromTheIndexPageAfterAStoppedOneWalksTheWholeOr
     click("Form5.Text1");
     EXPECT_FALSE(visible("Form5.Frame9")) << "no page of the walk comes back over the index page";
 
+    clickAt("Form5.Combo1", 300, 120); // in its edit line
+    key("Form5.Combo1", Key::End);
     for (int i = 0; i < 5; ++i)
         key("Form5.Combo1", Key::Back);
     answerInput("mg/l");

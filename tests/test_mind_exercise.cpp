@@ -78,7 +78,7 @@ protected:
             if (!visible(box(c)))
                 continue;
             const bool w = std::find(wrongCells.begin(), wrongCells.end(), c) != wrongCells.end();
-            type(box(c), w ? wrong : item(c));
+            typeInto(box(c), w ? wrong : item(c));
         }
     }
     std::vector<int> visibleItems()
@@ -384,7 +384,7 @@ TEST_F(MindExerciseTest, TheCheckForNoneOneSomeAndAllErrorsAtLevelTwo)
             const bool wrong = std::find(c.wrong.begin(), c.wrong.end(), cell) != c.wrong.end();
             // Words in any case are right; nothing typed is wrong.
             if (!wrong)
-                type(box(cell), cell == 1 ? item(cell).toUpper() : item(cell));
+                typeInto(box(cell), cell == 1 ? item(cell).toUpper() : item(cell));
         }
         click("Form8.Image24");
         EXPECT_EQ(caption("Form8.Label23"), c.line);
@@ -424,7 +424,7 @@ TEST_F(MindExerciseTest, TheCheckAtLevelsZeroAndOneCountsOnlyTheCellsInPlay)
         int wrong = 0;
         for (int cell = 0; cell < 10; ++cell)
             if (visible(box(cell)) && wrong++ >= c.wrong)
-                type(box(cell), item(cell));
+                typeInto(box(cell), item(cell));
         click("Form8.Image24");
         EXPECT_EQ(caption("Form8.Label23"), c.line);
         EXPECT_EQ(as<Label>("Form8.Label23")->foreColor(), 0x0000E0u);
@@ -462,6 +462,7 @@ TEST_F(MindExerciseTest, EnterInTheFirstBoxRemindsToCheck)
     EXPECT_EQ(lastBox().title, "Esercizio");
     EXPECT_EQ(lastBox().text, "Completare la tabella e premere Controlla per procedere.");
     EXPECT_EQ(lastBox().code, 64);
+    click("Form8.Text2");
     key("Form8.Text2", 13);
     EXPECT_EQ(boxes().size(), 1u);
 }

@@ -525,6 +525,7 @@ TEST_F(NewspaperTest, HelpPagesOverlayAndVersion)
     EXPECT_EQ(caption("News1.Label33"), "Ordina il giornale");
     // Enter in the empty field list.
     answer(OK);
+    tabTo("News1.Combo1"); // the help page lies over the list
     key("News1.Combo1", Key::Return);
     EXPECT_EQ(lastBox().text, "Per procedere bisogna selezionare un campo nella lista.");
 

@@ -325,28 +325,22 @@ void VitaloraTest::failLoad(const QString& window) { Forms::failingLoads().inser
 
 QString VitaloraTest::focused(const QString& window)
 {
-    Form* f = nullptr;
-    if (window.isEmpty()) {
-        for (Form* g : Forms::all())
-            if (g->loaded() && g->hasFocus())
-                f = g;
-    } else {
-        f = &win(window);
+    // The application's focus, the widget the keys go to; for a window named,
+    // the widget that has the focus in it (and takes the keys while it is active).
+    QWidget* has = QApplication::focusWidget();
+    if (!window.isEmpty()) {
+        Form& f = win(window);
+        has = f.loaded() && f.window() ? f.window()->focusWidget() : nullptr;
     }
-    if (!f || !f->loaded())
+    Control* c = controlOf(has);
+    if (!c || (!window.isEmpty() && c->form().name() != window))
         return {};
-    // The widget that has the focus, or takes it when its window is next active. A control whose
-    // own widget lies inside it has the focus only when that widget has it: the keys go nowhere else.
-    QWidget* has = f->window()->focusWidget();
-    for (QWidget* w = has; w; w = w->parentWidget())
-        if (auto* c = dynamic_cast<Control*>(w)) {
-            if (w == has)
-                for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
-                        return {};
-            return reachable(c) ? c->fullName() : QString();
-        }
-    return {};
+    // A control whose own widget lies inside it has the focus only when that widget has it.
+    if (has == c)
+        for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
+                return {};
+    return reachable(c) ? c->fullName() : QString();
 }
 
 bool VitaloraTest::reachable(const Control* c)
@@ -585,22 +579,119 @@ void VitaloraTest::mouseMoveByName(const QString& path, int x, int y)
     if (auto* c = reachableCtl(path))
         act([c, x, y] { c->userMouseMove(x, y); });
 }
-void VitaloraTest::type(const QString& path, const QString& text, std::source_location)
+namespace {
+// The key a typed character comes from, as a keyboard sends it.
+Qt::Key keyOfChar(QChar ch)
 {
-    if (text.isEmpty())
-        return;
-    // Keys go to this box while it lasts: once its window unloads, or the
-    // box is hidden or disabled, the rest of the text reaches nothing.
-    QPointer<Control> c = reachableCtl(path);
-    for (QChar ch : text) {
-        if (!c || !c->form().loaded() || !reachable(c))
-            return;
-        act([c, ch] {
-            if (c)
-                c->userType(ch);
-        });
+    const QChar u = ch.toUpper();
+    if (u >= 'A' && u <= 'Z')
+        return Qt::Key(Qt::Key_A + (u.unicode() - 'A'));
+    if (ch >= '0' && ch <= '9')
+        return Qt::Key(Qt::Key_0 + (ch.unicode() - '0'));
+    if (ch == ' ')
+        return Qt::Key_Space;
+    if (ch == '\r')
+        return Qt::Key_Return;
+    if (ch == '\b')
+        return Qt::Key_Backspace;
+    if (ch == '\t')
+        return Qt::Key_Tab;
+    if (ch.unicode() < 0x80 && ch.isPrint())
+        return Qt::Key(ch.unicode()); // the punctuation keys carry their Latin-1 code
+    return Qt::Key_unknown;
+}
+
+// The design's key codes as the keyboard's keys, with the text they type.
+std::pair<Qt::Key, QString> keyOfCode(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return {Qt::Key(code), QString(QChar(code).toLower())};
+    if (code >= '0' && code <= '9')
+        return {Qt::Key(code), QString(QChar(code))};
+    if (code >= Key::F1 && code <= Key::F1 + 11)
+        return {Qt::Key(Qt::Key_F1 + (code - Key::F1)), {}};
+    switch (code) {
+    case Key::Return: return {Qt::Key_Return, QStringLiteral("\r")};
+    case Key::Back: return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case Key::Tab: return {Qt::Key_Tab, QStringLiteral("\t")};
+    case Key::Escape: return {Qt::Key_Escape, QString(QChar(27))};
+    case Key::Space: return {Qt::Key_Space, QStringLiteral(" ")};
+    case Key::Left: return {Qt::Key_Left, {}};
+    case Key::Right: return {Qt::Key_Right, {}};
+    case Key::Up: return {Qt::Key_Up, {}};
+    case Key::Down: return {Qt::Key_Down, {}};
+    case Key::Delete: return {Qt::Key_Delete, {}};
+    case Key::Insert: return {Qt::Key_Insert, {}};
+    case Key::Home: return {Qt::Key_Home, {}};
+    case Key::End: return {Qt::Key_End, {}};
+    case Key::PageUp: return {Qt::Key_PageUp, {}};
+    case Key::PageDown: return {Qt::Key_PageDown, {}};
+    case Key::Shift: return {Qt::Key_Shift, {}};
+    case Key::Control: return {Qt::Key_Control, {}};
+    default: return {Qt::Key_unknown, {}};
     }
 }
+
+Qt::KeyboardModifiers modifiersOf(int shift)
+{
+    Qt::KeyboardModifiers m;
+    if (shift & ShiftKey)
+        m |= Qt::ShiftModifier;
+    if (shift & CtrlKey)
+        m |= Qt::ControlModifier;
+    if (shift & AltKey)
+        m |= Qt::AltModifier;
+    return m;
+}
+} // namespace
+
+QWidget* VitaloraTest::keyTarget(const QString& path, const std::source_location& at)
+{
+    Control* c = reachableCtl(path);
+    if (!c)
+        return nullptr;
+    QWidget* has = QApplication::focusWidget();
+    if (controlOf(has) != c) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "the keys go to " << (has ? nameOfFocus(has).toStdString() : std::string("nothing")) << ", not to "
+            << path.toStdString();
+        return nullptr;
+    }
+    return has;
+}
+
+QString VitaloraTest::nameOfFocus(QWidget* w)
+{
+    if (Control* c = controlOf(w))
+        return c->fullName();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+void VitaloraTest::type(const QString& path, const QString& text, std::source_location at)
+{
+    if (text.isEmpty() || !keyTarget(path, at))
+        return;
+    // Each key goes to what has the focus when it is pressed: a handler that
+    // moves the focus, hides the box or closes its window takes the rest.
+    for (QChar ch : text) {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (!w || programHasEnded())
+            return;
+        act([&] { QTest::sendKeyEvent(QTest::Press, w.data(), keyOfChar(ch), QString(ch), Qt::NoModifier); });
+        act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), keyOfChar(ch), QString(ch), Qt::NoModifier); });
+    }
+}
+bool VitaloraTest::focusByHand(const QString& path)
+{
+    if (focused() == path)
+        return true;
+    Control* c = reachableCtl(path);
+    if (!c || !aimAt(*c).at)
+        return false;
+    click(path);
+    return focused() == path;
+}
+
 void VitaloraTest::typeInto(const QString& path, const QString& text, std::source_location at)
 {
     click(path, at);
@@ -623,10 +714,15 @@ bool VitaloraTest::tabTo(const QString& path, std::source_location at)
     ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no Tab brings the focus to " << path.toStdString();
     return false;
 }
-void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location)
+void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location at)
 {
-    if (auto* c = reachableCtl(path))
-        act([c, keyCode, shift] { c->userKey(keyCode, shift); });
+    QPointer<QWidget> w = keyTarget(path, at);
+    if (!w)
+        return;
+    auto [k, t] = keyOfCode(keyCode);
+    const Qt::KeyboardModifiers m = modifiersOf(shift);
+    act([&] { QTest::sendKeyEvent(QTest::Press, w.data(), k, t, m); });
+    act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), k, t, m); });
 }
 void VitaloraTest::pick(const QString& menuPath)
 {

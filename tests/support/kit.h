@@ -340,10 +340,13 @@ protected:
     void clickByName(const QString& path);
     void dblClickByName(const QString& path);
     void mouseMoveByName(const QString& path, int x = 0, int y = 0);
-    // Keys by the box's name: the design's key events, as the box would get them.
+    // Keys go to the widget that has the focus; `path` names the control the
+    // test expects it on (a test clicks a box, or tabs to it, before typing).
     void type(const QString& path, const QString& text, std::source_location at = std::source_location::current());
     // Tab after Tab until the focus is on the control; false (and a failure) when it never gets there.
     bool tabTo(const QString& path, std::source_location at = std::source_location::current());
+    // The focus on the control, by a click where it is not there yet; false where no click puts it there.
+    bool focusByHand(const QString& path);
     // A click in the box, then the text, as a user fills a box.
     void typeInto(const QString& path, const QString& text,
                   std::source_location at = std::source_location::current());
@@ -401,6 +404,8 @@ private:
                                 bool atPoint = false);
     // A press and release (twice: the second a double click) at a point of the window's client area.
     void handAt(Form& f, QPoint clientPx, bool twice);
+    QWidget* keyTarget(const QString& path, const std::source_location& at);
+    static QString nameOfFocus(QWidget* w);
     std::vector<QString> reentries_;
     std::mt19937 boxRandom_;
 };

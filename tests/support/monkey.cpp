@@ -434,10 +434,10 @@ QString MonkeyTest::oneEvent(int index)
             break;
         }
         case KeyDown: {
-            const auto& pool = t.focusable;
-            if (pool.empty())
+            // Keys go to what has the focus, as from a keyboard.
+            const QString path = focused();
+            if (path.isEmpty())
                 break;
-            const QString path = pool[draw(pool.size())]->fullName();
             const int k = Keys[draw(std::size(Keys))];
             const int shift = rng_() % 4 == 0 ? int(1 + rng_() % 7) : 0;
             what = QStringLiteral("key %1 %2%3").arg(path, keyName(k),
@@ -455,9 +455,13 @@ QString MonkeyTest::oneEvent(int index)
             const bool enter = kind == Type && rng_() % 3 == 0;
             what = kind == Erase ? QStringLiteral("erase %1 x%2").arg(path).arg(text.size())
                                  : QStringLiteral("type %1 %2%3").arg(path, shown(text), enter ? " Return" : "");
+            // A box is clicked first, where a hand can click it.
             run_ = [this, path, text, enter] {
+                if (!focusByHand(path))
+                    return;
                 type(path, text);
-                if (enter && loaded(path.section('.', 0, 0))) // an unloaded window is not touched again
+                // The keys went where the focus went: Return only while it is still in the box.
+                if (enter && loaded(path.section('.', 0, 0)) && focused() == path)
                     key(path, Key::Return);
             };
             break;
