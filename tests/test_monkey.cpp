@@ -107,7 +107,8 @@ TEST_F(MonkeyFaultTest, ItsTimeSpentStopsItAfterTheEventInHand)
     const Outcome o = monkey(run);
     EXPECT_FALSE(o.failed) << o.report.toStdString();
     EXPECT_TRUE(o.timeSpent);
-    EXPECT_EQ(okClicks, 1);
+    // One event: a click, or a double click, whose second press is a click of the button too.
+    EXPECT_EQ(okClicks, o.last.startsWith("double") ? 2 : 1);
     // A click at a point of the window that OK lies on.
     EXPECT_TRUE(QRegularExpression("^(double )?click Faulty at \\d+,\\d+ -> Faulty.Command1$").match(o.last).hasMatch())
         << o.last.toStdString();
@@ -116,6 +117,7 @@ TEST_F(MonkeyFaultTest, ItsTimeSpentStopsItAfterTheEventInHand)
 
     // Time that does not run out leaves the count to end it.
     okStep = 0;
+    now = 0;
     const Outcome full = monkey(run);
     EXPECT_FALSE(full.timeSpent);
     EXPECT_EQ(full.events, run.events);

@@ -482,6 +482,18 @@ void VitaloraTest::handAt(Form& f, QPoint clientPx, bool twice)
     }
 }
 
+void VitaloraTest::moveAt(Form& f, QPoint clientPx)
+{
+    QPointer<QWidget> w = widgetAt(f, clientPx);
+    if (!w)
+        w = f.client();
+    const QPoint local = w->mapFrom(f.client(), clientPx);
+    act([&] {
+        if (w)
+            sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    });
+}
+
 void VitaloraTest::click(const QString& path, std::source_location at)
 {
     if (auto p = aimed(path, at))

@@ -328,6 +328,10 @@ protected:
     // A failure names the test's own line.
     void click(const QString& path, std::source_location at = std::source_location::current());
     void dblClick(const QString& path, std::source_location at = std::source_location::current());
+    // A press and release (twice: the second a double click), or a mouse move, at a point of the
+    // window's client area (pixels), to what lies on top there.
+    void handAt(Form& f, QPoint clientPx, bool twice);
+    void moveAt(Form& f, QPoint clientPx);
     // A click at a point of the control (twips from its top left), where that point must show.
     void clickAt(const QString& path, int x, int y, std::source_location at = std::source_location::current());
     void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
@@ -402,8 +406,6 @@ private:
     Control* reachableCtl(const QString& path);
     std::optional<QPoint> aimed(const QString& path, const std::source_location& at, int x = 0, int y = 0,
                                 bool atPoint = false);
-    // A press and release (twice: the second a double click) at a point of the window's client area.
-    void handAt(Form& f, QPoint clientPx, bool twice);
     QWidget* keyTarget(const QString& path, const std::source_location& at);
     static QString nameOfFocus(QWidget* w);
     std::vector<QString> reentries_;

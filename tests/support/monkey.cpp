@@ -296,23 +296,14 @@ std::function<void()> MonkeyTest::byPoint(Form* f, QPoint p, int kind, QString& 
     QPointer<Control> c = controlOf(w);
     const QString at = QStringLiteral("%1 %2 at %3,%4 -> ").arg(QLatin1String(verbs[kind]), f->name())
                            .arg(twips(p.x())).arg(twips(p.y()));
-    if (!w) {
-        what = at + QStringLiteral("surface");
-        const int x = twips(p.x()), y = twips(p.y());
-        if (kind == 2)
-            return [this, f, x, y] { act([f, x, y] { f->userMouseMove(x, y); }); };
-        return [this, f] { act([f] { f->userClickSurface(); }); };
-    }
-    what = at + nameOf(*f, w);
-    if (!c || !reachable(c))
+    what = at + (w ? nameOf(*f, w) : QStringLiteral("surface"));
+    if (w && (!c || !reachable(c)))
         return [] {}; // a disabled control, or a widget that is no control, takes nothing
-    const QPoint local = c->mapFrom(f->client(), p);
-    const int x = twips(local.x()), y = twips(local.y());
-    switch (kind) {
-    case 0: return [this, c] { act([c] { if (c) c->userClick(); }); };
-    case 1: return [this, c] { act([c] { if (c) c->userDblClick(); }); };
-    default: return [this, c, x, y] { act([c, x, y] { if (c) c->userMouseMove(x, y); }); };
-    }
+    // Real events at the point, to what lies on top there, as for a hand.
+    if (kind == 2)
+        return [this, f, p] { if (f->loaded()) moveAt(*f, p); };
+    const bool twice = kind == 1;
+    return [this, f, p, twice] { if (f->loaded()) handAt(*f, p, twice); };
 }
 
 QString MonkeyTest::oneEvent(int index)
