@@ -77,13 +77,13 @@ TEST_F(BiorhythmSidePanelTest, EveryPictureThatTakesClicksShowsOneOnEveryPage)
 
 namespace {
 
-// A page with a callout as the Parts give it: its paragraphs and where the callout stands.
+// A page with a callout as the work gives it: its paragraphs and where the callout stands.
 struct CalloutPage {
     const char* menu;
     const char* title;
     int paragraphs;
     const char* firstWords;
-    const char* lastParagraph; // "" where the Parts give only the subject
+    const char* lastParagraph; // "" where the work gives only the subject
     const char* tooltip;
     int left, top;
 };
