@@ -1,13 +1,12 @@
 #include "panel_rules.h"
 #include "platform/values.h"
-#include <algorithm>
 
 namespace vt::panel {
 
 bool isCardNumber(const QString& text)
 {
     const QString t = text.trimmed();
-    return !t.isEmpty() && t.size() <= 15 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return t.size() <= 15 && allDigits(t);
 }
 
 bool isNoName(const QString& name, NoName kind)

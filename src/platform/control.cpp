@@ -242,37 +242,46 @@ int buttonOf(Qt::MouseButton b)
 {
     return b == Qt::RightButton ? RightButton : b == Qt::MiddleButton ? MiddleButton : LeftButton;
 }
+} // namespace
+
+namespace {
+// The keyboard's keys that the design names by a code of its own (letters,
+// digits and F1 to F12 follow below).
+constexpr std::pair<int, int> NamedKeys[] = {
+    {Qt::Key_Return, Key::Return}, {Qt::Key_Backspace, Key::Back},   {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Escape, Key::Escape}, {Qt::Key_Space, Key::Space},      {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},   {Qt::Key_Up, Key::Up},            {Qt::Key_Down, Key::Down},
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Insert, Key::Insert},    {Qt::Key_Home, Key::Home},
+    {Qt::Key_End, Key::End},       {Qt::Key_PageUp, Key::PageUp},    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Shift, Key::Shift},   {Qt::Key_Control, Key::Control},
+};
+} // namespace
+
 int keyCodeOf(int qtKey)
 {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey;
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return Key::F1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Return;
-    case Qt::Key_Backspace: return Key::Back;
-    case Qt::Key_Tab: return Key::Tab;
-    case Qt::Key_Escape: return Key::Escape;
-    case Qt::Key_Space: return Key::Space;
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Delete: return Key::Delete;
-    case Qt::Key_Insert: return Key::Insert;
-    case Qt::Key_Home: return Key::Home;
-    case Qt::Key_End: return Key::End;
-    case Qt::Key_PageUp: return Key::PageUp;
-    case Qt::Key_PageDown: return Key::PageDown;
-    case Qt::Key_Shift: return Key::Shift;
-    case Qt::Key_Control: return Key::Control;
-    default: return 0;
-    }
+    if (qtKey == Qt::Key_Enter)
+        return Key::Return;
+    for (auto [qt, code] : NamedKeys)
+        if (qt == qtKey)
+            return code;
+    return 0;
 }
-} // namespace
+
+int qtKeyOf(int keyCode)
+{
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9'))
+        return keyCode;
+    if (keyCode >= Key::F1 && keyCode < Key::F1 + 12)
+        return Qt::Key_F1 + (keyCode - Key::F1);
+    for (auto [qt, code] : NamedKeys)
+        if (code == keyCode)
+            return qt;
+    return Qt::Key_unknown;
+}
 
 void Control::mousePressEvent(QMouseEvent* e)
 {

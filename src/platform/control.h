@@ -27,6 +27,9 @@ inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, E
                      PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
                      Down = 40, Insert = 45, Delete = 46, F1 = 112;
 }
+// The design's code of a keyboard key (0 for one it has no code for), and back (Qt::Key_unknown).
+int keyCodeOf(int qtKey);
+int qtKeyOf(int keyCode);
 
 
 class Control : public QWidget {

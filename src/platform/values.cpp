@@ -131,6 +131,11 @@ double decimalText(std::string_view s)
     return negative ? -magnitude : magnitude;
 }
 
+bool allDigits(const QString& s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), isAsciiDigit);
+}
+
 double val(const QString& s)
 {
     QByteArray digits;

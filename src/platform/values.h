@@ -15,6 +15,8 @@ inline const QString CRLF = QStringLiteral("\r\n");
 // "?" -> 0, " 3 4" -> 34 (blanks inside the number are skipped), "1.5kg" -> 1.5.
 // A number past double's range is infinite (with its sign), never 0.
 double val(const QString& s);
+// Whether the text is one or more digits 0-9 and nothing else.
+bool allDigits(const QString& s);
 
 // A plain decimal text ([sign] digits [. digits] [e [sign] digits]): its value;
 // past double's range infinite (with its sign), below it zero; 0 for any other text.

@@ -1,6 +1,5 @@
 #include "fitness_model.h"
 #include "platform/values.h"
-#include <algorithm>
 #include <cmath>
 
 namespace vt::sections::fitness {
@@ -79,7 +78,7 @@ bool restingPulseRefused(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!allDigits(text))
         return true;
     return !std::isfinite(val(text));
 }

@@ -562,13 +562,7 @@ void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_loc
     }
     // As the window system sends it, at that point of the list: the first
     // press chooses the entry, the second is the double click.
-    QWidget* view = list->viewport();
-    const QPoint p = view->mapFrom(c->form().client(), *a.at);
-    QTest::mousePress(view, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(view, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, p);
-    act([] {}); // then the timers that fell due, as after any event
+    handAt(c->form(), *a.at, true);
 }
 
 void VitaloraTest::clickByName(const QString& path)
@@ -616,32 +610,13 @@ Qt::Key keyOfChar(QChar ch)
 // The design's key codes as the keyboard's keys, with the text they type.
 std::pair<Qt::Key, QString> keyOfCode(int code)
 {
+    const auto key = Qt::Key(qtKeyOf(code));
     if (code >= 'A' && code <= 'Z')
-        return {Qt::Key(code), QString(QChar(code).toLower())};
-    if (code >= '0' && code <= '9')
-        return {Qt::Key(code), QString(QChar(code))};
-    if (code >= Key::F1 && code <= Key::F1 + 11)
-        return {Qt::Key(Qt::Key_F1 + (code - Key::F1)), {}};
-    switch (code) {
-    case Key::Return: return {Qt::Key_Return, QStringLiteral("\r")};
-    case Key::Back: return {Qt::Key_Backspace, QStringLiteral("\b")};
-    case Key::Tab: return {Qt::Key_Tab, QStringLiteral("\t")};
-    case Key::Escape: return {Qt::Key_Escape, QString(QChar(27))};
-    case Key::Space: return {Qt::Key_Space, QStringLiteral(" ")};
-    case Key::Left: return {Qt::Key_Left, {}};
-    case Key::Right: return {Qt::Key_Right, {}};
-    case Key::Up: return {Qt::Key_Up, {}};
-    case Key::Down: return {Qt::Key_Down, {}};
-    case Key::Delete: return {Qt::Key_Delete, {}};
-    case Key::Insert: return {Qt::Key_Insert, {}};
-    case Key::Home: return {Qt::Key_Home, {}};
-    case Key::End: return {Qt::Key_End, {}};
-    case Key::PageUp: return {Qt::Key_PageUp, {}};
-    case Key::PageDown: return {Qt::Key_PageDown, {}};
-    case Key::Shift: return {Qt::Key_Shift, {}};
-    case Key::Control: return {Qt::Key_Control, {}};
-    default: return {Qt::Key_unknown, {}};
-    }
+        return {key, QString(QChar(code).toLower())};
+    if ((code >= '0' && code <= '9') || code == Key::Space || code == Key::Return || code == Key::Back ||
+        code == Key::Tab || code == Key::Escape)
+        return {key, QString(QChar(code))};
+    return {key, {}};
 }
 
 Qt::KeyboardModifiers modifiersOf(int shift)

@@ -8,6 +8,7 @@
 #include "sections/body_content.h"
 #include "sections/diet_sheets.h"
 #include "platform/trap.h"
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -49,11 +50,7 @@ void Form4::followBar(HScrollBar* bar, TextBox* box, int& last)
 
 void Form4::placeBars()
 {
-    placingBars_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{placingBars_};
+    const QScopedValueRollback placing(placingBars_, true);
     const struct {
         HScrollBar* bar;
         TextBox* box;
