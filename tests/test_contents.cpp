@@ -336,14 +336,6 @@ TEST_F(ContentsTest, ChapterRulesEndAtTheirBoxesEdge)
 TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
 {
     contents();
-    // Label67: its rule of 48 underscores with one empty line before and two after.
-    EXPECT_EQ(linesOf(caption("Form5.Label67")),
-              (QStringList{"Consente di visualizzare le immagini delle schede.", "", QString(48, '_'), "", "",
-                           "In caso di danneggiamento degli archivi."}));
-    // Label63 as the work quotes it: four breaks between its two sentences.
-    EXPECT_EQ(linesOf(caption("Form5.Label63")),
-              (QStringList{"L'archivio sarà stampato in base all'ordine del campo selezionato.", "", "", "",
-                           "Stampa il video o la griglia (se presente)."}));
     // On the archive-management page each paragraph starts right under its
     // heading's line: below it, and less than a line lower.
     const struct {
@@ -373,13 +365,71 @@ TEST_F(ContentsTest, GuideTextsBreakWhereTheirHeadingsStand)
     const QStringList grid = linesOf(caption("Form5.Label46"));
     ASSERT_EQ(grid.size(), 10);
     EXPECT_EQ(shapeOf(grid), (PageShape{3, {2, 2, 2, 2, 3, 3, 3}}));
-    // Only the living-well text ends with a break.
-    for (const char* name : {"Label152", "Label163", "Label167", "Label55", "Label59", "Label63", "Label67", "Label38",
-                             "Label42", "Label46", "Label50", "Label36", "Label1"}) {
-        const QString t = caption(QStringLiteral("Form5.") + name);
-        EXPECT_FALSE(t.isEmpty()) << name;
-        EXPECT_FALSE(t.endsWith('\n') || t.startsWith('\r')) << name;
+    // The guide pages' descriptions word for word: their paragraphs and the number of breaks
+    // between them, which bring each paragraph level with its heading (Label67: its rule of 48
+    // underscores with one empty line before and two after).
+    const struct {
+        const char* label;
+        std::vector<const char*> pieces;
+        std::vector<int> breaks;
+    } descriptions[] = {
+        {"Label152",
+         {"Corrisponde al comando Nuovo, e consente di tornare alle condizioni iniziali del paragrafo (Ctrl+N).",
+          "Serve per andare alla parte fondamentale della sezione o alle tabelle (Ctrl+B) e rinnovare i dati."},
+         {4}},
+        {"Label163",
+         {"Consente di visionare i testi del disco (Ctrl+T). Per poter consultare il paragrafo dedicato a musica e "
+          "filosofia, basterà utilizzare i tasti Ctrl+F.",
+          "Consente di fermare od avviare la musica (Ctrl+S per evitare che ad ogni passaggio di capitolo, il sonoro "
+          "riparta automaticamente)."},
+         {4}},
+        {"Label167",
+         {"Visualizza informazioni su programma e versione.",
+          "Permette di passare alla sezione sucessiva; oppure Ctrl+R (Corpo), Ctrl+M (Mente), Ctrl+A (Anima), etc."},
+         {4}},
+        {"Label55",
+         {"Toglie la griglia, se presente e riavvia l'archivio.",
+          "Consente di caricare una copia del Database (se è stata fatta precedentemente)."},
+         {4}},
+        {"Label59",
+         {"Permette di effettuare una copia di sicurezza dell'archivio (es. su disco).",
+          "L'archivio sarà stampato normalmente."},
+         {4}},
+        {"Label63",
+         {"L'archivio sarà stampato in base all'ordine del campo selezionato.",
+          "Stampa il video o la griglia (se presente)."},
+         {4}},
+        {"Label67",
+         {"Consente di visualizzare le immagini delle schede.", "________________________________________________",
+          "In caso di danneggiamento degli archivi."},
+         {2, 3}},
+        {"Label38",
+         {"Consentono di muoversi all'interno dell'archivio.", "Serve per inserire un nuovo record nel Database."},
+         {4}},
+        {"Label42",
+         {"Permette di eliminare il record presente.", "Consente di memorizzare i dati immessi nell'archivio."},
+         {4}},
+        {"Label46",
+         {"Visualizza la griglia dei records del Database.", "Consente di ordinare l'archivio in base ad un campo.",
+          "Permette di ricercare un dato conosciuto nell'archivio."},
+         {5, 4}},
+        {"Label50",
+         {"Visualizza il totale della somma dei prezzi dei records.",
+          "Consente di riavviare l'archivio (senza salvare i dati)."},
+         {5}},
+        {"Label36",
+         {"Per uscire, abbandonando l'applicazione (Quit).", "Per i computer meno recenti (menu Opzioni).",
+          "Visualizza la tabella di inserimento dati."},
+         {4, 4}},
+    };
+    for (const auto& d : descriptions) {
+        QString want = QString::fromUtf8(d.pieces[0]);
+        for (size_t i = 1; i < d.pieces.size(); ++i)
+            want += QStringLiteral("\r\n").repeated(d.breaks[i - 1]) + QString::fromUtf8(d.pieces[i]);
+        EXPECT_EQ(caption(QStringLiteral("Form5.") + d.label), want) << d.label;
     }
+    // The purpose text, like them, neither starts nor ends with a break.
+    EXPECT_FALSE(caption("Form5.Label1").endsWith('\n') || caption("Form5.Label1").startsWith('\r'));
 
     const QStringList purpose = linesOf(caption("Form5.Label1"));
     ASSERT_EQ(purpose.size(), 25);

@@ -268,28 +268,62 @@ TEST_F(SoulTest, TheSecondQuestionLeadsToTheTableOrToTheEvening)
     EXPECT_TRUE(ended());
 }
 
+namespace {
+
+// The formula that closes an advice: its number of lines, its first line and, where it tells
+// two formulas apart, the opening of its fifth line.
+struct Formula {
+    int lines;
+    const char *first, *fifth;
+};
+const Formula Calm{7, "\"Sono calmo, tranquillo, i miei muscoli  sono pe-", "forte;"};
+const Formula Attention{7, Calm.first, "forte; sono attento e concentrato sul mio lavoro;"};
+const Formula BodyCare{7, Calm.first, "forte, curo  l'aspetto"};
+const Formula WarmMind{5, "\"Sono  calmo e  caldo, la mia  mente  è  fresca  e", nullptr};
+const Formula Joy{6, "\"Sono tranquillo e sereno, il mio cuore è pieno di", nullptr};
+const Formula Independence{5, Joy.first, nullptr};
+
+// The chant's seven lines by their openings ("" for a line known only by its subject).
+using Chant = std::vector<const char*>;
+const char* const ChantCall = "Canta o ripeti tre volte prima di alzarti e coricarti:";
+const Chant ChantDefault{ChantCall, "sono libero, leggero, colorato e volenteroso,", "", "distinguo", "il mio cuore",
+                         "mi esprimo", "cerco"};
+const Chant ChantFrame7{ChantCall, "sono libero, leggero, colorato e rilassato,", "", "il mio cuore", "mi esprimo",
+                        "distinguo", "cerco"};
+const Chant ChantFrame8{ChantCall, "sono libero, leggero, colorato e rilassato,", "", "distinguo", "il mio cuore",
+                        "mi esprimo", "cerco"};
+
+} // namespace
+
 TEST_F(SoulTest, TheTableAnswersWithScoreCodeAdviceAndChant)
 {
-    const content::Soul& texts = content::soul();
     struct Case {
         std::vector<int> options, checks;
         int score;
         const char *code, *advice, *heading;
-        const QStringList& chant;
+        const Formula& formula;
+        bool gap; // an empty line between the lead-in and the formula
+        const Chant& chant;
     } const cases[] = {
-        {{}, {1}, 8, "XXHXX", "Cerca di imparare  una lingua nuova  oppure a", nullptr, texts.chantDefault},
-        {{}, {1, 2}, 9, "XXWXX", "Bene.. alimenta il desiderio di miglioramento.", nullptr, texts.chantDefault},
-        {{20}, {}, 6, "XXXXR", "La cura del fisico è importante, ma anche l'anima..", "Punteggio 6", texts.chantFrame8},
-        {{20}, {1}, 7, "XXHXR", "Cerca di ampliare i tuoi orizzonti culturali.", nullptr, texts.chantFrame8},
-        {{7, 14, 18, 21}, {1}, 9, "AFHNS", "Bene.. alimenta il desiderio di miglioramento.", nullptr, texts.chantFrame8},
-        {{10, 14, 19, 21}, {1}, 10, "DGHNS", "Bene.. alimenta il desiderio di miglioramento.", nullptr,
-         texts.chantFrame8},
-        {{18, 21}, {}, 7, "XFXXS", "La cura del fisico è importante, ma anche l'anima..", nullptr, texts.chantFrame8},
-        {{10}, {}, 9, "DXXXX", "Bene.. alimenta il desiderio di miglioramento.", nullptr, texts.chantDefault},
-        {{8}, {}, 6, "BXXXX", "Dovresti  migliorare  leggermente  la tua  cultura", nullptr, texts.chantDefault},
-        {{7}, {}, 7, "AXXXX", "Cerca di migliorare l'attenzione; infatti, la vita of-", nullptr, texts.chantDefault},
-        {{19, 12}, {}, 7, "XGXLX", "La concentrazione è frutto del benessere.", nullptr, texts.chantFrame7},
-        {{18, 12}, {1}, 8, "XFHLX", "L'attenzione è consapevolezza del presente.", nullptr, texts.chantFrame7},
+        {{}, {1}, 8, "XXHXX", "Cerca di imparare  una lingua nuova  oppure a", nullptr, Independence, true, ChantDefault},
+        {{}, {1, 2}, 9, "XXWXX", "Bene.. alimenta il desiderio di miglioramento.", nullptr, Calm, false, ChantDefault},
+        {{20}, {}, 6, "XXXXR", "La cura del fisico è importante, ma anche l'anima..", "Punteggio 6", BodyCare, false,
+         ChantFrame8},
+        {{20}, {1}, 7, "XXHXR", "Cerca di ampliare i tuoi orizzonti culturali.", nullptr, BodyCare, false, ChantFrame8},
+        {{7, 14, 18, 21}, {1}, 9, "AFHNS", "Bene.. alimenta il desiderio di miglioramento.", nullptr, Calm, false,
+         ChantFrame8},
+        {{10, 14, 19, 21}, {1}, 10, "DGHNS", "Bene.. alimenta il desiderio di miglioramento.", nullptr, Calm, false,
+         ChantFrame8},
+        {{18, 21}, {}, 7, "XFXXS", "La cura del fisico è importante, ma anche l'anima..", nullptr, BodyCare, false,
+         ChantFrame8},
+        {{10}, {}, 9, "DXXXX", "Bene.. alimenta il desiderio di miglioramento.", nullptr, Calm, false, ChantDefault},
+        {{8}, {}, 6, "BXXXX", "Dovresti  migliorare  leggermente  la tua  cultura", nullptr, WarmMind, false,
+         ChantDefault},
+        {{7}, {}, 7, "AXXXX", "Cerca di migliorare l'attenzione; infatti, la vita of-", nullptr, Joy, false,
+         ChantDefault},
+        {{19, 12}, {}, 7, "XGXLX", "La concentrazione è frutto del benessere.", nullptr, Attention, false, ChantFrame7},
+        {{18, 12}, {1}, 8, "XFHLX", "L'attenzione è consapevolezza del presente.", nullptr, Attention, false,
+         ChantFrame7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -308,9 +342,28 @@ TEST_F(SoulTest, TheTableAnswersWithScoreCodeAdviceAndChant)
         EXPECT_EQ(caption("Form9.Label1"),
                   c.heading ? QString(c.heading) : QString("Valutazione (orientativa):  %1").arg(c.score));
         const QStringList advice = caption("Form9.Label6").split(CRLF);
-        EXPECT_EQ(advice.size(), 10);
-        EXPECT_EQ(advice[0], c.advice);
-        EXPECT_EQ(caption("Form9.Label7"), c.chant.join(CRLF));
+        ASSERT_EQ(advice.size(), 10);
+        const int formula = 10 - c.formula.lines, leadIn = formula - 2 - int(c.gap);
+        if (leadIn == 1)
+            EXPECT_EQ(advice[0], c.advice);
+        else
+            EXPECT_TRUE(advice[0].startsWith(c.advice)) << qPrintable(advice[0]);
+        EXPECT_EQ(advice.mid(leadIn, 2), (QStringList{"Immagina sempre  prati,  fiori, profumi,  musica,",
+                                                      "sole; poi rilassati e ripeti lentamente:"}));
+        if (c.gap)
+            EXPECT_EQ(advice[formula - 1], "");
+        for (int i = 1; i < leadIn; ++i)
+            EXPECT_FALSE(advice[i].isEmpty()) << i;
+        EXPECT_EQ(advice[formula], c.formula.first);
+        if (c.formula.fifth)
+            EXPECT_TRUE(advice[formula + 4].startsWith(c.formula.fifth)) << qPrintable(advice[formula + 4]);
+        EXPECT_TRUE(advice.last().endsWith('"'));
+        const QStringList chant = caption("Form9.Label7").split(CRLF);
+        ASSERT_EQ(chant.size(), qsizetype(c.chant.size()));
+        for (qsizetype i = 0; i < chant.size(); ++i) {
+            EXPECT_FALSE(chant[i].isEmpty()) << i;
+            EXPECT_TRUE(chant[i].startsWith(QString::fromUtf8(c.chant[size_t(i)]))) << qPrintable(chant[i]);
+        }
         EXPECT_EQ(caption("Form9.Label8"), "Suggestione");
         for (const char* shown : {"Label6", "Label7", "Label10", "Image25", "Command16"})
             EXPECT_TRUE(visible(QString("Form9.") + shown)) << shown;
@@ -325,12 +378,8 @@ TEST_F(SoulTest, TheTableAnswersWithScoreCodeAdviceAndChant)
         EXPECT_EQ(menu("Form9.mnuMax")->caption(), "&Colori");
         EXPECT_EQ(as<Label>("Form9.Label1")->backColor(), 0xC0FFC0u);
     }
-    // The advice of eight: two lines, the lead-in, an empty line and the formula.
-    answerTable({}, {1});
-    const QStringList eight = caption("Form9.Label6").split(CRLF);
-    EXPECT_EQ(eight.mid(2, 3), (QStringList{"Immagina sempre  prati,  fiori, profumi,  musica,",
-                                            "sole; poi rilassati e ripeti lentamente:", ""}));
     // The note hides with a click and comes back with a click on the advice or the chant.
+    answerTable({}, {1});
     click("Form9.Label10");
     EXPECT_FALSE(visible("Form9.Label10"));
     click("Form9.Label7");

@@ -11,7 +11,6 @@
 #include "panel/form2.h"
 #include "sections/balance_model.h"
 #include "sections/form10.h"
-#include "sections/soul_empowerment_content.h"
 #include "tour/mdiform1.h"
 #include "platform/values.h"
 #include <cmath>
@@ -74,20 +73,48 @@ protected:
 TEST_F(SoulEmpowermentTest, OpensOnItsPictureWithTheExerciseTextAndQuotationsWritten)
 {
     EXPECT_EQ(caption("Form10"), "Anima (potenziamento)");
-    const auto& texts = content::soulEmpowerment();
-    EXPECT_EQ(cap("Label2"), texts.exercise.join(CRLF));
-    EXPECT_TRUE(cap("Label2").endsWith("Provi una piacevole sensazione di benessere?"));
-    EXPECT_EQ(texts.exercise.size(), 8);
-    EXPECT_TRUE(texts.exercise[2].endsWith("medi-"));
-    EXPECT_TRUE(texts.exercise[3].startsWith("tazione"));
+    // The exercise: eight lines wrapped by hand, the question last.
+    const QStringList exercise = cap("Label2").split(CRLF);
+    ASSERT_EQ(exercise.size(), 8);
+    EXPECT_TRUE(exercise[0].startsWith("Esercitare quotidianamente  l'anima,  è necessario  per potersi mantenere sintonici"));
+    EXPECT_TRUE(exercise[2].endsWith("medi-"));
+    EXPECT_TRUE(exercise[3].startsWith("tazione"));
+    EXPECT_TRUE(exercise[5].endsWith("sen-"));
+    EXPECT_TRUE(exercise[6].startsWith("tirti"));
+    EXPECT_EQ(exercise[7], "Provi una piacevole sensazione di benessere?");
     EXPECT_EQ(cap("Label24"), "Potenziamento dell'anima");
     EXPECT_FALSE(shown("Label24"));
-    for (const auto& [label, lines] : std::map<const char*, int>{{"Label33", 12}, {"Label36", 4}, {"Label5", 6}, {"Label4", 9}}) {
-        EXPECT_EQ(cap(label).split(CRLF).size(), lines) << label;
-        EXPECT_TRUE(shown(label));
+    // The four quotations, hand-wrapped to their narrow labels: the first line, the line that
+    // closes the quotation and the author's line.
+    const struct {
+        const char* label;
+        int lines;
+        const char* first;
+        int closing;
+        const char* closingLine; // "" where only its closing mark is known
+        const char* author;
+    } quotations[] = {
+        {"Label33", 12, " \"Il dono dello", 10, "  divine.\"", "  (S.Tommaso)"},
+        {"Label36", 4, " \"Tutte le co-", 2, "", "(Pascal)"},
+        {"Label5", 6, " \"La natura è", 4, "  invisibile.\"", "  (Schelling)"},
+        {"Label4", 9, " \"Che  hai  tu,", 8, "  te?\"  (S.Francesco)", "  te?\"  (S.Francesco)"},
+    };
+    for (const auto& q : quotations) {
+        SCOPED_TRACE(q.label);
+        EXPECT_TRUE(shown(q.label));
+        const QStringList lines = cap(q.label).split(CRLF);
+        ASSERT_EQ(lines.size(), q.lines);
+        EXPECT_EQ(lines.first(), q.first);
+        if (*q.closingLine)
+            EXPECT_EQ(lines[q.closing], q.closingLine);
+        else
+            EXPECT_TRUE(lines[q.closing].endsWith('"'));
+        for (int i = 1; i < q.closing; ++i)
+            EXPECT_FALSE(lines[i].contains('"')) << i;
+        EXPECT_EQ(lines.last(), q.author);
     }
-    EXPECT_EQ(cap("Label33").split(CRLF).last(), "  (S.Tommaso)");
-    EXPECT_EQ(cap("Label4").split(CRLF).last(), "  te?\"  (S.Francesco)");
+    for (int i = 1; i < 12; ++i)
+        EXPECT_TRUE(cap("Label33").split(CRLF)[i].startsWith("  ")) << i;
     for (const char* c : {"Picture2", "Image20", "Image19", "Image17", "Image50"})
         EXPECT_TRUE(shown(c)) << c;
     for (const char* c : {"Frame5", "Frame1", "Picture3", "Picture4", "Picture5", "Label28", "Image11", "Picture8",

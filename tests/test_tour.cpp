@@ -11,7 +11,6 @@
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
 #include "platform/real_services.h"
-#include "tour/tour_steps.h"
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -28,6 +27,42 @@ namespace {
 
 const QString Forward = "&Avanti>";
 const QString Back = "<&Indietro";
+const QString CRLF = "\r\n";
+
+// The welcome page's text, short (load, back from the tour) or long (first opening), its line ends set by hand.
+QString welcome(bool longForm)
+{
+    const QStringList first{"Benvenuti alla visione dell'opera  \"Vitalora\", ..e complimenti per la scelta!"};
+    if (!longForm)
+        return (first + QStringList{"Questo programma multimediale, aiuta a trovare benessere, allenando in modo globale "
+                                    "l'individuo. (l'autore non si assume alcuna re-",
+                                    "sponsabilità per il cattivo uso dei consigli proposti)."})
+            .join(CRLF);
+    return (first + QStringList{"Questo programma multimediale, aiuta a trovare benessere e serenità, allenando in modo glo-",
+                                "bale l'individuo (l'autore non si assume alcuna re-",
+                                "sponsabilità per il cattivo uso dei consigli proposti)."})
+        .join(CRLF);
+}
+
+// A step's guide text: its paragraphs by their opening words ("" for an empty one), and its last words.
+struct Guide {
+    std::vector<const char*> openings;
+    const char* ending;
+};
+
+void expectGuide(const QString& text, const Guide& g)
+{
+    const QStringList paragraphs = text.split(CRLF);
+    ASSERT_EQ(paragraphs.size(), qsizetype(g.openings.size())) << qPrintable(text);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const QString opening = QString::fromUtf8(g.openings[size_t(i)]);
+        if (opening.isEmpty())
+            EXPECT_EQ(paragraphs[i], "") << i;
+        else
+            EXPECT_TRUE(paragraphs[i].startsWith(opening)) << qPrintable(paragraphs[i]);
+    }
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8(g.ending))) << qPrintable(text);
+}
 
 class TourTest : public VitaloraTest {
 protected:
@@ -67,7 +102,7 @@ TEST_F(TourTest, FirstOpeningEndsLowRightWithTheLongWelcome)
     EXPECT_TRUE(bar().visible());
     EXPECT_EQ(caption("MDIForm1"), "Presentazione");
     EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
-    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    EXPECT_EQ(caption("MDIForm1.Label3"), welcome(true));
     EXPECT_TRUE(caption("MDIForm1.Label3").startsWith("Benvenuti alla visione dell'opera  \"Vitalora\", ..e complimenti"));
     EXPECT_TRUE(visible("MDIForm1.Label4"));
     EXPECT_EQ(caption("MDIForm1.Label4"), "Per procedere premere Avanti oppure Indice..");
@@ -88,7 +123,7 @@ TEST_F(TourTest, OpeningPassesThroughTheSmallBarFarRight)
     act([] { form<MDIForm1>().Timer3->setEnabled(true); });
     advance(300); // Timer4, Timer1 (and Timer4 again) have run, then Timer3
     expectPlace(14100, 7980, 600, 200);
-    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    EXPECT_EQ(caption("MDIForm1.Label3"), welcome(true));
     advance(200); // Timer1: small again
     EXPECT_EQ(bar().height(), 200);
     advance(20); // Timer4: placed low right, growth starts
@@ -103,7 +138,7 @@ TEST_F(TourTest, ReopenTourReloadsWithTheShortWelcomeAtTheUsualPlace)
     act([] { app::ReopenTour(); });
     advance(1500);
     expectPlace(2940, 1060, 5050, 3540);
-    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(caption("MDIForm1.Label3"), welcome(false));
     EXPECT_EQ(as<CheckBox>("MDIForm1.Check3")->value(), 0);
 }
 
@@ -138,12 +173,43 @@ struct StepRow {
     int step;
     const char* title;
     int back, forward;
+    Guide guide;
 };
 
 const StepRow Walk[] = {
-    {2, "Premessa", 1, 3},     {3, "Inizio della presentazione", 2, 4}, {4, "Massime", 3, 5},
-    {5, "Inizio", 4, 6},       {6, "Inizio", 5, 7},                     {7, "Inizio", 6, 8},
-    {8, "Introduzione", 7, 9}, {9, "Introduzione", 8, 10},              {10, "Introduzione", 9, 11},
+    {2, "Premessa", 1, 3,
+     {{"Nell'applicazione è prevista la stretta connessione delle componenti Vitalora, e la necessità di allenarle"},
+      "argomenti filosofici, medici, sportivi, psicologici, teologici e musicali)."}},
+    {3, "Inizio della presentazione", 2, 4,
+     {{"Per stimolare la crescita interiore, sono presenti ai lati dello schermo delle massime di grandi menti"},
+      "basterà cliccare sulla sua icona nella barra delle applicazioni in basso)."}},
+    {4, "Massime", 3, 5,
+     {{"Leggere le massime, la vita e le opere di grandi menti del passato stimola il ragionamento",
+       "L'approfondimento dei temi trattati"},
+      "è lasciato all'iniziativa individuale."}},
+    {5, "Inizio", 4, 6,
+     {{"Questa videata è il Pannello di controllo del programma; cliccando sulle icone al centro dello schermo"},
+      "e si potrà anche inserire la scansione di una foto personale)."}},
+    {6, "Inizio", 5, 7,
+     {{"Premendo sui tasti funzione da F3 a F9 (o aprendo il menu dell'Help), sarà possibile",
+       "Le tesi descritte sono sostenute con il contributo di brani di grandi menti dell'umanità.",
+       "[N.B. La finestra della presentazione"},
+      "si può richiamare con l'apposita icona in basso.]"}},
+    {7, "Inizio", 6, 8,
+     {{"Per cominciare con la giusta predisposizione l'applicazione", "", "(Cliccando sulla freccia obliqua"},
+      "ed andare al punto fondamentale della sezione)."}},
+    {8, "Introduzione", 7, 9,
+     {{"Questa sezione del capitolo Inizio, guida alla comprensione dei concetti del programma",
+       "Cliccando sull'immagine raffigurata (oppure utilizzando il comando Apri nel menu File)"},
+      "sarà possibile inserire una qualsiasi foto digitalizzata."}},
+    {9, "Introduzione", 8, 10,
+     {{"In questo punto del paragrafo saranno date delle spiegazioni", "",
+       "N.B. L'applicazione è rivolta a persone adulte ed in buone condizioni di salute psicofisica"},
+      "riguardo al cattivo uso dei consigli proposti."}},
+    {10, "Introduzione", 9, 11,
+     {{"Premendo sui tasti funzione da F3 a F9 (o aprendo il relativo menu dell'Help)",
+       "Ad esempio, in questo caso si avranno delle informazioni sugli obiettivi del programma"},
+      "un articolo di approfondimento sul giornale tervaldo su Internet o non in linea."}},
 };
 
 TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
@@ -161,9 +227,7 @@ TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
         EXPECT_EQ(bar().width(), 5050);
         EXPECT_EQ(bar().left(), 6880); // "In basso" stays ticked from the first opening
         EXPECT_FALSE(visible("MDIForm1.Label4"));
-        const auto* s = content::tourSteps().find(r.step);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(caption("MDIForm1.Label3"), s->text.join(S().LineBreak.toText()));
+        expectGuide(caption("MDIForm1.Label3"), r.guide);
     };
     for (const StepRow& r : Walk) {
         click(button(r.step));
@@ -227,7 +291,7 @@ TEST_F(TourTest, WalkForwardToStepTenAndBackToTheWelcomePage)
     click("MDIForm1.Command1");
     advance(1500);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
-    EXPECT_EQ(caption("MDIForm1.Label3"), tour::welcomeText(false));
+    EXPECT_EQ(caption("MDIForm1.Label3"), welcome(false));
     EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2}));
     EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
     EXPECT_EQ(caption("MDIForm1.Command2"), Forward);
@@ -428,7 +492,7 @@ TEST_F(TourTest, TheIndexCancelsAPendingFirstOpening)
     click("MDIForm1.Command61");
     advance(100);
     EXPECT_FALSE(bar().Timer3->enabled());
-    EXPECT_NE(caption("MDIForm1.Label3"), tour::welcomeText(true));
+    EXPECT_NE(caption("MDIForm1.Label3"), welcome(true));
 }
 
 TEST_F(TourTest, EndButtonReturnsToTheControlPanel)
@@ -1065,7 +1129,6 @@ protected:
         click(button(step));
         advance(1500);
     }
-    const content::TourStepRecord& record(int n) { return *content::tourSteps().find(n); }
     QString focusedWindow()
     {
         for (Form* f : Forms::all())
@@ -1073,7 +1136,6 @@ protected:
                 return f->name();
         return {};
     }
-    QString guide(int n) { return record(n).text.join(CRLF); }
     std::vector<QString> bookBoxes()
     {
         std::vector<QString> out;
@@ -1085,14 +1147,15 @@ protected:
             }
         return out;
     }
-    static inline const QString CRLF = "\r\n";
 };
 
 TEST_F(TourEndTest, TheDiscChapterShowsThePictureTheMusicTherapyAndTheColourTable)
 {
     jump("Label17");
     EXPECT_EQ(caption("MDIForm1.Label2"), "Disco (musica e benessere)");
-    EXPECT_EQ(caption("MDIForm1.Label3"), guide(38));
+    expectGuide(caption("MDIForm1.Label3"), {{"Nell'opera Vitalora, è presente anche un disco audio; perché la musica",
+                                              "Premendo sui tasti funzione da F3 a F9 (o aprendo il relativo menu"},
+                                             "sarà possibile avere delle informazioni sulla musica."});
     EXPECT_FALSE(loaded("Form10"));
     EXPECT_TRUE(visible("Form15.Picture3"));
     EXPECT_FALSE(visible("Form15.Frame1"));
@@ -1223,8 +1286,10 @@ TEST_F(TourEndTest, TheBookArchiveAddsItsSearchFieldsEachTimeAndTheAgendaStartsA
 
     go(45);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Archivi");
-    EXPECT_EQ(caption("MDIForm1.Label3"), guide(45));
-    EXPECT_TRUE(caption("MDIForm1.Label3").contains("visualizzata)." + CRLF + CRLF + "Premendo Ctrl+F12"));
+    expectGuide(caption("MDIForm1.Label3"), {{"Nel Database sono presenti due tipi di griglia",
+                                              "Per mettere o togliere la griglia, è possibile utilizzare l'apposita icona",
+                                              "", "Premendo Ctrl+F12 sarà possibile visualizzare la scheda"},
+                                             "da consultare o modificare."});
     EXPECT_TRUE(visible("MDIForm1.Image6"));
     EXPECT_TRUE(visible("Form11.Picture3"));
 
@@ -1396,7 +1461,11 @@ TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
     EXPECT_TRUE(visible("Form5"));
     advance(1500);
     EXPECT_EQ(visibleButtons(), (std::vector<int>{57, 59}));
-    EXPECT_EQ(caption("MDIForm1.Label3"), guide(58));
+    expectGuide(caption("MDIForm1.Label3"),
+                {{"In questo breve libro, sono trattati gli argomenti principali che riguardano le calzature",
+                  "Per consultare il libro si potrà utilizzare la barra di scorrimento laterale",
+                  "Bene! Siamo arrivati alla fine di questa presentazione"},
+                 "chiudendo il libro dopo averlo visionato (Alt+F4) si potrà tornare all'applicazione."});
     EXPECT_EQ(focusedWindow(), "MDIForm1");
     EXPECT_EQ(screen_->mousePointer(), 0);
 
@@ -1418,8 +1487,12 @@ TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
 
     go(59);
     EXPECT_EQ(caption("MDIForm1.Label2"), "Fine della presentazione");
-    EXPECT_EQ(caption("MDIForm1.Label3"), guide(59));
-    EXPECT_TRUE(caption("MDIForm1.Label3").contains("nel programma)." + CRLF + CRLF + "N.B."));
+    expectGuide(caption("MDIForm1.Label3"),
+                {{"Per ritornare al programma premere Avanti.",
+                  "(Per far partire la presentazione guidata dell'opera, basterà premere F2 e poi F12 nel programma).", "",
+                  "N.B. L'applicazione è rivolta a persone in buone condizioni di salute, non si assumono responsabilità",
+                  "(il Benessere è una cosa seria)."},
+                 "(il Benessere è una cosa seria)."});
     EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 60}));
     EXPECT_EQ(caption("MDIForm1.Command1"), "&Esci");
     EXPECT_EQ(as<CommandButton>("MDIForm1.Command1")->left(), 120);
