@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
-#include <map>
 
 using namespace vt;
 using namespace vt::test;
