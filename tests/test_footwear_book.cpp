@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <map>
+#include <optional>
 
 using namespace vt;
 using namespace vt::test;
@@ -911,44 +912,92 @@ TEST_F(BookTest, ASentenceRunningOnReadsOnInTheLowerBlock)
     EXPECT_GT(pages, 0);
 }
 
-TEST_F(BookTest, TheSizeTablesHoldFiguresOfTheParisPoint)
+TEST_F(BookTest, TheSizeTablesHoldTheFiguresOfEachSystem)
 {
-    // Each table reads foot length against the French (European) number: a
-    // number is two thirds of a centimetre of the shoe's inner length, which
-    // is the foot's length and a centimetre and a half of room.
-    for (int page : {65, 67, 68, 69, 70, 71, 72, 73}) {
-        SCOPED_TRACE(page);
-        goTo(QString::number(page));
-        const content::BookPage& p = book().pages[size_t(page)];
-        QString picture;
-        for (const QString& n : p.shown)
-            if (auto* i = dynamic_cast<Image*>(c().findControl(n)))
-                picture = i->picture();
-        QFile f(picture);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << picture.toStdString();
+    // Every figure of a row follows from its European number n, by the rules
+    // of each system:
+    // - French (European): points of two thirds of a centimetre of the shoe's
+    //   inner length, so the inner length is n x 2/3 cm, and the foot is a
+    //   centimetre and a half shorter (room for the toes), to a tenth;
+    // - English: thirds of an inch of the inner length, from 4 inches on the
+    //   children's scale (3 x inches - 12) up to 13 1/2, then from size 1
+    //   again on the grown-ups' scale (13 less), to the nearest half size;
+    // - American: the English size and one more for men, two more for women.
+    const auto english = [](double n) {
+        const double e = 3 * (n * 2 / 3 / 2.54) - 12;
+        return e > 13.5 ? e - 13 : e;
+    };
+    const auto expected = [&](double n, const QString& column, const QString& part) -> std::optional<double> {
+        if (column == "Piede (cm)")
+            return n * 2 / 3 - 1.5;
+        if (column == "Interno scarpa (cm)")
+            return n * 2 / 3;
+        if (column == "Numero inglese" || column == "Inghilterra")
+            return english(n);
+        if (column == "USA uomo" || (column == "USA" && part == "Uomo"))
+            return english(n) + 1;
+        if (column == "USA donna" || (column == "USA" && part == "Donna"))
+            return english(n) + 2;
+        return std::nullopt;
+    };
+    const auto tolerance = [](const QString& column) { return column.contains("(cm)") ? 0.05 : 0.25; };
+    // The pages of the size tables, their pictures, the columns each must hold.
+    struct Table {
+        int page;
+        const char* image;
+        QStringList columns;
+    };
+    const QStringList metric = {"Piede (cm)", "Interno scarpa (cm)", "Numero europeo"};
+    const QStringList british = {"Piede (cm)", "Numero europeo", "Numero inglese"};
+    const Table tables[] = {
+        {65, "Image68", {"Piede (cm)", "Europa", "Inghilterra", "USA"}},
+        {67, "Image69", metric},  {68, "Image70", metric},  {69, "Image71", metric},
+        {70, "Image72", british}, {71, "Image74", british}, {72, "Image75", british},
+        {73, "Image76", {"Piede (cm)", "Numero europeo", "USA uomo", "USA donna"}},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.page);
+        goTo(QString::number(t.page));
+        auto* image = as<Image>(QStringLiteral("Calz.") + t.image);
+        ASSERT_TRUE(image->isVisible());
+        QFile f(image->picture());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << image->picture().toStdString();
         // The cells by row, left to right, as the picture writes them.
         const QRegularExpression cell(QStringLiteral("<text x=\"([0-9.]+)\" y=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
         std::map<double, std::map<double, QString>> byRow;
         for (const QRegularExpressionMatch& m : cell.globalMatch(QString::fromUtf8(f.readAll())))
             byRow[m.captured(2).toDouble()][m.captured(1).toDouble()] = m.captured(3);
+        QStringList header;
+        QString part; // "Uomo" or "Donna", where a table has both
         int checked = 0;
-        int footColumn = -1, numberColumn = -1;
         for (const auto& [y, cells] : byRow) {
             QStringList row;
             for (const auto& [x, text] : cells)
                 row << text;
-            if (row.contains("Piede (cm)")) {
-                footColumn = int(row.indexOf("Piede (cm)"));
-                numberColumn = int(row.indexOf(QRegularExpression("Europa|Numero europeo")));
+            if (row.size() == 1) {
+                part = row[0];
                 continue;
             }
-            if (footColumn < 0 || numberColumn < 0 || row.size() <= std::max(footColumn, numberColumn))
+            if (row.contains("Piede (cm)")) {
+                header = row;
+                for (const QString& c : t.columns)
+                    EXPECT_TRUE(header.contains(c)) << c.toStdString();
                 continue;
-            bool a = false, b = false;
-            const double foot = QString(row[footColumn]).replace(',', '.').toDouble(&a);
-            const double number = QString(row[numberColumn]).replace(',', '.').toDouble(&b);
-            ASSERT_TRUE(a && b) << row.join(" | ").toStdString();
-            EXPECT_NEAR(number, (foot + 1.5) * 1.5, 0.2) << row.join(" | ").toStdString();
+            }
+            ASSERT_EQ(row.size(), header.size()) << row.join(" | ").toStdString();
+            const qsizetype at = std::max(header.indexOf("Numero europeo"), header.indexOf("Europa"));
+            ASSERT_GE(at, 0);
+            const double n = row[at].toDouble();
+            for (qsizetype k = 0; k < row.size(); ++k) {
+                const std::optional<double> want = expected(n, header[k], part);
+                if (!want)
+                    continue;
+                bool ok = false;
+                const double got = QString(row[k]).replace(',', '.').toDouble(&ok);
+                ASSERT_TRUE(ok) << row.join(" | ").toStdString();
+                EXPECT_NEAR(got, *want, tolerance(header[k]) + 1e-9)
+                    << header[k].toStdString() << ": " << row.join(" | ").toStdString();
+            }
             ++checked;
         }
         EXPECT_GE(checked, 7);

@@ -197,10 +197,31 @@ TEST_F(NewspaperArchiveTest, TheArticlePageCutsTheTextIntoNineLinesAtMost)
 
 TEST_F(NewspaperArchiveTest, PrintingTheArticleIsOneJobOfItsPage)
 {
+    // The page: 31 empty lines, the heading at column 28, then the article's
+    // text in lines of 145 characters at column 8 (an empty text: one empty
+    // line there); nothing else, neither title nor number.
+    const QString heading = QString(27, ' ') + "Giornale tervaldo";
+    const QString margin(7, ' ');
+    const QString a(145, 'a'), b(145, 'b');
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {margin}},
+        {a + b + "cc", {margin + a, margin + b, margin + "cc"}},
+    };
     started();
-    pick("News1.MnuStamparticolo");
-    ASSERT_EQ(printer_->printed.size(), 1u);
-    EXPECT_EQ(printer_->printed[0], newspaper::articlePage(text("News1.Text10")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        act([&] { n().Text10->setText(c.text); });
+        printer_->printed.clear();
+        pick("News1.MnuStamparticolo");
+        ASSERT_EQ(printer_->printed.size(), 1u);
+        QStringList page(31, QString());
+        page << heading << c.lines;
+        EXPECT_EQ(printer_->printed[0], page.join('\n') + '\n');
+    }
 }
 
 TEST_F(NewspaperArchiveTest, NewHidesTheListingOrSettlesTheGridChanges)

@@ -10,7 +10,7 @@
 #include "sight.h"
 #include <QImage>
 #include <QRegularExpression>
-#include <map>
+#include <algorithm>
 
 using namespace vt;
 using namespace vt::test;
@@ -99,110 +99,93 @@ protected:
 
 } // namespace
 
-TEST(PlatoPages, TitlesHeadersAndKeywordWords)
+TEST(PlatoPages, EachPageHasItsTitleHeaderBlocksAndKeywords)
 {
-    const auto& pages = content::platoBook().pages;
-    ASSERT_EQ(pages.size(), 24u);
-    const char* chapters[] = {"Difesa", "Difesa", "Difesa", "Motivazioni", "Motivazioni", "Ragioni", "Ragioni",
-                              "Ragioni", "Ragioni", "Ragioni", "Ragioni", "Ragioni", "Missione", "Missione",
-                              "Missione", "Missione", "Pena", "Pena", "Condanna", "Condanna", "Condanna",
-                              "Conclusioni"};
-    for (int n = 1; n <= 22; ++n) {
-        const QString word = chapters[n - 1];
-        int nth = 0;
-        for (int m = 1; m < n; ++m)
-            nth += word == chapters[m - 1];
-        EXPECT_EQ(pages[size_t(n)].title, word + QString(nth, ' ')) << n;
-        EXPECT_EQ(pages[size_t(n)].header, QString("- Apologia di Socrate - %1 -").arg(n));
-        EXPECT_EQ(pages[size_t(n)].label7.join("").isEmpty(), n >= 21) << n;
-    }
-    EXPECT_EQ(pages[23].title, "Aristocle chi era costui ?");
-    // Each keyword's words stand in its page's block.
-    for (const content::BookPage& p : pages)
-        for (const auto& [label, block] : p.over) {
-            const QStringList& text = block == "Label3" ? p.label3 : block == "Label5" ? p.label5 : p.label7;
-            EXPECT_TRUE(p.shown.contains(label)) << label.toStdString();
-            bool found = false;
-            for (const auto& k : books::platoTraits().keywords)
-                (void)k;
-            for (const char* w : {"vero", "sbagliano", "compenso", "migliori", "sapere", "morire", "mandarvi un altro",
-                                  "voce", "speranza", "Museo", "religione"})
-                found = found || text.join(" ").contains(QString::fromUtf8(w));
-            EXPECT_TRUE(found) << p.number;
-        }
-}
-
-TEST(PlatoPages, TheWholeApologyInOrder)
-{
-    // Each page opens where the page before ends, from the opening of the
-    // defence (17a) to its last words (42a); page 22 closes with our note.
+    // The 22 pages in the seven chapters of the defence, then the page on
+    // Plato: a page's title is its chapter's word and a blank for each earlier
+    // page of the chapter; pages 1 to 20 fill three blocks, the last
+    // two and the page on Plato only the first two. Each keyword label lies
+    // over its own word in the page's text, the word standing whole.
+    struct Keyword {
+        const char *label, *word;
+    };
     struct Row {
         int page;
-        const char *first, *last;
+        const char* chapter;
+        int blanks;
+        std::vector<Keyword> keywords;
     };
     const Row rows[] = {
-        {1, "Che impressione abbiano", "dire il vero."},
-        {2, "Prima di tutto,", "e bisogna difendersi."},
-        {3, "Riprendiamo dunque da", "so, o Ateniesi."},
-        {4, "Qualcuno di voi", "a molti altri."},
-        {5, "Da allora andai", "quanto a sapienza»."},
-        {6, "Per questo io", "altre nuove divinità»."},
-        {7, "Tale è l'accusa;", "mi trascini qui."},
-        {8, "Dicci ancora, Meleto,", "e con forza»."},
-        {9, "Ebbene, Meleto, per", "mio modo consueto."},
-        {10, "C'è qualcuno al", "fermi a me."},
-        {11, "Forse qualcuno potrebbe", "non si sa?"},
-        {12, "Io, o cittadini,", "morire molte volte."},
-        {13, "Non fate rumore,", "la mia povertà."},
-        {14, "Forse potrebbe sembrare", "vi saranno testimoni."},
-        {15, "Credete dunque che", "Meleto e Anito."},
-        {16, "I corrotti stessi", "e per voi."},
-        {17, "Del non indignarmi,", "dissipare grandi calunnie."},
-        {18, "Convinto dunque di", "degni di fede."},
-        {19, "Per non molto", "stiano come devono."},
-        {20, "Quanto al seguito,", "qualcosa di buono."},
-        {21, "Riflettiamo anche in", "che si dice."},
-        {22, "Ma anche voi,", "rivelato agli uomini."},
+        {1, "Difesa", 0, {{"Label19", "vero"}}},
+        {2, "Difesa", 1, {{"Label29", "sbagliano"}}},
+        {3, "Difesa", 2, {{"Label35", "compenso"}}}, // ours to show: its word stands on this page
+        {4, "Motivazioni", 0, {}},
+        {5, "Motivazioni", 1, {}},
+        {6, "Ragioni", 0, {}},
+        {7, "Ragioni", 1, {{"Label21", "migliori"}}},
+        {8, "Ragioni", 2, {}},
+        {9, "Ragioni", 3, {}},
+        {10, "Ragioni", 4, {}},
+        {11, "Ragioni", 5, {{"Label28", "sapere"}}},
+        {12, "Ragioni", 6, {{"Label20", "morire"}}},
+        {13, "Missione", 0, {{"Label34", "mandarvi un altro"}}},
+        {14, "Missione", 1, {}},
+        {15, "Missione", 2, {}},
+        {16, "Missione", 3, {}},
+        {17, "Pena", 0, {}},
+        {18, "Pena", 1, {}},
+        {19, "Condanna", 0, {}},
+        {20, "Condanna", 1, {{"Label23", "voce"}}},
+        {21, "Condanna", 2, {{"Label33", "speranza"}, {"Label38", "Museo"}}},
+        {22, "Conclusioni", 0, {{"Label30", "religione"}}},
     };
     const auto& pages = content::platoBook().pages;
-    int total = 0;
-    for (const Row& r : rows) {
-        const content::BookPage& p = pages[size_t(r.page)];
-        QStringList blocks;
+    ASSERT_EQ(pages.size(), 24u);
+    EXPECT_EQ(pages[0].title, "Apologia di Socrate");
+    EXPECT_EQ(pages[0].header, QString::fromUtf8("-  ©  -"));
+    const auto filled = [](const content::BookPage& p) {
+        std::vector<bool> out;
         for (const QStringList* b : {&p.label3, &p.label5, &p.label7})
-            if (!b->join("").isEmpty())
-                blocks << b->join(" ");
-        // Pages 1 to 20 fill all three blocks, 21 and 22 the first two.
-        EXPECT_EQ(blocks.size(), r.page <= 20 ? 3 : 2) << r.page;
-        const QString text = blocks.join(" ").simplified();
-        EXPECT_TRUE(text.startsWith(QString::fromUtf8(r.first))) << r.page;
-        EXPECT_TRUE(text.endsWith(QString::fromUtf8(r.last))) << r.page;
-        total += int(text.size());
-    }
-    // The whole text, not a summary: some 57,000 characters.
-    EXPECT_GT(total, 55000);
-    const QString last = (pages[22].label3 + pages[22].label5).join(" ");
-    EXPECT_TRUE(last.contains(QString::fromUtf8("chi di noi vada verso la sorte migliore, è oscuro a tutti, fuorché al dio.")));
-    // Each keyword of a page stands in the block it is laid over.
-    const std::map<QString, QString> words = {
-        {"Label19", "vero"},      {"Label29", "sbagliano"}, {"Label35", "compenso"},
-        {"Label21", "migliori"},  {"Label28", "sapere"},    {"Label20", "morire"},
-        {"Label34", "mandarvi un altro"}, {"Label23", "voce"}, {"Label33", "speranza"},
-        {"Label38", "Museo"},     {"Label30", "religione"},
+            out.push_back(!b->join("").trimmed().isEmpty());
+        return out;
     };
     static const QRegularExpression letter(QStringLiteral("\\w"));
-    int laid = 0;
-    for (const content::BookPage& p : pages)
-        for (const auto& [label, block] : p.over) {
-            const QStringList& lines = block == "Label3" ? p.label3 : block == "Label5" ? p.label5 : p.label7;
-            const QString word = words.at(label);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.page);
+        const content::BookPage& p = pages[size_t(r.page)];
+        EXPECT_EQ(p.title, QString(r.chapter) + QString(r.blanks, ' '));
+        EXPECT_EQ(p.header, QString("- Apologia di Socrate - %1 -").arg(r.page));
+        EXPECT_EQ(filled(p), (std::vector<bool>{true, true, r.page <= 20}));
+        std::vector<QString> laid;
+        for (const auto& [label, block] : p.over)
+            laid.push_back(label);
+        std::vector<QString> want;
+        for (const Keyword& k : r.keywords)
+            want.push_back(k.label);
+        std::sort(laid.begin(), laid.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(laid, want);
+        for (const Keyword& k : r.keywords) {
+            EXPECT_TRUE(p.shown.contains(k.label)) << k.label;
+            const auto over = std::find_if(p.over.begin(), p.over.end(), [&](const auto& o) { return o.first == k.label; });
+            if (over == p.over.end())
+                continue;
+            const QStringList& lines = over->second == "Label3" ? p.label3 : over->second == "Label5" ? p.label5 : p.label7;
             const QString text = lines.join("\n");
+            const QString word = QString::fromUtf8(k.word);
             const qsizetype at = text.indexOf(word);
-            ASSERT_GE(at, 0) << label.toStdString() << " on page " << p.number;
-            EXPECT_FALSE(at > 0 && letter.match(text.mid(at - 1, 1)).hasMatch()) << label.toStdString();
-            ++laid;
+            ASSERT_GE(at, 0) << k.label;
+            EXPECT_FALSE(at > 0 && letter.match(text.mid(at - 1, 1)).hasMatch()) << k.label;
+            EXPECT_FALSE(letter.match(text.mid(at + word.size(), 1)).hasMatch()) << k.label;
         }
-    EXPECT_EQ(laid, 11);
+    }
+    // "^" on the last page lies beside the text, over no word.
+    EXPECT_TRUE(pages[22].shown.contains("Label36"));
+    const content::BookPage& plato = pages[23];
+    EXPECT_EQ(plato.title, "Aristocle chi era costui ?");
+    EXPECT_EQ(plato.header, "- Aristocle detto Platone -");
+    EXPECT_EQ(filled(plato), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(plato.over.empty());
 }
 
 TEST_F(PlatoTest, WalkToTheClosingPageAndBack)

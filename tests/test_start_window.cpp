@@ -143,6 +143,9 @@ TEST_F(StartWindowTest, MaximisedOnAScreenTallerThanTheLimitFitsOnce)
         setScreen(15360, c.screenHeight);
         Form1& f = start();
         advance(10);
+        // The fit places the window by the size it has when it leaves the
+        // maximised state: its normal size, as it is before the maximise.
+        const int normalHeight = f.height(), normalWidth = f.width();
         userState("Form1", 2);
         advance(10);
         if (!c.fits) {
@@ -153,9 +156,10 @@ TEST_F(StartWindowTest, MaximisedOnAScreenTallerThanTheLimitFitsOnce)
         }
         EXPECT_EQ(S().WindowedMode, true);
         EXPECT_EQ(f.windowState(), 0);
-        // Placed with the size from before: the design's.
-        EXPECT_EQ(f.top(), int(std::lround(c.screenHeight * 0.83 / 2 - 8655 / 2.45)));
-        EXPECT_EQ(f.left(), 15360 / 2 - 11880 / 2);
+        // Top = screen height x 0.83 / 2 - height / 2.45, Left = screen width / 2 - width / 2,
+        // with the size from before the fit; only then the fit's own size.
+        EXPECT_EQ(f.top(), int(std::lround(c.screenHeight * 0.83 / 2 - normalHeight / 2.45)));
+        EXPECT_EQ(f.left(), int(std::lround(15360 / 2.0 - normalWidth / 2.0)));
         EXPECT_EQ(f.height(), 9180);
         EXPECT_EQ(f.width(), 12100);
         EXPECT_TRUE(f.hasFocus());
