@@ -5,8 +5,8 @@ shown/hidden state at load, control by control.
 
     tools/check_designs.py DESIGN_DIR [WINDOW ...]
 
-DESIGN_DIR holds the design documents (markdown); every "# Part N.M" section whose
-major number belongs to a window is read for that window. Prints, per window, the
+DESIGN_DIR holds the design documents (markdown); every numbered section ("# ... N.M")
+whose major number belongs to a window is read for that window. Prints, per window, the
 rows that disagree (DIFFER), those that differ on purpose with the reason noted
 above them in the table (KEPT), and with -v the rows the documents give no place
 for. A DIFFER can also come from a place the documents give for a later moment
@@ -52,10 +52,10 @@ QUOTE = re.compile(r"\"((?:[^\"]|\"(?=\w))*?)\"")
 
 def parts(design_dir):
     text = ""
-    for f in sorted(glob.glob(os.path.join(design_dir, "piece-*.md"))):
+    for f in sorted(glob.glob(os.path.join(design_dir, "*.md"))):
         text += open(f, encoding="utf-8").read() + "\n"
     out = {}
-    for m in re.finditer(r"^# Part (\d+)\.(\d+)[^\n]*\n(.*?)(?=^# |\Z)", text, re.S | re.M):
+    for m in re.finditer(r"^# \w+ (\d+)\.(\d+)[^\n]*\n(.*?)(?=^# |\Z)", text, re.S | re.M):
         key = m.group(1) + "." + m.group(2)
         out.setdefault(key, m.group(3))
     return out
