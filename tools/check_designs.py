@@ -68,7 +68,7 @@ def window_text(all_parts, window):
 
 
 def segments(text, window):
-    """(names, segment) pairs: a run of names joined by ',', 'and', 'to', '-' and the
+    """(names, segment, end, start) of each run of names: a run of names joined by ',', 'and', 'to', '-' and the
     text after it up to the next name."""
     marks = [m for m in re.finditer(NAME, text)]
     out = []
@@ -102,7 +102,7 @@ def segments(text, window):
         if nl >= 0:
             seg = seg[:nl]
         if names:
-            out.append((names, seg))
+            out.append((names, seg, group[-1].end(), group[0].start()))
         i = j
     return out
 
@@ -126,7 +126,7 @@ PARTIAL = [(re.compile(r"\bLeft " + NUM + r"\b"), (0,)), (re.compile(r"\bTop " +
            (re.compile(r"(?<![\d,] )\b(\d{2,}) x (\d{2,})\b(?! at)"), (2, 3)),
            (re.compile(r"\bWidth " + NUM), (2,)), (re.compile(r"\bHeight " + NUM), (3,)),
            (re.compile(r"(\d{2,}) wide"), (2,)),
-           (re.compile(r"(?<![\d,] )(?<!\d)(-?\d{2,}), (-?\d{2,})(?![\d.])(?!, ?\d)"), (0, 1))]
+           (re.compile(r"(?<!\d, )(?<!\d)(-?\d{2,}), (-?\d{2,})(?![\d.])(?!, ?\d)"), (0, 1))]
 
 
 def partial_in(seg):
@@ -202,7 +202,28 @@ def check(window, all_parts, verbose):
     text = window_text(all_parts, window)
     rows = read_table(window)
     given = {}  # name -> list of (kind, value, snippet)
-    for names, seg in segments(text, window):
+    heads = []
+    for m in re.finditer(r"^(\|[^\n]*)\n\|[-| ]+\|\s*$", text, re.M):
+        before = text[:m.start()].rstrip("\n").rsplit("\n", 1)[-1]
+        default = None  # what the line over a table says of all its rows
+        if re.search(r"\((all( \w+)? )?(visible|shown) at load", before):
+            default = True
+        elif re.search(r"\((all )?hidden at load", before):
+            default = False
+        heads.append((m.start(), m.group(1), default))
+    heads_end = [m.end() for m in re.finditer(r"^\|[^\n]*\n(?!\|)", text, re.M)]  # last row of each table
+    def table(pos):
+        h = [(p, t, d) for p, t, d in heads if p < pos]
+        if not h:
+            return "", None
+        p, t, d = h[-1]
+        if any(p < e < pos for e in heads_end):
+            return "", None  # past the end of that table
+        return t, d
+
+    def header(pos):
+        return table(pos)[0]
+    for names, seg, pos, start in segments(text, window):
         ps = places_in(seg)
         if ps:
             if len(ps) == len(names):
@@ -223,6 +244,17 @@ def check(window, all_parts, verbose):
                 given.setdefault(n, []).append(("line", l, seg.strip()[:120]))
         for n in names:
             given.setdefault(n, []).append(("timer", seg, ""))
+        if "|" in seg and re.search(r"at load|when created|at creation|when the window is created", header(pos), re.I):
+            cells = seg.split("|")
+            yesno = bool(re.search(r"visible at load", header(pos), re.I))
+            hid = any(re.fullmatch(r"\s*(hidden" + ("|no" if yesno else "") + r")\s*", c) for c in cells)
+            shown = any(re.fullmatch(r"\s*(shown|visible" + ("|yes" if yesno else "") + r")\s*", c) for c in cells)
+            if hid != shown:
+                for n in names:
+                    given.setdefault(n, []).append(("visible", shown, seg.strip()[:100]))
+        elif text[:start].endswith("\n| ") and table(pos)[1] is not None:  # named in the first cell
+            for n in names:
+                given.setdefault(n, []).append(("visible", table(pos)[1], seg.strip()[:100]))
         if len(names) == 1:
             for m in FONT.finditer(seg[:200]):
                 given.setdefault(names[0], []).append(("font", (m.group(1), bool(m.group(2))), seg.strip()[:120]))
@@ -266,6 +298,16 @@ def check(window, all_parts, verbose):
                 quotes = [v for k, v, _ in g if k == "quote"]
                 if t not in quotes and ('"' + t + '"') not in text:
                     report["text"].append((n, what, t))
+        vis = {v for k, v, _ in g if k == "visible"}
+        if len(vis) == 1:
+            report["states"] = report.get("states", 0) + 1
+        quotes = [v for k, v, _ in g if k == "quote"]
+        for what in ("caption", "tip"):
+            t = r.get(what, "")
+            if t and t.strip() and (t in quotes or ('"' + t + '"') in text):
+                report["texts"] = report.get("texts", 0) + 1
+        if len(vis) == 1 and r["visible"] not in vis:
+            report["text"].append((n, "at load", "shown" if r["visible"] else "hidden"))
         fonts = [v for k, v, _ in g if k == "font"]
         if fonts:
             m = re.match(r".* (\d+(?:\.\d+)?)( b)?$", r["font"])
@@ -280,14 +322,18 @@ def check(window, all_parts, verbose):
         report["agree"] += 1
     missing = sorted(n for n in given if n not in rows and any(k == "place" for k, _, _ in given[n]))
     print(f"== {window}: {len(rows)} rows; {report['agree']} places agree, {len(report['differ'])} differ, "
-          f"{len(report['noplace'])} without a place in the documents")
+          f"{len(report['noplace'])} without a place in the documents; {report.get('states', 0)} states at load "
+          f"and {report.get('texts', 0)} captions or tooltips found as given")
     for n, a, b in report["differ"]:
         if rows.get(n, {}).get("note"):
             print(f"  KEPT   {n}: table {a}; {b.split('  [')[0]}: {rows[n]['note']}")
         else:
             print(f"  DIFFER {n}: table {a}; {b}")
     for n, what, t in report["text"]:
-        print(f"  TEXT   {n}: {what} \"{t}\" not in the documents")
+        if what == "at load":
+            print(f"  STATE  {n}: {t} at load, the documents say otherwise")
+        else:
+            print(f"  TEXT   {n}: {what} \"{t}\" not in the documents")
     for n, a, b in report["font"]:
         print(f"  FONT   {n}: table {a}; doc {b}")
     if missing:
