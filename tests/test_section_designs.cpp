@@ -1,12 +1,21 @@
 // The section windows' menus and controls as the user meets them at load,
-// item by item and control by control, against the recorded tables in
-// section_designs/: a change to the shared design shows here first. With
-// VITALORA_RECORD_DESIGNS set the tables are written anew instead.
+// item by item and control by control, against the tables in section_designs/.
+// The tables are the design's places, captions, tooltips, fonts, colours and
+// states, checked against the design documents (tools/check_designs.py), not
+// merely what the program once did: a change to the shared design shows here.
+// A line beginning with "#" tells why the row after it differs from the
+// drawing on purpose. With VITALORA_RECORD_DESIGNS set the tables are written
+// anew from the program, keeping those notes; check a new record against the
+// design before it is committed.
 #include "kit.h"
 #include "platform/controls.h"
 #include "platform/scheduler.h"
+#include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <utility>
 
 using namespace vt;
 using namespace vt::test;
@@ -56,17 +65,22 @@ QString containerOf(const Control* c)
     return QStringLiteral("-");
 }
 
-// Its place in the stack of its container's controls (0 lies lowest).
-int stackPlace(const Control* c)
+// The controls of its container that it covers where they overlap: what a
+// hand meets where two lie on one place.
+QString covers(const Control* c)
 {
-    int at = 0;
+    QStringList under;
+    const QRect own(c->left(), c->top(), c->width(), c->height());
     for (QObject* o : c->parentWidget()->children()) {
         if (o == c)
-            return at;
-        if (dynamic_cast<Control*>(o))
-            ++at;
+            break;
+        if (auto* s = dynamic_cast<Control*>(o); s && own.intersects(QRect(s->left(), s->top(), s->width(), s->height())))
+            under << s->name();
     }
-    return -1;
+    QCollator natural;
+    natural.setNumericMode(true);
+    std::sort(under.begin(), under.end(), natural);
+    return under.isEmpty() ? QStringLiteral("-") : under.join(QLatin1Char(' '));
 }
 
 const char* kind(const Control* c)
@@ -124,9 +138,9 @@ QString controlLine(const QString& name, QObject* o)
         own = QStringLiteral("caption \"%1\"").arg(x->caption());
     else if (auto* x = dynamic_cast<OptionButton*>(c))
         own = QStringLiteral("caption \"%1\"").arg(x->caption());
-    return QStringLiteral("%1 | %2 in %3 #%4 | %5 %6 %7x%8 | %9 | tip \"%10\" | fore %11 back %12 | %13 | border %14 pointer %15 | %16")
+    return QStringLiteral("%1 | %2 in %3 | %5 %6 %7x%8 | %9 | tip \"%10\" | fore %11 back %12 | %13 | border %14 pointer %15 | %16 | over %4")
         .arg(name, QString::fromLatin1(kind(c)), containerOf(c))
-        .arg(stackPlace(c))
+        .arg(covers(c))
         .arg(c->left()).arg(c->top()).arg(c->width()).arg(c->height())
         .arg(flags(false, c->enabled(), c->visible()), c->tooltip())
         .arg(c->foreColor(), 6, 16, QLatin1Char('0')).arg(c->backColor(), 6, 16, QLatin1Char('0'))
@@ -138,7 +152,8 @@ QString controlLine(const QString& name, QObject* o)
 QStringList controlTable(Form& f)
 {
     QStringList out;
-    out << QStringLiteral("window | \"%1\" %2x%3 | %4").arg(f.caption()).arg(f.width()).arg(f.height()).arg(f.picture());
+    // The client area, as the design gives it: the frame and the menu bar lie outside.
+    out << QStringLiteral("window | \"%1\" client %2x%3 | %4").arg(f.caption()).arg(f.scaleWidth()).arg(f.scaleHeight()).arg(f.picture());
     for (const QString& n : f.controlNames())
         if (QObject* o = f.findControl(n); o && !dynamic_cast<MenuItem*>(o))
             out << controlLine(n, o);
@@ -150,28 +165,49 @@ QString recordPath(const QString& window, const char* what)
     return QStringLiteral(VITALORA_SECTION_DESIGNS "/%1.%2.txt").arg(window, QString::fromLatin1(what));
 }
 
+QString rowKey(const QString& line) { return line.section(QStringLiteral(" | "), 0, 0); }
+
 void compareWithRecord(const QString& window, const char* what, const QStringList& now)
 {
     const QString path = recordPath(window, what);
+    QStringList was;
+    if (QFile f(path); f.open(QIODevice::ReadOnly)) {
+        was = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        if (!was.isEmpty() && was.back().isEmpty())
+            was.removeLast();
+    }
     if (qEnvironmentVariableIsSet("VITALORA_RECORD_DESIGNS")) {
+        // The notes on purposeful differences stay with their rows.
+        QHash<QString, QStringList> notes;
+        QStringList pending;
+        for (const QString& l : was) {
+            if (l.startsWith(QLatin1Char('#')))
+                pending << l;
+            else if (!pending.isEmpty())
+                notes[rowKey(l)] = std::exchange(pending, {});
+        }
+        QStringList out;
+        for (const QString& l : now)
+            out << notes.value(rowKey(l)) << l;
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((now.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        f.write((out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         return;
     }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no record " << path.toStdString();
-    QStringList was = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!was.isEmpty() && was.back().isEmpty())
-        was.removeLast();
+    ASSERT_FALSE(was.isEmpty()) << "no table " << path.toStdString();
     // Line by line, so that a difference names the item or control.
-    for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i) {
-        const QString a = i < was.size() ? was[i] : QStringLiteral("(nothing)");
+    QList<std::pair<int, QString>> rows;
+    for (int i = 0; i < was.size(); ++i)
+        if (!was[i].startsWith(QLatin1Char('#')))
+            rows.push_back({i + 1, was[i]});
+    for (qsizetype i = 0; i < std::max(rows.size(), now.size()); ++i) {
+        const QString a = i < rows.size() ? rows[i].second : QStringLiteral("(nothing)");
         const QString b = i < now.size() ? now[i] : QStringLiteral("(nothing)");
         if (a != b) {
-            ADD_FAILURE() << window.toStdString() << " " << what << " line " << i + 1 << "\n  recorded: "
-                          << a.toStdString() << "\n  now:      " << b.toStdString();
+            ADD_FAILURE() << window.toStdString() << " " << what << " line "
+                          << (i < rows.size() ? rows[i].first : int(was.size()) + 1) << "\n  design: " << a.toStdString()
+                          << "\n  now:    " << b.toStdString();
             return;
         }
     }

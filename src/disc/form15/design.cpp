@@ -168,6 +168,7 @@ void Form15::buildQuestions()
     answerPanel({{&Picture2, "Picture2"}, 3600, 6900, {&Image46, "Image46"}, Pictures + "risposta.svg",
                  {{{&Option4, "Option4"}, {&Option5, "Option5"}, {&Option6, "Option6"}}},
                  [this] { secondAnswer(); }, {1215, 1095, 855}});
+    Picture2->setWidth(5170); // the second panel is drawn a hair narrower than the first
 }
 
 void Form15::buildMeditation()

@@ -130,6 +130,7 @@ void Form4::buildResults()
     Label16 = holder("Label16", 8880);
     Label25 = holder("Label25", 9480);
     Label24 = holder("Label24", 6480);
+    Label24->setTop(240);
 
     Label4->onClick = [this] {
         Label3->setVisible(false);
