@@ -1,8 +1,8 @@
 // The section windows' menus and controls as the user meets them at load,
 // item by item and control by control, against the tables in section_designs/.
 // The tables are the design's places, captions, tooltips, fonts, colours and
-// states, checked against the design documents (tools/check_designs.py), not
-// merely what the program once did: a change to the shared design shows here.
+// states, each row checked against the design, not merely what the program
+// once did: a change to the shared design shows here.
 // A line beginning with "#" tells why the row after it differs from the
 // drawing on purpose. With VITALORA_RECORD_DESIGNS set the tables are written
 // anew from the program, keeping those notes; check a new record against the
