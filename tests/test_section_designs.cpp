@@ -22,7 +22,10 @@ using namespace vt::test;
 
 namespace {
 
-const char* const Windows[] = {"Form3", "Form4", "Form6", "Form7", "Form8", "Form9", "Form10", "Form14", "Form15"};
+const char* const Windows[] = {"Form3", "Form4", "Form6", "Form7", "Form8", "Form9", "Form10", "Form14", "Form15",
+                               // the book windows, which share a design of their own: recorded as they stood
+                               // before that design was stated once
+                               "Calz", "Vang", "Platone"};
 
 QString flags(bool checked, bool enabled, bool visible)
 {
@@ -171,7 +174,9 @@ void compareWithRecord(const QString& window, const char* what, const QStringLis
 {
     const QString path = recordPath(window, what);
     QStringList was;
+    bool recorded = false;
     if (QFile f(path); f.open(QIODevice::ReadOnly)) {
+        recorded = true;
         was = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
         if (!was.isEmpty() && was.back().isEmpty())
             was.removeLast();
@@ -192,10 +197,11 @@ void compareWithRecord(const QString& window, const char* what, const QStringLis
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        if (!out.isEmpty()) // a window without menus has an empty table
+            f.write((out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         return;
     }
-    ASSERT_FALSE(was.isEmpty()) << "no table " << path.toStdString();
+    ASSERT_TRUE(recorded) << "no table " << path.toStdString();
     // Line by line, so that a difference names the item or control.
     QList<std::pair<int, QString>> rows;
     for (int i = 0; i < was.size(); ++i)
