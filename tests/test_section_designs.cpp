@@ -13,7 +13,9 @@ using namespace vt::test;
 
 namespace {
 
-const char* const Windows[] = {"Form3", "Form4", "Form6", "Form7", "Form8", "Form9", "Form10", "Form14", "Form15"};
+const char* const Windows[] = {"Form3", "Form4", "Form6", "Form7", "Form8", "Form9", "Form10", "Form14", "Form15",
+                               // the book windows, which share a design of their own
+                               "Calz", "Vang", "Platone"};
 
 QString flags(bool checked, bool enabled, bool visible)
 {
@@ -157,7 +159,8 @@ void compareWithRecord(const QString& window, const char* what, const QStringLis
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((now.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        if (!now.isEmpty()) // a window without menus has an empty table
+            f.write((now.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         return;
     }
     QFile f(path);
