@@ -19,7 +19,7 @@ namespace {
 const QString Forward = QStringLiteral("&Avanti >");
 const QString Back = QStringLiteral("< &Indietro");
 const QString Close = QStringLiteral("&Chiudi");
-constexpr int ForwardLeft = 10320, BackLeft = 240;
+constexpr int ForwardLeft = 10320, BackLeft = 240, ButtonsTop = 7800;
 
 // A whole word of `text`: not inside a longer word.
 int wordAt(const QString& text, const QString& word)
@@ -41,6 +41,14 @@ void focusOn(Control* c)
 }
 
 } // namespace
+
+QStringList numbered(const QString& prefix, int first, int last)
+{
+    QStringList out;
+    for (int n = first; n <= last; ++n)
+        out << prefix + QString::number(n);
+    return out;
+}
 
 BookWindow::BookWindow(const QString& name, const BookTraits& traits) : Form(name), traits_(traits) {}
 
@@ -69,38 +77,14 @@ Control* BookWindow::item(const QString& name)
     return c;
 }
 
-void BookWindow::buildToolbar(const ToolbarLook& look, Container* in)
-{
-    const QString pictures = QStringLiteral(":/pictures/books/");
-    Image1 = makePicture(QStringLiteral("Image1"), 10440, 160, 1170, 330, pictures + "indice.svg", in);
-    Image1->setMousePointer(99, pictures + "mano.svg");
-    Label24 = make<Label>(QStringLiteral("Label24"), 10520, 200, 735, 255, in);
-    Label24->setCaption(QStringLiteral("Indice"));
-    Label24->setTooltip(look.indexTip);
-    Label24->setBackStyle(0);
-    Label24->setAlignment(2);
-    Label24->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-    Label24->setForeColor(look.indexColour);
-    Image4 = makePicture(QStringLiteral("Image4"), 11300, 160, 345, 330, pictures + "ricerca.svg", in);
-    Image4->setTooltip(QStringLiteral("Ricerca"));
-    Image5 = makePicture(QStringLiteral("Image5"), look.returnLeft, 240, 285, 285, pictures + "ritorno.svg", in);
-    Image5->setTooltip(QStringLiteral("Torna alla pagina collegata"));
-    Image5->setVisible(false);
-    Image81 = makePicture(QStringLiteral("Image81"), 8520, 240, 300, 255, pictures + "giornale.svg", in);
-    Image81->setTooltip(QStringLiteral("Collegamento al giornale tervaldo"));
-    if (look.newsHand)
-        Image81->setMousePointer(99, pictures + "mano.svg");
-    Image81->setVisible(false);
-}
-
-void BookWindow::buildButtons(int top, Container* in)
+void BookWindow::buildButtons(const BookDesign& d)
 {
     for (int k = traits_.closeButton; k >= 1; --k) {
         const bool closes = k == 1 || k == traits_.closeButton;
-        CommandButton* b = make<CommandButton>(QStringLiteral("Command%1").arg(k), closes && k == 1 ? BackLeft : ForwardLeft,
-                                               top, 1215, 300, in);
+        CommandButton* b = make<CommandButton>(QStringLiteral("Command%1").arg(k), k == 1 ? BackLeft : ForwardLeft,
+                                               ButtonsTop, 1215, 300, Picture2);
         b->setCaption(closes ? Close : Forward);
-        b->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
+        b->setFont(bold(8.25));
         b->setVisible(k <= 2);
         buttons_[k] = b;
         if (k == 1)
@@ -110,14 +94,12 @@ void BookWindow::buildButtons(int top, Container* in)
         else
             b->onClick = [this, k] { showPage(k); };
     }
+    for (const auto& [k, caption] : d.buttonCaptions)
+        button(k)->setCaption(caption);
 }
 
-void BookWindow::finishBuild(std::vector<Image*> prism)
+void BookWindow::wire()
 {
-    label5Top_ = Label5->top();
-    prism_ = std::move(prism);
-    for (std::size_t i = 0; i < prism_.size(); ++i)
-        prism_[i]->setVisible(i == 0);
     Timer1->onTimer = [this] { refreshTick(); };
     Timer2->onTimer = [this] {
         focusOn(button(2));
@@ -153,6 +135,21 @@ void BookWindow::finishBuild(std::vector<Image*> prism)
             const int target = kw.target;
             l->onClick = [this, l, target] { followKeyword(l, target); };
         }
+
+    Image1->onClick = [this] { showIndexSurface(); };
+    Label24->onClick = [this] { showIndexSurface(); };
+    Image77->onClick = [this] { showPageSurface(); };
+    Image9->onClick = [this] { showCover(); };
+    Image35->onClick = [this] { showCover(); };
+    Image7->onClick = [this] { goToPage(); };
+    Label6->onClick = [this] { goToPage(); };
+    Label3->onDblClick = [this] { goToPage(); };
+    Label5->onDblClick = [this] { goToPage(); };
+    Image4->onClick = [this] { startSearch(); };
+    Image81->onClick = [this] { articleLink(); };
+    Image78->onClick = [this] { aboutBook(); };
+    Image8->onClick = [] { app::ShowWebSite(); };
+    Image11->onClick = [this] { exitBook(); };
 }
 
 void BookWindow::onLoad()

@@ -3,15 +3,21 @@
 // one page button per page in a chain of back and forward buttons, a header,
 // a title, two text blocks, the page items each page shows, the page refresh
 // and the other timers, the icons of both surfaces and go to page. A book
-// window makes its controls and hands its data to the design as BookTraits;
-// its pages come from its content file.
+// window states how it looks as a BookDesign and hands its data to the design
+// as BookTraits; its pages come from its content file.
 #include "app/shared_state.h"
 #include "books/book_content.h"
 #include "platform/form.h"
+#include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vt::books {
+
+// The names prefix + first to prefix + last, as the lists of page items name them.
+QStringList numbered(const QString& prefix, int first, int last);
 
 // What differs from one book to another.
 struct BookTraits {
@@ -51,6 +57,7 @@ struct BookTraits {
         int button = 0;
         quint32 atLoad = 0, highlight = 0, rest = 0;
         int left = 0, top = 0, width = 0;
+        QString tip = {};
     };
     std::vector<Chapter> chapters;
     // Go to page.
@@ -81,6 +88,103 @@ struct BookTraits {
     bool searchEndsOnFirstPage = false;
     // The icon of the "not found" box at the end of the walk on the last page.
     int notFoundOnLastPageCode = 48;
+};
+
+// How a book window looks where it differs from the other books: the
+// design made from it (BookWindow::buildBook) is the same for all three, in
+// the same order, so that what lies over what is the same too.
+struct BookDesign {
+    struct Box {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    // A picture of the book's folder; its member where the book keeps one.
+    struct Picture {
+        Image** member;
+        const char* name;
+        Box place;
+        const char* file;
+        const char* tooltip = nullptr;
+        bool hand = false; // clicked like a button
+        bool shown = true;
+    };
+    // The text blocks' font, which the keyword labels share.
+    static FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
+
+    QString caption;
+    // The page surface, in the order it is made, over its background picture:
+    // the cover rule (Line9), what the book makes after it, and the pictures
+    // beneath the text blocks (the cover picture, the page pictures).
+    std::array<int, 4> rule = {};
+    std::function<void()> afterRule = {};
+    std::vector<Picture> pictures;
+    // The text blocks: Label3, Label5 and a third where the book has one.
+    struct Block {
+        Label** member;
+        const char* name;
+        Box place;
+        bool shown;
+    };
+    std::vector<Block> blocks;
+    // Label4 where it is no text block: the second heading some pages show,
+    // or, not styled, a label that no page of the book uses.
+    struct Heading {
+        Box place;
+        bool styled = true;
+    };
+    std::optional<Heading> heading;
+    // The title (Label2, with the cover title), its picture on the cover
+    // (Image6) and the page header (Label6, with the cover header), on its
+    // own background where the book gives one.
+    Box title;
+    Box titlePicture;
+    const char* titleFile = nullptr;
+    int headerLeft = 0, headerTop = 0;
+    std::optional<quint32> headerPaper = {};
+    // The cover's two labels (Label31 bold, Label32); linked ones show the
+    // hand and the tooltip "Info".
+    struct CoverLabel {
+        Box place;
+        QString caption;
+        quint32 colour = 0;
+    };
+    CoverLabel author, subject;
+    bool coverLabelsLinked = true;
+    // Labels laid over words of the text, hidden until a page shows them;
+    // transparent where they have no paper of their own.
+    struct Word {
+        QString name, caption;
+        Box place;
+        FontSpec font;
+        quint32 colour;
+        std::optional<quint32> paper;
+        bool hand;
+        QString tooltip = {};
+    };
+    std::vector<Word> words;
+    // The about icon of the page surface (Image3), where the cover picture is not it.
+    std::optional<Picture> about = {};
+    // The toolbar's looks.
+    QString indexTip;
+    quint32 indexColour = 0x004000;
+    int returnLeft = 3240;
+    bool newsHand = false; // the newspaper link shows the hand
+    // Page buttons whose caption at load is not their role's.
+    std::vector<std::pair<int, QString>> buttonCaptions = {};
+    // The index surface: the chapter entries' height and the icons.
+    int chapterHeight = 360;
+    std::vector<Picture> icons;
+    // Timers of the book's own, each made after the shared one it names.
+    struct OwnTimer {
+        Timer** member;
+        const char* name;
+        int interval;
+        bool enabled;
+        const char* after;
+    };
+    std::vector<OwnTimer> timers = {};
+    // The prism on the index surface: turning from the load, made but still
+    // and hidden, or none.
+    enum class Prism { Turning, Still, None } prism = Prism::Turning;
 };
 
 class BookWindow : public Form {
@@ -135,22 +239,23 @@ public:
     // The toolbar every book has: the index picture with its label, the search icon and the newspaper link.
     Image *Image1 = nullptr, *Image4 = nullptr, *Image81 = nullptr;
     Label* Label24 = nullptr;
+    // The cover's title picture, rule and labels.
+    Image* Image6 = nullptr;
+    Line* Line9 = nullptr;
+    Label *Label31 = nullptr, *Label32 = nullptr;
+    // The icons every index surface has: the cover, about, go to page, the
+    // web site, exit, the book's own link and the way back to the pages.
+    Image *Image9 = nullptr, *Image35 = nullptr, *Image78 = nullptr, *Image7 = nullptr, *Image8 = nullptr,
+          *Image11 = nullptr, *Image10 = nullptr, *Image77 = nullptr;
 
 protected:
     void beforeBuild() override;
     void onLoad() override;
-    // Makes the toolbar's icons and the return icon; the books differ in these few looks.
-    struct ToolbarLook {
-        QString indexTip;
-        int indexColour;
-        int returnLeft;
-        bool newsHand; // the newspaper link shows the hand pointer
-    };
-    void buildToolbar(const ToolbarLook& look, Container* in);
-    // The page buttons, made last to first so that a higher number lies above.
-    void buildButtons(int top, Container* in);
-    // After the window's controls: wires the chain, timers and hover colours.
-    void finishBuild(std::vector<Image*> prism);
+    // The window from its design: both surfaces, the timers and the prism,
+    // wired to the chain and the tools. The icons do what the books share
+    // (the surfaces, the cover, go to page, the search, exit, the site, the
+    // article link, about); a book sets its own clicks after it.
+    void buildBook(const BookDesign& d);
     // The back button of the first page (Command1) clicked.
     virtual void closeOrCover();
 
@@ -164,6 +269,16 @@ protected:
     virtual void joinRunOn();
 
 private:
+    void buildPageSurface(const BookDesign& d);
+    void buildCoverItems(const BookDesign& d);
+    void buildToolbar(const BookDesign& d);
+    // The page buttons, made last to first so that a higher number lies above.
+    void buildButtons(const BookDesign& d);
+    void buildIndexSurface(const BookDesign& d);
+    void buildTimers(const BookDesign& d);
+    Image* picture(const BookDesign::Picture& p, Container* in);
+    // After the window's controls: wires the chain, timers, hover colours and the shared clicks.
+    void wire();
     void placeOver(Label* word, Label* block);
     void toForward(CommandButton* b);
     void toBack(CommandButton* b);

@@ -9,21 +9,11 @@ class Calz : public BookWindow {
 public:
     Calz();
 
-    // Icons of the page surface.
-    Image *Image2 = nullptr, *Image3 = nullptr, *Image6 = nullptr;
-    Line* Line9 = nullptr;
-    Label *Label31 = nullptr, *Label32 = nullptr;
-    // Icons of the index surface.
-    Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
-          *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr;
+    // The cover picture and the about icon of the page surface; the page links of the index surface.
+    Image *Image2 = nullptr, *Image3 = nullptr, *Image12 = nullptr, *Image13 = nullptr;
 
 protected:
     void build() override;
-
-private:
-    void buildIndexSurface();
-    void buildPageSurface();
-    void buildPageItems();
 };
 
 // The footwear book's data for the book design.

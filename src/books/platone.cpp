@@ -12,15 +12,12 @@ namespace vt::books {
 
 namespace {
 
-const QString Pictures = QStringLiteral(":/pictures/books/");
-const QString Hand = Pictures + "mano.svg";
 const QString Back = QStringLiteral("< &Indietro");
 const QString Forward = QStringLiteral("&Avanti >");
 const QString Exit = QStringLiteral("&Esci");
 const QString CoverHeader = QString::fromUtf8("-  ©  -");
 const QString ClosingTitle = QStringLiteral("Aristocle chi era costui ?");
 
-FontSpec body() { return {QStringLiteral("MS Sans Serif"), 9.75, false}; }
 QString blanks(const char* word, int n) { return QString::fromLatin1(word) + QString(n, QLatin1Char(' ')); }
 
 // Keyword labels: name, caption, design place, page title, article (0 for
@@ -100,7 +97,7 @@ BookTraits makeTraits()
     };
     for (const Entry& e : entries)
         t.chapters.push_back({QString::fromLatin1(e.label), QString::fromUtf8(e.caption), e.button, e.atLoad,
-                              e.highlight, e.rest, e.left, e.top, e.width});
+                              e.highlight, e.rest, e.left, e.top, e.width, QString::fromUtf8(e.tip)});
     t.goToTitle = QStringLiteral("Vai alla pagina");
     t.goToPrompt = QStringLiteral("Digita il numero della pagina del libro che vuoi visualizzare (da 1 a 22).");
     t.goToErrorTitle = QStringLiteral("Libro");
@@ -140,38 +137,61 @@ Platone::Platone() : BookWindow(QStringLiteral("Platone"), platoTraits()) {}
 
 void Platone::build()
 {
-    FormDesign d;
-    d.caption = QStringLiteral("Platone");
-    d.width = 12000, d.height = 8790; // a client area of 11880 x 8325
-    d.backColor = 0xFFFFFF;
-    setDesign(d);
-    setIcon(QStringLiteral(":/icons/vitalora.svg"));
     ReturnHeaderTail = ReturnPage = KeywordReturn = TypedTerm = BookSearchActive = QString();
     TitleHit = Text1Hit = Text2Hit = Text3Hit = 0;
 
-    Picture1 = make<PictureBox>(QStringLiteral("Picture1"), 0, 0, 11880, 8325);
-    Picture1->setBackColor(0xFFFFFF);
-    Picture1->setBorderStyle(0);
-    Picture1->setPicture(Pictures + "indice_sfondo.svg");
-    Picture2 = make<PictureBox>(QStringLiteral("Picture2"), 0, 0, 11835, 8295, Picture1);
-    Picture2->setBackColor(0xFFFFFF);
-    Picture2->setBorderStyle(0);
-    buildPageSurface();
-    buildIndexSurface();
+    BookDesign d;
+    d.caption = QStringLiteral("Platone");
+    d.rule = {3960, 7680, 8280, 7680};
+    d.afterRule = [this] {
+        Line10 = makeLine(QStringLiteral("Line10"), 4500, 0, 7500, 0, 0x808080, Picture2);
+        Line10->setVisible(false);
+    };
+    d.pictures = {
+        {&Image3, "Image3", {3720, 2160, 4755, 5325}, "platone_copertina.svg", "Versione - Sito Internet", true}};
+    d.blocks = {{&Label3, "Label3", {80, 840, 11655, 3135}, true},
+                {&Label5, "Label5", {75, 3735, 11655, 3960}, false},
+                {&Label7, "Label7", {75, 5880, 11535, 2175}, false}};
+    d.heading = BookDesign::Heading{{0, 0, 15, 15}, false}; // no page of this book has a second heading
+    d.title = {3240, 480, 5295, 300};
+    d.titlePicture = {3960, 240, 4020, 555};
+    d.titleFile = "platone_titolo.svg";
+    d.headerLeft = 5670, d.headerTop = 7995;
+    d.headerPaper = 0xE0FFFF;
+    d.author = {{4800, 1740, 2415, 255}, QString::fromUtf8("Accademìa platonica"), 0x008000};
+    d.subject = {{5280, 1160, 1335, 255}, QStringLiteral("Platone"), 0x800000};
+    for (const Keyword& k : keywordLabels())
+        d.words.push_back({QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
+                           {k.left, k.top, k.width, k.height}, k.article < 0 ? bold(12) : BookDesign::body(), 0xFF6000,
+                           0xFFFFFF, true,
+                           k.article > 0    ? QStringLiteral("Collegamento al giornale tervaldo")
+                           : k.article == 0 ? QStringLiteral("Collegamento al vangelo di S.Giovanni")
+                                            : QStringLiteral("Collegamento alla missione di Socrate")});
+    d.indexTip = QStringLiteral("Indice del libro");
+    d.indexColour = 0xFF6000;
+    d.newsHand = true;
+    d.buttonCaptions = {{1, Exit}, {79, Exit}, {26, QStringLiteral("I&nizio")}};
+    d.chapterHeight = 435;
+    d.icons = {
+        {&Image35, "Image35", {900, 110, 3345, 520}, "pagina_iniziale.svg", "Vai alla pagina iniziale", true},
+        {&Image9, "Image9", {9855, 120, 1920, 2145}, "platone_inizio.svg", "Inizio", true},
+        {&Image13, "Image13", {5520, 240, 3600, 480}, "platone_aristocle.svg", nullptr, true},
+        {&Image12, "Image12", {840, 7200, 3600, 480}, "platone_aristocle.svg", nullptr, true},
+        {&Image10, "Image10", {5160, 7320, 4320, 315}, "platone_aristocle.svg", nullptr, true},
+        {&Image78, "Image78", {10080, 2880, 1560, 480}, "versione_tasto.svg", nullptr, true},
+        {&Image7, "Image7", {10080, 3840, 1560, 480}, "vai_pagina.svg", nullptr, true},
+        {&Image8, "Image8", {10080, 4800, 1560, 480}, "sito.svg", nullptr, true},
+        {&Image11, "Image11", {10080, 5880, 1560, 480}, "esci.svg", nullptr, true},
+        {&Image77, "Image77", {10080, 7320, 1575, 540}, "torna_pagine.svg", nullptr, true},
+        {&Image80, "Image80", {12240, 360, 3030, 7095}, "platone_inizio.svg", nullptr, true},
+    };
+    d.timers = {{&Timer36, "Timer36", 100, false, "Timer5"}};
+    d.prism = BookDesign::Prism::None;
+    buildBook(d);
 
-    Timer1 = makeTimer(QStringLiteral("Timer1"), 20, false);
-    Timer2 = makeTimer(QStringLiteral("Timer2"), 100, false);
-    Timer19 = makeTimer(QStringLiteral("Timer19"), 20, true);
-    Timer11 = makeTimer(QStringLiteral("Timer11"), 100, false);
-    Timer3 = makeTimer(QStringLiteral("Timer3"), 20, false);
-    Timer4 = makeTimer(QStringLiteral("Timer4"), 20, false);
-    Timer5 = makeTimer(QStringLiteral("Timer5"), 10, false);
-    Timer36 = makeTimer(QStringLiteral("Timer36"), 100, false);
-    finishBuild({});
     Timer3->onTimer = [this] { searchStepTick(); };
     Timer4->onTimer = [this] { searchTestTick(); };
     Timer36->onTimer = [this] { searchReturnTick(); };
-
     for (const Keyword& k : keywordLabels()) {
         Label* l = dynamic_cast<Label*>(item(QString::fromLatin1(k.name)));
         if (k.article > 0) {
@@ -191,157 +211,15 @@ void Platone::build()
     button(26)->onClick = [this] { JumpToPage(2); };
     button(79)->onClick = [] { endProgram(); };
 
-    Image1->onClick = [this] { showIndexSurface(); };
-    Label24->onClick = [this] { showIndexSurface(); };
-    Image77->onClick = [this] { showPageSurface(); };
-    for (Image* i : {Image35, Image9})
-        i->onClick = [this] {
-            showCover();
-        };
     for (Image* i : {Image13, Image10, Image12})
         i->onClick = [this] { JumpToPage(24); };
     for (Image* i : {Image3, Image78, Image80})
         i->onClick = [this] { aboutPlato(); };
     Label31->onClick = [this] { aboutPlato(); };
     Label32->onClick = [this] { aboutPlato(); };
-    Image11->onClick = [this] { exitBook(); };
-    Image7->onClick = [this] { goToPage(); };
-    Label6->onClick = [this] { goToPage(); };
-    Label5->onDblClick = [this] { goToPage(); };
-    Label3->onDblClick = [this] { goToPage(); };
     Image8->onClick = [this] { webSite(); };
     Image81->onClick = [this] { pageArticle(); };
     Image4->onClick = [this] { searchPrompt(); };
-}
-
-void Platone::onLoad()
-{
-    BookWindow::onLoad();
-}
-
-void Platone::buildPageSurface()
-{
-    Image22 = makePicture(QStringLiteral("Image22"), 0, 0, 12000, 8320, Pictures + "sfondo.svg", Picture2);
-    Line9 = makeLine(QStringLiteral("Line9"), 3960, 7680, 8280, 7680, 0xE0E0E0, Picture2);
-    Line10 = makeLine(QStringLiteral("Line10"), 4500, 0, 7500, 0, 0x808080, Picture2);
-    Line10->setVisible(false);
-    Image3 = makePicture(QStringLiteral("Image3"), 3720, 2160, 4755, 5325, Pictures + "platone_copertina.svg", Picture2);
-    Image3->setTooltip(QStringLiteral("Versione - Sito Internet"));
-    Image3->setMousePointer(99, Hand);
-
-    Label3 = make<Label>(QStringLiteral("Label3"), 80, 840, 11655, 3135, Picture2);
-    Label5 = make<Label>(QStringLiteral("Label5"), 75, 3735, 11655, 3960, Picture2);
-    Label7 = make<Label>(QStringLiteral("Label7"), 75, 5880, 11535, 2175, Picture2);
-    for (Label* l : {Label3, Label5, Label7}) {
-        l->setFont(body());
-        l->setAlignment(2);
-        l->setForeColor(0x303030);
-        l->setBackStyle(0);
-    }
-    Label5->setVisible(false);
-    Label7->setVisible(false);
-    // An unused fourth label keeps the design's Label4, which the book design expects.
-    Label4 = make<Label>(QStringLiteral("Label4"), 0, 0, 15, 15, Picture2);
-    Label4->setVisible(false);
-    Label2 = make<Label>(QStringLiteral("Label2"), 3240, 480, 5295, 300, Picture2);
-    Label2->setCaption(QStringLiteral("Apologia di Socrate"));
-    Label2->setFont(bold(12));
-    Label2->setForeColor(0xC00000);
-    Label2->setBackStyle(0);
-    Label2->setAlignment(2);
-    Image6 = makePicture(QStringLiteral("Image6"), 3960, 240, 4020, 555, Pictures + "platone_titolo.svg", Picture2);
-    Label6 = make<Label>(QStringLiteral("Label6"), 5670, 7995, 600, 255, Picture2);
-    Label6->setCaption(CoverHeader);
-    Label6->setForeColor(0x808080);
-    Label6->setBackColor(0xE0FFFF);
-    Label6->setAlignment(2);
-    Label6->setWordWrap(false);
-    Label6->setAutoSize(true);
-    Label6->setTooltip(QStringLiteral("Vai a pagina.."));
-    Label6->setMousePointer(99, Hand);
-
-    Label31 = make<Label>(QStringLiteral("Label31"), 4800, 1740, 2415, 255, Picture2);
-    Label31->setCaption(QString::fromUtf8("Accademìa platonica"));
-    Label31->setFont(bold(8.25));
-    Label31->setForeColor(0x008000);
-    Label31->setBackStyle(0);
-    Label31->setAlignment(2);
-    Label31->setTooltip(QStringLiteral("Info"));
-    Label31->setMousePointer(99, Hand);
-    Label32 = make<Label>(QStringLiteral("Label32"), 5280, 1160, 1335, 255, Picture2);
-    Label32->setCaption(QStringLiteral("Platone"));
-    Label32->setForeColor(0x800000);
-    Label32->setBackStyle(0);
-    Label32->setAlignment(2);
-    Label32->setTooltip(QStringLiteral("Info"));
-    Label32->setMousePointer(99, Hand);
-
-    for (const Keyword& k : keywordLabels()) {
-        Label* l = make<Label>(QString::fromLatin1(k.name), k.left, k.top, k.width, k.height, Picture2);
-        l->setCaption(QString::fromUtf8(k.caption));
-        l->setWordWrap(false);
-        l->setVisible(false);
-        l->setFont(k.article < 0 ? bold(12) : body());
-        l->setForeColor(0xFF6000);
-        l->setBackColor(0xFFFFFF);
-        l->setMousePointer(99, Hand);
-        l->setTooltip(k.article > 0    ? QStringLiteral("Collegamento al giornale tervaldo")
-                      : k.article == 0 ? QStringLiteral("Collegamento al vangelo di S.Giovanni")
-                                       : QStringLiteral("Collegamento alla missione di Socrate"));
-    }
-
-    buildToolbar({QStringLiteral("Indice del libro"), 0xFF6000, 3240, true}, Picture2);
-
-    buildButtons(7800, Picture2);
-    button(1)->setCaption(Exit);
-    button(79)->setCaption(Exit);
-    button(26)->setCaption(QStringLiteral("I&nizio"));
-}
-
-void Platone::buildIndexSurface()
-{
-    for (const BookTraits::Chapter& c : traits().chapters) {
-        Label* l = make<Label>(c.label, c.left, c.top, c.width, 435, Picture1);
-        l->setCaption(c.caption);
-        l->setBackColor(c.atLoad);
-        l->setForeColor(0x004000);
-        l->setFont(bold(12));
-        l->setAlignment(2);
-        l->setMousePointer(99, Hand);
-    }
-    const QStringList tips = {QStringLiteral("Difesa iniziale di Socrate"),
-                              QString::fromUtf8("Socrate è obbligato a difendersi"),
-                              QStringLiteral("Socrate descrive le motivazioni delle calunnie"),
-                              QStringLiteral("Socrate spiega quali siano le ragioni delle accuse"),
-                              QStringLiteral("Socrate sostiene che le leggi non lo accusano"),
-                              QStringLiteral("Socrate discute sulle ragioni delle accuse"),
-                              QString::fromUtf8("Missione imposta dalla divinità"),
-                              QString::fromUtf8("Socrate è disposto a morire"),
-                              QStringLiteral("Socrate discute riguardo la sua missione"),
-                              QStringLiteral("Socrate discute la pena"),
-                              QString::fromUtf8("Socrate è condannato a morte"),
-                              QStringLiteral("Ultime raccomandazioni di Socrate")};
-    for (std::size_t i = 0; i < traits().chapters.size(); ++i)
-        item(traits().chapters[i].label)->setTooltip(tips[qsizetype(i)]);
-
-    auto icon = [this](const char* name, int l, int t, int w, int h, const char* file, const char* tip = nullptr) {
-        Image* i = makePicture(QString::fromLatin1(name), l, t, w, h, Pictures + QString::fromLatin1(file), Picture1);
-        if (tip)
-            i->setTooltip(QString::fromUtf8(tip));
-        i->setMousePointer(99, Hand);
-        return i;
-    };
-    Image35 = icon("Image35", 900, 110, 3345, 520, "pagina_iniziale.svg", "Vai alla pagina iniziale");
-    Image9 = icon("Image9", 9855, 120, 1920, 2145, "platone_inizio.svg", "Inizio");
-    Image13 = icon("Image13", 5520, 240, 3600, 480, "platone_aristocle.svg");
-    Image12 = icon("Image12", 840, 7200, 3600, 480, "platone_aristocle.svg");
-    Image10 = icon("Image10", 5160, 7320, 4320, 315, "platone_aristocle.svg");
-    Image78 = icon("Image78", 10080, 2880, 1560, 480, "versione_tasto.svg");
-    Image7 = icon("Image7", 10080, 3840, 1560, 480, "vai_pagina.svg");
-    Image8 = icon("Image8", 10080, 4800, 1560, 480, "sito.svg");
-    Image11 = icon("Image11", 10080, 5880, 1560, 480, "esci.svg");
-    Image77 = icon("Image77", 10080, 7320, 1575, 540, "torna_pagine.svg");
-    Image80 = icon("Image80", 12240, 360, 3030, 7095, "platone_inizio.svg");
 }
 
 // --- the chain's ends ---

@@ -25,15 +25,13 @@ public:
     void aboutPlato();
     void webSite();
 
+    // The third text block and the cover picture.
     Label* Label7 = nullptr;
-    Image *Image3 = nullptr, *Image6 = nullptr;
-    Line* Line9 = nullptr;
+    Image* Image3 = nullptr;
     // The rule over our closing note on the last page, which sets it apart from Plato's words.
     Line* Line10 = nullptr;
-    Label *Label31 = nullptr, *Label32 = nullptr;
-    Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
-          *Image12 = nullptr, *Image13 = nullptr, *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr,
-          *Image80 = nullptr;
+    // The index surface's links to the closing page and its picture of Plato.
+    Image *Image12 = nullptr, *Image13 = nullptr, *Image80 = nullptr;
 
     // The term search, in the window's own variables.
     void searchPrompt();
@@ -47,14 +45,11 @@ public:
 
 protected:
     void build() override;
-    void onLoad() override;
     void closeOrCover() override;
     // The book's own line break, set when it loads.
     QString lineBreak() const override { return QStringLiteral("\r\n"); }
 
 private:
-    void buildPageSurface();
-    void buildIndexSurface();
     void showClosingPage();
     void placeNoteRule();
     bool testPage();

@@ -19,13 +19,8 @@ public:
     void gospelArticle();
     void sizeGuard();
 
-    // Icons of the page surface.
-    Image *Image2 = nullptr, *Image3 = nullptr, *Image6 = nullptr, *Image17 = nullptr;
-    Line* Line9 = nullptr;
-    Label *Label31 = nullptr, *Label32 = nullptr;
-    // Icons of the index surface.
-    Image *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr,
-          *Image35 = nullptr, *Image77 = nullptr, *Image78 = nullptr;
+    // The cover picture, the cross of the prayer pages and the about icon of the page surface.
+    Image *Image2 = nullptr, *Image17 = nullptr, *Image3 = nullptr;
     Timer* Timer6 = nullptr;
 
 protected:
@@ -33,9 +28,6 @@ protected:
     void joinRunOn() override;
 
 private:
-    void buildPageSurface();
-    void buildIndexSurface();
-
     // The page the search started on: -1 the cover, 37 the end page.
     int returnPage_ = -1;
 };
