@@ -142,6 +142,12 @@ private:
     void readPosition();
     void writeDiscRows();
     void cdFallback();
+    // The player goes on with the Midi file, its note in place of the disc's track count.
+    void midiInstead();
+    // How many of the time panel's readings no track can give (each one falls back to the Midi file).
+    int impossibleReadings() const;
+    // While playing, a track number with no total of 52, or a total of 52 with no track.
+    bool trackAndTotalDisagree() const;
     void runNextPage(int endedTrack, bool stopFirst);
     // Starts track N of the current source in the audio layer.
     void startAudio(int track);
