@@ -111,7 +111,24 @@ private:
     void stopMusicItem();
     void multimediaItem();
     void avvia();
-    void otherSourceLayout();
+    // Stops, then goes on to `whenCurrent` where `current` is checked, else to `otherwise`.
+    void switchSource(MenuItem* current, void (Form14::*whenCurrent)(), void (Form14::*otherwise)());
+    // The chosen source's item checked, the other three not.
+    void checkSource(MenuItem* chosen);
+    // A file source chosen: its item, the music state and the source's name.
+    void fileSource(MenuItem* chosen, const QString& name);
+    // The time panel as the disc, the Midi file and the other sources lay it out.
+    void cdLayout();
+    void midiLayout();
+    void otherSourceLayout(const QString& panelCaption);
+    // The source's note under the time panel, or that the animations are stopped.
+    void sourceNote(const QString& note);
+    // The cue timers and the file clocks stop; the disc's own clock runs for the disc alone.
+    void sourceClocks(bool discClock);
+    // The file clocks start, for a file source's song page.
+    void fileClocks();
+    // The song page's flags, and the last lyric cue with them where asked, start over.
+    void forgetSong(bool cueStep);
     void showValueLabels();
     void step(int delta);
 
@@ -125,6 +142,12 @@ private:
     void readPosition();
     void writeDiscRows();
     void cdFallback();
+    // The player goes on with the Midi file, its note in place of the disc's track count.
+    void midiInstead();
+    // How many of the time panel's readings no track can give (each one falls back to the Midi file).
+    int impossibleReadings() const;
+    // While playing, a track number with no total of 52, or a total of 52 with no track.
+    bool trackAndTotalDisagree() const;
     void runNextPage(int endedTrack, bool stopFirst);
     // Starts track N of the current source in the audio layer.
     void startAudio(int track);
@@ -138,6 +161,8 @@ private:
     QString source() const;
     QString lineBreak() const;
 
+    // What the two starts share; false where the recording did not open and that is told, once for each flag.
+    bool startTrack(bool& failedOnce);
     bool trackStartFailed_ = false, midiStartFailed_ = false; // the once-flags of the two starts
     bool silentNoticeShown_ = false;
     // When the current track started (its position runs on the clock where its recording is missing or over).

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include <QPointer>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace vt::encyclopedia {
@@ -203,11 +204,16 @@ private:
     Label* text(const QString& name, const QString& caption, int left, int top, int width, int height, Frame* in,
                 quint32 color = 0, double size = 8.25, bool bold = false);
     Label* heading(const QString& name, const QString& caption, int left, int top, Frame* in);
-    Label* pageTitle(const QString& name, const QString& caption, Frame* in);
-    // "<Indietro", the middle button and "Avanti>" in a row at the top.
-    std::array<CommandButton*, 3> pageButtons(const QString& back, const QString& middle, const QString& middleCaption,
-                                              const QString& next, Frame* in);
-    void pageRule(const QString& name, Frame* in);
+    // Guide page n (1 to 8) with its title, its rule and its three buttons at the top.
+    Frame* pageHead(int n);
+    // A heading, or, with no heading, the text box the headings just above it share.
+    struct Entry {
+        Label* Form5::*label;
+        const char* name;
+        const char* heading;
+        int top, width = 0, height = 0;
+    };
+    void entries(std::initializer_list<Entry> list, Frame* in);
 
     std::array<QPointer<Frame>, 10> frames_{};
 };

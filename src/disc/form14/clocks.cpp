@@ -148,6 +148,11 @@ void Form14::cdFallback()
     Label46->setCaption(QStringLiteral("MIDI"));
     mnuMidi->setChecked(true);
     mnuCD->setChecked(false);
+    midiInstead();
+}
+
+void Form14::midiInstead()
+{
     Label37->setVisible(true);
     Label44->setVisible(false);
     Label16->setVisible(false);
@@ -166,6 +171,18 @@ bool negative(const QString& caption)
     return n && *n < 0;
 }
 } // namespace
+
+int Form14::impossibleReadings() const
+{
+    return int(is(Label14->caption(), -17906)) + int(is(Label14->caption(), 7359)) + int(negative(Label25->caption()));
+}
+
+bool Form14::trackAndTotalDisagree() const
+{
+    const double track = captionNumber(Label1->caption()).value_or(0);
+    const bool total52 = is(Label17->caption(), 52);
+    return red(Label3) && ((track > 0 && !total52) || (track == 0 && total52));
+}
 
 void Form14::cdClockTick()
 {
@@ -189,16 +206,10 @@ void Form14::cdClockTick()
         if (ended != 18 || !loaded())
             return;
     }
-    for (bool impossible : {is(Label14->caption(), -17906), is(Label14->caption(), 7359), negative(Label25->caption())})
-        if (impossible)
-            cdFallback();
-    const double track = captionNumber(Label1->caption()).value_or(0);
-    const bool total52 = is(Label17->caption(), 52);
-    if (red(Label3) && ((track > 0 && !total52) || (track == 0 && total52))) {
-        Label37->setVisible(true);
-        Label44->setVisible(false);
-        Label16->setVisible(false);
-        StartMidiPlayback();
+    for (int n = impossibleReadings(); n > 0; --n)
+        cdFallback();
+    if (trackAndTotalDisagree()) {
+        midiInstead();
         Label46->setCaption(QStringLiteral("MIDI"));
         mnuMidi->setChecked(true);
         mnuCD->setChecked(false);
@@ -223,23 +234,12 @@ void Form14::sourceCheckTick()
 {
     if (!animations())
         return;
-    auto fallBack = [this] {
+    for (int n = impossibleReadings(); n > 0; --n) {
         Label46->setCaption(QStringLiteral("MIDI"));
-        Label37->setVisible(true);
-        Label44->setVisible(false);
-        Label16->setVisible(false);
-        StartMidiPlayback();
-    };
-    for (bool impossible : {is(Label14->caption(), -17906), is(Label14->caption(), 7359), negative(Label25->caption())})
-        if (impossible)
-            fallBack();
-    const double track = captionNumber(Label1->caption()).value_or(0);
-    const bool total52 = is(Label17->caption(), 52);
-    if (red(Label3) && ((track > 0 && !total52) || (track == 0 && total52))) {
-        Label37->setVisible(true);
-        Label44->setVisible(false);
-        Label16->setVisible(false);
-        StartMidiPlayback();
+        midiInstead();
+    }
+    if (trackAndTotalDisagree()) {
+        midiInstead();
         if (source() == QLatin1String("DVD")) {
             Label16->setCaption(QStringLiteral("Basi audio "));
             Label44->setVisible(false);

@@ -13,6 +13,20 @@ using app::state;
 using app::SharedState;
 using namespace form14;
 
+namespace {
+void showAll(std::initializer_list<Label*> labels, bool on)
+{
+    for (Label* l : labels)
+        l->setVisible(on);
+}
+
+void sameTop(int top, std::initializer_list<Label*> labels)
+{
+    for (Label* l : labels)
+        l->setTop(top);
+}
+} // namespace
+
 bool Form14::red(Label* l) const { return l->foreColor() == Red; }
 bool Form14::animations() const { return mnuAnimazioni->checked(); }
 QString Form14::source() const { return Label46->caption(); }
@@ -77,12 +91,9 @@ void Form14::stop()
     Image2->setVisible(true);
     Label1->setCaption(QStringLiteral("0"));
     Label3->setForeColor(Black);
-    for (Label* l : {Label12, Label15, Label14, Label17, Label18, Label22, Label24, Label25, Label26})
-        l->setVisible(false);
-    if (source() == QLatin1String("CD")) {
-        Label39->setVisible(false);
-        Label40->setVisible(false);
-    }
+    showAll({Label12, Label15, Label14, Label17, Label18, Label22, Label24, Label25, Label26}, false);
+    if (source() == QLatin1String("CD"))
+        showAll({Label39, Label40}, false);
     Timer15->setEnabled(false);
     Label11->setVisible(false);
 }
@@ -121,26 +132,66 @@ void Form14::StopCueTimers()
 
 void Form14::showValueLabels()
 {
-    for (Label* l : {Label28, Label29, Label30, Label32, Label17, Label18, Label22, Label24, Label25, Label26, Label14,
-                     Label15})
-        l->setVisible(true);
+    showAll({Label28, Label29, Label30, Label32, Label17, Label18, Label22, Label24, Label25, Label26, Label14, Label15},
+            true);
 }
 
-void Form14::otherSourceLayout()
+void Form14::otherSourceLayout(const QString& panelCaption)
 {
-    Label39->setTop(6600);
-    Label40->setTop(6600);
-    Label17->setTop(2160);
-    Label18->setTop(2160);
-    Label14->setTop(880);
-    Label15->setTop(880);
-    Label25->setTop(3840);
-    Label26->setTop(3840);
+    Label39->setCaption(QStringLiteral("52"));
+    Label40->setCaption(QStringLiteral(",50"));
+    showAll({Label39, Label40}, true);
+    sameTop(6600, {Label39, Label40});
+    sameTop(2160, {Label17, Label18});
+    sameTop(880, {Label14, Label15});
+    sameTop(3840, {Label25, Label26});
     Label20->setCaption(QStringLiteral("Alla fine:"));
     Label27->setCaption(QStringLiteral("Tracce:"));
+    Label43->setCaption(panelCaption);
+    showAll({Label16, Label44}, false);
+    Label37->setTop(7560);
 }
 
-void Form14::DVDa()
+void Form14::cdLayout()
+{
+    sourceClocks(true);
+    Label46->setCaption(QStringLiteral("CD"));
+    showAll({Label28, Label29, Label30, Label32}, false);
+    sameTop(880, {Label22, Label24});
+    sameTop(3840, {Label14, Label15});
+    sameTop(5160, {Label25, Label26});
+    Label20->setCaption(QStringLiteral("Dall'inizio:"));
+    Label27->setCaption(QStringLiteral("Alla fine:"));
+    Label43->setCaption(QStringLiteral("Disco"));
+    Label37->setTop(7280);
+    Label37->setCaption(QStringLiteral("Controllo disco"));
+}
+
+void Form14::midiLayout()
+{
+    showAll({Label30, Label32, Label28, Label29, Label17, Label18}, true);
+    Label46->setCaption(QStringLiteral("MIDI"));
+    forgetSong(true);
+    Label37->setCaption(QStringLiteral("Tracce"));
+    Label37->setVisible(true);
+    ShowMidiPanel();
+}
+
+void Form14::sourceNote(const QString& note)
+{
+    Label37->setCaption(animations() ? note : QStringLiteral("Animazioni Stop"));
+    Label37->setVisible(true);
+}
+
+void Form14::sourceClocks(bool discClock)
+{
+    StopCueTimers();
+    Timer7->setEnabled(discClock);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+}
+
+void Form14::fileClocks()
 {
     if (animations()) {
         Timer1->setEnabled(true);
@@ -149,27 +200,34 @@ void Form14::DVDa()
     lyricsSize(12);
     Timer7->setEnabled(false);
     Timer15->setEnabled(true);
-    Label39->setCaption(QStringLiteral("52"));
-    Label40->setCaption(QStringLiteral(",50"));
-    Label39->setVisible(true);
-    Label40->setVisible(true);
-    otherSourceLayout();
-    Label16->setVisible(false);
-    Label44->setVisible(false);
-    Label37->setTop(7560);
-    Label43->setCaption(QStringLiteral("File Wave"));
+}
+
+void Form14::checkSource(MenuItem* chosen)
+{
+    for (MenuItem* m : {mnuMidi, mnuCD, MnuMp3, mnuDVD})
+        m->setChecked(m == chosen);
+}
+
+void Form14::forgetSong(bool cueStep)
+{
+    SharedState& s = state();
+    s.SongPage = "";
+    s.DiscCheckOff = "";
+    s.SongStarted = "";
+    if (cueStep)
+        s.CueStep = "";
+}
+
+void Form14::DVDa()
+{
+    fileClocks();
+    otherSourceLayout(QStringLiteral("File Wave"));
     screen().setMousePointer(0);
 }
 
 void Form14::MP3()
 {
-    if (animations()) {
-        Timer1->setEnabled(true);
-        showValueLabels();
-    }
-    lyricsSize(12);
-    Timer7->setEnabled(false);
-    Timer15->setEnabled(true);
+    fileClocks();
     screen().setMousePointer(0);
 }
 
@@ -181,32 +239,23 @@ void Form14::ShowMidiPanel()
     mnuCD->setChecked(false);
     if (animations())
         showValueLabels();
-    Label39->setCaption(QStringLiteral("52"));
-    Label40->setCaption(QStringLiteral(",50"));
-    Label39->setVisible(true);
-    Label40->setVisible(true);
-    otherSourceLayout();
-    Label43->setCaption(QStringLiteral("Midi file"));
-    Label16->setVisible(false);
-    Label44->setVisible(false);
-    Label37->setTop(7560);
-    Label37->setCaption(animations() ? QStringLiteral("Qualità Midi") : QStringLiteral("Animazioni Stop"));
-    Label37->setVisible(true);
+    otherSourceLayout(QStringLiteral("Midi file"));
+    sourceNote(QStringLiteral("Qualità Midi"));
 }
 
-void Form14::OpenTrackPage()
+bool Form14::startTrack(bool& failedOnce)
 {
     screen().setMousePointer(11);
     Frame4->setTop(540);
     Frame5->setTop(540);
-    if (!OpenMidi(QStringLiteral("Midi\\Vitalora.mid")) && !trackStartFailed_) {
-        trackStartFailed_ = true;
+    if (!OpenMidi(QStringLiteral("Midi\\Vitalora.mid")) && !failedOnce) {
+        failedOnce = true;
         screen().setMousePointer(0);
         Label37->setTop(7560);
         Label37->setCaption(QStringLiteral("Errore"));
         Label37->setVisible(true);
         Timer17->setEnabled(true);
-        return;
+        return false;
     }
     if (source() != QLatin1String("MIDI")) {
         if (val(Label1->caption()) == 0)
@@ -217,112 +266,53 @@ void Form14::OpenTrackPage()
             Timer1->setEnabled(true);
     }
     Label3->setForeColor(Red);
-    SongPage(Label1->caption());
+    return true;
+}
+
+void Form14::OpenTrackPage()
+{
+    if (startTrack(trackStartFailed_))
+        SongPage(Label1->caption());
 }
 
 void Form14::StartMidiPlayback()
 {
     Label50->setForeColor(Red);
-    screen().setMousePointer(11);
-    Frame4->setTop(540);
-    Frame5->setTop(540);
-    if (!OpenMidi(QStringLiteral("Midi\\Vitalora.mid")) && !midiStartFailed_) {
-        midiStartFailed_ = true;
+    if (startTrack(midiStartFailed_))
         screen().setMousePointer(0);
-        Label37->setTop(7560);
-        Label37->setCaption(QStringLiteral("Errore"));
-        Label37->setVisible(true);
-        Timer17->setEnabled(true);
-        return;
-    }
-    if (source() != QLatin1String("MIDI")) {
-        if (val(Label1->caption()) == 0)
-            Label1->setCaption(QStringLiteral("1"));
-        Text4->setVisible(false);
-        Label2->setVisible(true);
-        if (animations())
-            Timer1->setEnabled(true);
-    }
-    Label3->setForeColor(Red);
-    screen().setMousePointer(0);
 }
 
 // --- sources ---
 
-void Form14::cdItem()
+void Form14::switchSource(MenuItem* current, void (Form14::*whenCurrent)(), void (Form14::*otherwise)())
 {
     stop();
-    if (mnuCD->checked())
-        mp3Item();
-    else
-        makeCD();
+    (this->*(current->checked() ? whenCurrent : otherwise))();
 }
 
-void Form14::dvdItem()
-{
-    stop();
-    if (mnuDVD->checked())
-        midiItem();
-    else
-        makeDVD();
-}
+void Form14::cdItem() { switchSource(mnuCD, &Form14::mp3Item, &Form14::makeCD); }
+void Form14::dvdItem() { switchSource(mnuDVD, &Form14::midiItem, &Form14::makeDVD); }
+void Form14::mp3Item() { switchSource(MnuMp3, &Form14::cdItem, &Form14::makeMP3); }
 
+// With MP3 chosen, the Midi item goes on as the MP3 item does.
 void Form14::midiItem()
 {
-    stop();
     if (MnuMp3->checked())
-        cdItem();
-    else if (mnuMidi->checked())
         mp3Item();
     else
-        makeMIDI();
-}
-
-void Form14::mp3Item()
-{
-    stop();
-    if (MnuMp3->checked())
-        cdItem();
-    else
-        makeMP3();
+        switchSource(mnuMidi, &Form14::mp3Item, &Form14::makeMIDI);
 }
 
 void Form14::makeCD()
 {
-    SharedState& s = state();
-    s.AutoPlayDone = false;
-    mnuMidi->setChecked(false);
-    MnuMp3->setChecked(false);
-    mnuDVD->setChecked(false);
-    mnuCD->setChecked(true);
-    StopCueTimers();
-    Timer7->setEnabled(true);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    for (Label* l : {Label17, Label18, Label14, Label15, Label26, Label25, Label39, Label40})
-        l->setVisible(false);
-    Label46->setCaption(QStringLiteral("CD"));
-    s.SongPage = "";
-    s.DiscCheckOff = "";
-    s.SongStarted = "";
-    for (Label* l : {Label28, Label29, Label30, Label32})
-        l->setVisible(false);
-    Label22->setTop(880);
-    Label24->setTop(880);
-    Label39->setTop(2160);
-    Label40->setTop(2160);
-    Label14->setTop(3840);
-    Label15->setTop(3840);
-    Label17->setTop(6600);
-    Label18->setTop(6600);
-    Label25->setTop(5160);
-    Label26->setTop(5160);
-    Label20->setCaption(QStringLiteral("Dall'inizio:"));
-    Label27->setCaption(QStringLiteral("Alla fine:"));
+    state().AutoPlayDone = false;
+    checkSource(mnuCD);
+    cdLayout();
+    showAll({Label17, Label18, Label14, Label15, Label26, Label25, Label39, Label40}, false);
+    forgetSong(false);
+    sameTop(2160, {Label39, Label40});
+    sameTop(6600, {Label17, Label18});
     Label16->setCaption(QStringLiteral("   Tracce"));
-    Label43->setCaption(QStringLiteral("Disco"));
-    Label37->setTop(7280);
-    Label37->setCaption(QStringLiteral("Controllo disco"));
     if (!animations()) {
         Label37->setCaption(QStringLiteral("Animazioni Stop"));
         Label37->setVisible(true);
@@ -331,144 +321,68 @@ void Form14::makeCD()
     stop();
 }
 
+void Form14::fileSource(MenuItem* chosen, const QString& name)
+{
+    checkSource(chosen);
+    state().MusicState = name;
+    Label46->setCaption(name);
+}
+
 void Form14::makeDVD()
 {
-    mnuMidi->setChecked(false);
-    mnuCD->setChecked(false);
-    MnuMp3->setChecked(false);
-    mnuDVD->setChecked(true);
-    state().MusicState = "DVD";
-    Label46->setCaption(QStringLiteral("DVD"));
+    fileSource(mnuDVD, QStringLiteral("DVD"));
     if (animations()) {
         Timer7->setEnabled(false);
         Timer15->setEnabled(false);
         Timer16->setEnabled(false);
-        for (Label* l : {Label14, Label15, Label26, Label25})
-            l->setVisible(false);
-        for (Label* l : {Label39, Label40, Label30, Label32, Label28, Label29, Label17, Label18})
-            l->setVisible(true);
+        showAll({Label14, Label15, Label26, Label25}, false);
+        showAll({Label39, Label40, Label30, Label32, Label28, Label29, Label17, Label18}, true);
     }
-    Label39->setCaption(QStringLiteral("52"));
-    Label40->setCaption(QStringLiteral(",50"));
-    Label39->setVisible(true);
-    Label40->setVisible(true);
-    otherSourceLayout();
-    for (Label* l : {Label17, Label18, Label25, Label26})
-        l->setVisible(true);
+    otherSourceLayout(QStringLiteral("File Wave"));
+    showAll({Label17, Label18, Label25, Label26}, true);
     Timer7->setEnabled(false);
-    Label43->setCaption(QStringLiteral("File Wave"));
-    Label16->setVisible(false);
-    Label44->setVisible(false);
-    Label37->setTop(7560);
-    Label37->setCaption(animations() ? QStringLiteral("Basi audio ") : QStringLiteral("Animazioni Stop"));
-    Label37->setVisible(true);
+    sourceNote(QStringLiteral("Basi audio "));
 }
 
 void Form14::makeMIDI()
 {
-    SharedState& s = state();
-    mnuMidi->setChecked(true);
-    mnuCD->setChecked(false);
-    MnuMp3->setChecked(false);
-    mnuDVD->setChecked(false);
-    StopCueTimers();
-    Timer7->setEnabled(false);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    for (Label* l : {Label11, Label12, Label14, Label15, Label26, Label25, Label39, Label40})
-        l->setVisible(false);
-    for (Label* l : {Label30, Label32, Label28, Label29, Label17, Label18})
-        l->setVisible(true);
-    Label46->setCaption(QStringLiteral("MIDI"));
-    s.SongPage = "";
-    s.DiscCheckOff = "";
-    s.SongStarted = "";
-    s.CueStep = "";
-    Label37->setCaption(QStringLiteral("Tracce"));
-    Label37->setVisible(true);
-    ShowMidiPanel();
+    checkSource(mnuMidi);
+    sourceClocks(false);
+    showAll({Label11, Label12, Label14, Label15, Label26, Label25, Label39, Label40}, false);
+    midiLayout();
     stop();
-    Label22->setVisible(false);
-    Label24->setVisible(false);
+    showAll({Label22, Label24}, false);
     Label24->move(650, Label24->top(), 400, Label24->height());
 }
 
 void Form14::makeMP3()
 {
-    mnuMidi->setChecked(false);
-    mnuCD->setChecked(false);
-    mnuDVD->setChecked(false);
-    MnuMp3->setChecked(true);
-    state().MusicState = "MP3";
-    Label46->setCaption(QStringLiteral("MP3"));
+    fileSource(MnuMp3, QStringLiteral("MP3"));
     if (animations())
         showValueLabels();
-    Label39->setCaption(QStringLiteral("52"));
-    Label40->setCaption(QStringLiteral(",50"));
-    Label17->setVisible(false);
-    Label18->setVisible(false);
-    Label39->setVisible(true);
-    Label40->setVisible(true);
-    otherSourceLayout();
+    showAll({Label17, Label18}, false);
+    otherSourceLayout(QStringLiteral("MP3"));
     Timer7->setEnabled(false);
-    Label43->setCaption(QStringLiteral("MP3"));
-    Label16->setVisible(false);
-    Label44->setVisible(false);
-    Label37->setTop(7560);
-    Label37->setCaption(animations() ? QStringLiteral("File MP3") : QStringLiteral("Animazioni Stop"));
-    Label37->setVisible(true);
+    sourceNote(QStringLiteral("File MP3"));
 }
 
 void Form14::animazioniItem()
 {
     SharedState& s = state();
     mnuAnimazioni->setChecked(!mnuAnimazioni->checked());
-    auto clearGlobals = [&s] {
-        s.SongPage = "";
-        s.DiscCheckOff = "";
-        s.SongStarted = "";
-        s.CueStep = "";
-    };
     if (source() == QLatin1String("CD")) {
         mnuMidi->setChecked(false);
         mnuCD->setChecked(true);
-        StopCueTimers();
-        Timer7->setEnabled(true);
-        Timer15->setEnabled(false);
-        Timer16->setEnabled(false);
-        Label46->setCaption(QStringLiteral("CD"));
-        clearGlobals();
-        Label22->setTop(880);
-        Label24->setTop(880);
-        Label14->setTop(3840);
-        Label15->setTop(3840);
-        Label25->setTop(5160);
-        Label26->setTop(5160);
-        Label20->setCaption(QStringLiteral("Dall'inizio:"));
-        Label27->setCaption(QStringLiteral("Alla fine:"));
-        Label43->setCaption(QStringLiteral("Disco"));
-        Label37->setTop(7280);
-        Label37->setCaption(QStringLiteral("Controllo disco"));
-        for (Label* l : {Label28, Label29, Label30, Label32})
-            l->setVisible(false);
+        cdLayout();
+        forgetSong(true);
     }
     if (source() == QLatin1String("MIDI")) {
         mnuMidi->setChecked(true);
         mnuCD->setChecked(false);
-        StopCueTimers();
-        Timer7->setEnabled(false);
-        Timer15->setEnabled(false);
-        Timer16->setEnabled(false);
-        for (Label* l : {Label14, Label15, Label26, Label25, Label39, Label40})
-            l->setVisible(false);
+        sourceClocks(false);
+        showAll({Label14, Label15, Label26, Label25, Label39, Label40}, false);
         stop();
-        for (Label* l : {Label30, Label32, Label28, Label29, Label17, Label18})
-            l->setVisible(true);
-        Label46->setCaption(QStringLiteral("MIDI"));
-        clearGlobals();
-        Label37->setCaption(QStringLiteral("Tracce"));
-        Label37->setVisible(true);
-        ShowMidiPanel();
+        midiLayout();
     }
     stop();
     if (animations()) {

@@ -120,36 +120,72 @@ Label* Form5::heading(const QString& name, const QString& caption, int left, int
     return text(name, caption, left, top, PageWidth - left - 240, 255, in, Navy, 8.25, true);
 }
 
-Label* Form5::pageTitle(const QString& name, const QString& caption, Frame* in)
-{
-    return text(name, caption, 240, 150, 2880, 375, in, Navy, 12, true);
-}
+namespace {
+// What heads each guide page: its title, the rule under it, and "<Indietro",
+// the middle button and "Avanti>" in a row at the top.
+struct PageHead {
+    Label* Form5::*title;
+    const char *titleName, *caption, *rule;
+    CommandButton* Form5::*buttons[3];
+    const char* buttonNames[3];
+    const char* middleCaption;
+};
 
-std::array<CommandButton*, 3> Form5::pageButtons(const QString& back, const QString& middle,
-                                                 const QString& middleCaption, const QString& next, Frame* in)
+const PageHead PageHeads[] = {
+    {&Form5::Label134, "Label134", "Indice", "Line13", {&Form5::Command23, &Form5::Command25, &Form5::Command22},
+     {"Command23", "Command25", "Command22"}, "Cerca"},
+    {&Form5::Label133, "Label133", "Paragrafi", "Line12", {&Form5::Command21, &Form5::Command20, &Form5::Command19},
+     {"Command21", "Command20", "Command19"}, "Indice"},
+    {&Form5::Label132, "Label132", "Comandi del programma", "Line11",
+     {&Form5::Command18, &Form5::Command17, &Form5::Command16}, {"Command18", "Command17", "Command16"}, "Indice"},
+    {&Form5::Label131, "Label131", "Comandi degli Archivi", "Line10",
+     {&Form5::Command15, &Form5::Command14, &Form5::Command13}, {"Command15", "Command14", "Command13"}, "Indice"},
+    {&Form5::Label85, "Label85", "Gestione Archivi", "Line9", {&Form5::Command12, &Form5::Command11, &Form5::Command10},
+     {"Command12", "Command11", "Command10"}, "Indice"},
+    {&Form5::Label149, "Label149", "Argomenti", "Line5", {&Form5::Command7, &Form5::Command8, &Form5::Command9},
+     {"Command7", "Command8", "Command9"}, "Cerca"},
+    {&Form5::Label173, "Label173", "Funzione del programma", "Line7",
+     {&Form5::Command4, &Form5::Command5, &Form5::Command6}, {"Command4", "Command5", "Command6"}, "Indice"},
+    {&Form5::Label172, "Label172", "Icone e tasti rapidi", "Line6", {&Form5::Command1, &Form5::Command2, &Form5::Command3},
+     {"Command1", "Command2", "Command3"}, "Indice"},
+};
+} // namespace
+
+Frame* Form5::pageHead(int n)
 {
-    auto button = [&](const QString& name, int left, int width, const QString& caption) {
-        CommandButton* b = make<CommandButton>(name, left, 120, width, 375, in);
+    const PageHead& h = PageHeads[n - 1];
+    Frame* f = frame(n);
+    this->*h.title = text(QString::fromLatin1(h.titleName), QString::fromUtf8(h.caption), 240, 150, 2880, 375, f, Navy,
+                          12, true);
+    makeLine(QString::fromLatin1(h.rule), 240, RuleTop, PageWidth - 120, RuleTop, RuleGrey, f);
+    const struct {
+        int left, width;
+        QString caption;
+    } buttons[] = {{3180, 920, QStringLiteral("<Indietro")},
+                   {4090, 710, QString::fromUtf8(h.middleCaption)},
+                   {4800, 855, QStringLiteral("Avanti>")}};
+    for (int i = 0; i < 3; ++i) {
+        CommandButton* b = make<CommandButton>(QString::fromLatin1(h.buttonNames[i]), buttons[i].left, 120,
+                                               buttons[i].width, 375, f);
         b->setFont({Face, 8.25, false});
-        b->setCaption(caption);
-        return b;
-    };
-    return {button(back, 3180, 920, QStringLiteral("<Indietro")), button(middle, 4090, 710, middleCaption),
-            button(next, 4800, 855, QStringLiteral("Avanti>"))};
+        b->setCaption(buttons[i].caption);
+        this->*h.buttons[i] = b;
+    }
+    return f;
 }
 
-void Form5::pageRule(const QString& name, Frame* in)
+void Form5::entries(std::initializer_list<Entry> list, Frame* in)
 {
-    makeLine(name, 240, RuleTop, PageWidth - 120, RuleTop, RuleGrey, in);
+    for (const Entry& e : list) {
+        const QString name = QString::fromLatin1(e.name);
+        this->*e.label = e.heading ? heading(name, QString::fromUtf8(e.heading), 480, e.top, in)
+                                   : text(name, {}, 480, e.top, e.width, e.height, in);
+    }
 }
 
 void Form5::buildIndexPage()
 {
-    Frame* f = frame(1);
-    Label134 = pageTitle("Label134", QStringLiteral("Indice"), f);
-    pageRule("Line13", f);
-    const auto b = pageButtons("Command23", "Command25", QStringLiteral("Cerca"), "Command22", f);
-    Command23 = b[0], Command25 = b[1], Command22 = b[2];
+    Frame* f = pageHead(1);
     struct Chapter {
         Label** member;
         const char* name;
@@ -176,11 +212,7 @@ void Form5::buildIndexPage()
 
 void Form5::buildChaptersPage()
 {
-    Frame* f = frame(2);
-    Label133 = pageTitle("Label133", QStringLiteral("Paragrafi"), f);
-    pageRule("Line12", f);
-    const auto b = pageButtons("Command21", "Command20", QStringLiteral("Indice"), "Command19", f);
-    Command21 = b[0], Command20 = b[1], Command19 = b[2];
+    Frame* f = pageHead(2);
     struct Pair {
         Label **heading, **description;
         const char *headingName, *descriptionName;
@@ -223,11 +255,7 @@ void Form5::buildChaptersPage()
 
 void Form5::buildProgramCommandsPage()
 {
-    Frame* f = frame(3);
-    Label132 = pageTitle("Label132", QStringLiteral("Comandi del programma"), f);
-    pageRule("Line11", f);
-    const auto b = pageButtons("Command18", "Command17", QStringLiteral("Indice"), "Command16", f);
-    Command18 = b[0], Command17 = b[1], Command16 = b[2];
+    Frame* f = pageHead(3);
     struct Pair {
         Label **heading, **description;
         const char *headingName, *descriptionName;
@@ -250,63 +278,54 @@ void Form5::buildProgramCommandsPage()
             text(p.descriptionName, QString::fromUtf8(p.descriptionCaption), 480, top + 260, 4935, 600, f);
         top += 980;
     }
-    Label35 = heading("Label35", QStringLiteral("Esci:"), 480, 5620, f);
-    Label138 = heading("Label138", QStringLiteral("Velocizza:"), 480, 6400, f);
-    Label169 = heading("Label169", QStringLiteral("Tabella:"), 480, 7170, f);
-    Label36 = text("Label36", {}, 480, 5880, 4335, 1840, f);
+    entries({{&Form5::Label35, "Label35", "Esci:", 5620},
+             {&Form5::Label138, "Label138", "Velocizza:", 6400},
+             {&Form5::Label169, "Label169", "Tabella:", 7170},
+             {&Form5::Label36, "Label36", nullptr, 5880, 4335, 1840}},
+            f);
 }
 
 void Form5::buildArchiveCommandsPage()
 {
-    Frame* f = frame(4);
-    Label131 = pageTitle("Label131", QStringLiteral("Comandi degli Archivi"), f);
-    pageRule("Line10", f);
-    const auto b = pageButtons("Command15", "Command14", QStringLiteral("Indice"), "Command13", f);
-    Command15 = b[0], Command14 = b[1], Command13 = b[2];
-    Label37 = heading("Label37", QStringLiteral("Pulsanti di spostamento <<  <  >  >>:"), 480, 720, f);
-    Label39 = heading("Label39", QStringLiteral("Aggiungi:"), 480, 1480, f);
-    Label38 = text("Label38", {}, 480, 960, 4695, 975, f);
-    Label41 = heading("Label41", QStringLiteral("Cancella:"), 480, 2280, f);
-    Label43 = heading("Label43", QStringLiteral("Salva:"), 480, 3080, f);
-    Label42 = text("Label42", {}, 480, 2520, 4695, 1095, f);
-    Label45 = heading("Label45", QStringLiteral("Griglia:"), 480, 3950, f);
-    Label140 = heading("Label140", QStringLiteral("Ordina:"), 480, 4760, f);
-    Label47 = heading("Label47", QStringLiteral("Cerca:"), 480, 5520, f);
-    Label46 = text("Label46", {}, 480, 4200, 4815, 1935, f);
-    Label49 = heading("Label49", QStringLiteral("Totale:"), 480, 6360, f);
-    Label51 = heading("Label51", QStringLiteral("Rinnova:"), 480, 7140, f);
-    // A line taller than the design's type needs more than its 1095.
-    Label50 = text("Label50", {}, 480, 6600, 4575, 1180, f);
+    Frame* f = pageHead(4);
+    entries({{&Form5::Label37, "Label37", "Pulsanti di spostamento <<  <  >  >>:", 720},
+             {&Form5::Label39, "Label39", "Aggiungi:", 1480},
+             {&Form5::Label38, "Label38", nullptr, 960, 4695, 975},
+             {&Form5::Label41, "Label41", "Cancella:", 2280},
+             {&Form5::Label43, "Label43", "Salva:", 3080},
+             {&Form5::Label42, "Label42", nullptr, 2520, 4695, 1095},
+             {&Form5::Label45, "Label45", "Griglia:", 3950},
+             {&Form5::Label140, "Label140", "Ordina:", 4760},
+             {&Form5::Label47, "Label47", "Cerca:", 5520},
+             {&Form5::Label46, "Label46", nullptr, 4200, 4815, 1935},
+             {&Form5::Label49, "Label49", "Totale:", 6360},
+             {&Form5::Label51, "Label51", "Rinnova:", 7140},
+             // A line taller than the design's type needs more than its 1095.
+             {&Form5::Label50, "Label50", nullptr, 6600, 4575, 1180}},
+            f);
 }
 
 void Form5::buildArchiveManagementPage()
 {
-    Frame* f = frame(5);
-    Label85 = pageTitle("Label85", QStringLiteral("Gestione Archivi"), f);
-    pageRule("Line9", f);
-    const auto b = pageButtons("Command12", "Command11", QStringLiteral("Indice"), "Command10", f);
-    Command12 = b[0], Command11 = b[1], Command10 = b[2];
-    Label54 = heading("Label54", QStringLiteral("Nuovo:"), 480, 720, f);
-    Label56 = heading("Label56", QStringLiteral("Apri:"), 480, 1480, f);
-    Label55 = text("Label55", {}, 480, 960, 4695, 1500, f);
-    Label58 = heading("Label58", QStringLiteral("Salva..."), 480, 2520, f);
-    Label60 = heading("Label60", QStringLiteral("Stampa:"), 480, 3480, f);
-    Label59 = text("Label59", {}, 480, 2760, 4695, 1600, f);
-    Label62 = heading("Label62", QStringLiteral("Stampa per ordine:"), 480, 4400, f);
-    Label64 = heading("Label64", QStringLiteral("Stampa la scheda o la griglia:"), 480, 5160, f);
-    Label63 = text("Label63", {}, 480, 4635, 4695, 1500, f);
-    Label66 = heading("Label66", QStringLiteral("Immagini e Foto:"), 480, 6180, f);
-    Label68 = heading("Label68", QStringLiteral("Ripara Database:"), 480, 7160, f);
-    Label67 = text("Label67", {}, 480, 6435, 4695, 1335, f);
+    Frame* f = pageHead(5);
+    entries({{&Form5::Label54, "Label54", "Nuovo:", 720},
+             {&Form5::Label56, "Label56", "Apri:", 1480},
+             {&Form5::Label55, "Label55", nullptr, 960, 4695, 1500},
+             {&Form5::Label58, "Label58", "Salva...", 2520},
+             {&Form5::Label60, "Label60", "Stampa:", 3480},
+             {&Form5::Label59, "Label59", nullptr, 2760, 4695, 1600},
+             {&Form5::Label62, "Label62", "Stampa per ordine:", 4400},
+             {&Form5::Label64, "Label64", "Stampa la scheda o la griglia:", 5160},
+             {&Form5::Label63, "Label63", nullptr, 4635, 4695, 1500},
+             {&Form5::Label66, "Label66", "Immagini e Foto:", 6180},
+             {&Form5::Label68, "Label68", "Ripara Database:", 7160},
+             {&Form5::Label67, "Label67", nullptr, 6435, 4695, 1335}},
+            f);
 }
 
 void Form5::buildSubjectsPage()
 {
-    Frame* f = frame(6);
-    Label149 = pageTitle("Label149", QStringLiteral("Argomenti"), f);
-    pageRule("Line5", f);
-    const auto b = pageButtons("Command7", "Command8", QStringLiteral("Cerca"), "Command9", f);
-    Command7 = b[0], Command8 = b[1], Command9 = b[2];
+    Frame* f = pageHead(6);
     struct Subject {
         const char* name;
         const char* caption;
@@ -364,12 +383,8 @@ void Form5::buildSubjectsPage()
 
 void Form5::buildPurposePage()
 {
-    Frame* f = frame(7);
-    Label173 = pageTitle("Label173", QStringLiteral("Funzione del programma"), f);
+    Frame* f = pageHead(7);
     Label173->setWidth(2940);
-    pageRule("Line7", f);
-    const auto b = pageButtons("Command4", "Command5", QStringLiteral("Indice"), "Command6", f);
-    Command4 = b[0], Command5 = b[1], Command6 = b[2];
     Label1 = make<Label>("Label1", 360, 720, 5175, 6365, f);
     Label1->setBackColor(White);
     Label1->setForeColor(Teal);
@@ -382,11 +397,7 @@ void Form5::buildPurposePage()
 
 void Form5::buildIconsPage()
 {
-    Frame* f = frame(8);
-    Label172 = pageTitle("Label172", QStringLiteral("Icone e tasti rapidi"), f);
-    pageRule("Line6", f);
-    const auto b = pageButtons("Command1", "Command2", QStringLiteral("Indice"), "Command3", f);
-    Command1 = b[0], Command2 = b[1], Command3 = b[2];
+    Frame* f = pageHead(8);
     auto icon = [&](const QString& name, int top, const QString& file) {
         Image* i = make<Image>(name, 5040, top - 60, 420, 420, f);
         i->setStretch(true);
