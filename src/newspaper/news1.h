@@ -252,6 +252,7 @@ private:
     void dateLabel();
     void listDoubleClick();
     void limitNotice(const QString& text);
+    void pressAtLimit(int& hits, int tell, const QString& notice);
     double steppedNumber(int step, int& limitHits);
     void pressed(Label* l) { l->setBorderStyle(1); }
     Image* categoryIcon(const QString& name) const;

@@ -155,19 +155,25 @@ void News1::limitNotice(const QString& text)
     Timer12->setEnabled(true);
 }
 
+// A press at a limit counts; the one that reaches `tell` tells the limit and
+// the count starts again.
+void News1::pressAtLimit(int& hits, int tell, const QString& notice)
+{
+    if (++hits < tell)
+        return;
+    limitNotice(notice);
+    hits = 0;
+}
+
 // The number `step` away from the one shown, held between the first and the
-// newest; every step held at a limit counts, and the third tells the limit.
+// newest; the third step held at a limit tells it.
 double News1::steppedNumber(int step, int& limitHits)
 {
     const bool back = step < 0;
     double n = numberShown() + step;
     if (back ? n <= 0 : n >= Newest) {
         n = back ? 1 : Newest;
-        ++limitHits;
-    }
-    if (limitHits >= 3) {
-        limitNotice(back ? First : Last);
-        limitHits = 0;
+        pressAtLimit(limitHits, 3, back ? First : Last);
     }
     return n;
 }
@@ -193,11 +199,7 @@ void News1::backTen()
 void News1::firstArticle()
 {
     pressed(Label8);
-    ++v.FirstCommandHits;
-    if (v.FirstCommandHits >= 5) {
-        limitNotice(First);
-        v.FirstCommandHits = 0;
-    }
+    pressAtLimit(v.FirstCommandHits, 5, First);
     LoadArticle(QStringLiteral("1"));
     Timer7->setEnabled(true);
 }
@@ -213,11 +215,7 @@ void News1::forwardTen()
 void News1::newestArticle()
 {
     pressed(Label20);
-    ++v.NewestCommandHits;
-    if (v.NewestCommandHits >= 5) {
-        limitNotice(Last);
-        v.NewestCommandHits = 0;
-    }
+    pressAtLimit(v.NewestCommandHits, 5, Last);
     LoadArticle(QString::number(Newest));
     Timer7->setEnabled(true);
     Timer17->setEnabled(true);
