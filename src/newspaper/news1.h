@@ -234,13 +234,26 @@ private:
     void overlayHelp();
     void fieldListKey(int& ascii);
     void categoryListKey(int& ascii);
-    void titleRowBack(bool listShown);
+    // The title row in one of its places, for the layout shown.
+    enum class TitleRow { AtLoad, BesideList, ForCategory, AfterClose, AtRestart };
+    void placeTitleRow(TitleRow row);
+    void clearSelection();
+    void showArticleView();
+    void setNavigationState(bool on);
+    void articleBottom(int linesEnd, int rowTop, bool stepping);
+    bool takeSearchField();
+    bool searchTermAccepted(const QString& term);
+    void searchFailed();
+    bool articleBoxesEmpty() const;
+    void nothingFound(const QString& text);
     std::map<QString, MenuItem*> menus_;
     void storeTick(int store);
     void startUp();
     void dateLabel();
     void listDoubleClick();
     void limitNotice(const QString& text);
+    void pressAtLimit(int& hits, int tell, const QString& notice);
+    double steppedNumber(int step, int& limitHits);
     void pressed(Label* l) { l->setBorderStyle(1); }
     Image* categoryIcon(const QString& name) const;
     double numberShown() const;

@@ -2,6 +2,7 @@
 // the "?" overlay, going to a number, the restart at the newest article, and
 // the category panel with its title lists.
 #include "newspaper/news1.h"
+#include "newspaper/news1/places.h"
 #include "newspaper/article_store.h"
 #include "newspaper/categories.h"
 #include "newspaper/news_content.h"
@@ -95,6 +96,27 @@ const MenuRow MenuBar[] = {
     {"mnuFunzarc", "&Versione del programma", "mnuHelp", "F9", false},
 };
 
+// The title row's places: the title list (left, top, width, height) and the
+// lefts of Image2, Label1, Label5 and Image9; K keeps a value.
+struct TitleRowPlaces {
+    int listLeft, listTop, listWidth, listHeight;
+    int image2, label1, label5, image9;
+};
+
+// By TitleRow, each for the normal and for the small layout.
+const TitleRowPlaces TitleRows[][2] = {
+    // AtLoad
+    {{K, K, K, K, 1640, 600, 6720, 8040}, {2160, K, 3200, K, 1320, 640, K, K}},
+    // BesideList
+    {{2160, 1440, 4400, 645, 1380, 400, 6820, 8120}, {1720, K, 3660, K, 980, 360, K, K}},
+    // ForCategory
+    {{2160, 1440, 4400, 645, 1380, 400, 6820, 8120}, {1720, K, 3660, K, 980, 360, 5640, 6480}},
+    // AfterClose
+    {{K, K, K, K, 1740, 700, 6320, 7640}, {2160, K, 3200, K, 1420, 740, 5140, 6200}},
+    // AtRestart
+    {{2400, 1440, K, 645, 1640, 600, 6720, 8040}, {2160, K, 3200, K, 1420, 740, 5140, 6200}},
+};
+
 } // namespace
 
 MenuItem* News1::menuItem(const QString& name) const
@@ -152,18 +174,7 @@ void News1::wireCommands()
             EndSelection();
         List1->setVisible(false);
         Label21->setCaption(QStringLiteral("1"));
-        if (v.SmallLayout.isEmpty()) {
-            Image2->setLeft(1740);
-            Label1->setLeft(700);
-            Label5->setLeft(6320);
-            Image9->setLeft(7640);
-        } else {
-            List1->move(2160, List1->top(), 3200, List1->height());
-            Image2->setLeft(1420);
-            Label1->setLeft(740);
-            Label5->setLeft(5140);
-            Image9->setLeft(6200);
-        }
+        placeTitleRow(TitleRow::AfterClose);
         if (Command19->visible())
             LeaveGridView();
         Text13->setText(QString());
@@ -429,20 +440,9 @@ void News1::RestartNewspaper()
         });
         trap([this] {
             List1->setVisible(false);
-            if (v.SmallLayout.isEmpty()) {
-                List1->move(2400, 1440, List1->width(), 645);
-                Label1->setLeft(600);
-                Label5->setLeft(6720);
-                Image2->setLeft(1640);
-                Image9->setLeft(8040);
-            } else {
-                List1->move(2160, List1->top(), 3200, List1->height());
-                Label1->setLeft(740);
-                Label5->setLeft(5140);
-                Image2->setLeft(1420);
-                Image9->setLeft(6200);
+            placeTitleRow(TitleRow::AtRestart);
+            if (!v.SmallLayout.isEmpty())
                 Image23->setHeight(2480);
-            }
         });
         trap([this] {
             for (Control* c : std::initializer_list<Control*>{Command1, Command2, Command3})
@@ -450,18 +450,7 @@ void News1::RestartNewspaper()
             for (Control* c : std::initializer_list<Control*>{Label19, Image26, Image27})
                 c->setVisible(true);
         });
-        trap([this] {
-            v.NewsSelection.clear();
-            v.NewsSearchField = QStringLiteral("Numero");
-            v.MarkValue.clear();
-            v.MarkState.clear();
-            menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
-        });
-        trap([this] {
-            Label40->setVisible(false);
-            Label40->setCaption(QString());
-        });
-        trap([this] { Timer15->setEnabled(true); });
+        trap([this] { clearSelection(); });
         trap([this] { Text1->giveFocus(); });
     }
     screen().setMousePointer(0);
@@ -471,7 +460,7 @@ void News1::EndSelection()
 {
     Frame4->setVisible(false);
     List1->setVisible(false);
-    titleRowBack(false);
+    placeTitleRow(TitleRow::AtLoad);
     Timer9->setEnabled(false);
     Timer24->setEnabled(false);
     Label21->setCaption(QStringLiteral("1"));
@@ -486,34 +475,39 @@ void News1::EndSelection()
     ignored([this] { Text1->giveFocus(); });
 }
 
-// The title row's places: beside the shown list, or back as at load.
-void News1::titleRowBack(bool listShown)
+void News1::placeTitleRow(TitleRow row)
 {
-    const bool small = !v.SmallLayout.isEmpty();
-    if (listShown) {
-        if (!small) {
-            List1->move(2160, 1440, 4400, 645);
-            Image2->setLeft(1380);
-            Label1->setLeft(400);
-            Label5->setLeft(6820);
-            Image9->setLeft(8120);
-        } else {
-            List1->move(1720, List1->top(), 3660, List1->height());
-            Image2->setLeft(980);
-            Label1->setLeft(360);
-        }
-        return;
-    }
-    if (!small) {
-        Image2->setLeft(1640);
-        Label1->setLeft(600);
-        Label5->setLeft(6720);
-        Image9->setLeft(8040);
-    } else {
-        List1->move(2160, List1->top(), 3200, List1->height());
-        Image2->setLeft(1320);
-        Label1->setLeft(640);
-    }
+    static_assert(std::size(TitleRows) == size_t(TitleRow::AtRestart) + 1);
+    const TitleRowPlaces& p = TitleRows[size_t(row)][v.SmallLayout.isEmpty() ? 0 : 1];
+    apply({{List1, p.listLeft, p.listTop, p.listWidth, p.listHeight},
+           {Image2, p.image2, K, K, K},
+           {Label1, p.label1, K, K, K},
+           {Label5, p.label5, K, K, K},
+           {Image9, p.image9, K, K, K}});
+}
+
+// Back to the whole newspaper: no selection, the search by number, no mark and no notice.
+void News1::clearSelection()
+{
+    v.NewsSelection.clear();
+    v.NewsSearchField = QStringLiteral("Numero");
+    v.MarkValue.clear();
+    v.MarkState.clear();
+    menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
+    Label40->setVisible(false);
+    Label40->setCaption(QString());
+    Timer15->setEnabled(true);
+}
+
+// Out of the grid and the listing, back to the article view.
+void News1::showArticleView()
+{
+    for (Control* c : std::initializer_list<Control*>{Picture3, Image11, Label2, Label24, Picture12, Text5})
+        c->setVisible(false);
+    for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3", "mnuElenco"})
+        if (MenuItem* item = menuItem(QString::fromLatin1(m)))
+            item->setChecked(false);
+    Combo2->setVisible(true);
 }
 
 // --- categories ---
@@ -573,11 +567,7 @@ void News1::SelectCategory()
 {
     Trap skip; // a failing step is skipped, the next one runs
     skip([this] {
-        for (Control* c : std::initializer_list<Control*>{Picture3, Image11, Label2, Label24, Picture12, Text5})
-            c->setVisible(false);
-        for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3", "mnuElenco"})
-            menuItem(QString::fromLatin1(m))->setChecked(false);
-        Combo2->setVisible(true);
+        showArticleView();
         Label40->setHeight(400);
         Label40->setTop(680);
     });
@@ -639,19 +629,7 @@ void News1::SelectCategory()
         Timer3->setEnabled(true);
         screen().setMousePointer(11);
         List1->setVisible(true);
-        if (v.SmallLayout.isEmpty()) {
-            List1->move(2160, 1440, 4400, 645);
-            Image2->setLeft(1380);
-            Label1->setLeft(400);
-            Label5->setLeft(6820);
-            Image9->setLeft(8120);
-        } else {
-            Label1->setLeft(360);
-            Image2->setLeft(980);
-            List1->move(1720, List1->top(), 3660, List1->height());
-            Label5->setLeft(5640);
-            Image9->setLeft(6480);
-        }
+        placeTitleRow(TitleRow::ForCategory);
         if (Text10->width() == 6000) {
             List1->move(260, 2800, 5500, 3620);
             Label40->move(2600, 1640, 2800, Label40->height());

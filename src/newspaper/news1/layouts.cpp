@@ -3,59 +3,16 @@
 // the count box and the banner, the clearing of the title list, the listing
 // of the newest articles, the picture panel and the display options.
 #include "newspaper/news1.h"
+#include "newspaper/news1/places.h"
 #include "newspaper/article_store.h"
 #include "newspaper/listing_model.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "platform/trap.h"
-#include <climits>
 
 namespace vt::newspaper {
 
 namespace {
-
-constexpr int K = INT_MIN; // keep the value the control has
-
-// One control's place: left, top, width, height; K keeps one.
-struct Place {
-    Control* c;
-    int l, t, w, h;
-};
-struct LinePoints {
-    Line* line;
-    int x1, y1, x2, y2;
-};
-// A size of 0 keeps the size, an empty name keeps the name.
-struct FontChange {
-    Control* c;
-    double size;
-    const char* name;
-};
-
-void apply(std::initializer_list<Place> places)
-{
-    for (const Place& p : places)
-        p.c->move(p.l == K ? p.c->left() : p.l, p.t == K ? p.c->top() : p.t, p.w == K ? p.c->width() : p.w,
-                  p.h == K ? p.c->height() : p.h);
-}
-
-void apply(std::initializer_list<LinePoints> lines)
-{
-    for (const LinePoints& p : lines)
-        p.line->setPoints(p.x1, p.y1, p.x2, p.y2);
-}
-
-void apply(std::initializer_list<FontChange> fonts)
-{
-    for (const FontChange& f : fonts) {
-        FontSpec s = f.c->font();
-        if (f.size > 0)
-            s.size = f.size;
-        if (*f.name)
-            s.name = QString::fromLatin1(f.name);
-        f.c->setFont(s);
-    }
-}
 
 const QString True = QStringLiteral("True");
 
@@ -330,14 +287,7 @@ void News1::switchVersion()
         return;
     }
     Timer3->setEnabled(true);
-    v.NewsSelection.clear();
-    v.NewsSearchField = QStringLiteral("Numero");
-    v.MarkValue.clear();
-    v.MarkState.clear();
-    menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
-    Label40->setVisible(false);
-    Label40->setCaption(QString());
-    Timer15->setEnabled(true);
+    clearSelection();
     Trap ignored;
     ignored([this] { Text1->giveFocus(); });
     Frame4->setVisible(false);
@@ -477,19 +427,11 @@ void News1::countBox()
     if (msgBox(text, 36) != Yes)
         return;
     MenuItem* mark = menuItem(QStringLiteral("mnuFinestra"));
-    const std::initializer_list<Control*> firstRow{Image12, Image40, Label8, Label9, Label12, Label17, Label19, Label20};
     if (v.SmallLayout.isEmpty()) {
         Text10->setTop(2160);
         if (Text10->left() == 6120 || Text10->height() == 4000) {
             apply({{Text10, 5940, K, 6000, 4660}});
-            Line2->setPoints(Line2->x1(), Line2->y1(), Line2->x2(), 6800);
-            Line10->setPoints(Line10->x1(), Line10->y1(), Line10->x2(), 6800);
-            for (Control* c : firstRow)
-                c->setTop(6940);
-            Check1->setEnabled(false);
-            Label17->setVisible(false);
-            Label17->setForeColor(0x808080);
-            Label18->setForeColor(0x808080);
+            articleBottom(6800, 6940, false);
             mark->setChecked(true);
             return;
         }
@@ -504,21 +446,12 @@ void News1::countBox()
             {Image10, K, 5715, K, K},
             {Picture2, K, K, K, 3920},
         });
-        Line2->setPoints(Line2->x1(), Line2->y1(), Line2->x2(), 6600);
-        Line10->setPoints(Line10->x1(), Line10->y1(), Line10->x2(), 6600);
-        for (Control* c : firstRow)
-            c->setTop(6840);
-        Check1->setEnabled(true);
-        Label17->setVisible(true);
-        Label17->setForeColor(0xBF1F19);
-        Label18->setForeColor(0xBF1F19);
+        articleBottom(6600, 6840, true);
         Text9->setFontSize(9);
         Text12->setFontSize(9);
         apply({FontChange{Text7, 8, "Ms Sans Serif"}, {Label26, 8, "Ms Sans Serif"}});
-        if (List1->height() == 3180) {
-            apply({{List1, 2160, 1440, 4400, 645}, {Image2, 1380, K, K, K}, {Label1, 400, K, K, K},
-                   {Label5, 6820, K, K, K}, {Image9, 8120, K, K, K}});
-        }
+        if (List1->height() == 3180)
+            placeTitleRow(TitleRow::BesideList);
         mark->setChecked(false);
         return;
     }
@@ -556,16 +489,20 @@ void News1::bannerZoom()
     Text9->setFontSize(8);
     Text12->setFontSize(8);
     apply({FontChange{Text7, 7, "Arial"}, {Label26, 7, "Tahoma"}});
-    Line2->setPoints(Line2->x1(), Line2->y1(), Line2->x2(), 6800);
-    Line10->setPoints(Line10->x1(), Line10->y1(), Line10->x2(), 6800);
     if (List1->height() == 3180)
         List1->setHeight(3600);
+    articleBottom(6800, 6940, false);
+}
+
+// The bottom of the article view: where its two lines end, the first
+// navigation row's top, and whether stepping is on.
+void News1::articleBottom(int linesEnd, int rowTop, bool stepping)
+{
+    for (Line* l : {Line2, Line10})
+        l->setPoints(l->x1(), l->y1(), l->x2(), linesEnd);
     for (Control* c : std::initializer_list<Control*>{Image12, Image40, Label8, Label9, Label12, Label17, Label19, Label20})
-        c->setTop(6940);
-    Check1->setEnabled(false);
-    Label17->setVisible(false);
-    Label17->setForeColor(0x808080);
-    Label18->setForeColor(0x808080);
+        c->setTop(rowTop);
+    setNavigationState(stepping);
 }
 
 void News1::clearTitleList()

@@ -93,16 +93,7 @@ void News1::GriAdodc()
 {
     Combo2->setVisible(false);
     List1->setVisible(false);
-    if (v.SmallLayout.isEmpty()) {
-        Image2->setLeft(1640);
-        Label1->setLeft(600);
-        Label5->setLeft(6720);
-        Image9->setLeft(8040);
-    } else {
-        List1->move(2160, List1->top(), 3200, List1->height());
-        Image2->setLeft(1320);
-        Label1->setLeft(640);
-    }
+    placeTitleRow(TitleRow::AtLoad);
     Label11->setCaption(QStringLiteral("Griglia Dati"));
 }
 
@@ -164,19 +155,34 @@ void News1::limitNotice(const QString& text)
     Timer12->setEnabled(true);
 }
 
+// A press at a limit counts; the one that reaches `tell` tells the limit and
+// the count starts again.
+void News1::pressAtLimit(int& hits, int tell, const QString& notice)
+{
+    if (++hits < tell)
+        return;
+    limitNotice(notice);
+    hits = 0;
+}
+
+// The number `step` away from the one shown, held between the first and the
+// newest; the third step held at a limit tells it.
+double News1::steppedNumber(int step, int& limitHits)
+{
+    const bool back = step < 0;
+    double n = numberShown() + step;
+    if (back ? n <= 0 : n >= Newest) {
+        n = back ? 1 : Newest;
+        pressAtLimit(limitHits, 3, back ? First : Last);
+    }
+    return n;
+}
+
 void News1::previousArticle()
 {
     pressed(Label12);
     Timer7->setEnabled(true);
-    double n = numberShown() - 1;
-    if (n <= 0) {
-        n = 1;
-        ++v.FirstArticleHits;
-    }
-    if (v.FirstArticleHits >= 3) {
-        limitNotice(First);
-        v.FirstArticleHits = 0;
-    }
+    const double n = steppedNumber(-1, v.FirstArticleHits);
     v.NewsLastDirection = QStringLiteral("Av");
     if (LoadArticle(str(n)))
         Timer3->setEnabled(true);
@@ -185,15 +191,7 @@ void News1::previousArticle()
 void News1::backTen()
 {
     pressed(Label9);
-    double n = numberShown() - 10;
-    if (n <= 0) {
-        n = 1;
-        ++v.BackTenHits;
-    }
-    if (v.BackTenHits >= 3) {
-        limitNotice(First);
-        v.BackTenHits = 0;
-    }
+    const double n = steppedNumber(-10, v.BackTenHits);
     if (LoadArticle(str(n)))
         Timer7->setEnabled(true);
 }
@@ -201,11 +199,7 @@ void News1::backTen()
 void News1::firstArticle()
 {
     pressed(Label8);
-    ++v.FirstCommandHits;
-    if (v.FirstCommandHits >= 5) {
-        limitNotice(First);
-        v.FirstCommandHits = 0;
-    }
+    pressAtLimit(v.FirstCommandHits, 5, First);
     LoadArticle(QStringLiteral("1"));
     Timer7->setEnabled(true);
 }
@@ -213,15 +207,7 @@ void News1::firstArticle()
 void News1::forwardTen()
 {
     pressed(Label19);
-    double n = numberShown() + 10;
-    if (n >= Newest) {
-        n = Newest;
-        ++v.ForwardTenHits;
-    }
-    if (v.ForwardTenHits >= 3) {
-        limitNotice(Last);
-        v.ForwardTenHits = 0;
-    }
+    const double n = steppedNumber(10, v.ForwardTenHits);
     if (LoadArticle(str(n)))
         Timer7->setEnabled(true);
 }
@@ -229,11 +215,7 @@ void News1::forwardTen()
 void News1::newestArticle()
 {
     pressed(Label20);
-    ++v.NewestCommandHits;
-    if (v.NewestCommandHits >= 5) {
-        limitNotice(Last);
-        v.NewestCommandHits = 0;
-    }
+    pressAtLimit(v.NewestCommandHits, 5, Last);
     LoadArticle(QString::number(Newest));
     Timer7->setEnabled(true);
     Timer17->setEnabled(true);
@@ -242,32 +224,22 @@ void News1::newestArticle()
 void News1::nextArticle()
 {
     pressed(Label18);
-    double n = numberShown() + 1;
-    if (n >= Newest) {
-        n = Newest;
-        ++v.NextArticleHits;
-    }
-    if (v.NextArticleHits >= 3) {
-        limitNotice(Last);
-        v.NextArticleHits = 0;
-    }
+    const double n = steppedNumber(1, v.NextArticleHits);
     v.NewsLastDirection = QStringLiteral("In");
     if (LoadArticle(str(n))) {
         Timer7->setEnabled(true);
         return;
     }
     // Below the first article: the navigation state switches as the zoom sets it.
-    if (Check1->enabled()) {
-        Check1->setEnabled(false);
-        Label17->setVisible(false);
-        Label17->setForeColor(0x808080);
-        Label18->setForeColor(0x808080);
-    } else {
-        Label17->setVisible(true);
-        Check1->setEnabled(true);
-        Label17->setForeColor(0xBF1F19);
-        Label18->setForeColor(0xBF1F19);
-    }
+    setNavigationState(!Check1->enabled());
+}
+
+void News1::setNavigationState(bool on)
+{
+    Check1->setEnabled(on);
+    Label17->setVisible(on);
+    Label17->setForeColor(on ? 0xBF1F19 : 0x808080);
+    Label18->setForeColor(on ? 0xBF1F19 : 0x808080);
 }
 
 void News1::relatedArticle()
@@ -478,17 +450,9 @@ void News1::buildTimers()
     Timer13 = once("Timer13", 20, false, [] {});
     Timer19 = once("Timer19", 20, false, [] {});
     Timer6 = once("Timer6", 20, false, [this] {
+        // The list's top and height are the normal ones in the small layout too.
         List1->move(2160, 1440, 4400, 645);
-        if (v.SmallLayout.isEmpty()) {
-            Image2->setLeft(1380);
-            Label1->setLeft(400);
-            Label5->setLeft(6820);
-            Image9->setLeft(8120);
-        } else {
-            List1->move(1720, List1->top(), 3660, List1->height());
-            Image2->setLeft(980);
-            Label1->setLeft(360);
-        }
+        placeTitleRow(TitleRow::BesideList);
         List1->setVisible(true);
         v.TitleListCount = 0;
         v.TitleListCountSet = true;
@@ -523,17 +487,7 @@ void News1::startUp()
     List1->addItem(QString());
     Label2->setLeft(100);
     List1->setVisible(false);
-    // The title row back in its places at load.
-    if (small) {
-        List1->move(2160, List1->top(), 3200, List1->height());
-        Image2->setLeft(1320);
-        Label1->setLeft(640);
-    } else {
-        Image2->setLeft(1640);
-        Label1->setLeft(600);
-        Label5->setLeft(6720);
-        Image9->setLeft(8040);
-    }
+    placeTitleRow(TitleRow::AtLoad);
     Label21->setCaption(QStringLiteral("1"));
     Timer3->setEnabled(true);
     Timer7->setEnabled(true);

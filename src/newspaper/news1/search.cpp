@@ -114,6 +114,69 @@ bool News1::CheckSearchField()
     return false;
 }
 
+// The field chosen in the list, checked; the search's end is forgotten.
+bool News1::takeSearchField()
+{
+    v.NewsSearchField = Combo1->text();
+    v.NewsExitRequest.clear();
+    const bool accepted = CheckSearchField();
+    app::state().SearchEnd = Variant();
+    return accepted;
+}
+
+// A term is needed, and a number for the fields Categoria and Numero.
+bool News1::searchTermAccepted(const QString& term)
+{
+    if (term.isEmpty()) {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Per effettuare la ricerca, bisogna inserire il dato corretto da trovare."), 48, Error);
+        focus(Text13);
+        return false;
+    }
+    if (v.NewsSearchField == QLatin1String("Categoria") && !isNumeric(Variant(term))) {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("La categoria deve essere numerica, utilizzare l'apposita funzione di selezione."), 16,
+               Error);
+        OpenCategoryPanel();
+        return false;
+    }
+    if (v.NewsSearchField == QLatin1String("Numero") && !isNumeric(Variant(term))) {
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Il campo Numero deve essere numerico."), 16, Error);
+        focus(Text13);
+        return false;
+    }
+    return true;
+}
+
+void News1::searchFailed()
+{
+    screen().setMousePointer(0);
+    msgBox(QStringLiteral("Controlla se hai digitato correttamente il dato da cercare."), 48, Error);
+    Label40->setVisible(false);
+    Label40->setCaption(QString());
+    focus(Text1);
+}
+
+bool News1::articleBoxesEmpty() const
+{
+    for (const TextBox* box : {Text1, Text2, Text3, Text10, Text11, Text12})
+        if (!box->text().isEmpty())
+            return false;
+    return true;
+}
+
+// The search found nothing: the list goes and the title row is back.
+void News1::nothingFound(const QString& text)
+{
+    screen().setMousePointer(0);
+    List1->setVisible(false);
+    placeTitleRow(TitleRow::AtLoad);
+    msgBox(text, 64, Archive);
+    Label40->setVisible(false);
+    Label40->setCaption(QString());
+}
+
 void News1::OpenSearchPanel()
 {
     pressed(Label23);
@@ -156,48 +219,17 @@ void News1::StartSearch()
     screen().setMousePointer(11);
     Text7->setVisible(true);
     Check2->setVisible(true);
-    for (Control* c : std::initializer_list<Control*>{Picture3, Image11, Label2, Label24, Picture12, Text5})
-        c->setVisible(false);
-    for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3", "mnuElenco"})
-        if (MenuItem* item = menuItem(QString::fromLatin1(m)))
-            item->setChecked(false);
-    Combo2->setVisible(true);
+    showArticleView();
     newestArticle(); // the walk covers every article: it starts at the newest
-    v.NewsSearchField = Combo1->text();
-    v.NewsExitRequest.clear();
-    const bool accepted = CheckSearchField();
-    app::state().SearchEnd = Variant();
+    const bool accepted = takeSearchField();
     if (!accepted || v.NewsExitRequest == QLatin1String("End") || v.NewsExitRequest == QLatin1String("Esci"))
         return;
     v.NewsSearchText = Text13->text();
     const QString term = Text13->text();
-    if (term.isEmpty()) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Per effettuare la ricerca, bisogna inserire il dato corretto da trovare."), 48, Error);
-        focus(Text13);
+    if (!searchTermAccepted(term))
         return;
-    }
-    if (v.NewsSearchField == QLatin1String("Categoria") && !isNumeric(Variant(term))) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("La categoria deve essere numerica, utilizzare l'apposita funzione di selezione."), 16,
-               Error);
-        OpenCategoryPanel();
-        return;
-    }
-    if (v.NewsSearchField == QLatin1String("Numero") && !isNumeric(Variant(term))) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Il campo Numero deve essere numerico."), 16, Error);
-        focus(Text13);
-        return;
-    }
     StartWalk(term);
-    Trap failed([this] {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Controlla se hai digitato correttamente il dato da cercare."), 48, Error);
-        Label40->setVisible(false);
-        Label40->setCaption(QString());
-        focus(Text1);
-    });
+    Trap failed([this] { searchFailed(); });
     failed([this] {
         Label40->move(Label40->left(), 680, Label40->width(), 600);
         Label40->setCaption(QStringLiteral("Ricerca per: ") + v.NewsSearchText);
@@ -207,17 +239,10 @@ void News1::StartSearch()
         menuItem(QStringLiteral("mnuSegno"))->setChecked(false);
         if (v.NewsSearchField != QLatin1String("Numero") && v.NewsSearchField != QLatin1String("Categoria"))
             Timer6->setEnabled(true);
-        const bool empty = Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() &&
-                           Text10->text().isEmpty() && Text11->text().isEmpty() && Text12->text().isEmpty();
-        if (empty) {
-            screen().setMousePointer(0);
-            List1->setVisible(false);
-            titleRowBack(false);
+        if (articleBoxesEmpty()) {
             // The walk it started stops too: nothing is left to find.
             StopWalk();
-            msgBox(NoHits, 64, Archive);
-            Label40->setVisible(false);
-            Label40->setCaption(QString());
+            nothingFound(NoHits);
             return;
         }
         Text13->setText(QString());
@@ -294,35 +319,14 @@ void News1::SearchShownArticle()
     screen().setMousePointer(11);
     const bool gridWasShown = Picture3->visible();
     LeaveGridView();
-    v.NewsSearchField = Combo1->text();
-    v.NewsExitRequest.clear();
-    const bool accepted = CheckSearchField();
-    app::state().SearchEnd = Variant();
-    if (!accepted)
+    if (!takeSearchField())
         return;
     v.NewsSearchText = Text13->text();
     v.NewsSelection = Text13->text();
     Label40->move(Label40->left(), 680, Label40->width(), 600);
     const QString term = v.NewsSelection;
-    if (term.isEmpty()) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Per effettuare la ricerca, bisogna inserire il dato corretto da trovare."), 48, Error);
-        focus(Text13);
+    if (!searchTermAccepted(term))
         return;
-    }
-    if (v.NewsSearchField == QLatin1String("Categoria") && !isNumeric(Variant(term))) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("La categoria deve essere numerica, utilizzare l'apposita funzione di selezione."), 16,
-               Error);
-        OpenCategoryPanel();
-        return;
-    }
-    if (v.NewsSearchField == QLatin1String("Numero") && !isNumeric(Variant(term))) {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Il campo Numero deve essere numerico."), 16, Error);
-        focus(Text13);
-        return;
-    }
     const QString caption = QStringLiteral("Ricerca per: ") + v.NewsSearchText;
     const bool inText = v.NewsSearchField == QLatin1String("Articolo");
     if (inText || v.NewsSearchField == QLatin1String("Titolo")) {
@@ -338,7 +342,7 @@ void News1::SearchShownArticle()
         }
         if (!inText)
             List1->setVisible(true);
-        titleRowBack(true);
+        placeTitleRow(TitleRow::BesideList);
         Label40->setCaption(caption);
         Label40->setVisible(true);
         List1->setVisible(true);
@@ -347,24 +351,18 @@ void News1::SearchShownArticle()
             return;
         if (!inText) {
             List1->setVisible(false);
-            titleRowBack(false);
+            placeTitleRow(TitleRow::AtLoad);
         }
         msgBox(NoHits, 64, Archive);
         List1->setVisible(false);
-        titleRowBack(false);
+        placeTitleRow(TitleRow::AtLoad);
         Label40->setVisible(false);
         Label21->setCaption(QStringLiteral("1"));
         return;
     }
     Label40->setVisible(false);
     Label40->setCaption(QString());
-    Trap failed([this] {
-        screen().setMousePointer(0);
-        msgBox(QStringLiteral("Controlla se hai digitato correttamente il dato da cercare."), 48, Error);
-        Label40->setVisible(false);
-        Label40->setCaption(QString());
-        focus(Text1);
-    });
+    Trap failed([this] { searchFailed(); });
     failed([&] {
         Label40->setCaption(caption);
         Label40->setVisible(true);
@@ -378,15 +376,8 @@ void News1::SearchShownArticle()
             }
             Timer6->setEnabled(true);
         }
-        const bool empty = Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() &&
-                           Text10->text().isEmpty() && Text11->text().isEmpty() && Text12->text().isEmpty();
-        if (empty) {
-            screen().setMousePointer(0);
-            List1->setVisible(false);
-            titleRowBack(false);
-            msgBox(QStringLiteral("Nessun articolo del giornale contiene i dati selezionati."), 64, Archive);
-            Label40->setVisible(false);
-            Label40->setCaption(QString());
+        if (articleBoxesEmpty()) {
+            nothingFound(QStringLiteral("Nessun articolo del giornale contiene i dati selezionati."));
             return;
         }
         if (gridWasShown) {
