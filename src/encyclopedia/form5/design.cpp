@@ -88,19 +88,31 @@ namespace {
 QString underscores(int n) { return QString(n, QLatin1Char('_')); }
 
 // A closing rule of underscores ends at its box's right edge: the
-// underscores that would run past it go.
+// underscores that would run past it go. The fewest to take off is found by
+// halving, since each trial lays the whole text out again.
 void fitRule(Label* l)
 {
-    QString caption = l->caption();
-    auto overruns = [l] {
+    const QString caption = l->caption();
+    qsizetype rule = 0;
+    while (rule < caption.size() && caption[caption.size() - 1 - rule] == QLatin1Char('_'))
+        ++rule;
+    auto overruns = [l, &caption](qsizetype cut) {
+        l->setCaption(caption.left(caption.size() - cut));
         const QString t = l->drawnText();
         const auto last = l->rangeOf(int(t.size()) - 1, 1);
         return last && last->right() > l->textArea().right() + 0.5;
     };
-    while (caption.endsWith(QLatin1String("__")) && overruns()) {
-        caption.chop(1);
+    if (rule < 2 || !overruns(0)) {
         l->setCaption(caption);
+        return;
     }
+    // One underscore always stays; more taken off never makes it overrun again.
+    qsizetype low = 0, high = rule - 1;
+    while (high - low > 1) {
+        const qsizetype mid = (low + high) / 2;
+        (overruns(mid) ? low : high) = mid;
+    }
+    l->setCaption(caption.left(caption.size() - high));
 }
 } // namespace
 
