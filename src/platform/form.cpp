@@ -56,6 +56,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
         paintPicture(p, form_->picture(), rect(), false, this);
+        framePainted();
         // The kept drawing lives in an image of its own, as a persistent picture
         // does: new arcs are added to it, and a caption changing beside the
         // waves does not stroke every arc again.
@@ -471,11 +472,16 @@ void Form::setIcon(const QString& picture)
     load();
     icon_ = picture;
     if (window_ && !picture.isEmpty()) {
-        QPixmap pm(32, 32);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paintPicture(p, picture, pm.rect(), true);
-        window_->setWindowIcon(QIcon(pm));
+        // Drawn once the window's first frame is: the frame waits for no icon.
+        FormWindow* w = window_;
+        afterFrame(w, [w, picture] {
+            QPixmap pm(32, 32);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            paintPicture(p, picture, pm.rect(), true);
+            p.end();
+            w->setWindowIcon(QIcon(pm));
+        });
     }
 }
 
