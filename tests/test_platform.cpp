@@ -919,19 +919,25 @@ TEST(PictureSizes, AnSvgsDeclaredSizeReadsAlikeHoweverItsHeadIsWritten)
 // is drawn; a pointer changed meanwhile stays as changed.
 TEST_F(PlatformTest, TheIconAndAPicturePointerComeWithTheWindowsFrames)
 {
-    Probe& p = showForm<Probe>();
     const QString arrow = pictureFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
                                           "<path d=\"M4 1 L4 28 L20 20 Z\" fill=\"#000\"/></svg>");
+    Probe* p = nullptr;
     act([&] {
-        p.setIcon(QStringLiteral(":/icons/vitalora.svg"));
-        p.Label1->setMousePointer(99, arrow);
-        p.Command1->setMousePointer(99, arrow + QStringLiteral("x")); // no picture of that name yet
-        p.Command1->setMousePointer(1);
+        p = &form<Probe>(); // loaded, not shown yet
+        p->setIcon(QStringLiteral(":/icons/vitalora.svg"));
+        p->Label1->setMousePointer(99, arrow);
     });
-    EXPECT_FALSE(p.window()->windowIcon().isNull());
-    EXPECT_EQ(p.Label1->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(p.Label1->mousePointer(), 99);
-    EXPECT_EQ(p.Command1->cursor().shape(), Qt::ArrowCursor) << "the later pointer stays";
+    act([&] { p->show(); });
+    act([] {}); // the event loop goes on after the first frame
+    EXPECT_FALSE(p->window()->windowIcon().isNull());
+    EXPECT_EQ(p->Label1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(p->Label1->mousePointer(), 99);
+
+    act([&] {
+        p->Command1->setMousePointer(99, arrow + QStringLiteral("x")); // no picture of that name yet
+        p->Command1->setMousePointer(1);
+    });
+    EXPECT_EQ(p->Command1->cursor().shape(), Qt::ArrowCursor) << "the later pointer stays";
 }
 
 TEST_F(PlatformTest, SelectionReadsBackWhatWasSetAndOutlivesTheFocus)

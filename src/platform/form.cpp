@@ -56,7 +56,6 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
         paintPicture(p, form_->picture(), rect(), false, this);
-        framePainted();
         // The kept drawing lives in an image of its own, as a persistent picture
         // does: new arcs are added to it, and a caption changing beside the
         // waves does not stroke every arc again.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -372,17 +373,36 @@ QCursor pictureCursor(const QString& picture)
 
 bool pictureCursorReady(const QString& picture) { return cache().cursors.contains(picture); }
 
+namespace {
+// While work waits for a frame: the next paint of any widget queues it
+// behind what that frame queues itself, to follow once the frame is drawn.
+class FrameWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, queueFlush);
+        }
+        return false;
+    }
+};
+} // namespace
+
 void afterFrame(QWidget* owner, std::function<void()> job)
 {
     cache().later.push_back({owner, std::move(job)});
-    if (owner->window()->isVisible())
+    if (owner->window()->isVisible()) {
         queueFlush();
-}
-
-void framePainted()
-{
-    if (!cache().later.empty())
-        queueFlush();
+        return;
+    }
+    static QPointer<FrameWatch> watch;
+    if (!watch)
+        watch = new FrameWatch(qApp);
+    qApp->installEventFilter(watch); // once: installing again moves it to the front
 }
 
 } // namespace vt

@@ -38,10 +38,8 @@ QCursor pictureCursor(const QString& picture);
 // Whether the pointer drawn from this picture is ready (made already).
 bool pictureCursorReady(const QString& picture);
 // Work a window's first frame goes without (its icon, pointers drawn from
-// pictures): done from the event loop once the owner's window has drawn a
-// frame, at once when it shows already; dropped with its owner.
+// pictures): done from the event loop once the next frame is drawn, at once
+// when the owner's window shows already; dropped with its owner.
 void afterFrame(QWidget* owner, std::function<void()> job);
-// Said by a window's paint: the waiting work follows this frame.
-void framePainted();
 
 } // namespace vt
