@@ -892,6 +892,54 @@ TEST(HeldPictures, OnlyTheLatestStayAndAShownOneKeepsItsBytes)
     EXPECT_EQ(pictureFromData(svg(10)), first) << "the same bytes keep their name";
 }
 
+// The size an SVG declares, whatever stands before its root or however its
+// attributes are written.
+TEST(PictureSizes, AnSvgsDeclaredSizeReadsAlikeHoweverItsHeadIsWritten)
+{
+    struct Case {
+        const char* svg;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"94\" height=\"100\"/>", {94, 100}},
+        {"\n  <svg width='30px' height='20.6px'></svg>", {30, 21}},
+        {"<svg viewBox=\"0 0\n 40\t25\" width=\"100%\"></svg>", {40, 25}},
+        {"<?xml version=\"1.0\"?>\n<!-- a note -->\n<svg width=\"12\" height=\"8\"></svg>", {12, 8}},
+        {"<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"7\" height=\"9\"></svg>", {7, 9}},
+        {"<svg  width = \"5\"\r\n height=\"&#54;\"></svg>", {5, 6}},
+        {"<svg width=\"0\" height=\"10\" viewBox=\"0 0 3 4\"></svg>", {3, 4}},
+    };
+    for (const Case& c : cases) {
+        const QString name = pictureFromData(QByteArray(c.svg));
+        EXPECT_EQ(pictureSizePx(name), c.size) << c.svg;
+    }
+}
+
+// The window's icon and a pointer drawn from a picture come once the window
+// is drawn; a pointer changed meanwhile stays as changed.
+TEST_F(PlatformTest, TheIconAndAPicturePointerComeWithTheWindowsFrames)
+{
+    const QString arrow = pictureFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
+                                          "<path d=\"M4 1 L4 28 L20 20 Z\" fill=\"#000\"/></svg>");
+    Probe* p = nullptr;
+    act([&] {
+        p = &form<Probe>(); // loaded, not shown yet
+        p->setIcon(QStringLiteral(":/icons/vitalora.svg"));
+        p->Label1->setMousePointer(99, arrow);
+    });
+    act([&] { p->show(); });
+    act([] {}); // the event loop goes on after the first frame
+    EXPECT_FALSE(p->window()->windowIcon().isNull());
+    EXPECT_EQ(p->Label1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(p->Label1->mousePointer(), 99);
+
+    act([&] {
+        p->Command1->setMousePointer(99, arrow + QStringLiteral("x")); // no picture of that name yet
+        p->Command1->setMousePointer(1);
+    });
+    EXPECT_EQ(p->Command1->cursor().shape(), Qt::ArrowCursor) << "the later pointer stays";
+}
+
 TEST_F(PlatformTest, SelectionReadsBackWhatWasSetAndOutlivesTheFocus)
 {
     Probe& p = showForm<Probe>();

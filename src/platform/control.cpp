@@ -107,6 +107,18 @@ void Control::setMousePointer(int kind, const QString& pointerPicture)
     case 10: cur = QCursor(Qt::UpArrowCursor); break;
     case 11: cur = QCursor(Qt::WaitCursor); break;
     case 99:
+        if (!pointerPicture_.isEmpty() && !pictureCursorReady(pointerPicture_)) {
+            // Made once the window's first frame is drawn, unless the pointer changed meanwhile.
+            afterFrame(this, [this, picture = pointerPicture_] {
+                if (pointer_ != 99 || pointerPicture_ != picture)
+                    return;
+                const QCursor made = pictureCursor(picture);
+                setCursor(made);
+                if (inner_)
+                    inner_->setCursor(made);
+            });
+            return;
+        }
         if (!pointerPicture_.isEmpty())
             cur = pictureCursor(pointerPicture_);
         break;

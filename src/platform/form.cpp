@@ -471,11 +471,16 @@ void Form::setIcon(const QString& picture)
     load();
     icon_ = picture;
     if (window_ && !picture.isEmpty()) {
-        QPixmap pm(32, 32);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paintPicture(p, picture, pm.rect(), true);
-        window_->setWindowIcon(QIcon(pm));
+        // Drawn once the window's first frame is: the frame waits for no icon.
+        FormWindow* w = window_;
+        afterFrame(w, [w, picture] {
+            QPixmap pm(32, 32);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            paintPicture(p, picture, pm.rect(), true);
+            p.end();
+            w->setWindowIcon(QIcon(pm));
+        });
     }
 }
 

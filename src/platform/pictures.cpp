@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt {
@@ -73,6 +75,98 @@ std::unique_ptr<QSvgRenderer> svgRenderer(const QString& p)
     return it != held().constEnd() ? std::make_unique<QSvgRenderer>(*it) : std::make_unique<QSvgRenderer>(p);
 }
 
+double svgLength(QString t)
+{
+    t.remove(QLatin1String("px"));
+    return t.toDouble();
+}
+
+// The size from the root's width, height and view box.
+QSize svgSizeFrom(const QString& width, const QString& height, const QString& viewBox)
+{
+    double w = svgLength(width), h = svgLength(height);
+    if ((w <= 0 || h <= 0) && !viewBox.isNull()) {
+        const auto parts = viewBox.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 4)
+            w = parts[2].toDouble(), h = parts[3].toDouble();
+    }
+    return w > 0 && h > 0 ? QSize(int(w + 0.5), int(h + 0.5)) : QSize();
+}
+
+// The common head, read by hand: blanks, then an <svg> tag whose attributes
+// are plain names with quoted values of plain characters. Anything else
+// (a declaration, a comment, a prefix, an entity, a tag the head does not
+// hold) is left to the XML reader, which reads it alike at many times the cost.
+std::optional<QSize> plainSvgSize(const QByteArray& head)
+{
+    const char* c = head.constData();
+    const qsizetype n = head.size();
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    auto nameChar = [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+               ch == '-' || ch == '.';
+    };
+    qsizetype i = 0;
+    while (i < n && blank(c[i]))
+        ++i;
+    if (!head.mid(i, 4).startsWith("<svg") || i + 4 >= n || !blank(c[i + 4]))
+        return std::nullopt;
+    i += 4;
+    QList<QByteArray> names;
+    QString width, height, viewBox;
+    for (;;) {
+        const qsizetype before = i;
+        while (i < n && blank(c[i]))
+            ++i;
+        if (i >= n)
+            return std::nullopt;
+        if (c[i] == '>' || (c[i] == '/' && i + 1 < n && c[i + 1] == '>'))
+            break;
+        if (i == before)
+            return std::nullopt; // attributes stand apart
+        const qsizetype start = i;
+        if (!nameChar(c[i]) || (c[i] >= '0' && c[i] <= '9') || c[i] == '-' || c[i] == '.')
+            return std::nullopt;
+        while (i < n && nameChar(c[i]))
+            ++i;
+        const QByteArray name = head.mid(start, i - start);
+        if (name.isEmpty() || names.contains(name))
+            return std::nullopt;
+        names.append(name);
+        while (i < n && blank(c[i]))
+            ++i;
+        if (i >= n || c[i] != '=')
+            return std::nullopt;
+        ++i;
+        while (i < n && blank(c[i]))
+            ++i;
+        if (i >= n || (c[i] != '"' && c[i] != '\''))
+            return std::nullopt;
+        const char quote = c[i++];
+        const qsizetype from = i;
+        while (i < n && c[i] != quote) {
+            const auto u = static_cast<unsigned char>(c[i]);
+            if (c[i] == '<' || c[i] == '&' || u >= 0x80 || (u < 0x20 && !blank(c[i])))
+                return std::nullopt;
+            ++i;
+        }
+        if (i >= n)
+            return std::nullopt;
+        QString value = QString::fromLatin1(c + from, i - from);
+        ++i;
+        for (QChar& ch : value)
+            if (ch == '\t' || ch == '\n' || ch == '\r')
+                ch = ' '; // as the XML reader gives a value
+        if (name == "width")
+            width = value;
+        else if (name == "height")
+            height = value;
+        else if (name == "viewBox")
+            viewBox = value;
+    }
+    return svgSizeFrom(width, height, viewBox);
+}
+
 // The size an SVG file declares, read from its root element without
 // building the whole document.
 QSize svgDeclaredSize(const QString& path)
@@ -80,6 +174,8 @@ QSize svgDeclaredSize(const QString& path)
     const auto f = openPicture(path);
     if (!f)
         return {};
+    if (const std::optional<QSize> plain = plainSvgSize(f->peek(4096)))
+        return *plain;
     QXmlStreamReader xml(f.get());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -87,18 +183,9 @@ QSize svgDeclaredSize(const QString& path)
         if (xml.name() != QLatin1String("svg"))
             return {};
         const auto a = xml.attributes();
-        auto number = [](QStringView v) {
-            QString t = v.toString();
-            t.remove(QLatin1String("px"));
-            return t.toDouble();
-        };
-        double w = number(a.value(QLatin1String("width"))), h = number(a.value(QLatin1String("height")));
-        if ((w <= 0 || h <= 0) && a.hasAttribute(QLatin1String("viewBox"))) {
-            const auto parts = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (parts.size() == 4)
-                w = parts[2].toDouble(), h = parts[3].toDouble();
-        }
-        return w > 0 && h > 0 ? QSize(int(w + 0.5), int(h + 0.5)) : QSize();
+        const auto viewBox = QLatin1String("viewBox");
+        return svgSizeFrom(a.value(QLatin1String("width")).toString(), a.value(QLatin1String("height")).toString(),
+                           a.hasAttribute(viewBox) ? a.value(viewBox).toString() : QString());
     }
     return {};
 }
@@ -119,6 +206,11 @@ struct Cache {
         QPointer<QWidget> widget;
     };
     std::vector<Pending> pending;
+    struct Later {
+        QPointer<QWidget> owner;
+        std::function<void()> job;
+    };
+    std::vector<Later> later;
     bool flushQueued = false;
 };
 Cache& cache()
@@ -154,6 +246,20 @@ void flush()
             c.rendered.insert(job.key, render(job.key));
         if (job.widget)
             job.widget->update();
+    }
+    auto later = std::move(c.later);
+    c.later.clear();
+    for (auto& l : later)
+        if (l.owner)
+            l.job();
+}
+
+void queueFlush()
+{
+    Cache& c = cache();
+    if (!c.flushQueued) {
+        c.flushQueued = true;
+        QTimer::singleShot(0, qApp, flush);
     }
 }
 
@@ -248,10 +354,7 @@ void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stre
         return;
     }
     c.pending.push_back({key, widget});
-    if (!c.flushQueued) {
-        c.flushQueued = true;
-        QTimer::singleShot(0, qApp, flush);
-    }
+    queueFlush();
 }
 
 QCursor pictureCursor(const QString& picture)
@@ -266,6 +369,40 @@ QCursor pictureCursor(const QString& picture)
     paintPicture(p, picture, pm.rect(), true);
     p.end();
     return *c.cursors.insert(picture, QCursor(pm, 4, 1));
+}
+
+bool pictureCursorReady(const QString& picture) { return cache().cursors.contains(picture); }
+
+namespace {
+// While work waits for a frame: the next paint of any widget queues it
+// behind what that frame queues itself, to follow once the frame is drawn.
+class FrameWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, queueFlush);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void afterFrame(QWidget* owner, std::function<void()> job)
+{
+    cache().later.push_back({owner, std::move(job)});
+    if (owner->window()->isVisible()) {
+        queueFlush();
+        return;
+    }
+    static QPointer<FrameWatch> watch;
+    if (!watch)
+        watch = new FrameWatch(qApp);
+    qApp->installEventFilter(watch); // once: installing again moves it to the front
 }
 
 } // namespace vt

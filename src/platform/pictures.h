@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -34,5 +35,11 @@ QByteArray heldPictureData(const QString& name);
 void holdPictureData(const QString& name, const QByteArray& bytes);
 // A mouse pointer drawn from a picture.
 QCursor pictureCursor(const QString& picture);
+// Whether the pointer drawn from this picture is ready (made already).
+bool pictureCursorReady(const QString& picture);
+// Work a window's first frame goes without (its icon, pointers drawn from
+// pictures): done from the event loop once the next frame is drawn, at once
+// when the owner's window shows already; dropped with its owner.
+void afterFrame(QWidget* owner, std::function<void()> job);
 
 } // namespace vt

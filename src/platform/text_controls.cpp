@@ -342,6 +342,9 @@ void Label::paintEvent(QPaintEvent*)
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // No text, nothing more to draw: a hot spot loads no font of its own.
+    if (caption_.isEmpty())
+        return;
     p.setPen(toQColor(foreColor()));
     const QFont base = font().toQFont();
     p.setFont(base);
