@@ -2,12 +2,15 @@
 // the size guard, the article zoom, the count box and the banner, the title
 // list clearing, the listing of the newest articles, the picture panel and
 // the display options.
+#include "aim.h"
 #include "app/shared_state.h"
 #include "ink.h"
 #include "kit.h"
 #include "newspaper/listing_model.h"
 #include "newspaper/news1.h"
 #include "sight.h"
+#include <algorithm>
+#include <vector>
 
 using namespace vt;
 using namespace vt::test;
@@ -145,6 +148,72 @@ TEST_F(NewspaperLayoutTest, TheSmallStripShowsTheButtonsUnderTheirKeys)
         for (int x = 0; x < caption.width(); ++x)
             ink += caption.pixelColor(x, y).alpha() > 128 && caption.pixelColor(x, y).lightness() < 140;
     EXPECT_GT(ink, 60) << "the caption shows";
+}
+
+// The count box moves the small strip and its keys in the small version;
+// in each of its places a hand pressing a drawn button reaches that button's key.
+TEST_F(NewspaperLayoutTest, TheSmallStripKeysStayUnderTheirButtonsThroughTheCountBox)
+{
+    started();
+    toSmall();
+    click("News1.Label32"); // the picture panel away
+    struct Layout {
+        const char* name;
+        int strip, first, second;
+    };
+    const Layout layouts[] = {{"small standard", 5155, 5160, 5740},
+                              {"small enlarged", 5220, 5220, 5740},
+                              {"small reduced", 5155, 5155, 5670}};
+    const char* firstRow[] = {"Label8", "Label9", "Label12", "Label19", "Label20"};
+    const char* secondRow[] = {"Label23", "Label28", "Label29", "Label30", "Label31", "Label32"};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        if (l.strip != 5155 || l.second != 5740) {
+            answer(Yes);
+            click("News1.Label21");
+        }
+        EXPECT_EQ(place("News1.Image44").top(), l.strip);
+        for (const char* k : firstRow)
+            EXPECT_EQ(place(QString("News1.") + k).top(), l.first) << k;
+        for (const char* k : secondRow)
+            EXPECT_EQ(place(QString("News1.") + k).top(), l.second) << k;
+
+        QCoreApplication::processEvents();
+        const QImage shot = n().client()->grab().toImage();
+        const QRect strip = boxInClient(*ctl("News1.Image44"));
+        for (const char* key : {"Label8", "Label9", "Label12", "Label18", "Label19", "Label20", "Label23", "Label28",
+                                "Label29", "Label30", "Label31", "Label32"}) {
+            SCOPED_TRACE(key);
+            Control& k = *ctl(QString("News1.") + key);
+            const QRect box = boxInClient(k);
+            // The rows of the strip where a button's white face lies at both ends
+            // of the key, beside its word.
+            const int left = box.left() + 3, right = box.right() - 3;
+            std::vector<std::pair<int, int>> faces; // first and last row of each face
+            for (int y = strip.top(); y <= strip.bottom(); ++y) {
+                int white = 0;
+                for (int x : {left, left + 1, left + 2, left + 3, right - 3, right - 2, right - 1, right}) {
+                    const QColor c = shot.pixelColor(x, y);
+                    white += c.red() >= 250 && c.green() >= 250 && c.blue() >= 250;
+                }
+                if (white < 6)
+                    continue;
+                if (!faces.empty() && faces.back().second == y - 1)
+                    faces.back().second = y;
+                else
+                    faces.push_back({y, y});
+            }
+            ASSERT_FALSE(faces.empty()) << "a drawn button under the key";
+            // The button drawn level with the key's row (its top 375 twips).
+            const int rowMiddle = box.top() + 375 / 15 / 2;
+            auto nearest = std::min_element(faces.begin(), faces.end(), [&](auto a, auto b) {
+                return std::abs((a.first + a.second) / 2 - rowMiddle) < std::abs((b.first + b.second) / 2 - rowMiddle);
+            });
+            EXPECT_GE(nearest->second - nearest->first, 15) << "a whole button";
+            const QPoint press((left + right) / 2, (nearest->first + nearest->second) / 2);
+            EXPECT_EQ(onTopAt(k, press - box.topLeft()), k.fullName()) << "pressed at " << press.y();
+        }
+    }
 }
 
 TEST_F(NewspaperLayoutTest, TheStartUpChoosesTheSmallVersionOnlyBelowBothSizes)
@@ -490,6 +559,39 @@ TEST_F(NewspaperLayoutTest, ThePanelMovesInBothLayouts)
     EXPECT_EQ(place("News1.Picture2"), QRect(4875, 1880, 4860, 2920));
     act([&] { n().Command2->onClick(); });
     EXPECT_EQ(place("News1.Picture2"), QRect(120, 2240, 4860, 2700));
+}
+
+// In the small version the picture panel stands whole beside the article
+// text: nothing lies over any of it, and the text box begins past its edge.
+TEST_F(NewspaperLayoutTest, TheSmallPicturePanelShowsWholeBesideTheText)
+{
+    started();
+    toSmall();
+    ASSERT_TRUE(visible("News1.Picture2"));
+    EXPECT_EQ(place("News1.Picture2"), QRect(120, 2240, 4860, 2700));
+    EXPECT_EQ(place("News1.Text10"), QRect(5040, 1920, 4280, 3020));
+    Control& panel = *ctl("News1.Picture2");
+    const QRect seen = visiblePart(panel);
+    EXPECT_EQ(seen, boxInClient(panel)) << "the panel shows whole in the window";
+    auto inPanel = [&](QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (w == &panel)
+                return true;
+        return false;
+    };
+    // Its right edge, where the text box stands beside it, and its bottom edge.
+    for (int y = seen.top(); y <= seen.bottom(); y += 4)
+        EXPECT_TRUE(inPanel(widgetAt(n(), QPoint(seen.right(), y))))
+            << "at " << y << ": " << qPrintable(nameOf(n(), widgetAt(n(), QPoint(seen.right(), y))));
+    for (int x = seen.left(); x <= seen.right(); x += 4)
+        EXPECT_TRUE(inPanel(widgetAt(n(), QPoint(x, seen.bottom()))))
+            << "at " << x << ": " << qPrintable(nameOf(n(), widgetAt(n(), QPoint(x, seen.bottom()))));
+    Control& text = *ctl("News1.Text10");
+    EXPECT_EQ(visiblePart(text), boxInClient(text)) << "the article box shows whole too";
+    // A hand at the panel's right edge reaches the panel, and a click there closes it.
+    clickAt("News1.Image6", 4860 - 30, 1350); // the panel's face
+    EXPECT_FALSE(visible("News1.Picture2"));
+    EXPECT_FALSE(menu("News1.mnuImmagini")->checked());
 }
 
 TEST_F(NewspaperLayoutTest, ThePanelPicturesAndTheRestoreQuestion)
