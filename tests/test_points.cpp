@@ -247,11 +247,4 @@ TEST_F(PointTest, ADoubleClickOnAnEntryChoosesItThenOpensIt)
     EXPECT_EQ(clicked, (std::vector<QString>{"List1.Click voce 30", "List1.DblClick voce 30"}));
 }
 
-TEST_F(PointTest, ByNameReachesACoveredControl)
-{
-    layers();
-    clickByName("Layers.Command2");
-    EXPECT_EQ(clicked, std::vector<QString>{"Layers.Command2"});
-}
-
 } // namespace

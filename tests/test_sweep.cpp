@@ -1,12 +1,17 @@
 // Every window, in its opening view and in the views its menus and commands
-// bring up, looked at as a user sees it: a control with a click no hand can
-// reach, a text covered by another opaque control or cut by its box, a
-// control outside the client area, a character no installed font has; and
-// the texts of the pictures, character by character. Findings known and not
-// yet mended are listed in support/sweep_known.txt: any other fails, and so
-// does a listed one that no longer occurs.
+// bring up, two clicks deep, looked at as a user sees it: a control with a
+// click no hand can reach, a control an action showed, moved or raised that
+// lies under another wherever it shows, a picture a hand uses that shows
+// nothing, a text covered by another opaque control or cut by its box, a
+// control outside the client area, a character no installed font has, the
+// tour's keys left off its step buttons; and the texts of the pictures,
+// character by character. Findings known and not yet mended are listed in
+// support/sweep_known.txt: any other fails, and so does a listed one that no
+// longer occurs.
 #include "aim.h"
 #include "kit.h"
+#include "platform/real_services.h"
+#include "tour/mdiform1.h"
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -16,6 +21,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -378,9 +387,10 @@ protected:
     {
         shots.take(view);
         for (Form* f : Forms::all())
-            if (f->loaded() && onScreen(*f))
+            if (f->loaded() && onScreen(*f) && swept.insert(signatureOf(*f, true)).second)
                 sweepWindow(*f, view);
     }
+    std::set<size_t> swept; // windows looked at, as they stood
 
     void sweepWindow(Form& f, const QString& view)
     {
@@ -407,6 +417,7 @@ protected:
             if (hasMouseHandler(c) && reachable(c) && !aimAt(*c).at)
                 if (const QString thief = seenButTaken(*c); !thief.isEmpty())
                     found.add(w, name, "seen, yet its clicks go to", thief, view);
+            checkPicture(*c, view);
             const QString text = shownText(c);
             if (text.trimmed().isEmpty() && !dynamic_cast<TextBox*>(c))
                 continue;
@@ -448,8 +459,276 @@ protected:
         answerAtRandom(1);
         lifecycle_->failOnUnhandled = false; // the monkey's part; here only what shows
         S().LineBreak = CRLF; // as the start window sets it at every start of the program
+        // The tour's bar comes forward as on a desktop, so that the application's focus is its own.
+        setWindowSystemEvents(window == QLatin1String("MDIForm1"));
         act([window] { formNamed(window).show(); });
         return !ended() && loaded(window);
+    }
+
+    // What shows of every control of the windows on the screen, and the
+    // order its container stacks them in.
+    struct Scene {
+        std::map<QString, std::pair<bool, QRect>> placed; // control -> shows, what shows of it in the client area
+        std::map<QString, std::vector<QString>> stacks;   // container -> its controls, bottom first
+        std::set<QString> windows;
+    };
+    static Scene sceneNow()
+    {
+        Scene s;
+        for (Form* f : Forms::all()) {
+            if (!f->loaded() || !onScreen(*f))
+                continue;
+            s.windows.insert(f->name());
+            std::set<QWidget*> containers;
+            for (const QString& n : f->controlNames())
+                if (auto* c = dynamic_cast<Control*>(f->findControl(n))) {
+                    s.placed[c->fullName()] = {shows(c), visiblePart(*c)};
+                    containers.insert(c->parentWidget());
+                }
+            for (QWidget* in : containers) {
+                auto& stack = s.stacks[nameOf(*f, in)];
+                for (QObject* o : in->children())
+                    if (auto* c = dynamic_cast<Control*>(o))
+                        stack.push_back(c->fullName());
+            }
+        }
+        return s;
+    }
+
+    // The controls an action showed, moved or raised: shown now, and hidden
+    // before, or elsewhere, or above one that lay over it before.
+    static std::vector<Control*> changedSince(const Scene& before)
+    {
+        const Scene now = sceneNow();
+        std::set<QString> raised;
+        for (const auto& [in, after] : now.stacks) {
+            auto it = before.stacks.find(in);
+            if (it == before.stacks.end())
+                continue;
+            auto common = [](const std::vector<QString>& a, const std::vector<QString>& b) {
+                const std::set<QString> other(b.begin(), b.end());
+                std::map<QString, int> rank;
+                for (const QString& n : a)
+                    if (other.count(n))
+                        rank.emplace(n, int(rank.size()));
+                return rank;
+            };
+            const auto was = common(it->second, after), is = common(after, it->second);
+            for (const auto& [n, k] : is)
+                if (k > was.at(n))
+                    raised.insert(n);
+        }
+        std::vector<Control*> out;
+        for (const auto& [n, p] : now.placed) {
+            const auto it = before.placed.find(n);
+            const QString window = n.section('.', 0, 0);
+            // A window the action brought onto the screen is an opening view of its own.
+            if (!p.first || !before.windows.count(window))
+                continue;
+            if (it == before.placed.end() || !it->second.first || it->second.second != p.second || raised.count(n))
+                if (auto* c = dynamic_cast<Control*>(control(n)))
+                    out.push_back(c);
+        }
+        return out;
+    }
+
+    // What lies over a control wherever it shows ("" where a hand reaches it,
+    // or nothing of it shows): the control that covers most of it, of those
+    // the action left where they stood (one the action put over it too is a
+    // page laid over another).
+    QString coverOf(Control& c)
+    {
+        Form& f = c.form();
+        const QRect vis = visiblePart(c);
+        if (vis.isEmpty())
+            return {};
+        std::map<QString, int> by;
+        for (int i = 0; i <= 16; ++i)
+            for (int j = 0; j <= 16; ++j) {
+                const QPoint p(vis.left() + (vis.width() - 1) * i / 16, vis.top() + (vis.height() - 1) * j / 16);
+                QWidget* top = widgetAt(f, p);
+                Control* owner = controlOf(top);
+                if (owner == &c || (owner && c.isAncestorOf(owner)))
+                    return {};
+                bool laidOver = false;
+                for (Control* k = owner; k && !laidOver; k = controlOf(k->parentWidget()))
+                    laidOver = changed.count(k->fullName()) > 0;
+                if (!laidOver)
+                    ++by[shortName(f, top)];
+            }
+        QString name;
+        int most = 0;
+        for (const auto& [n, k] : by)
+            if (k > most)
+                most = k, name = n;
+        return name;
+    }
+
+    // After an action: every control it showed, moved or raised is within a
+    // hand's reach somewhere (lines and shapes let the mouse through).
+    std::set<QString> changed; // by the last action: the controls it showed, moved or raised, and the windows it brought up
+    void checkShown(const Scene& before, const QString& action, const QString& view)
+    {
+        changed.clear();
+        for (Form* f : Forms::all())
+            if (f->loaded() && onScreen(*f) && !before.windows.count(f->name()))
+                changed.insert(f->name());
+        std::vector<Control*> moved = changedSince(before);
+        auto depth = [](const Control* c) {
+            int d = 0;
+            for (const QWidget* w = c; w; w = w->parentWidget())
+                ++d;
+            return d;
+        };
+        std::stable_sort(moved.begin(), moved.end(), [&](const Control* a, const Control* b) { return depth(a) < depth(b); });
+        for (Control* c : moved)
+            changed.insert(c->fullName());
+        std::set<const Control*> covered;
+        for (Control* c : moved) { // containers before what they hold
+            if (dynamic_cast<Line*>(c) || dynamic_cast<Shape*>(c) || !onScreen(c->form()))
+                continue;
+            bool within = false; // a panel under another is one finding, not one for each control in it
+            for (Control* k = controlOf(c->parentWidget()); k && !within; k = controlOf(k->parentWidget()))
+                within = covered.count(k) > 0;
+            if (within)
+                continue;
+            if (const QString by = coverOf(*c); !by.isEmpty() && covered.insert(c).second)
+                found.add(c->form().name(), arrayName(c->fullName().section('.', 1)), "shown, yet lies under", by,
+                          view + " (shown by " + action + ")");
+        }
+    }
+
+    // A picture a hand uses (it takes clicks or shows a tooltip) shows
+    // something where it lies: its own picture, or what it lies over (a
+    // hotspot over the picture of its backdrop). Once a control and place.
+    std::map<QString, bool> drawnAt;
+    void checkPicture(Control& c, const QString& view)
+    {
+        if (!dynamic_cast<Image*>(&c) && !dynamic_cast<PictureBox*>(&c))
+            return;
+        if (!hasMouseHandler(&c) && c.tooltip().isEmpty())
+            return;
+        const QRect vis = visiblePart(c);
+        if (vis.isEmpty() || !aimAt(c).at)
+            return;
+        QString key = c.fullName();
+        QDebug(&key) << vis;
+        auto it = drawnAt.find(key);
+        if (it == drawnAt.end()) {
+            const QImage img = c.form().client()->grab(vis).toImage();
+            bool drawn = false;
+            const QRgb first = img.isNull() ? 0 : img.pixel(0, 0);
+            for (int y = 0; y < img.height() && !drawn; ++y)
+                for (int x = 0; x < img.width() && !drawn; ++x)
+                    drawn = img.pixel(x, y) != first;
+            it = drawnAt.emplace(key, drawn).first;
+        }
+        if (!it->second)
+            found.add(c.form().name(), arrayName(c.fullName().section('.', 1)), "a hand uses it, yet it shows no picture",
+                      {}, view);
+    }
+
+    // The tour's keys stay on its walk: after a step and after a chapter
+    // jump (whose forward button takes the focus a second later) the focus is
+    // on a step button.
+    void checkTourFocus(const QString& clicked, const QString& view)
+    {
+        auto* bar = dynamic_cast<tour::MDIForm1*>(Forms::byName(QStringLiteral("MDIForm1")));
+        if (!bar || !bar->loaded() || ended())
+            return;
+        bool step = false;
+        for (int n = 1; n <= 60; ++n)
+            step = step || (bar->Command[n] && bar->Command[n]->fullName() == clicked);
+        for (Label* l : bar->chapters)
+            step = step || l->fullName() == clicked;
+        if (!step)
+            return;
+        advance(1500);
+        Control* on = controlOf(QApplication::focusWidget());
+        for (int n = 1; n <= 60; ++n)
+            if (on && on == bar->Command[n])
+                return;
+        found.add(bar->name(), arrayName(clicked.section('.', 1)), "leaves the keys on",
+                  on ? on->fullName() : QStringLiteral("nothing"), view);
+    }
+
+    // A chapter of the tour's index: its jump is walked whenever the index shows, so
+    // that the focus is looked at after each one.
+    static bool tourChapter(const QString& path)
+    {
+        auto* bar = dynamic_cast<tour::MDIForm1*>(Forms::byName(QStringLiteral("MDIForm1")));
+        if (!bar || !bar->loaded())
+            return false;
+        for (Label* l : bar->chapters)
+            if (l->fullName() == path)
+                return true;
+        return false;
+    }
+
+    // The controls of the windows on the screen a hand can click.
+    static std::vector<QString> clickable()
+    {
+        std::vector<QString> out;
+        for (Form* f : Forms::all()) {
+            if (!f->loaded() || !onScreen(*f))
+                continue;
+            for (const QString& n : f->controlNames())
+                if (auto* c = dynamic_cast<Control*>(f->findControl(n)); c && reachable(c) && c->onClick && aimAt(*c).at)
+                    out.push_back(c->fullName());
+        }
+        return out;
+    }
+
+    // A window as it stands, for telling views apart: what shows of it, and where.
+    // With `texts`, what they read too (a window that reads the same shows the same).
+    static size_t signatureOf(Form& f, bool texts = false)
+    {
+        QString sig = f.name();
+        for (const QString& n : f.controlNames())
+            if (auto* c = dynamic_cast<Control*>(f.findControl(n)); c && shows(c)) {
+                const QRect r = clippedByContainers(*c);
+                sig += QStringLiteral("|%1 %2 %3 %4 %5 %6").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(c->enabled());
+                if (texts) {
+                    auto* l = dynamic_cast<Label*>(c);
+                    sig += '\x01' + (l ? l->caption() : shownText(c)) + '\x01' + QString::number(c->font().toQFont().pointSizeF());
+                    if (auto* i = dynamic_cast<Image*>(c))
+                        sig += i->picture();
+                    if (auto* p = dynamic_cast<PictureBox*>(c))
+                        sig += p->picture();
+                }
+            }
+        return qHash(sig);
+    }
+    static size_t viewSignature()
+    {
+        size_t h = 0;
+        for (Form* f : Forms::all())
+            if (f->loaded() && onScreen(*f))
+                h = h * 1000003u ^ signatureOf(*f);
+        return h;
+    }
+
+    // A click by hand on a control where it still can be reached; false when it cannot.
+    bool handClick(const QString& path)
+    {
+        auto* k = dynamic_cast<Control*>(control(path));
+        if (!k || !reachable(k) || !aimAt(*k).at)
+            return false;
+        click(path);
+        return true;
+    }
+
+    // One action and what it brings up: the controls it showed, and the view.
+    bool step(const std::function<bool()>& action, const QString& what, const QString& view)
+    {
+        const Scene before = sceneNow();
+        if (!action())
+            return false;
+        if (ended())
+            return true;
+        checkShown(before, what, view);
+        sweepShown(view);
+        return true;
     }
 };
 
@@ -504,44 +783,76 @@ void sweepPictures(Findings& found)
 
 TEST_F(SweepTest, EveryWindowInItsViews)
 {
+    // Views already walked on from, and clicks already made on a control of
+    // a window standing just so: a second step goes only where none went.
+    std::set<size_t> viewsWalked;
+    std::set<std::pair<size_t, QString>> clicked;
+    auto windowOf = [](const QString& path) -> Form& { return dynamic_cast<Control*>(control(path))->form(); };
+    // VITALORA_SWEEP_ONLY=Form5,Form10 sweeps those windows alone (while mending them).
+    const QStringList only = qEnvironmentVariable("VITALORA_SWEEP_ONLY").split(',', Qt::SkipEmptyParts);
     for (const QString& window : Forms::registeredNames()) {
+        if (!only.isEmpty() && !only.contains(window))
+            continue;
+        QElapsedTimer took;
+        took.start();
+        int views = 0, deeper = 0;
         if (!open(window))
             continue;
         sweepShown(window + ", opening view");
-        advance(5000); // what its timers bring up
-        sweepShown(window + ", after 5 seconds");
+        std::vector<QString> commands = clickable();
+        std::erase_if(commands, [&](const QString& c) { return c.section('.', 0, 0) != window; });
+        for (const QString& c : commands)
+            clicked.emplace(signatureOf(windowOf(c)), c);
+        viewsWalked.insert(viewSignature());
+        step([&] { advance(5000); return true; }, "its timers", window + ", after 5 seconds"); // what its timers bring up
         // The views its menus and its commands bring up, one in a fresh world each.
-        std::vector<QString> menus, commands;
+        std::vector<QString> menus;
         Form& f = win(window);
         for (const QString& n : f.controlNames()) {
-            QObject* o = f.findControl(n);
-            if (auto* m = dynamic_cast<MenuItem*>(o)) {
+            auto* m = dynamic_cast<MenuItem*>(f.findControl(n));
+            if (m && m->items().empty() && m->pickable())
                 menus.push_back(window + '.' + n);
-            } else if (auto* c = dynamic_cast<Control*>(o); c && reachable(c) && hasMouseHandler(c) && c->onClick &&
-                                                            aimAt(*c).at) {
-                commands.push_back(c->fullName());
-            }
         }
         for (const QString& m : menus) {
             if (!open(window))
                 break;
-            auto* item = dynamic_cast<MenuItem*>(control(m));
-            if (!item)
-                continue;
-            act([item] { item->userPick(); });
-            if (!ended())
-                sweepShown(window + ", menu " + m.section('.', 1));
+            step([&] {
+                if (const QString fault = pickByHand(m); !fault.isEmpty())
+                    found.add(window, m.section('.', 1), "no hand picks it: " + fault, {}, window + ", menu " + m.section('.', 1));
+                return true;
+            }, "menu " + m.section('.', 1), window + ", menu " + m.section('.', 1));
         }
         for (const QString& c : commands) {
             if (!open(window))
                 break;
-            if (auto* k = dynamic_cast<Control*>(control(c)); k && reachable(k) && aimAt(*k).at)
-                act([k] { k->userClick(); });
-            if (!ended())
-                sweepShown(window + ", after a click on " + c.section('.', 1));
+            const QString first = "a click on " + c;
+            const QString view = window + ", after a click on " + c.section('.', 1);
+            if (!step([&] { return handClick(c); }, first, view) || ended())
+                continue;
+            // Then each control the click showed, moved or raised (a window it brought up
+            // is swept from its own opening view), where no click went before.
+            std::vector<QString> next;
+            if (viewsWalked.insert(viewSignature()).second)
+                for (const QString& d : clickable())
+                    if ((changed.count(d) || tourChapter(d)) &&
+                        clicked.emplace(signatureOf(windowOf(d)), d).second)
+                        next.push_back(d);
+            checkTourFocus(c, view);
+            for (const QString& d : next) {
+                if (!open(window) || !handClick(c) || ended())
+                    break;
+                const QString then = view + ", then on " + d;
+                if (step([&] { return handClick(d); }, first + ", then on " + d, then))
+                    checkTourFocus(d, then);
+                ++deeper;
+            }
+            ++views;
         }
+        std::fprintf(stderr, "sweep: %s: %zu menus, %d clicks, %d second clicks, %.1f s\n", qPrintable(window),
+                     menus.size(), views, deeper, took.elapsed() / 1000.0);
     }
-    sweepPictures(found);
+    if (only.isEmpty())
+        sweepPictures(found);
 
     const std::set<QString> known = knownFindings();
     std::map<QString, std::vector<QString>> byWindow;
@@ -556,7 +867,7 @@ TEST_F(SweepTest, EveryWindowInItsViews)
     for (const auto& [k, view] : found.first)
         EXPECT_TRUE(known.count(k)) << "new finding: " << k.toStdString() << "  (" << view.toStdString() << ")";
     for (const QString& k : known)
-        EXPECT_TRUE(found.first.count(k)) << "listed but no longer found (take it off sweep_known.txt): "
+        EXPECT_TRUE(!only.isEmpty() || found.first.count(k)) << "listed but no longer found (take it off sweep_known.txt): "
                                           << k.toStdString();
 }
 

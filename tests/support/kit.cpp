@@ -11,7 +11,12 @@
 #include <QTest>
 #include <QApplication>
 #include <QSpontaneKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QPointer>
 #include <QFile>
 #include <QFileInfo>
@@ -565,26 +570,6 @@ void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_loc
     handAt(c->form(), *a.at, true);
 }
 
-void VitaloraTest::clickByName(const QString& path)
-{
-    if (auto* c = reachableCtl(path))
-        act([c] { c->userClick(); });
-}
-void VitaloraTest::dblClickByName(const QString& path)
-{
-    if (auto* c = reachableCtl(path))
-        act([c] { c->userDblClick(); });
-}
-void VitaloraTest::mouseMoveByName(const QString& path, int x, int y)
-{
-    if (!path.contains('.')) {
-        Form* f = &win(path);
-        act([f, x, y] { f->userMouseMove(x, y); });
-        return;
-    }
-    if (auto* c = reachableCtl(path))
-        act([c, x, y] { c->userMouseMove(x, y); });
-}
 namespace {
 // The key a typed character comes from, as a keyboard sends it.
 Qt::Key keyOfChar(QChar ch)
@@ -716,6 +701,70 @@ void VitaloraTest::pick(const QString& menuPath)
     if (auto* m = menu(menuPath))
         act([m] { m->userPick(); });
 }
+QString VitaloraTest::pickByHand(const QString& menuPath)
+{
+    MenuItem* item = menu(menuPath);
+    if (!item)
+        return QStringLiteral("no menu item");
+    Form& f = win(menuPath.section('.', 0, 0));
+    auto* main = qobject_cast<QMainWindow*>(f.window());
+    if (!onScreen(f) || !main || !main->menuBar()->isVisible())
+        return QStringLiteral("its window shows no menu bar");
+    std::vector<MenuItem*> chain;
+    for (MenuItem* m = item; m; m = m->parentItem())
+        chain.insert(chain.begin(), m);
+    // The action that stands for a menu item among those of its bar or menu: the shown one of its caption.
+    auto actionOf = [](QWidget* in, MenuItem* m) -> QAction* {
+        for (QAction* a : in->actions())
+            if (a->isVisible() && !a->isSeparator() && a->text() == m->caption() && bool(a->menu()) == !m->items().empty())
+                return a;
+        return nullptr;
+    };
+    auto closeMenus = [] {
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    };
+    act([&f] {
+        if (f.window() && !f.window()->isActiveWindow())
+            f.window()->activateWindow();
+    });
+    QMenuBar* bar = main->menuBar();
+    QAction* a = actionOf(bar, chain[0]);
+    if (!a || !a->isEnabled() || bar->actionGeometry(a).isEmpty())
+        return QStringLiteral("its menu stands in no reach on the bar");
+    // A press on the menu's title opens it.
+    act([&] { sendMouse(bar, QEvent::MouseButtonPress, bar->actionGeometry(a).center(), Qt::LeftButton, Qt::LeftButton); });
+    QPointer<QMenu> open = a->menu();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (!open || !open->isVisible()) {
+            closeMenus();
+            return QStringLiteral("the menu of ") + chain[i - 1]->caption() + " does not open";
+        }
+        QAction* b = actionOf(open, chain[i]);
+        if (!b || !b->isEnabled()) {
+            closeMenus();
+            return chain[i]->caption() + " cannot be clicked";
+        }
+        const QPoint at = open->actionGeometry(b).center();
+        QPointer<QMenu> in = open, sub = b->menu(); // the item's handler may unload the window and its menus
+        act([&] { sendMouse(in, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); });
+        act([&] { if (in) sendMouse(in, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); });
+        if (sub) {
+            // A submenu opens after the menu's short delay.
+            open = sub;
+            QElapsedTimer t;
+            t.start();
+            while (open && !open->isVisible() && t.elapsed() < 1000) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                QThread::msleep(2);
+            }
+        }
+    }
+    closeMenus();
+    settle();
+    return {};
+}
+
 bool VitaloraTest::shortcut(const QString& window, const QString& keys)
 {
     MenuItem* m = win(window).findMenuByShortcut(keys);

@@ -338,12 +338,6 @@ protected:
     // A double click on one entry of a list box or of a simple combo box's
     // list (scrolled into view first), at the entry's row.
     void dblClickEntry(const QString& path, int index, std::source_location at = std::source_location::current());
-    // By name, past whatever covers the control: only where the program
-    // itself reaches a control by name (the tour), or where a known fault of
-    // a window is marked.
-    void clickByName(const QString& path);
-    void dblClickByName(const QString& path);
-    void mouseMoveByName(const QString& path, int x = 0, int y = 0);
     // Keys go to the widget that has the focus; `path` names the control the
     // test expects it on (a test clicks a box, or tabs to it, before typing).
     void type(const QString& path, const QString& text, std::source_location at = std::source_location::current());
@@ -357,6 +351,9 @@ protected:
     void key(const QString& path, int keyCode, int shift = 0,
              std::source_location at = std::source_location::current());
     void pick(const QString& menuPath);                  // a menu item, as the user picks it
+    // A menu item picked by a hand: a press on its menu's title in the bar, a click on each
+    // submenu on the way, then on the item. "" when the hand got there, else what stood in the way.
+    QString pickByHand(const QString& menuPath);
     bool shortcut(const QString& window, const QString& keys); // "F3", "Ctrl+G"
     void userState(const QString& window, int state);    // maximise/restore by hand
     void userResize(const QString& window, int width, int height);
