@@ -1220,13 +1220,8 @@ TEST_F(BiorhythmPanelTest, TheLinkIconOpensThePagesArticle)
 TEST_F(BiorhythmPanelTest, ThePenDrawsDotsThatAreNotKept)
 {
     openWith("5/3/1960");
-    act([this] {
-        bio().userMouseDown(1000, 1000);
-        bio().userMouseMove(1010, 1000);
-        bio().userMouseMove(1020, 1000);
-    });
-    EXPECT_FALSE(bio().canvas().autoRedraw());
-    act([this] { bio().userMouseUp(1020, 1000); });
+    drag("Bio1", {{1000, 1000}, {1010, 1000}, {1020, 1000}},
+         [this] { EXPECT_FALSE(bio().canvas().autoRedraw()); });
     EXPECT_TRUE(bio().canvas().autoRedraw());
     int dots = 0;
     for (const DrawOp& op : bio().canvas().ops())

@@ -721,6 +721,8 @@ TEST_F(FitnessTest, TheMenusLeaveTheSectionOrKeepIt)
     answer(No);
     pick("Form6.MnuF1");
     EXPECT_EQ(lastBox().title, "Sito Internet");
+    // Its "No" left the work as an icon: the user comes back to the section first.
+    reopen();
     dialogs_->shown.clear();
     pick("Form6.mnuExit"); // at once, without a question
     EXPECT_TRUE(ended());

@@ -551,6 +551,33 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
     }
 }
 
+void VitaloraTest::drag(const QString& window, const std::vector<QPoint>& points,
+                       const std::function<void()>& whileHeld, std::source_location at)
+{
+    Form& f = win(window);
+    if (points.empty() || !onScreen(f)) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no hand can reach " << window.toStdString();
+        return;
+    }
+    auto client = [](QPoint t) { return QPoint(px(t.x()), px(t.y())); };
+    if (QWidget* w = widgetAt(f, client(points.front()))) {
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "no hand can press on the surface of " << window.toStdString() << " there: "
+            << nameOf(f, w).toStdString() << " lies there";
+        return;
+    }
+    // The pressed widget keeps the mouse until the release, wherever it goes.
+    QPointer<QWidget> w = f.client();
+    auto local = [&](QPoint t) { return w->mapFrom(f.client(), client(t)); };
+    act([&] { sendMouse(w, QEvent::MouseButtonPress, local(points.front()), Qt::LeftButton, Qt::LeftButton); });
+    for (size_t i = 1; i < points.size() && w; ++i)
+        act([&] { sendMouse(w, QEvent::MouseMove, local(points[i]), Qt::NoButton, Qt::LeftButton); });
+    if (whileHeld)
+        whileHeld();
+    if (w)
+        act([&] { sendMouse(w, QEvent::MouseButtonRelease, local(points.back()), Qt::LeftButton, Qt::NoButton); });
+}
+
 void VitaloraTest::dblClickEntry(const QString& path, int index, std::source_location at)
 {
     Control* c = reachableCtl(path);
@@ -696,10 +723,11 @@ void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_
     act([&] { QTest::sendKeyEvent(QTest::Press, w.data(), k, t, m); });
     act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), k, t, m); });
 }
-void VitaloraTest::pick(const QString& menuPath)
+void VitaloraTest::pick(const QString& menuPath, std::source_location at)
 {
-    if (auto* m = menu(menuPath))
-        act([m] { m->userPick(); });
+    if (const QString fault = pickByHand(menuPath); !fault.isEmpty())
+        ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no hand can pick " << menuPath.toStdString() << ": "
+                                                       << fault.toStdString();
 }
 QString VitaloraTest::pickByHand(const QString& menuPath)
 {

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <map>
 #include <gtest/gtest.h>
 #include <optional>
@@ -335,6 +336,11 @@ protected:
     // A click at a point of the control (twips from its top left), where that point must show.
     void clickAt(const QString& path, int x, int y, std::source_location at = std::source_location::current());
     void mouseMove(const QString& path, int x = 0, int y = 0, std::source_location at = std::source_location::current());
+    // A drag with the left button over the window's bare surface (twips of its client area): a press at
+    // the first point, moves with the button held through the others, the release at the last;
+    // `whileHeld` runs before the release. The first point must show the surface itself.
+    void drag(const QString& window, const std::vector<QPoint>& points, const std::function<void()>& whileHeld = {},
+              std::source_location at = std::source_location::current());
     // A double click on one entry of a list box or of a simple combo box's
     // list (scrolled into view first), at the entry's row.
     void dblClickEntry(const QString& path, int index, std::source_location at = std::source_location::current());
@@ -350,7 +356,8 @@ protected:
                   std::source_location at = std::source_location::current());
     void key(const QString& path, int keyCode, int shift = 0,
              std::source_location at = std::source_location::current());
-    void pick(const QString& menuPath);                  // a menu item, as the user picks it
+    // A menu item, as the user picks it: its menu's title on the bar, then each item down to it.
+    void pick(const QString& menuPath, std::source_location at = std::source_location::current());
     // A menu item picked by a hand: a press on its menu's title in the bar, a click on each
     // submenu on the way, then on the item. "" when the hand got there, else what stood in the way.
     QString pickByHand(const QString& menuPath);

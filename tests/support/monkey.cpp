@@ -494,7 +494,7 @@ QString MonkeyTest::oneEvent(int index)
                 break;
             const QString path = w + '.' + t.menus[draw(t.menus.size())]->name();
             what = QStringLiteral("pick %1").arg(path);
-            run_ = [this, path] { pick(path); };
+            run_ = [this, path] { (void)pickByHand(path); }; // a menu that does not open is a miss, as for a hand
             break;
         }
         case Shortcut: {
