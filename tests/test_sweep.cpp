@@ -535,13 +535,15 @@ protected:
     // What lies over a control wherever it shows ("" where a hand reaches it,
     // or nothing of it shows): the control that covers most of it, of those
     // the action left where they stood (one the action put over it too is a
-    // page laid over another).
+    // page laid over another). A picture no hand uses is reached where it is
+    // seen: under a label without a back, such as a border drawn round it.
     QString coverOf(Control& c)
     {
         Form& f = c.form();
         const QRect vis = visiblePart(c);
         if (vis.isEmpty())
             return {};
+        const bool onlySeen = dynamic_cast<Image*>(&c) && !hasMouseHandler(&c) && c.tooltip().isEmpty();
         std::map<QString, int> by;
         for (int i = 0; i <= 16; ++i)
             for (int j = 0; j <= 16; ++j) {
@@ -549,6 +551,8 @@ protected:
                 QWidget* top = widgetAt(f, p);
                 Control* owner = controlOf(top);
                 if (owner == &c || (owner && c.isAncestorOf(owner)))
+                    return {};
+                if (auto* l = dynamic_cast<Label*>(owner); onlySeen && l && !opaque(l))
                     return {};
                 bool laidOver = false;
                 for (Control* k = owner; k && !laidOver; k = controlOf(k->parentWidget()))
