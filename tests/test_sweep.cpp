@@ -591,6 +591,10 @@ protected:
         for (Control* c : moved) { // containers before what they hold
             if (dynamic_cast<Line*>(c) || dynamic_cast<Shape*>(c) || !onScreen(c->form()))
                 continue;
+            // A picture no hand uses that a timer shows is a frame of an
+            // animation, there for a moment.
+            if (action == "its timers" && dynamic_cast<Image*>(c) && !hasMouseHandler(c) && c->tooltip().isEmpty())
+                continue;
             bool within = false; // a panel under another is one finding, not one for each control in it
             for (Control* k = controlOf(c->parentWidget()); k && !within; k = controlOf(k->parentWidget()))
                 within = covered.count(k) > 0;
