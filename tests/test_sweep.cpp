@@ -535,13 +535,15 @@ protected:
     // What lies over a control wherever it shows ("" where a hand reaches it,
     // or nothing of it shows): the control that covers most of it, of those
     // the action left where they stood (one the action put over it too is a
-    // page laid over another).
+    // page laid over another). A picture no hand uses is reached where it is
+    // seen: under a label without a back, such as a border drawn round it.
     QString coverOf(Control& c)
     {
         Form& f = c.form();
         const QRect vis = visiblePart(c);
         if (vis.isEmpty())
             return {};
+        const bool onlySeen = dynamic_cast<Image*>(&c) && !hasMouseHandler(&c) && c.tooltip().isEmpty();
         std::map<QString, int> by;
         for (int i = 0; i <= 16; ++i)
             for (int j = 0; j <= 16; ++j) {
@@ -549,6 +551,8 @@ protected:
                 QWidget* top = widgetAt(f, p);
                 Control* owner = controlOf(top);
                 if (owner == &c || (owner && c.isAncestorOf(owner)))
+                    return {};
+                if (auto* l = dynamic_cast<Label*>(owner); onlySeen && l && !opaque(l))
                     return {};
                 bool laidOver = false;
                 for (Control* k = owner; k && !laidOver; k = controlOf(k->parentWidget()))
@@ -586,6 +590,10 @@ protected:
         std::set<const Control*> covered;
         for (Control* c : moved) { // containers before what they hold
             if (dynamic_cast<Line*>(c) || dynamic_cast<Shape*>(c) || !onScreen(c->form()))
+                continue;
+            // A picture no hand uses that a timer shows is a frame of an
+            // animation, there for a moment.
+            if (action == "its timers" && dynamic_cast<Image*>(c) && !hasMouseHandler(c) && c->tooltip().isEmpty())
                 continue;
             bool within = false; // a panel under another is one finding, not one for each control in it
             for (Control* k = controlOf(c->parentWidget()); k && !within; k = controlOf(k->parentWidget()))
