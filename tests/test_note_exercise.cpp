@@ -263,6 +263,40 @@ TEST_F(NoteExerciseTest, TheBannerAndTheMusicaLabelAskToo)
     EXPECT_TRUE(shown("Image32"));
 }
 
+// The title shows over a reading page too; asked from there, the question
+// comes up in the frame in front, not behind the page.
+TEST_F(NoteExerciseTest, TheTitleOverAReadingPageAsksInFrontOfIt)
+{
+    shortcut("Form15", "F12");
+    ASSERT_TRUE(shown("Frame3"));
+    ASSERT_EQ(cap("Label3"), "Musicalità");
+    random_->script = {frac(8, 33), frac(3, 3)};
+    click("Form15.Label3");
+    advance(20);
+    EXPECT_FALSE(shown("Frame3"));
+    EXPECT_TRUE(shown("Label78"));
+    const QString prompt = cap("Label78");
+    const size_t before = sound_->played.size();
+    click("Form15.Label47"); // a hand reaches the keys, and the answer is judged
+    EXPECT_EQ(sound_->played.size(), before + 1);
+    EXPECT_NE(cap("Label78"), prompt);
+}
+
+// Asked from the title, the question leaves the idle octave strips where they
+// were, part over the feedback box: there they still take a click.
+TEST_F(NoteExerciseTest, TheStripsLeftByTheTitleStillTakeTheirClick)
+{
+    random_->script = {frac(8, 33), frac(3, 3)};
+    click("Form15.Label3");
+    advance(800);
+    ASSERT_TRUE(shown("Label78"));
+    for (const char* strip : {"Label15", "Label20", "Label16", "Label24"})
+        mouseMove(at(strip)); // each is there for the hand, its hint with it
+    click("Form15.Label20");
+    EXPECT_EQ(S().KeyboardFrameOpen, "True"); // the notes are activated
+    EXPECT_TRUE(shown("Label78"));            // and the question stays
+}
+
 TEST_F(NoteExerciseTest, ClosingPutsTheFrameBackAndKeepsTheLevel)
 {
     level(3);

@@ -99,6 +99,11 @@ void Form15::buildPortrait()
     Image2 = picture(QStringLiteral("Image2"), 2880, 710, 495, 495, Pictures + "meditazione_icona.svg");
     Image2->setMousePointer(99, Pointer);
     Image2->setTooltip(QStringLiteral("Disegno e meditazione"));
+    // The page's own icon stands where the portrait's is, and over it.
+    Image38 = picture(QStringLiteral("Image38"), 2880, 700, 495, 495, Pictures + "meditazione_icona.svg");
+    Image38->setMousePointer(99, Pointer);
+    Image38->setTooltip(QStringLiteral("Disegno e meditazione"));
+    Image38->setVisible(false);
 
     struct Quote {
         Label** label;
@@ -187,10 +192,6 @@ void Form15::buildMeditation()
     Image9->setTooltip(QStringLiteral("Continua"));
     Image9->setMousePointer(99, Pointer);
     Image9->setVisible(false);
-    Image38 = picture(QStringLiteral("Image38"), 2880, 700, 495, 495, Pictures + "meditazione_icona.svg");
-    Image38->setMousePointer(99, Pointer);
-    Image38->setTooltip(QStringLiteral("Disegno e meditazione"));
-    Image38->setVisible(false);
 
     auto circle = [this](const char* name, int l, int t, quint32 fill) {
         Shape* s = make<Shape>(QString::fromLatin1(name), l, t, 615, 615);

@@ -154,6 +154,9 @@ void Form15::askQuestion(Entry entry)
             Text1->setVisible(true);
             Frame1->setVisible(true);
             Picture3->setVisible(false);
+            // The title shows over a reading page too: the page gives way to
+            // the exercise, which would start unseen behind it.
+            Frame3->setVisible(false);
         });
     if (entry == Entry::Command) {
         s.KeyboardFrameOpen = "False";

@@ -191,6 +191,10 @@ void Form15::buildExercise()
     Label78->setVisible(false);
     Label78->setBorderStyle(1);
     Label78->setAlignment(2);
+    // The octave strips stay where they are when the title asks a question:
+    // over the feedback box they still take the hand that passes or clicks.
+    for (Label* l : {Label15, Label20, Label16, Label24})
+        l->raise();
 
     Image6 = hidden("Image6", 240, 4140, 3000, 2100, "pentagramma.svg");
     Image35 = hidden("Image35", 2760, 4275, 135, 2010, "scala_colori.svg");
