@@ -409,6 +409,17 @@ TEST_F(SoulEmpowermentTest, ExplanationPagesOfTheTable)
     EXPECT_TRUE(cap("Label40").startsWith("L'equilibrio individuale è rappresentato dal grafico con i tre"));
     EXPECT_TRUE(shown("Command13"));
     EXPECT_EQ(as<Control>("Form10.Command13")->tooltip(), "Ansia e depressione");
+    { // the button stands beside the words, on no letter of them
+        const auto* text = as<Label>("Form10.Label40");
+        const QRectF button =
+            QRectF(as<Control>("Form10.Command13")->geometry()).translated(-text->geometry().topLeft());
+        const QString t = text->drawnText();
+        for (int i = 0; i < t.size(); ++i)
+            if (!t[i].isSpace())
+                if (const auto r = text->rangeOf(i, 1))
+                    EXPECT_FALSE(r->intersects(button.adjusted(0, 1.5, 0, -1.5)))
+                        << "'" << t.mid(i, 12).toStdString() << "' under it";
+    }
     EXPECT_TRUE(shown("Command6"));
     EXPECT_EQ(as<Control>("Form10.Command6")->top(), 5560);
     EXPECT_TRUE(shown("Image23"));

@@ -136,6 +136,10 @@ void Bio1::buildChart()
         StripDay[std::size_t(k - 1)] = day;
         StripLetter[std::size_t(k - 1)] = letter;
     }
+    // The ticks stand between the letters and the day numbers, their boxes
+    // reaching into both rows: they lie over the strip, whose labels take no click.
+    for (Label* row : ticks)
+        row->raise();
     Label19 = StripDay[18], Label20 = StripDay[19], Label21 = StripDay[20];
     Label60 = StripLetter[19], Label61 = StripLetter[20];
 }
