@@ -254,6 +254,17 @@ QString shortName(Form& f, QWidget* w)
 // For a control no click reaches: the control that takes the clicks where it
 // shows (drawn on top, yet something the eye does not see lies over it);
 // "" when nothing of it shows.
+// The name the most points went to.
+QString mostOf(const std::map<QString, int>& by)
+{
+    QString name;
+    int most = 0;
+    for (const auto& [n, k] : by)
+        if (k > most)
+            most = k, name = n;
+    return name;
+}
+
 QString seenButTaken(Control& c)
 {
     Form& f = c.form();
@@ -269,12 +280,7 @@ QString seenButTaken(Control& c)
             if (controlOf(top) == &c)
                 ++by[shortName(f, widgetAt(f, p))];
         }
-    QString name;
-    int most = 0;
-    for (const auto& [n, k] : by)
-        if (k > most)
-            most = k, name = n;
-    return name;
+    return mostOf(by);
 }
 
 // A picture of what the screen shows in every view, one PNG a view named
@@ -560,12 +566,7 @@ protected:
                 if (!laidOver)
                     ++by[shortName(f, top)];
             }
-        QString name;
-        int most = 0;
-        for (const auto& [n, k] : by)
-            if (k > most)
-                most = k, name = n;
-        return name;
+        return mostOf(by);
     }
 
     // After an action: every control it showed, moved or raised is within a
