@@ -470,6 +470,7 @@ TEST_F(PlatformTest, RandomAnswersAreTheBoxsOwnButtons)
 
 TEST_F(PlatformTest, MenuShortcutsComeFromTheDesignNotFromTheCaption)
 {
+    showForm<Probe>(); // on the screen, for a hand's keys to reach
     EXPECT_FALSE(shortcut("Probe", "F1")) << "a caption merely containing F1";
     EXPECT_TRUE(shortcut("Probe", "Shift+Del"));
     EXPECT_TRUE(shortcut("Probe", "F3"));

@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAction>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QThread>
@@ -531,8 +533,7 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
                     << "no hand can reach the surface of " << path.toStdString() << ": controls cover all of it";
                 return;
             }
-            const int bx = twips(bare->x()), by = twips(bare->y());
-            act([f, bx, by] { f->userMouseMove(bx, by); });
+            moveAt(*f, *bare);
             return;
         }
         if (QWidget* w = widgetAt(*f, QPoint(px(x), px(y)))) {
@@ -540,7 +541,12 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
                           << ": " << nameOf(*f, w).toStdString() << " lies there";
             return;
         }
-        act([f, x, y] { f->userMouseMove(x, y); });
+        // The surface reports whole pixels; a point between them no pointer can
+        // stand on, so that one goes to the window's handler as given.
+        if (twips(px(x)) == x && twips(px(y)) == y)
+            moveAt(*f, QPoint(px(x), px(y)));
+        else
+            act([f, x, y] { f->userMouseMove(x, y); });
         return;
     }
     if (auto p = aimed(path, at, x, y, x != 0 || y != 0)) {
@@ -795,12 +801,38 @@ QString VitaloraTest::pickByHand(const QString& menuPath)
 
 bool VitaloraTest::shortcut(const QString& window, const QString& keys)
 {
-    MenuItem* m = win(window).findMenuByShortcut(keys);
-    if (!m)
+    Form& f = win(window);
+    MenuItem* m = f.findMenuByShortcut(keys);
+    if (!m || !onScreen(f) || !f.window())
         return false;
-    bool picked = false;
-    act([&] { picked = m->userPick(); });
-    return picked;
+    const QKeySequence seq(toQtShortcut(keys));
+    if (seq.isEmpty())
+        return false;
+    // The menu's action of that item, to see whether the keys reached it.
+    QPointer<QAction> action;
+    for (QAction* a : f.window()->findChildren<QAction*>())
+        if (!a->isSeparator() && a->text() == m->caption() && a->shortcut().matches(seq) == QKeySequence::ExactMatch)
+            action = a;
+    if (!action)
+        return false;
+    // Its handler runs only when it and its menus are enabled and shown.
+    const bool pickable = m->pickable();
+    bool triggered = false;
+    const QMetaObject::Connection c = QObject::connect(action, &QAction::triggered, [&triggered] { triggered = true; });
+    act([&f] {
+        if (f.window() && !f.window()->isActiveWindow())
+            f.window()->activateWindow();
+    });
+    QPointer<QWidget> w = f.window()->focusWidget();
+    if (!w)
+        w = f.window();
+    const Qt::Key k = seq[0].key();
+    const Qt::KeyboardModifiers mods = seq[0].keyboardModifiers();
+    act([&] { if (w) QTest::sendKeyEvent(QTest::Press, w.data(), k, QString(), mods); });
+    act([&] { if (w) QTest::sendKeyEvent(QTest::Release, w.data(), k, QString(), mods); });
+    if (action)
+        QObject::disconnect(c);
+    return triggered && pickable;
 }
 void VitaloraTest::userState(const QString& window, int state)
 {
