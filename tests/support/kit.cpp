@@ -541,12 +541,8 @@ void VitaloraTest::mouseMove(const QString& path, int x, int y, std::source_loca
                           << ": " << nameOf(*f, w).toStdString() << " lies there";
             return;
         }
-        // The surface reports whole pixels; a point between them no pointer can
-        // stand on, so that one goes to the window's handler as given.
-        if (twips(px(x)) == x && twips(px(y)) == y)
-            moveAt(*f, QPoint(px(x), px(y)));
-        else
-            act([f, x, y] { f->userMouseMove(x, y); });
+        // A pointer stands on whole pixels: a point between them comes to the pixel it lies in.
+        moveAt(*f, QPoint(px(x), px(y)));
         return;
     }
     if (auto p = aimed(path, at, x, y, x != 0 || y != 0)) {
