@@ -96,13 +96,15 @@ void Form15::buildPortrait()
     Image1 = picture(QStringLiteral("Image1"), 0, 0, 7100, 6460, Pictures + "autoritratto.svg", Picture3);
     Image1->setMousePointer(10);
     Image1->setTooltip(QStringLiteral("Autoritratto dell'autore"));
-    Image2 = picture(QStringLiteral("Image2"), 2880, 710, 495, 495, Pictures + "meditazione_icona.svg");
-    Image2->setMousePointer(99, Pointer);
-    Image2->setTooltip(QStringLiteral("Disegno e meditazione"));
+    auto meditationIcon = [this](const char* name, int top) {
+        Image* i = picture(QString::fromLatin1(name), 2880, top, 495, 495, Pictures + "meditazione_icona.svg");
+        i->setMousePointer(99, Pointer);
+        i->setTooltip(QStringLiteral("Disegno e meditazione"));
+        return i;
+    };
+    Image2 = meditationIcon("Image2", 710);
     // The page's own icon stands where the portrait's is, and over it.
-    Image38 = picture(QStringLiteral("Image38"), 2880, 700, 495, 495, Pictures + "meditazione_icona.svg");
-    Image38->setMousePointer(99, Pointer);
-    Image38->setTooltip(QStringLiteral("Disegno e meditazione"));
+    Image38 = meditationIcon("Image38", 700);
     Image38->setVisible(false);
 
     struct Quote {

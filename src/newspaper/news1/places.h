@@ -25,12 +25,9 @@ struct FontChange {
     const char* name;
 };
 
-// A place that keeps all four values leaves its control alone.
 inline void apply(std::initializer_list<Place> places)
 {
     for (const Place& p : places) {
-        if (p.l == K && p.t == K && p.w == K && p.h == K)
-            continue;
         p.c->move(p.l == K ? p.c->left() : p.l, p.t == K ? p.c->top() : p.t, p.w == K ? p.c->width() : p.w,
                   p.h == K ? p.c->height() : p.h);
     }

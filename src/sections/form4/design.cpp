@@ -119,8 +119,8 @@ void Form4::buildResults()
     Image2->setVisible(false);
 
     // Holders of the calculation's values, never shown.
-    auto holder = [this](const char* name, int left) {
-        Label* h = make<Label>(QString::fromLatin1(name), left, 120, 495, 375);
+    auto holder = [this](const char* name, int left, int top = 120) {
+        Label* h = make<Label>(QString::fromLatin1(name), left, top, 495, 375);
         h->setVisible(false);
         return h;
     };
@@ -129,8 +129,7 @@ void Form4::buildResults()
     Label15 = holder("Label15", 8280);
     Label16 = holder("Label16", 8880);
     Label25 = holder("Label25", 9480);
-    Label24 = holder("Label24", 6480);
-    Label24->setTop(240);
+    Label24 = holder("Label24", 6480, 240);
 
     Label4->onClick = [this] {
         Label3->setVisible(false);
