@@ -1,5 +1,6 @@
 #include "real_services.h"
 #include "form.h"
+#include "module_loader.h"
 #include "modules.h"
 #include "scheduler.h"
 #include <QTimer>
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QFile>
@@ -215,18 +215,6 @@ private:
     QRandomGenerator gen_{QRandomGenerator::securelySeeded()};
 };
 
-// A function of a module (see modules.h), loaded on first use from the
-// module folder beside the program's; null, with a message, when missing.
-QFunctionPointer moduleFunction(const char* fileName, const char* function)
-{
-    QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/../" VITALORA_MODULE_DIR "/") +
-                 QLatin1String(fileName));
-    const QFunctionPointer f = lib.resolve(function);
-    if (!f)
-        std::fprintf(stderr, "vitalora: %s\n", qPrintable(lib.errorString()));
-    return f; // the library stays loaded
-}
-
 class RealSound : public Sound {
 public:
     bool play(const QString& file) override
@@ -236,7 +224,7 @@ public:
             return false;
         if (!player_) {
             const auto make = reinterpret_cast<MakeSoundPlayer>(
-                moduleFunction(VITALORA_SOUND_MODULE, "vitalora_make_sound_player"));
+                moduleFunction("vitalora_sound", "vitalora_make_sound_player"));
             if (!make)
                 return false;
             player_.reset(make());
@@ -295,7 +283,7 @@ private:
         if (!player_ && !tried_) {
             tried_ = true;
             if (const auto make = reinterpret_cast<MakeAudioPlayer>(
-                    moduleFunction(VITALORA_AUDIO_MODULE, "vitalora_make_audio_player")))
+                    moduleFunction("vitalora_audio", "vitalora_make_audio_player")))
                 player_.reset(make());
         }
         return player_.get();
@@ -353,7 +341,7 @@ public:
 
     bool printDialog() override
     {
-        static const auto f = reinterpret_cast<PrintDialog>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_dialog"));
+        static const auto f = reinterpret_cast<PrintDialog>(moduleFunction("vitalora_print", "vitalora_print_dialog"));
         ModalScope modal;
         dialogChosen_ = f && f();
         return dialogChosen_;
@@ -370,7 +358,7 @@ public:
     bool printPicture(const QImage& page) override
     {
         static const auto f =
-            reinterpret_cast<PrintPicture>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_picture"));
+            reinterpret_cast<PrintPicture>(moduleFunction("vitalora_print", "vitalora_print_picture"));
         if (!f)
             return false;
         if (std::exchange(dialogChosen_, false) || hasPrinter_())
@@ -407,7 +395,7 @@ private:
 
     static bool print(const QString& text, const QFont& font, const QString& pdfPath, bool wholeLines)
     {
-        static const auto f = reinterpret_cast<PrintText>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_print_text"));
+        static const auto f = reinterpret_cast<PrintText>(moduleFunction("vitalora_print", "vitalora_print_text"));
         return f && f(text, font, pdfPath, wholeLines);
     }
 
@@ -558,7 +546,7 @@ std::shared_ptr<Printer> makeRealPrinter(std::function<bool()> hasPrinter, std::
 {
     if (!hasPrinter)
         hasPrinter = [] {
-            static const auto f = reinterpret_cast<HasPrinter>(moduleFunction(VITALORA_PRINT_MODULE, "vitalora_has_printer"));
+            static const auto f = reinterpret_cast<HasPrinter>(moduleFunction("vitalora_print", "vitalora_has_printer"));
             return f && f();
         };
     if (!documents)
