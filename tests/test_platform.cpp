@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QPainter>
 #include <QTextLayout>
 #include <set>
 #include <unistd.h>
@@ -693,6 +694,43 @@ TEST_F(PlatformTest, CanvasKeepsItsDrawingsAndLogsEveryCall)
     EXPECT_TRUE(c.log()[0].hasAngles);
     EXPECT_EQ(c.log()[0].fillColor, 0x00FF00u);
     EXPECT_EQ(c.log()[2].kind, DrawOp::Clear);
+}
+
+TEST_F(PlatformTest, ALabelDrawsALineThatFitsAsAPainterDrawsTextInItsBox)
+{
+    Probe& f = showForm<Probe>();
+    Label* l = f.Label1;
+    // A border; blanks after the first line; a second line that the bottom
+    // border cuts through; a third below the label that draws nothing.
+    l->move(0, 0, 2400, 390);
+    l->setBorderStyle(1);
+    l->setForeColor(0x0000C0); // not the border's black
+    const QStringList lines{"Prima riga   ", "seconda, tagliata", "terza"};
+    l->setCaption(lines.join("\r\n"));
+    QCoreApplication::processEvents();
+
+    const QImage shown = static_cast<QWidget*>(l)->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    {
+        QPainter p(&expected);
+        p.fillRect(expected.rect(), toQColor(l->backColor()));
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(expected.rect().adjusted(0, 0, -1, -1));
+        p.setPen(toQColor(l->foreColor()));
+        const QFont font = l->font().toQFont();
+        p.setFont(font);
+        const QFontMetricsF fm(font);
+        const QRect area = l->textArea();
+        double y = area.top();
+        for (const QString& line : lines) {
+            ASSERT_LE(fm.horizontalAdvance(line.trimmed()), area.width()) << "each line fits";
+            p.drawText(QRectF(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y)),
+                       Qt::AlignTop | Qt::AlignLeft, line);
+            y += fm.height() + std::max(0.0, fm.leading());
+        }
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(PlatformTest, PersistentDrawingLiesBeneathTheControlsAndSurvivesARepaint)

@@ -62,6 +62,9 @@ protected:
         const Canvas& canvas = window_->canvas;
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        // Nothing drawn yet: no image to fill and lay over the surface.
+        if (canvas.ops().empty() && drawing_.isNull())
+            return;
         std::size_t from = drawn_;
         if (drawing_.size() != pixels || resets_ != canvas.resets() || drawn_ > canvas.ops().size()) {
             drawing_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

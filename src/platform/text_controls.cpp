@@ -78,6 +78,9 @@ namespace {
 // drawn on one line (a little tighter) rather than broken again.
 constexpr double HandLineSlack = 0.06;
 
+// A line width no label reaches: the line is laid out whole.
+constexpr double LayoutWidthUnbounded = 0x01000000;
+
 QString trimmedRight(QString s)
 {
     while (s.endsWith(' '))
@@ -88,12 +91,16 @@ QString trimmedRight(QString s)
 
 std::optional<QFont> Label::oneLineFont(const QString& line) const
 {
-    QFont f = font().toQFont();
     QString t = trimmedRight(line);
     if (mnemonic_)
         t = QString(t).replace(QLatin1String("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    const QFont f = font().toQFont();
+    return oneLineFont(t, f, QFontMetricsF(f).horizontalAdvance(t));
+}
+
+std::optional<QFont> Label::oneLineFont(const QString& t, QFont f, double w) const
+{
     const double room = textArea().width();
-    const double w = QFontMetricsF(f).horizontalAdvance(t);
     if (w <= room)
         return f;
     if (shrink_) {
@@ -371,9 +378,42 @@ void Label::paintEvent(QPaintEvent*)
     const QFontMetricsF fm(base);
     const double lineHeight = fm.height() + std::max(0.0, fm.leading());
     double y = area.top();
+    // A plain line at the left is shaped once, to measure it and to draw it
+    // when it fits, as most lines do.
+    const bool plain = align_ == 0 && !mnemonic_ && !base.underline() && !base.strikeOut();
     for (const QString& line : t.split('\n')) {
         const QRectF rest(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y));
-        if (const std::optional<QFont> one = oneLineFont(line)) {
+        std::optional<QFont> one;
+        if (plain && !line.contains('\t')) {
+            QTextLayout layout(line, base, this);
+            layout.setCacheEnabled(true);
+            layout.beginLayout();
+            QTextLine whole = layout.createLine();
+            whole.setLineWidth(LayoutWidthUnbounded);
+            whole.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            // Up to the last blank's start, as the line is measured everywhere else.
+            const QString measured = trimmedRight(line);
+            const double width = whole.cursorToX(int(measured.size()));
+            if (width <= area.width()) {
+                // As a painter draws a text in a box: clipped to the box when it overflows.
+                const QRectF used(rest.topLeft(), QSizeF(whole.naturalTextWidth(), whole.height()));
+                const bool clip = !rest.contains(used);
+                if (clip) {
+                    p.save();
+                    p.setClipRect(rest, Qt::IntersectClip);
+                }
+                layout.draw(&p, rest.topLeft());
+                if (clip)
+                    p.restore();
+                y += lineHeight;
+                continue;
+            }
+            one = oneLineFont(measured, base, width);
+        } else {
+            one = oneLineFont(line);
+        }
+        if (one) {
             p.setFont(*one);
             p.drawText(rest, flags, line);
             y += lineHeight;

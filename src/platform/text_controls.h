@@ -37,6 +37,8 @@ public:
     // own, or a little tighter for a line a hair too wide for it (smaller,
     // when it shrinks to fit); none when the line is longer and wraps.
     std::optional<QFont> oneLineFont(const QString& line) const;
+    // The same for a line already measured (blanks at its end and mnemonics taken off).
+    std::optional<QFont> oneLineFont(const QString& measured, QFont base, double width) const;
     // The caption as drawn, lines broken at LF only (CR LF and CR read as LF).
     QString drawnText() const;
     // The line that character `pos` of drawnText() stands on as the label
