@@ -1,7 +1,8 @@
 #pragma once
-// What the modules loaded on first use offer. Sound and printing live there
-// so that the program links none of their libraries: the sound stack alone
-// pulls in some twenty, and loading them would slow every start.
+// What the modules loaded on first use offer. Sound, printing and the
+// databases live there so that the program links none of their libraries:
+// the sound stack alone pulls in some twenty, and loading them would slow
+// every start.
 #include <QString>
 
 class QFont;
@@ -9,6 +10,8 @@ class QImage;
 class QUrl;
 
 namespace vt {
+
+class SqlDatabase;
 
 // Plays one sound at a time; a new sound cuts the one playing.
 class SoundPlayer {
@@ -55,4 +58,8 @@ bool vitalora_print_dialog();
 // Whether the machine has a default printer.
 using HasPrinter = bool (*)();
 bool vitalora_has_printer();
+// vitalora_sql: the SQLite file at the path under the connection name, read
+// only when asked; never null, not open when it could not be (see sql.h).
+using OpenSqlDatabase = vt::SqlDatabase* (*)(const QString& connection, const QString& path, bool readOnly);
+vt::SqlDatabase* vitalora_open_sql_database(const QString& connection, const QString& path, bool readOnly);
 }
