@@ -1,8 +1,7 @@
 #pragma once
-// What the modules loaded on first use offer. Sound, printing and the
-// databases live there so that the program links none of their libraries:
-// the sound stack alone pulls in some twenty, and loading them would slow
-// every start.
+// What the modules loaded on first use offer. Sound and printing live there
+// so that the program links none of their libraries: the sound stack alone
+// pulls in some twenty, and loading them would slow every start.
 #include <QString>
 
 class QFont;
