@@ -134,3 +134,31 @@ TEST(ProgramRun, AKillRightAfterTheBodyOkLosesNothingItReported)
     p.waitForFinished(5000);
     EXPECT_EQ(card(), reported);
 }
+
+// The program copied where no module lies beside it: the first database it
+// opens fails as a file that cannot be opened does (its message box waits),
+// and the program goes on; nothing is written.
+TEST(ProgramRun, WithoutTheSqlModuleOpeningADatabaseFailsWithoutACrash)
+{
+    QTemporaryDir tree, home;
+    ASSERT_TRUE(QDir(tree.path()).mkpath("bin"));
+    const QString program = tree.path() + "/bin/vitalora";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VITALORA_PROGRAM), program));
+    QProcess p;
+    p.setProcessEnvironment(childEnvironment(home.path(), "click Form1.Image22", 1280, 1024));
+    p.setWorkingDirectory(home.path());
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QString errors;
+    for (int waited = 0; waited < 20000 && !errors.contains("libvitalora_sql") && p.state() == QProcess::Running;
+         waited += 100) {
+        p.waitForReadyRead(100);
+        errors += QString::fromUtf8(p.readAllStandardError());
+    }
+    EXPECT_TRUE(errors.contains("libvitalora_sql")) << errors.toStdString();
+    QThread::msleep(1000);
+    EXPECT_EQ(p.state(), QProcess::Running) << (errors + p.readAllStandardError()).toStdString();
+    EXPECT_FALSE(QFile::exists(home.path() + "/data/vitalora/vitalora/Dati.sqlite"));
+    p.kill();
+    p.waitForFinished(5000);
+}

@@ -1,8 +1,7 @@
 #include "archive_file.h"
 #include "archive_model.h"
 #include "platform/services.h"
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "platform/sql.h"
 
 namespace vt::archive {
 
@@ -16,28 +15,21 @@ std::optional<long long> archiveTableRecords(const QString& path, const QString&
     QString name = table;
     name.replace('"', QLatin1String("\"\""));
     std::optional<long long> count;
-    const QString connection = QStringLiteral("vt-archive-candidate");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            // The table's own column list: a quoted name that is no column
-            // would pass in a SELECT as a text.
-            QSqlQuery q(db);
-            QStringList have;
-            if (q.exec("PRAGMA table_info(\"" + name + "\")"))
-                while (q.next())
-                    have << q.value(1).toString();
-            bool all = !have.isEmpty();
-            for (const ArchiveField& f : archiveFields())
-                all = all && have.contains(QString::fromLatin1(f.column), Qt::CaseInsensitive);
-            if (all && q.exec("SELECT COUNT(*) FROM \"" + name + '"') && q.next())
-                count = q.value(0).toLongLong();
-        }
-        db.close();
+    const auto db = openSqlDatabase(QStringLiteral("vt-archive-candidate"), path, SqlOpen::ReadOnly);
+    if (db->isOpen()) {
+        // The table's own column list: a quoted name that is no column
+        // would pass in a SELECT as a text.
+        const auto q = db->query();
+        QStringList have;
+        if (q->exec("PRAGMA table_info(\"" + name + "\")"))
+            while (q->next())
+                have << q->value(1).toString();
+        bool all = !have.isEmpty();
+        for (const ArchiveField& f : archiveFields())
+            all = all && have.contains(QString::fromLatin1(f.column), Qt::CaseInsensitive);
+        if (all && q->exec("SELECT COUNT(*) FROM \"" + name + '"') && q->next())
+            count = q->value(0).toLongLong();
     }
-    QSqlDatabase::removeDatabase(connection);
     return count;
 }
 

@@ -1,60 +1,35 @@
 #include "archive_repair.h"
+#include "platform/sql.h"
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUuid>
 
 namespace vt::encyclopedia {
 
 namespace {
 
-// One connection of its own, closed and removed when it goes.
-class Connection {
-public:
-    explicit Connection(const QString& path)
-        : name_(QStringLiteral("repair-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        open_ = db.open();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    bool open() const { return open_; }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-    bool open_ = false;
-};
+// A connection of its own, under a name of its own, closed and freed when it goes.
+std::unique_ptr<SqlDatabase> connection(const QString& path)
+{
+    return openSqlDatabase(QStringLiteral("repair-") + QUuid::createUuid().toString(QUuid::WithoutBraces), path);
+}
 
 // "ok" when sound; empty when the file cannot be read as a database at all.
 QString integrity(const QString& path)
 {
-    Connection c(path);
-    if (!c.open())
+    const auto c = connection(path);
+    if (!c->isOpen())
         return {};
-    QSqlQuery q(c.db());
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
+    const auto q = c->query();
+    if (!q->exec(QStringLiteral("PRAGMA integrity_check")) || !q->next())
         return {};
-    return q.value(0).toString();
+    return q->value(0).toString();
 }
 
 bool vacuum(const QString& path)
 {
-    Connection c(path);
-    QSqlQuery q(c.db());
-    return c.open() && q.exec(QStringLiteral("VACUUM"));
+    const auto c = connection(path);
+    const auto q = c->query();
+    return c->isOpen() && q->exec(QStringLiteral("VACUUM"));
 }
 
 QString freeName(const QString& base)
@@ -68,36 +43,36 @@ QString freeName(const QString& base)
 // Copies every table and every row the damaged file still gives into a new file.
 bool salvage(const QString& from, const QString& to)
 {
-    Connection src(from), dst(to);
-    if (!src.open() || !dst.open())
+    const auto src = connection(from), dst = connection(to);
+    if (!src->isOpen() || !dst->isOpen())
         return false;
-    QSqlQuery tables(src.db());
-    if (!tables.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                    "'sqlite_%'")))
+    const auto tables = src->query();
+    if (!tables->exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                     "'sqlite_%'")))
         return false;
-    while (tables.next()) {
-        const QString table = tables.value(0).toString();
-        QSqlQuery create(dst.db());
-        if (!create.exec(tables.value(1).toString()))
+    while (tables->next()) {
+        const QString table = tables->value(0).toString();
+        const auto create = dst->query();
+        if (!create->exec(tables->value(1).toString()))
             continue;
-        QSqlQuery rows(src.db());
-        rows.setForwardOnly(true);
+        const auto rows = src->query();
+        rows->setForwardOnly(true);
         const QString quoted = '"' + QString(table).replace('"', QStringLiteral("\"\"")) + '"';
-        if (!rows.exec("SELECT * FROM " + quoted))
+        if (!rows->exec("SELECT * FROM " + quoted))
             continue;
-        dst.db().transaction();
-        while (rows.next()) {
-            const QSqlRecord r = rows.record();
+        dst->transaction();
+        while (rows->next()) {
+            const int count = rows->columnCount();
             QStringList marks;
-            for (int i = 0; i < r.count(); ++i)
+            for (int i = 0; i < count; ++i)
                 marks << QStringLiteral("?");
-            QSqlQuery insert(dst.db());
-            insert.prepare("INSERT INTO " + quoted + " VALUES (" + marks.join(',') + ")");
-            for (int i = 0; i < r.count(); ++i)
-                insert.addBindValue(r.value(i));
-            insert.exec();
+            const auto insert = dst->query();
+            insert->prepare("INSERT INTO " + quoted + " VALUES (" + marks.join(',') + ")");
+            for (int i = 0; i < count; ++i)
+                insert->addBindValue(rows->value(i));
+            insert->exec();
         }
-        dst.db().commit();
+        dst->commit();
     }
     return true;
 }

@@ -2,10 +2,8 @@
 #include "newspaper/article_store.h"
 #include "platform/data.h"
 #include "platform/services.h"
+#include "platform/sql.h"
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace vt::newspaper {
 
@@ -100,32 +98,19 @@ QString articlePage(const QString& text)
 namespace {
 
 // A connection of its own for the archive's own work, closed on leaving.
-class Connection {
-public:
-    Connection() : name_(QStringLiteral("vt-news-archive"))
-    {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db_.setDatabaseName(data::databasePath(QString::fromLatin1(NewsArchive::Database)));
-        if (!db_.open())
-            throw Failure(db_.lastError().text().toStdString());
-    }
-    ~Connection()
-    {
-        db_.close();
-        db_ = {};
-        QSqlDatabase::removeDatabase(name_);
-    }
-    QSqlDatabase& db() { return db_; }
+std::unique_ptr<SqlDatabase> openArchive()
+{
+    auto db = openSqlDatabase(QStringLiteral("vt-news-archive"),
+                              data::databasePath(QString::fromLatin1(NewsArchive::Database)));
+    if (!db->isOpen())
+        throw Failure(db->errorText().toStdString());
+    return db;
+}
 
-private:
-    QString name_;
-    QSqlDatabase db_;
-};
-
-void exec(QSqlQuery& q)
+void exec(SqlQuery& q)
 {
     if (!q.exec())
-        throw Failure(q.lastError().text().toStdString());
+        throw Failure(q.errorText().toStdString());
 }
 
 // An article file supplied after the archive was made: its titles and texts
@@ -133,17 +118,17 @@ void exec(QSqlQuery& q)
 // empty, every other field as the work carries it, and still in the place
 // the filling gave the number), so nothing the user wrote or renumbered is
 // touched. One transaction.
-void fillFromArticleFile(QSqlDatabase& db)
+void fillFromArticleFile(SqlDatabase& db)
 {
     if (!suppliedArticles().merged)
         return;
     const ArticleCollection& carried = ArticleCollection::builtIn();
     const ArticleCollection& supplied = *suppliedArticles().merged;
-    QSqlQuery empty(db);
-    if (!empty.exec(QStringLiteral("SELECT rowid, \"Numero\", \"Data\", \"Categoria\", \"Email\", \"Telefono\", "
-                                   "\"Collegamento\" FROM Articoli WHERE COALESCE(\"Titolo\", '') = '' AND "
-                                   "COALESCE(\"Articolo\", '') = ''")))
-        throw Failure(empty.lastError().text().toStdString());
+    const auto empty = db.query();
+    if (!empty->exec(QStringLiteral("SELECT rowid, \"Numero\", \"Data\", \"Categoria\", \"Email\", \"Telefono\", "
+                                    "\"Collegamento\" FROM Articoli WHERE COALESCE(\"Titolo\", '') = '' AND "
+                                    "COALESCE(\"Articolo\", '') = ''")))
+        throw Failure(empty->errorText().toStdString());
     struct Fill {
         qlonglong rowid;
         const ArticleRecord* record;
@@ -154,115 +139,117 @@ void fillFromArticleFile(QSqlDatabase& db)
         if (carried.find(QString::number(n)))
             madeRow.insert(QString::number(n), madeRow.size() + 1);
     std::vector<Fill> fills;
-    while (empty.next()) {
-        const QString number = empty.value(1).toString();
-        if (madeRow.value(number) != empty.value(0).toLongLong())
+    while (empty->next()) {
+        const QString number = empty->value(1).toString();
+        if (madeRow.value(number) != empty->value(0).toLongLong())
             continue;
         const ArticleRecord* made = carried.find(number);
         const ArticleRecord* given = supplied.find(number);
         if (!made || !given || (given->title.isEmpty() && given->text.isEmpty()))
             continue;
-        auto text = [&](int column) { return empty.value(column).isNull() ? QString() : empty.value(column).toString(); };
+        auto text = [&](int column) {
+            return empty->value(column).isNull() ? QString() : empty->value(column).toString();
+        };
         if (text(2) != made->date || text(3) != made->category || !text(4).isEmpty() || !text(5).isEmpty() ||
             text(6) != made->link.value_or(QString()))
             continue;
-        fills.push_back({empty.value(0).toLongLong(), given});
+        fills.push_back({empty->value(0).toLongLong(), given});
     }
-    empty.finish();
+    empty->finish();
     if (fills.empty())
         return;
     if (!db.transaction())
-        throw Failure(db.lastError().text().toStdString());
-    QSqlQuery up(db);
-    up.prepare(QStringLiteral("UPDATE Articoli SET \"Titolo\" = ?, \"Articolo\" = ?, \"Data\" = ?, "
-                              "\"Categoria\" = ?, \"Collegamento\" = ? WHERE rowid = ?"));
+        throw Failure(db.errorText().toStdString());
+    const auto up = db.query();
+    up->prepare(QStringLiteral("UPDATE Articoli SET \"Titolo\" = ?, \"Articolo\" = ?, \"Data\" = ?, "
+                               "\"Categoria\" = ?, \"Collegamento\" = ? WHERE rowid = ?"));
     for (const Fill& f : fills) {
-        up.addBindValue(f.record->title);
-        up.addBindValue(f.record->text);
-        up.addBindValue(f.record->date);
-        up.addBindValue(f.record->category);
-        up.addBindValue(f.record->link.value_or(QString()));
-        up.addBindValue(f.rowid);
-        if (!up.exec()) {
-            const QString e = up.lastError().text();
+        up->addBindValue(f.record->title);
+        up->addBindValue(f.record->text);
+        up->addBindValue(f.record->date);
+        up->addBindValue(f.record->category);
+        up->addBindValue(f.record->link.value_or(QString()));
+        up->addBindValue(f.rowid);
+        if (!up->exec()) {
+            const QString e = up->errorText();
             db.rollback();
             throw Failure(e.toStdString());
         }
     }
     if (!db.commit())
-        throw Failure(db.lastError().text().toStdString());
+        throw Failure(db.errorText().toStdString());
 }
 
 } // namespace
 
 void NewsArchive::ensure()
 {
-    Connection c;
-    QSqlQuery q(c.db());
-    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Articoli (\"Numero\" INTEGER, \"Titolo\" TEXT, "
-                               "\"Articolo\" TEXT, \"Data\" TEXT, \"Categoria\" TEXT, \"Email\" TEXT, "
-                               "\"Telefono\" TEXT, \"Collegamento\" TEXT)")))
-        throw Failure(q.lastError().text().toStdString());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM Articoli")) || !q.next())
-        throw Failure(q.lastError().text().toStdString());
-    if (q.value(0).toInt() > 0) {
-        fillFromArticleFile(c.db());
+    const auto c = openArchive();
+    const auto q = c->query();
+    if (!q->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Articoli (\"Numero\" INTEGER, \"Titolo\" TEXT, "
+                                "\"Articolo\" TEXT, \"Data\" TEXT, \"Categoria\" TEXT, \"Email\" TEXT, "
+                                "\"Telefono\" TEXT, \"Collegamento\" TEXT)")))
+        throw Failure(q->errorText().toStdString());
+    if (!q->exec(QStringLiteral("SELECT COUNT(*) FROM Articoli")) || !q->next())
+        throw Failure(q->errorText().toStdString());
+    if (q->value(0).toInt() > 0) {
+        fillFromArticleFile(*c);
         return;
     }
     const ArticleCollection& articles = ArticleCollection::current();
-    if (!c.db().transaction())
-        throw Failure(c.db().lastError().text().toStdString());
+    if (!c->transaction())
+        throw Failure(c->errorText().toStdString());
     try {
-        QSqlQuery ins(c.db());
-        ins.prepare(QStringLiteral("INSERT INTO Articoli VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        const auto ins = c->query();
+        ins->prepare(QStringLiteral("INSERT INTO Articoli VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         // One record a number, oldest first; the number 0 is the empty record of the stores.
         for (int n = 1; n <= 3653; ++n) {
             const ArticleRecord* r = articles.find(QString::number(n));
             if (!r)
                 continue;
-            ins.addBindValue(qlonglong(n));
-            ins.addBindValue(r->title);
-            ins.addBindValue(r->text);
-            ins.addBindValue(r->date);
-            ins.addBindValue(r->category);
-            ins.addBindValue(QString());
-            ins.addBindValue(QString());
-            ins.addBindValue(r->link.value_or(QString()));
-            exec(ins);
+            ins->addBindValue(qlonglong(n));
+            ins->addBindValue(r->title);
+            ins->addBindValue(r->text);
+            ins->addBindValue(r->date);
+            ins->addBindValue(r->category);
+            ins->addBindValue(QString());
+            ins->addBindValue(QString());
+            ins->addBindValue(r->link.value_or(QString()));
+            exec(*ins);
         }
     } catch (...) {
-        c.db().rollback();
+        c->rollback();
         throw;
     }
-    if (!c.db().commit())
-        throw Failure(c.db().lastError().text().toStdString());
+    if (!c->commit())
+        throw Failure(c->errorText().toStdString());
 }
 
 bool NewsArchive::renumber()
 {
     try {
         ensure();
-        Connection c;
-        QSqlQuery rows(c.db());
-        if (!rows.exec(QStringLiteral("SELECT rowid FROM Articoli ORDER BY rowid")))
+        const auto c = openArchive();
+        const auto rows = c->query();
+        if (!rows->exec(QStringLiteral("SELECT rowid FROM Articoli ORDER BY rowid")))
             return false;
         std::vector<qlonglong> ids;
-        while (rows.next())
-            ids.push_back(rows.value(0).toLongLong());
-        if (!c.db().transaction())
+        while (rows->next())
+            ids.push_back(rows->value(0).toLongLong());
+        if (!c->transaction())
             return false;
-        QSqlQuery up(c.db());
-        up.prepare(QStringLiteral("UPDATE Articoli SET \"Numero\" = ? WHERE rowid = ?"));
+        const auto up = c->query();
+        up->prepare(QStringLiteral("UPDATE Articoli SET \"Numero\" = ? WHERE rowid = ?"));
         qlonglong n = 0;
         for (qlonglong id : ids) {
-            up.addBindValue(++n);
-            up.addBindValue(id);
-            if (!up.exec()) {
-                c.db().rollback();
+            up->addBindValue(++n);
+            up->addBindValue(id);
+            if (!up->exec()) {
+                c->rollback();
                 return false;
             }
         }
-        return c.db().commit();
+        return c->commit();
     } catch (const Failure&) {
         return false;
     }

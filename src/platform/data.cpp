@@ -1,12 +1,9 @@
 #include "data.h"
 #include "services.h"
+#include "sql.h"
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <map>
@@ -59,9 +56,9 @@ const std::map<QString, std::vector<Column>>& knownTables()
     return tables;
 }
 
-[[noreturn]] void fail(const QString& what, const QSqlError& e)
+[[noreturn]] void fail(const QString& what, const QString& error)
 {
-    throw Failure((what + ": " + e.text()).toStdString());
+    throw Failure((what + ": " + error).toStdString());
 }
 
 Variant toVariant(const QVariant& v)
@@ -84,29 +81,29 @@ Variant toVariant(const QVariant& v)
 }
 
 // One statement as one transaction; returns the id of an inserted row.
-qint64 write(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+qint64 write(SqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     if (!db.transaction())
-        fail(QStringLiteral("transazione"), db.lastError());
+        fail(QStringLiteral("transazione"), db.errorText());
     qint64 id = 0;
     {
-        QSqlQuery q(db);
-        if (!q.prepare(sql)) {
-            const QSqlError e = q.lastError();
+        const auto q = db.query();
+        if (!q->prepare(sql)) {
+            const QString e = q->errorText();
             db.rollback();
             fail(sql, e);
         }
         for (const QVariant& b : binds)
-            q.addBindValue(b);
-        if (!q.exec()) {
-            const QSqlError e = q.lastError();
+            q->addBindValue(b);
+        if (!q->exec()) {
+            const QString e = q->errorText();
             db.rollback();
             fail(sql, e);
         }
-        id = q.lastInsertId().toLongLong();
+        id = q->lastInsertId().toLongLong();
     }
     if (!db.commit()) {
-        const QSqlError e = db.lastError();
+        const QString e = db.errorText();
         db.rollback();
         fail(QStringLiteral("commit"), e);
     }
@@ -165,17 +162,15 @@ void RecordSource::requireTable() const
 
 void RecordSource::ensureOpen()
 {
-    if (open_)
+    if (db_)
         return;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(databasePath(database_));
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        db = {};
-        QSqlDatabase::removeDatabase(connection_);
+    auto db = openSqlDatabase(connection_, databasePath(database_));
+    if (!db->isOpen()) {
+        const QString e = db->errorText();
+        db.reset();
         fail(database_, e);
     }
-    open_ = true;
+    db_ = std::move(db);
 }
 
 void RecordSource::close()
@@ -183,14 +178,8 @@ void RecordSource::close()
     rows_.clear();
     columns_.clear();
     pos_ = 0;
-    if (!open_)
-        return;
-    open_ = false;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection_);
+    // Closes the connection and frees its name.
+    db_.reset();
 }
 
 void RecordSource::refresh() { reread(-1); }
@@ -198,7 +187,7 @@ void RecordSource::refresh() { reread(-1); }
 void RecordSource::reread(qint64 standOn)
 {
     ensureOpen();
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    SqlDatabase& db = *db_;
     rows_.clear();
     columns_.clear();
     pos_ = 0;
@@ -215,37 +204,37 @@ void RecordSource::reread(qint64 standOn)
             // A table made by an earlier version gains the columns added since.
             QStringList have;
             {
-                QSqlQuery info(db);
-                if (!info.exec("PRAGMA table_info(" + quoted(source_) + ")"))
-                    fail(source_, info.lastError());
-                while (info.next())
-                    have << info.value(1).toString();
+                const auto info = db.query();
+                if (!info->exec("PRAGMA table_info(" + quoted(source_) + ")"))
+                    fail(source_, info->errorText());
+                while (info->next())
+                    have << info->value(1).toString();
             }
             for (const Column& c : known->second)
                 if (!have.contains(c.name))
                     write(db, "ALTER TABLE " + quoted(source_) + " ADD COLUMN " + quoted(c.name) + ' ' + c.type, {});
         }
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+    const auto q = db.query();
+    q->setForwardOnly(true);
     const QString sql = table ? "SELECT rowid, * FROM " + quoted(source_) + " ORDER BY rowid" : source_;
-    if (!q.prepare(sql))
-        fail(sql, q.lastError());
+    if (!q->prepare(sql))
+        fail(sql, q->errorText());
     if (!table)
         for (const QVariant& p : params_)
-            q.addBindValue(p);
-    if (!q.exec())
-        fail(sql, q.lastError());
-    const QSqlRecord rec = q.record();
+            q->addBindValue(p);
+    if (!q->exec())
+        fail(sql, q->errorText());
+    const int count = q->columnCount();
     const int first = table ? 1 : 0;
-    for (int i = first; i < rec.count(); ++i)
-        columns_ << rec.fieldName(i);
+    for (int i = first; i < count; ++i)
+        columns_ << q->columnName(i);
     qint64 place = 0;
-    while (q.next()) {
+    while (q->next()) {
         Row r;
-        r.rowid = table ? q.value(0).toLongLong() : ++place;
-        for (int i = first; i < rec.count(); ++i)
-            r.values << q.value(i);
+        r.rowid = table ? q->value(0).toLongLong() : ++place;
+        for (int i = first; i < count; ++i)
+            r.values << q->value(i);
         rows_.push_back(std::move(r));
     }
     if (standOn >= 0)
@@ -344,7 +333,7 @@ void RecordSource::addNew(const QVariantMap& values)
                             ? "INSERT INTO " + quoted(source_) + " DEFAULT VALUES"
                             : "INSERT INTO " + quoted(source_) + " (" + names.join(", ") + ") VALUES (" +
                                   marks.join(", ") + ")";
-    const qint64 id = write(QSqlDatabase::database(connection_, false), sql, binds);
+    const qint64 id = write(*db_, sql, binds);
     reread(id);
 }
 
@@ -363,8 +352,7 @@ void RecordSource::update(const QVariantMap& values)
         binds << it.value();
     }
     binds << id;
-    write(QSqlDatabase::database(connection_, false),
-          "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds);
+    write(*db_, "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds);
     reread(id);
 }
 
@@ -372,34 +360,34 @@ void RecordSource::updateRecords(const std::vector<std::pair<Variant, QVariantMa
 {
     requireTable();
     ensureOpen();
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    SqlDatabase& db = *db_;
     const qint64 standOn = bof() || eof() ? -1 : rows_[pos_].rowid;
     if (!db.transaction())
-        fail(QStringLiteral("transazione"), db.lastError());
+        fail(QStringLiteral("transazione"), db.errorText());
     for (const auto& [mark, values] : records) {
         if (values.isEmpty())
             continue;
         QStringList sets;
-        QSqlQuery q(db);
+        const auto q = db.query();
         for (auto it = values.begin(); it != values.end(); ++it)
             sets << quoted(it.key()) + " = ?";
         const QString sql = "UPDATE " + quoted(source_) + " SET " + sets.join(", ") + " WHERE rowid = ?";
-        bool ok = q.prepare(sql);
+        bool ok = q->prepare(sql);
         if (ok) {
             for (auto it = values.begin(); it != values.end(); ++it)
-                q.addBindValue(it.value());
-            q.addBindValue(static_cast<qint64>(mark.toLong()));
-            ok = q.exec();
+                q->addBindValue(it.value());
+            q->addBindValue(static_cast<qint64>(mark.toLong()));
+            ok = q->exec();
         }
         if (!ok) {
-            const QSqlError e = q.lastError();
-            q.finish();
+            const QString e = q->errorText();
+            q->finish();
             db.rollback();
             fail(sql, e);
         }
     }
     if (!db.commit()) {
-        const QSqlError e = db.lastError();
+        const QString e = db.errorText();
         db.rollback();
         fail(QStringLiteral("commit"), e);
     }
@@ -412,8 +400,7 @@ void RecordSource::deleteCurrent()
     if (bof() || eof())
         throw Failure("no current record");
     const int at = pos_;
-    write(QSqlDatabase::database(connection_, false), "DELETE FROM " + quoted(source_) + " WHERE rowid = ?",
-          {rows_[pos_].rowid});
+    write(*db_, "DELETE FROM " + quoted(source_) + " WHERE rowid = ?", {rows_[pos_].rowid});
     reread(-1);
     pos_ = std::min(at, int(rows_.size()));
 }

@@ -8,9 +8,14 @@
 #include "controls.h"
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class QTableWidget;
+
+namespace vt {
+class SqlDatabase;
+}
 
 namespace vt::data {
 
@@ -36,7 +41,7 @@ public:
     // database or the source cannot be read.
     void refresh();
     void close();
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return db_ != nullptr; }
 
     int recordCount() const { return int(rows_.size()); }
     bool eof() const { return pos_ >= int(rows_.size()); }
@@ -85,7 +90,7 @@ private:
 
     QString database_, source_, connection_;
     QVariantList params_;
-    bool open_ = false;
+    std::unique_ptr<SqlDatabase> db_; // null while closed
     QStringList columns_;
     std::vector<Row> rows_;
     int pos_ = 0;

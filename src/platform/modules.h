@@ -10,6 +10,8 @@ class QUrl;
 
 namespace vt {
 
+class SqlDatabase;
+
 // Plays one sound at a time; a new sound cuts the one playing.
 class SoundPlayer {
 public:
@@ -55,4 +57,8 @@ bool vitalora_print_dialog();
 // Whether the machine has a default printer.
 using HasPrinter = bool (*)();
 bool vitalora_has_printer();
+// vitalora_sql: the SQLite file at the path under the connection name, read
+// only when asked; never null, not open when it could not be (see sql.h).
+using OpenSqlDatabase = vt::SqlDatabase* (*)(const QString& connection, const QString& path, bool readOnly);
+vt::SqlDatabase* vitalora_open_sql_database(const QString& connection, const QString& path, bool readOnly);
 }

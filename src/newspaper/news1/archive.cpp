@@ -5,11 +5,10 @@
 #include "newspaper/news_archive.h"
 #include "app/shared_state.h"
 #include "platform/data.h"
+#include "platform/sql.h"
 #include "platform/trap.h"
 #include <QFileInfo>
 #include <QFont>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <cmath>
 
 namespace vt::newspaper {
@@ -126,19 +125,9 @@ bool isNewsArchive(const QString& path)
     const auto head = files().readFile(path, 1LL << 40);
     if (!head || !head->startsWith("SQLite format 3"))
         return false;
-    bool found = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vt-news-candidate"));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            found = q.exec(QStringLiteral("SELECT \"Numero\", \"Titolo\", \"Articolo\" FROM Articoli LIMIT 1"));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("vt-news-candidate"));
-    return found;
+    const auto db = openSqlDatabase(QStringLiteral("vt-news-candidate"), path, SqlOpen::ReadOnly);
+    return db->isOpen() &&
+           db->query()->exec(QStringLiteral("SELECT \"Numero\", \"Titolo\", \"Articolo\" FROM Articoli LIMIT 1"));
 }
 
 } // namespace
