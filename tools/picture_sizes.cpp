@@ -7,6 +7,7 @@
 #include "platform/picture_size.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: picture_sizes <output.cpp> <base folder> <resource prefix> <picture>...\n");
         return 2;
     }
-    const QDir base(QString::fromLocal8Bit(argv[2]));
+    const QDir base(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     const QString prefix = QString::fromLocal8Bit(argv[3]);
     std::vector<std::pair<QString, QSize>> sizes;
     for (int i = 4; i < argc; ++i) {
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
         if (s.isEmpty())
             std::fprintf(stderr, "picture_sizes: %s declares no size; it is read when shown\n", argv[i]);
         else
-            sizes.emplace_back(QStringLiteral(":") + prefix + QLatin1Char('/') + base.relativeFilePath(file), s);
+            sizes.emplace_back(QStringLiteral(":") + prefix + QLatin1Char('/') + base.relativeFilePath(QFileInfo(file).absoluteFilePath()), s);
     }
     // Sorted by UTF-16 code units, as the program's look-up compares.
     std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
