@@ -28,6 +28,10 @@
 #include "platform/data.h"
 #include "platform/services.h"
 #include "platform/pictures.h"
+#include "platform/picture_size.h"
+#include <QDirIterator>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -951,6 +955,98 @@ TEST(PictureSizes, AnSvgsDeclaredSizeReadsAlikeHoweverItsHeadIsWritten)
     for (const Case& c : cases) {
         const QString name = pictureFromData(QByteArray(c.svg));
         EXPECT_EQ(pictureSizePx(name), c.size) << c.svg;
+    }
+}
+
+// The built-in pictures' sizes come from a table made at build time: every
+// entry must hold the size read from the picture itself, for every picture.
+TEST(PictureSizes, TheBuiltInTableHoldsEveryPictureAtTheSizeItDeclares)
+{
+    const QString unlisted = QStringLiteral(":/pictures/tests/unlisted.svg"); // this test's own
+    const auto table = builtInPictureSizes();
+    ASSERT_FALSE(table.empty());
+    QHash<QString, QSize> tabled;
+    for (const PictureSize& e : table) {
+        const QString path = QString::fromUtf16(e.path);
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path) << " is tabled but not built in";
+        tabled.insert(path, QSize(e.width, e.height));
+    }
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const PictureSize& a, const PictureSize& b) {
+        return QStringView(a.path) < QStringView(b.path);
+    })) << "the look-up halves the table";
+    EXPECT_EQ(tabled.size(), qsizetype(table.size())) << "no path twice";
+
+    int pictures = 0;
+    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++pictures;
+        const QSize own = readPictureSize(path);
+        EXPECT_FALSE(own.isEmpty()) << qPrintable(path);
+        EXPECT_EQ(pictureSizePx(path), own) << qPrintable(path);
+        if (path == unlisted)
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        if (svgDeclaredSize(f).isEmpty()) {
+            EXPECT_FALSE(tabled.contains(path)) << qPrintable(path) << ": only a declared size is tabled";
+            continue;
+        }
+        ASSERT_TRUE(tabled.contains(path)) << qPrintable(path) << " is built in but not tabled";
+        EXPECT_EQ(tabled.value(path), own) << qPrintable(path);
+    }
+    EXPECT_FALSE(tabled.contains(unlisted));
+    EXPECT_EQ(pictures, table.size() + 1) << "every tabled picture was seen";
+}
+
+// A built-in picture the table lacks is read as any other, and drawn.
+TEST(PictureSizes, ABuiltInPictureTheTableLacksIsReadAndDrawn)
+{
+    const QString unlisted = QStringLiteral(":/pictures/tests/unlisted.svg");
+    EXPECT_EQ(pictureSizePx(unlisted), QSize(30, 20));
+    QImage canvas(40, 30, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    paintPicture(p, unlisted, QRect(5, 5, 40, 30), false);
+    p.end();
+    EXPECT_EQ(canvas.pixelColor(6, 6), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixelColor(34, 24), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixelColor(36, 26), QColor(Qt::white)) << "at its own size from the top left";
+}
+
+// SVG pictures are drawn by a module: as the SVG renderer draws them itself,
+// from a file or from bytes held in memory, stretched or not.
+TEST(PictureSizes, AnSvgIsDrawnAsTheRendererDrawsIt)
+{
+    const auto table = builtInPictureSizes();
+    ASSERT_GT(table.size(), 40u);
+    const QString held = pictureFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                         "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#2a5\"/></svg>");
+    QStringList pictures{held};
+    for (size_t i = 0; i < table.size(); i += table.size() / 8)
+        pictures << QString::fromUtf16(table[i].path);
+    for (const QString& picture : pictures) {
+        for (const bool stretch : {false, true}) {
+            const QSize own = pictureSizePx(picture);
+            const QSize size = stretch ? QSize(own.width() * 3 / 2 + 7, own.height() / 2 + 5) : own;
+            auto canvas = [&] {
+                QImage c(size, QImage::Format_ARGB32_Premultiplied);
+                c.fill(Qt::transparent);
+                return c;
+            };
+            QImage drawn = canvas(), expected = canvas();
+            QPainter p(&drawn);
+            paintPicture(p, picture, QRect(QPoint(0, 0), size), stretch);
+            p.end();
+            QPainter q(&expected);
+            q.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QByteArray bytes = heldPictureData(picture);
+            QSvgRenderer r;
+            bytes.isEmpty() ? r.load(picture) : r.load(bytes);
+            r.render(&q, QRectF(QPointF(0, 0), QSizeF(size)));
+            q.end();
+            EXPECT_EQ(drawn, expected) << qPrintable(picture) << (stretch ? " stretched" : "");
+        }
     }
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// What the modules loaded on first use offer. Sound and printing live there
-// so that the program links none of their libraries: the sound stack alone
-// pulls in some twenty, and loading them would slow every start.
+// What the modules loaded on first use offer. Sound, printing and drawing
+// SVG pictures live there so that the program links none of their libraries:
+// the sound stack alone pulls in some twenty, and loading them would slow
+// every start (no SVG is drawn before the first frame).
 #include <QString>
 
+class QByteArray;
 class QFont;
 class QImage;
+class QPainter;
+class QRectF;
+class QSize;
 class QUrl;
 
 namespace vt {
@@ -61,4 +66,13 @@ bool vitalora_has_printer();
 // only when asked; never null, not open when it could not be (see sql.h).
 using OpenSqlDatabase = vt::SqlDatabase* (*)(const QString& connection, const QString& path, bool readOnly);
 vt::SqlDatabase* vitalora_open_sql_database(const QString& connection, const QString& path, bool readOnly);
+// vitalora_svg: an SVG picture drawn into `target` of the painter, read from
+// `bytes` when given (a picture held in memory), else from the file at
+// `path`; nothing is drawn when it is no SVG.
+using RenderSvg = void (*)(const QString& path, const QByteArray* bytes, QPainter& painter, const QRectF& target);
+void vitalora_render_svg(const QString& path, const QByteArray* bytes, QPainter& painter, const QRectF& target);
+// Its size as the whole document gives it, for a picture whose root declares
+// none; empty when it is no SVG.
+using SvgDefaultSize = QSize (*)(const QString& path, const QByteArray* bytes);
+QSize vitalora_svg_default_size(const QString& path, const QByteArray* bytes);
 }

@@ -1,4 +1,7 @@
 #include "pictures.h"
+#include "module_loader.h"
+#include "modules.h"
+#include "picture_size.h"
 #include "services.h"
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,12 +15,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
-#include <QXmlStreamReader>
 #include <memory>
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace vt {
@@ -68,126 +69,40 @@ bool isSvg(const QString& p)
     return head.contains("<svg");
 }
 
-// An SVG renderer over a file or over held bytes.
-std::unique_ptr<QSvgRenderer> svgRenderer(const QString& p)
+// The held bytes of a picture; null for a file.
+const QByteArray* heldBytes(const QString& p)
 {
     auto it = p.startsWith(DataPrefix) ? held().constFind(p) : held().constEnd();
-    return it != held().constEnd() ? std::make_unique<QSvgRenderer>(*it) : std::make_unique<QSvgRenderer>(p);
+    return it != held().constEnd() ? &*it : nullptr;
 }
 
-double svgLength(QString t)
+// SVG pictures are drawn by a module (see modules.h): none is drawn before
+// the first frame, and the start need not load the SVG library. Without the
+// module an SVG is not drawn (the loader says why on standard error).
+void renderSvg(const QString& p, QPainter& painter, const QRectF& target)
 {
-    t.remove(QLatin1String("px"));
-    return t.toDouble();
+    static const auto f = reinterpret_cast<RenderSvg>(moduleFunction("vitalora_svg", "vitalora_render_svg"));
+    if (f)
+        f(p, heldBytes(p), painter, target);
 }
 
-// The size from the root's width, height and view box.
-QSize svgSizeFrom(const QString& width, const QString& height, const QString& viewBox)
+QSize svgRenderedSize(const QString& p)
 {
-    double w = svgLength(width), h = svgLength(height);
-    if ((w <= 0 || h <= 0) && !viewBox.isNull()) {
-        const auto parts = viewBox.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() == 4)
-            w = parts[2].toDouble(), h = parts[3].toDouble();
-    }
-    return w > 0 && h > 0 ? QSize(int(w + 0.5), int(h + 0.5)) : QSize();
+    static const auto f = reinterpret_cast<SvgDefaultSize>(moduleFunction("vitalora_svg", "vitalora_svg_default_size"));
+    return f ? f(p, heldBytes(p)) : QSize();
 }
 
-// The common head, read by hand: blanks, then an <svg> tag whose attributes
-// are plain names with quoted values of plain characters. Anything else
-// (a declaration, a comment, a prefix, an entity, a tag the head does not
-// hold) is left to the XML reader, which reads it alike at many times the cost.
-std::optional<QSize> plainSvgSize(const QByteArray& head)
+// A built-in picture's size from the table made at build time; empty for
+// any other picture, or one the table lacks.
+QSize builtInSize(const QString& p)
 {
-    const char* c = head.constData();
-    const qsizetype n = head.size();
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
-    auto nameChar = [](char ch) {
-        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-               ch == '-' || ch == '.';
-    };
-    qsizetype i = 0;
-    while (i < n && blank(c[i]))
-        ++i;
-    if (!head.mid(i, 4).startsWith("<svg") || i + 4 >= n || !blank(c[i + 4]))
-        return std::nullopt;
-    i += 4;
-    QList<QByteArray> names;
-    QString width, height, viewBox;
-    for (;;) {
-        const qsizetype before = i;
-        while (i < n && blank(c[i]))
-            ++i;
-        if (i >= n)
-            return std::nullopt;
-        if (c[i] == '>' || (c[i] == '/' && i + 1 < n && c[i + 1] == '>'))
-            break;
-        if (i == before)
-            return std::nullopt; // attributes stand apart
-        const qsizetype start = i;
-        if (!nameChar(c[i]) || (c[i] >= '0' && c[i] <= '9') || c[i] == '-' || c[i] == '.')
-            return std::nullopt;
-        while (i < n && nameChar(c[i]))
-            ++i;
-        const QByteArray name = head.mid(start, i - start);
-        if (name.isEmpty() || names.contains(name))
-            return std::nullopt;
-        names.append(name);
-        while (i < n && blank(c[i]))
-            ++i;
-        if (i >= n || c[i] != '=')
-            return std::nullopt;
-        ++i;
-        while (i < n && blank(c[i]))
-            ++i;
-        if (i >= n || (c[i] != '"' && c[i] != '\''))
-            return std::nullopt;
-        const char quote = c[i++];
-        const qsizetype from = i;
-        while (i < n && c[i] != quote) {
-            const auto u = static_cast<unsigned char>(c[i]);
-            if (c[i] == '<' || c[i] == '&' || u >= 0x80 || (u < 0x20 && !blank(c[i])))
-                return std::nullopt;
-            ++i;
-        }
-        if (i >= n)
-            return std::nullopt;
-        QString value = QString::fromLatin1(c + from, i - from);
-        ++i;
-        for (QChar& ch : value)
-            if (ch == '\t' || ch == '\n' || ch == '\r')
-                ch = ' '; // as the XML reader gives a value
-        if (name == "width")
-            width = value;
-        else if (name == "height")
-            height = value;
-        else if (name == "viewBox")
-            viewBox = value;
-    }
-    return svgSizeFrom(width, height, viewBox);
-}
-
-// The size an SVG file declares, read from its root element without
-// building the whole document.
-QSize svgDeclaredSize(const QString& path)
-{
-    const auto f = openPicture(path);
-    if (!f)
+    if (!p.startsWith(QLatin1String(":/pictures/")))
         return {};
-    if (const std::optional<QSize> plain = plainSvgSize(f->peek(4096)))
-        return *plain;
-    QXmlStreamReader xml(f.get());
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() != QLatin1String("svg"))
-            return {};
-        const auto a = xml.attributes();
-        const auto viewBox = QLatin1String("viewBox");
-        return svgSizeFrom(a.value(QLatin1String("width")).toString(), a.value(QLatin1String("height")).toString(),
-                           a.hasAttribute(viewBox) ? a.value(viewBox).toString() : QString());
-    }
-    return {};
+    const auto table = builtInPictureSizes();
+    const QStringView path(p);
+    const auto at = std::lower_bound(table.begin(), table.end(), path,
+                                     [](const PictureSize& e, QStringView v) { return QStringView(e.path) < v; });
+    return at != table.end() && QStringView(at->path) == path ? QSize(at->width, at->height) : QSize();
 }
 
 struct Key {
@@ -226,7 +141,7 @@ QPixmap render(const Key& k)
     QPainter p(&pm);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (isSvg(k.path)) {
-        svgRenderer(k.path)->render(&p, QRectF(QPointF(0, 0), QSizeF(k.size)));
+        renderSvg(k.path, p, QRectF(QPointF(0, 0), QSizeF(k.size)));
     } else if (const auto f = openPicture(k.path)) {
         QImageReader reader(f.get());
         reader.setScaledSize(k.size);
@@ -312,26 +227,28 @@ void holdPictureData(const QString& name, const QByteArray& bytes)
     }
 }
 
+QSize readPictureSize(const QString& picture)
+{
+    const auto f = openPicture(picture);
+    if (!f)
+        return {};
+    if (!isSvg(picture))
+        return QImageReader(f.get()).size();
+    const QSize s = svgDeclaredSize(*f);
+    return s.isEmpty() ? svgRenderedSize(picture) : s;
+}
+
 QSize pictureSizePx(const QString& picture)
 {
     if (picture.isEmpty())
         return {};
+    if (const QSize s = builtInSize(picture); !s.isEmpty())
+        return s;
     Cache& c = cache();
     auto it = c.sizes.find(picture);
     if (it != c.sizes.end())
         return *it;
-    QSize s;
-    if (isSvg(picture)) {
-        s = svgDeclaredSize(picture);
-        if (s.isEmpty()) {
-            const auto r = svgRenderer(picture);
-            s = r->isValid() ? r->defaultSize() : QSize();
-        }
-    } else if (const auto f = openPicture(picture)) {
-        s = QImageReader(f.get()).size();
-    }
-    c.sizes.insert(picture, s);
-    return s;
+    return *c.sizes.insert(picture, readPictureSize(picture));
 }
 
 void paintPicture(QPainter& p, const QString& picture, const QRect& r, bool stretch, QWidget* widget)

@@ -25,6 +25,9 @@ QString loadPicture(const QString& name);
 QString pictureFromData(const QByteArray& bytes);
 // The picture's own size in pixels (empty when it is no picture).
 QSize pictureSizePx(const QString& picture);
+// The same, read from the picture itself every time: a built-in picture's
+// size otherwise comes from a table made when the program was built.
+QSize readPictureSize(const QString& picture);
 // Paints the picture into r: stretched to r, or at its own size from r's top left.
 // With a widget, a picture not rendered yet is rendered from the event loop
 // and the widget repainted; without one it is rendered here.
