@@ -700,22 +700,24 @@ TEST_F(PlatformTest, CanvasKeepsItsDrawingsAndLogsEveryCall)
     EXPECT_EQ(c.log()[2].kind, DrawOp::Clear);
 }
 
-TEST_F(PlatformTest, ALabelDrawsALineThatFitsAsAPainterDrawsTextInItsBox)
+TEST_F(PlatformTest, ALabelDrawsItsLinesAsAPainterDrawsTextInItsBox)
 {
     Probe& f = showForm<Probe>();
     Label* l = f.Label1;
-    // A border; blanks after the first line; a second line that the bottom
-    // border cuts through; a third below the label that draws nothing.
-    l->move(0, 0, 2400, 390);
+    // A border; blanks after the first line; a line too long for the label,
+    // which wraps; one that the bottom border cuts through; one below the
+    // label that draws nothing.
+    l->move(0, 0, 2400, 840);
     l->setBorderStyle(1);
     l->setForeColor(0x0000C0); // not the border's black
-    const QStringList lines{"Prima riga   ", "seconda, tagliata", "terza"};
+    const QStringList lines{"Prima riga   ", "una riga lunga che va a capo nel riquadro", "seconda, tagliata", "terza"};
     l->setCaption(lines.join("\r\n"));
     QCoreApplication::processEvents();
 
     const QImage shown = static_cast<QWidget*>(l)->grab().toImage();
     QImage expected(shown.size(), shown.format());
     expected.setDevicePixelRatio(shown.devicePixelRatio());
+    int wrapped = 0, cut = 0;
     {
         QPainter p(&expected);
         p.fillRect(expected.rect(), toQColor(l->backColor()));
@@ -726,14 +728,25 @@ TEST_F(PlatformTest, ALabelDrawsALineThatFitsAsAPainterDrawsTextInItsBox)
         p.setFont(font);
         const QFontMetricsF fm(font);
         const QRect area = l->textArea();
+        const int top = Qt::AlignTop | Qt::AlignLeft;
         double y = area.top();
         for (const QString& line : lines) {
-            ASSERT_LE(fm.horizontalAdvance(line.trimmed()), area.width()) << "each line fits";
-            p.drawText(QRectF(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y)),
-                       Qt::AlignTop | Qt::AlignLeft, line);
-            y += fm.height() + std::max(0.0, fm.leading());
+            const QRectF box(area.left(), y, area.width(), std::max(0.0, area.bottom() + 1 - y));
+            const double lineHeight = fm.height() + std::max(0.0, fm.leading());
+            cut += box.height() > 0 && box.height() < fm.height();
+            if (fm.horizontalAdvance(line.trimmed()) <= area.width()) {
+                p.drawText(box, top, line);
+                y += lineHeight;
+            } else {
+                ++wrapped;
+                p.drawText(box, top | Qt::TextWordWrap, line);
+                y += std::max(lineHeight, fm.boundingRect(QRectF(area.left(), y, area.width(), 1e6),
+                                                          top | Qt::TextWordWrap, line).height());
+            }
         }
     }
+    EXPECT_EQ(wrapped, 1);
+    EXPECT_EQ(cut, 1);
     EXPECT_EQ(shown, expected);
 }
 

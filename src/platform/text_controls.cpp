@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vt {
@@ -397,7 +398,7 @@ void Label::paintEvent(QPaintEvent*)
             const double width = whole.cursorToX(int(measured.size()));
             if (width <= area.width()) {
                 // As a painter draws a text in a box: clipped to the box when it overflows.
-                const QRectF used(rest.topLeft(), QSizeF(whole.naturalTextWidth(), whole.height()));
+                const QRectF used(rest.topLeft(), QSizeF(whole.naturalTextWidth(), whole.ascent() + whole.descent()));
                 const bool clip = !rest.contains(used);
                 if (clip) {
                     p.save();
@@ -410,6 +411,45 @@ void Label::paintEvent(QPaintEvent*)
                 continue;
             }
             one = oneLineFont(measured, base, width);
+            if (!one) {
+                // Longer: wrapped at the label's width and drawn as a painter
+                // draws a wrapped text in a box, from one shaping (which measuring
+                // and drawing the line apart took twice): each line below the
+                // last one's leading, on a whole pixel, no more lines once the
+                // box is full, clipped to the box when they overflow it.
+                QTextLayout wrapped(line, base, this);
+                wrapped.setCacheEnabled(true);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                wrapped.setTextOption(option);
+                const double leading = fm.leading();
+                double height = -leading, shownHeight = 0, widest = 0;
+                int shown = 0;
+                wrapped.beginLayout();
+                for (QTextLine l = wrapped.createLine(); l.isValid(); l = wrapped.createLine()) {
+                    l.setLineWidth(area.width());
+                    height = std::ceil(height + leading);
+                    l.setPosition(QPointF(0, height));
+                    height += l.ascent() + l.descent();
+                    if (shown == 0 || shownHeight < rest.height()) {
+                        ++shown;
+                        shownHeight = height;
+                        widest = std::max(widest, l.naturalTextWidth());
+                    }
+                }
+                wrapped.endLayout();
+                const bool clip = !rest.contains(QRectF(rest.topLeft(), QSizeF(widest, shownHeight)));
+                if (clip) {
+                    p.save();
+                    p.setClipRect(rest, Qt::IntersectClip);
+                }
+                for (int i = 0; i < shown; ++i)
+                    wrapped.lineAt(i).draw(&p, rest.topLeft());
+                if (clip)
+                    p.restore();
+                y += std::max(lineHeight, height);
+                continue;
+            }
         } else {
             one = oneLineFont(line);
         }
