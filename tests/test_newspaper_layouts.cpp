@@ -110,6 +110,10 @@ TEST_F(NewspaperLayoutTest, TheSmallLayoutTwiceIsTheSmallLayoutOnce)
     EXPECT_FALSE(visible("News1.Image25"));
 }
 
+// The twelve keys over the small version's strip of drawn buttons.
+constexpr const char* StripKeys[] = {"Label8",  "Label9",  "Label12", "Label18", "Label19", "Label20",
+                                     "Label23", "Label28", "Label29", "Label30", "Label31", "Label32"};
+
 // The small version's strip shows its twelve buttons, each under the key
 // that takes its clicks, and the e-mail caption stands whole beside its box.
 TEST_F(NewspaperLayoutTest, TheSmallStripShowsTheButtonsUnderTheirKeys)
@@ -121,8 +125,7 @@ TEST_F(NewspaperLayoutTest, TheSmallStripShowsTheButtonsUnderTheirKeys)
     QCoreApplication::processEvents();
     const QImage shot = n().client()->grab().toImage();
     const QRect strip = boxInClient(*ctl("News1.Image44"));
-    for (const char* key : {"Label8", "Label9", "Label12", "Label18", "Label19", "Label20", "Label23", "Label28",
-                            "Label29", "Label30", "Label31", "Label32"}) {
+    for (const char* key : StripKeys) {
         SCOPED_TRACE(key);
         Control& k = *ctl(QString("News1.") + key);
         // The key's row: its top 375 twips, inside the strip.
@@ -181,8 +184,7 @@ TEST_F(NewspaperLayoutTest, TheSmallStripKeysStayUnderTheirButtonsThroughTheCoun
         QCoreApplication::processEvents();
         const QImage shot = n().client()->grab().toImage();
         const QRect strip = boxInClient(*ctl("News1.Image44"));
-        for (const char* key : {"Label8", "Label9", "Label12", "Label18", "Label19", "Label20", "Label23", "Label28",
-                                "Label29", "Label30", "Label31", "Label32"}) {
+        for (const char* key : StripKeys) {
             SCOPED_TRACE(key);
             Control& k = *ctl(QString("News1.") + key);
             const QRect box = boxInClient(k);

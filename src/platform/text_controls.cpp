@@ -82,6 +82,55 @@ constexpr double HandLineSlack = 0.06;
 // A line width no label reaches: the line is laid out whole.
 constexpr double LayoutWidthUnbounded = 0x01000000;
 
+// Draws as a painter draws a text in a box: clipped to the box only when
+// the text, `used` wide and high from the box's top left, overflows it.
+template <class Draw>
+void drawInBox(QPainter& p, const QRectF& box, QSizeF used, Draw draw)
+{
+    const bool clip = !box.contains(QRectF(box.topLeft(), used));
+    if (clip) {
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+    }
+    draw();
+    if (clip)
+        p.restore();
+}
+
+// A line wrapped at the box's width and drawn as a painter draws a wrapped
+// text in a box, from one shaping: each line below the last one's leading,
+// on a whole pixel, and no more lines once the box is full. Returns the
+// height the whole line takes.
+double drawWrapped(QPainter& p, const QString& line, const QFont& font, const QWidget* device, const QRectF& box)
+{
+    QTextLayout wrapped(line, font, device);
+    wrapped.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    wrapped.setTextOption(option);
+    const double leading = QFontMetricsF(font).leading();
+    double height = -leading, shownHeight = 0, widest = 0;
+    int shown = 0;
+    wrapped.beginLayout();
+    for (QTextLine l = wrapped.createLine(); l.isValid(); l = wrapped.createLine()) {
+        l.setLineWidth(box.width());
+        height = std::ceil(height + leading);
+        l.setPosition(QPointF(0, height));
+        height += l.ascent() + l.descent();
+        if (shown == 0 || shownHeight < box.height()) {
+            ++shown;
+            shownHeight = height;
+            widest = std::max(widest, l.naturalTextWidth());
+        }
+    }
+    wrapped.endLayout();
+    drawInBox(p, box, QSizeF(widest, shownHeight), [&] {
+        for (int i = 0; i < shown; ++i)
+            wrapped.lineAt(i).draw(&p, box.topLeft());
+    });
+    return height;
+}
+
 QString trimmedRight(QString s)
 {
     while (s.endsWith(' '))
@@ -397,57 +446,16 @@ void Label::paintEvent(QPaintEvent*)
             const QString measured = trimmedRight(line);
             const double width = whole.cursorToX(int(measured.size()));
             if (width <= area.width()) {
-                // As a painter draws a text in a box: clipped to the box when it overflows.
-                const QRectF used(rest.topLeft(), QSizeF(whole.naturalTextWidth(), whole.ascent() + whole.descent()));
-                const bool clip = !rest.contains(used);
-                if (clip) {
-                    p.save();
-                    p.setClipRect(rest, Qt::IntersectClip);
-                }
-                layout.draw(&p, rest.topLeft());
-                if (clip)
-                    p.restore();
+                drawInBox(p, rest, QSizeF(whole.naturalTextWidth(), whole.ascent() + whole.descent()),
+                          [&] { layout.draw(&p, rest.topLeft()); });
                 y += lineHeight;
                 continue;
             }
             one = oneLineFont(measured, base, width);
             if (!one) {
-                // Longer: wrapped at the label's width and drawn as a painter
-                // draws a wrapped text in a box, from one shaping (which measuring
-                // and drawing the line apart took twice): each line below the
-                // last one's leading, on a whole pixel, no more lines once the
-                // box is full, clipped to the box when they overflow it.
-                QTextLayout wrapped(line, base, this);
-                wrapped.setCacheEnabled(true);
-                QTextOption option;
-                option.setWrapMode(QTextOption::WordWrap);
-                wrapped.setTextOption(option);
-                const double leading = fm.leading();
-                double height = -leading, shownHeight = 0, widest = 0;
-                int shown = 0;
-                wrapped.beginLayout();
-                for (QTextLine l = wrapped.createLine(); l.isValid(); l = wrapped.createLine()) {
-                    l.setLineWidth(area.width());
-                    height = std::ceil(height + leading);
-                    l.setPosition(QPointF(0, height));
-                    height += l.ascent() + l.descent();
-                    if (shown == 0 || shownHeight < rest.height()) {
-                        ++shown;
-                        shownHeight = height;
-                        widest = std::max(widest, l.naturalTextWidth());
-                    }
-                }
-                wrapped.endLayout();
-                const bool clip = !rest.contains(QRectF(rest.topLeft(), QSizeF(widest, shownHeight)));
-                if (clip) {
-                    p.save();
-                    p.setClipRect(rest, Qt::IntersectClip);
-                }
-                for (int i = 0; i < shown; ++i)
-                    wrapped.lineAt(i).draw(&p, rest.topLeft());
-                if (clip)
-                    p.restore();
-                y += std::max(lineHeight, height);
+                // Longer: wrapped from one shaping (measuring and drawing it
+                // apart shaped it twice more).
+                y += std::max(lineHeight, drawWrapped(p, line, base, this, rest));
                 continue;
             }
         } else {
