@@ -146,7 +146,7 @@ void FormWindow::closeEvent(QCloseEvent* e)
 {
     e->ignore();
     if (windowEventsOn)
-        dispatch([this] { form_->unload(); });
+        dispatch([this] { form_->userClose(); });
 }
 
 void FormWindow::changeEvent(QEvent* e)
@@ -295,7 +295,10 @@ void Form::unload()
     unloading_ = true;
     int cancel = 0;
     try {
-        onUnload(cancel);
+        if (!settleUnsavedInput())
+            cancel = 1;
+        else
+            onUnload(cancel);
     } catch (...) {
         unloading_ = false;
         throw;
@@ -844,6 +847,14 @@ std::vector<Form*> Forms::all()
     return out;
 }
 
+
+bool windowsLetProgramEnd()
+{
+    for (Form* f : Forms::all())
+        if (f->loaded() && !f->settleUnsavedInput())
+            return false;
+    return true;
+}
 
 void Forms::unloadAll()
 {

@@ -78,6 +78,12 @@ public:
     // Runs the unload handler (which may cancel), stops the timers and
     // destroys the controls once the running handlers have returned.
     void unload();
+    // Asked before the window goes by any way out (its own commands, its
+    // close box, Alt+F4, another window's unload, the program's end): asks
+    // the user about input the window holds unsaved, then saves or drops it.
+    // False keeps the window open with the input (a refused save, Annulla).
+    // A command that asked already has left nothing to ask about.
+    virtual bool settleUnsavedInput() { return true; }
     void show();
     void hide();
     void setFocus();

@@ -28,6 +28,11 @@ struct Failure : std::runtime_error {
 // running handler; deliberately not a std::exception, so no trap catches it.
 struct ProgramEnded {};
 
+// Thrown by endProgram when a window kept the program running for the
+// user's unsaved input (a refused save, Annulla): the command that ended is
+// unwound, as an ended one is, and the program goes on.
+struct EndCancelled {};
+
 // Message-box answers.
 enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
@@ -267,8 +272,12 @@ inline FileDialogs& fileDialogs()
     return *sys().fileDialogs;
 }
 inline Audio& audio() { return *sys().audio; }
+// Every loaded window has settled what it holds unsaved (form.cpp).
+bool windowsLetProgramEnd();
 [[noreturn]] inline void endProgram()
 {
+    if (!windowsLetProgramEnd())
+        throw EndCancelled{};
     sys().lifecycle->endProgram();
     std::abort(); // not reached: every lifecycle ends the program or throws
 }

@@ -4,6 +4,7 @@
 #include "platform/values.h"
 #include "windows.h"
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -849,6 +850,19 @@ void VitaloraTest::closeBox(const QString& window)
 {
     Form* f = &win(window);
     act([f] { f->userClose(); });
+}
+void VitaloraTest::altF4(const QString& window)
+{
+    Form* f = &win(window);
+    act([f] {
+        if (!f->window())
+            return;
+        // The close request reaches the window as the window manager sends it.
+        setWindowSystemEvents(true);
+        QCloseEvent e;
+        QCoreApplication::sendEvent(f->window(), &e);
+        setWindowSystemEvents(false);
+    });
 }
 void VitaloraTest::advance(std::int64_t ms)
 {

@@ -366,6 +366,8 @@ protected:
     void userResize(const QString& window, int width, int height);
     void activate(const QString& window);
     void closeBox(const QString& window);
+    // Alt+F4: the window system asks the window to close, as a window manager does.
+    void altF4(const QString& window);
     // Any action of a test (a procedure call) run as an event.
     void act(const std::function<void()>& f);
     // Time passes.
