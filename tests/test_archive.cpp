@@ -19,6 +19,10 @@ protected:
     void SetUp() override
     {
         VitaloraTest::SetUp();
+        prepare();
+    }
+    void prepare()
+    {
         S().LineBreak = "\r\n";
         S().WindowedMode = true;
     }
@@ -421,6 +425,7 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
         EXPECT_EQ(a().view()->field(r.box == 9 ? "Numero" : "Anno").toText(), before) << r.field;
         EXPECT_EQ(text(box), "abc") << "the refused text stays to be mended";
         EXPECT_EQ(focused("Form11"), box);
+        answer(No); // unloading asks too: the refused text is given up
         unloadForm<Form11>();
     }
 }
@@ -447,7 +452,9 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
         {"Griglia 3", [&] { pick("Form11.mnuGri3"); }},
         {"Rinumera", [&] { pick("Form11.mnuRinumera"); }, [&] { answer(Yes); }},
         {"Cambio valuta", [&] { pick("Form11.mnuValuta"); }, [&] { answerInput("2"); }},
-        {"Vai al numero", [&] { pick("Form11.MnuNumero"); }, [&] { answerInput("2"); }},
+        // The gate comes first: the number is never asked for.
+        {"Vai al numero", [&] { pick("Form11.MnuNumero"); }},
+        {"Arrotonda", [&] { pick("Form11.mnuArrotonda"); }},
         {"Salva...", [&] { pick("Form11.mnuSave"); }},
         {"Esci", [&] { pick("Form11.mnuEsci"); }},
     };
@@ -465,6 +472,8 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
     const QStringList before = stored();
     ASSERT_EQ(before.size(), 2);
     for (const Case& c : cases) {
+        if (&c != cases)
+            answer(No); // the last case's refused edit, given up as the window goes
         unloadForm<Form11>();
         openBooks();
         ASSERT_EQ(text("Form11.Text1"), "La Calzatura");
@@ -569,6 +578,50 @@ TEST_F(ArchiveTest, GoToNumberWithinTheSelection)
     answer(OK);
     pick("Form11.MnuNumero");
     EXPECT_EQ(text("Form11.Text1"), "Libro 3") << "a number outside the selection is not reached";
+}
+
+// "Vai al numero" and "Arrotonda" pass the pending-changes question before
+// their own box: Sì saves and goes on to it, No gives the edit up and ends
+// the command.
+TEST_F(ArchiveTest, GoToNumberAndRoundAskForTheCardBeforeTheirOwnBox)
+{
+    const QString question = "Vuoi salvare le modifiche apportate alla scheda?";
+    struct Case {
+        const char* item;
+        int reply;
+        std::function<void()> own; // the command's own box, answered
+        const char* ownTitle;      // "" when the command ends at the question
+        const char* title;         // the card afterwards
+    };
+    const Case cases[] = {
+        {"Form11.MnuNumero", Yes, [&] { answerInput("1"); }, "Vai al numero", "La Calzatura"},
+        {"Form11.MnuNumero", No, {}, "", "Secondo"},
+        {"Form11.mnuArrotonda", Yes, [&] { answer(Cancel); }, "Arrotonda", "Secondo nuova"},
+        {"Form11.mnuArrotonda", No, {}, "", "Secondo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.reply == Yes ? " Sì" : " No"));
+        endWorld();
+        startWorld();
+        prepare();
+        openBooks();
+        addBook("Secondo", "10");
+        ASSERT_EQ(text("Form11.Text1"), "Secondo");
+        typeInto("Form11.Text1", " nuova");
+        const size_t before = boxes().size();
+        answer(c.reply);
+        if (c.own)
+            c.own();
+        pick(c.item);
+        ASSERT_EQ(boxes().size(), before + (c.own ? 2 : 1));
+        EXPECT_EQ(boxes()[before].text, question) << "the card is asked for first";
+        if (c.own)
+            EXPECT_EQ(lastBox().title, c.ownTitle);
+        EXPECT_EQ(text("Form11.Text1").toStdString(), c.title);
+        act([&] { a().view()->refresh(); });
+        act([&] { a().view()->moveLast(); });
+        EXPECT_EQ(a().view()->field("Titolo").toText(), c.reply == Yes ? "Secondo nuova" : "Secondo");
+    }
 }
 
 TEST_F(ArchiveTest, RoundingAndQuery)

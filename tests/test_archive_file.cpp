@@ -178,6 +178,7 @@ TEST_F(ArchiveFileTest, DataGridWindowAndItsFirstEdit)
     EXPECT_EQ(g->cell(0, 1), "La Calzatura");
 
     // The data grid hidden from a fresh window: "D" without showing the label.
+    answer(No); // the correction is given up as the window goes
     unloadForm<Form11>();
     act(app::OpenBookArchive);
     pick("Form11.mnuSeleziona");

@@ -50,6 +50,9 @@ public:
     void DeleteCard();
     void CheckPendingEdits();
     void CloseArchive();
+    // Every way out (the close box, Alt+F4, an unload from elsewhere, the
+    // program's end) asks for the card and the data grid as the commands do.
+    bool settleUnsavedInput() override;
     void OpenSearchPage();
     void Search();
     void OpenSortPage();
@@ -128,6 +131,7 @@ protected:
     void build() override;
     void onLoad() override;
     void onUnload(int& cancel) override;
+    bool exitDelayEnds() override;
 
 private:
     void buildDesign();
@@ -147,6 +151,9 @@ private:
     void wireFile();
     // The pending-changes gate: false when it stops the command.
     bool passGate();
+    // The data grid's corrections, asked as New asks them: false keeps them
+    // and the window (a write the file refused).
+    bool settleGrid();
     bool hideDataGrid(); // true when it was shown
     void openGridSource();
     void scrollGrid();

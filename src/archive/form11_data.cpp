@@ -93,6 +93,8 @@ void Form11::GoToNumber()
     if (!view_)
         return;
     messageFrame()->setVisible(false);
+    if (!passGate())
+        return;
     const QString lb = lineBreak();
     const QString typed = inputBox(
         QStringLiteral("Digita il numero della scheda del libro che vuoi visualizzare o modificare.") + lb + lb +
@@ -107,10 +109,6 @@ void Form11::GoToNumber()
         msgBox(QStringLiteral("Bisogna digitare un numero intero."), 64, QStringLiteral("Vai al numero"));
         return;
     }
-    state().AbortAction = "";
-    CheckPendingEdits();
-    if (state().AbortAction == "Esci")
-        return;
     const Variant mark = view_->bookmark();
     if (!view_->find(QStringLiteral("Numero"), Variant(number))) {
         view_->setBookmark(mark);
@@ -169,6 +167,8 @@ void Form11::RoundPrices()
     if (!view_)
         return;
     messageFrame()->setVisible(false);
+    if (!passGate())
+        return;
     const QString lb = lineBreak();
     const int answer = msgBox(
         QStringLiteral("Vuoi arrotondare le valute ai primi due decimali dopo la virgola (es. dopo il cambio da Lire "
@@ -182,10 +182,8 @@ void Form11::RoundPrices()
         35, QStringLiteral("Arrotonda"));
     if (answer != 6 && answer != 7)
         return;
-    // An over-long price in the box is cut only when a rounding runs.
-    if (text(12)->text().size() > 10)
-        if (std::optional<QString> cut = wholePrice(text(12)->text()))
-            text(12)->setText(*cut);
+    // Past the gate the card shows its record as stored: the walk rounds
+    // every price, the one in the box with the others.
     const bool cents = answer == 6;
     if (cents)
         CloseGridIfShown();

@@ -461,6 +461,10 @@ void Form11::ExitArchive()
     CheckPendingEdits();
     if (s.AbortAction == "Esci")
         return;
+    if (!settleGrid()) {
+        s.AbortAction = "Esci";
+        return;
+    }
     if (s.AbortAction == "End") {
         try {
             if (view_)

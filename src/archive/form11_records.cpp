@@ -578,13 +578,55 @@ void Form11::CloseArchive()
     screen().setMousePointer(11);
     s.EditionSwitch = 3;
     CheckPendingEdits();
-    if (s.AbortAction == "Esci") {
+    // The grid's corrections are asked for here too, so that a kept grid
+    // stops the leaving command as a kept card does.
+    if (s.AbortAction == "Esci" || !settleGrid()) {
+        s.AbortAction = "Esci";
         screen().setMousePointer(0);
         return;
     }
     s.EditionSwitch = 0;
     s.NewsGridShown = false;
     unload();
+    if (loaded()) {
+        s.AbortAction = "Esci";
+        screen().setMousePointer(0);
+    }
+}
+
+bool Form11::settleGrid()
+{
+    if (!DataGrid1 || !DataGrid1->dirty())
+        return true;
+    if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
+               QStringLiteral("Griglia Archivio")) == 6) {
+        try {
+            DataGrid1->confirm();
+        } catch (const Failure& e) {
+            reportDataFailure(e);
+            return false;
+        }
+    } else {
+        try {
+            DataGrid1->discard();
+        } catch (const Failure&) {
+            // Nothing is pending any more, whatever the grid shows.
+        }
+    }
+    state().GridDirty = "";
+    return true;
+}
+
+bool Form11::settleUnsavedInput()
+{
+    app::SharedState& s = state();
+    // Another window's command may be the one ending: what it set stays for it.
+    const Variant abort = s.AbortAction;
+    s.AbortAction = "";
+    CheckPendingEdits();
+    const bool kept = s.AbortAction == "Esci";
+    s.AbortAction = abort;
+    return !kept && settleGrid();
 }
 
 void Form11::OpenDiscTextsFromArchive()

@@ -1,0 +1,349 @@
+// The ways out of the archive window besides its commands: the close box,
+// Alt+F4, an unload from another window and the program's end taken from
+// another window ask for the card (its typed text and a chosen picture) and
+// for the data grid as the commands ask, then save, give up or keep the
+// window; the commands themselves still ask once.
+#include "app/openers.h"
+#include "archive/form11.h"
+#include "kit.h"
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+
+using namespace vt;
+using namespace vt::test;
+using vt::archive::Form11;
+
+namespace {
+
+const QString CardQuestion = "Vuoi salvare le modifiche apportate alla scheda?";
+const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
+const QString Refused = "Il campo \"Anno\" accetta solo numeri: la scheda non è stata salvata.";
+// The book archive's first card, as a new file holds it.
+const QString Title = "La Calzatura", Subtitle = "Nozioni base";
+
+// Runs statements on the book archive's file through a connection of its
+// own; the rows of the query, their columns joined with " | ".
+QStringList onBooksFile(const QStringList& statements, const QString& query = {})
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "vt-ways-out");
+        db.setDatabaseName(data::databasePath("Libri"));
+        EXPECT_TRUE(db.open());
+        for (const QString& s : statements)
+            EXPECT_TRUE(QSqlQuery(db).exec(s)) << qPrintable(s);
+        if (!query.isEmpty()) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(query)) << qPrintable(query);
+            while (q.next()) {
+                QStringList columns;
+                for (int i = 0; i < q.record().count(); ++i)
+                    columns << q.value(i).toString();
+                rows << columns.join(" | ");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("vt-ways-out");
+    return rows;
+}
+
+// Each book as the file holds it: title and subtitle.
+QStringList storedBooks() { return onBooksFile({}, "SELECT Titolo, Sottotitolo FROM Testi ORDER BY rowid"); }
+
+// From here on the file takes no change, as a file that cannot be written.
+void fileRefusesWrites()
+{
+    onBooksFile({"CREATE TRIGGER NoChange BEFORE UPDATE ON Testi BEGIN SELECT RAISE(ABORT, 'sola lettura'); END"});
+}
+
+class ArchiveWaysOutTest : public VitaloraTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        prepare();
+    }
+    void prepare()
+    {
+        S().LineBreak = "\r\n";
+        S().WindowedMode = true;
+    }
+    // A world of its own for each case: one may end the program.
+    void freshWorld()
+    {
+        endWorld();
+        startWorld();
+        prepare();
+    }
+    Form11& a() { return Forms::instance<Form11>(); }
+    void openBooks()
+    {
+        act(app::OpenBookArchive);
+        ASSERT_EQ(text("Form11.Text1"), Title);
+    }
+    // The title changed by hand; `refused` also puts letters in the year, which no save takes.
+    void editCard(bool refused)
+    {
+        typeInto("Form11.Text1", " nuova");
+        if (!refused)
+            return;
+        click("Form11.Text3");
+        for (int i = text("Form11.Text3").size(); i > 0; --i)
+            key("Form11.Text3", Key::Back);
+        type("Form11.Text3", "abc");
+    }
+    // The data grid window, then the first book's subtitle typed over in its cell, as a hand does.
+    void editGrid()
+    {
+        pick("Form11.mnuSeleziona");
+        auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
+        ASSERT_TRUE(table);
+        int col = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c)->text() == "Sottotitolo")
+                col = c;
+        ASSERT_GE(col, 0);
+        const QRect cell = table->visualItemRect(table->item(0, col));
+        const QPoint at = table->viewport()->mapTo(ctl("Form11.DataGrid1"), cell.center());
+        clickAt("Form11.DataGrid1", at.x() * 15, at.y() * 15);
+        type("Form11.DataGrid1", "Corretto");
+        key("Form11.DataGrid1", Key::Return);
+        ASSERT_EQ(a().DataGrid1->cell(0, col), "Corretto");
+        ASSERT_EQ(S().GridDirty, "Si");
+    }
+    QStringList boxTexts()
+    {
+        QStringList out;
+        for (const auto& b : boxes())
+            out << b.text;
+        return out;
+    }
+    // The ways out; `before` answers the boxes a way asks before the archive's own.
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+        bool endsProgram = false;
+        std::function<void()> before = [] {};
+    };
+    std::vector<Way> ways()
+    {
+        return {
+            {"the close box", [&] { closeBox("Form11"); }},
+            {"Alt+F4", [&] { altF4("Form11"); }},
+            // The contents window opened over the archive, then its Esci.
+            {"Esci of the contents window", [&] {
+                 click("Form11.Image17");
+                 ASSERT_TRUE(visible("Form5")) << "the contents window";
+                 pick("Form5.mnuEsci");
+             }, true},
+        };
+    }
+    // Whether the way took the window away (or the program with it).
+    bool gone(const Way& w) { return w.endsProgram ? ended() : !loaded("Form11"); }
+};
+
+TEST_F(ArchiveWaysOutTest, TheCardIsAskedForAtEveryWayOut)
+{
+    enum Reply { Save, Drop, SaveRefused, Keep };
+    struct Case {
+        Reply reply;
+        bool goes;
+        QString title; // as the file holds it afterwards
+    };
+    const Case cases[] = {
+        {Save, true, Title + " nuova"},
+        {Drop, true, Title},
+        {SaveRefused, false, Title},
+        {Keep, false, Title},
+    };
+    std::vector<Way> all = ways();
+    // The site's page unloads every section window, the archive among them.
+    all.push_back({"the site's page", [&] { act(app::ShowWebSite); }, false,
+                   // "Vuoi lanciare il sito dell'opera su Internet?": No opens the local page.
+                   [&] { answer(No); }});
+    for (const Way& w : all)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ", reply " + std::to_string(c.reply));
+            freshWorld();
+            openBooks();
+            editCard(c.reply == SaveRefused);
+            const qsizetype before = boxes().size();
+            w.before();
+            switch (c.reply) {
+            case Save: answer(Yes); break;
+            case Drop: answer(No); break;
+            case SaveRefused:
+                answer(Yes);
+                answer(OK);
+                break;
+            case Keep: answer(Cancel); break;
+            }
+            w.take();
+            QStringList asked = boxTexts().mid(before);
+            asked.removeIf([](const QString& t) { return t != CardQuestion && t != Refused; });
+            const QStringList expected =
+                c.reply == SaveRefused ? QStringList{CardQuestion, Refused} : QStringList{CardQuestion};
+            EXPECT_EQ(asked.join('\n').toStdString(), expected.join('\n').toStdString()) << "asked once";
+            const auto question =
+                std::find_if(boxes().begin(), boxes().end(), [](const auto& b) { return b.text == CardQuestion; });
+            ASSERT_NE(question, boxes().end());
+            EXPECT_EQ(question->code, 35);
+            EXPECT_EQ(question->title, "Archivio");
+            EXPECT_EQ(gone(w), c.goes);
+            if (!c.goes) {
+                ASSERT_TRUE(loaded("Form11"));
+                EXPECT_TRUE(win("Form11").visible());
+                EXPECT_EQ(text("Form11.Text1"), Title + " nuova") << "the edit stays to be mended or saved";
+                if (c.reply == SaveRefused) {
+                    EXPECT_EQ(text("Form11.Text3"), "abc");
+                    EXPECT_EQ(focused("Form11"), "Form11.Text3");
+                }
+            }
+            EXPECT_EQ(storedBooks().join('\n').toStdString(), (c.title + " | " + Subtitle).toStdString());
+        }
+}
+
+TEST_F(ArchiveWaysOutTest, TheDataGridIsAskedForAtEveryWayOut)
+{
+    enum Reply { Save, Drop, SaveRefused };
+    struct Case {
+        Reply reply;
+        bool goes;
+        QString subtitle;
+    };
+    const Case cases[] = {{Save, true, "Corretto"}, {Drop, true, Subtitle}, {SaveRefused, false, Subtitle}};
+    std::vector<Way> all = ways();
+    // A command's leaving: a kept grid stops it as a kept card does.
+    all.push_back({"Chiudi", [&] { pick("Form11.mnuChiudi"); }});
+    for (const Way& w : all)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ", reply " + std::to_string(c.reply));
+            freshWorld();
+            openBooks();
+            editGrid();
+            if (c.reply == SaveRefused)
+                fileRefusesWrites();
+            const qsizetype before = boxes().size();
+            w.before();
+            answer(c.reply == Drop ? No : Yes);
+            if (c.reply == SaveRefused)
+                answer(OK); // the file's refusal
+            w.take();
+            const QStringList asked = boxTexts().mid(before);
+            ASSERT_FALSE(asked.isEmpty());
+            EXPECT_EQ(asked.count(GridQuestion), 1);
+            EXPECT_FALSE(asked.contains(CardQuestion)) << "the card holds nothing unsaved";
+            const auto question =
+                std::find_if(boxes().begin(), boxes().end(), [](const auto& b) { return b.text == GridQuestion; });
+            ASSERT_NE(question, boxes().end());
+            EXPECT_EQ(question->code, 36);
+            EXPECT_EQ(question->title, "Griglia Archivio");
+            EXPECT_EQ(gone(w), c.goes);
+            if (!c.goes) {
+                ASSERT_TRUE(loaded("Form11"));
+                EXPECT_EQ(lastBox().title, "Errore");
+                EXPECT_TRUE(a().DataGrid1->visible());
+                EXPECT_TRUE(a().DataGrid1->dirty()) << "the correction waits, to be saved later";
+                EXPECT_EQ(S().GridDirty, "Si");
+                EXPECT_FALSE(loaded("Form2")) << "the leaving command opened nothing";
+            }
+            EXPECT_EQ(storedBooks().join('\n').toStdString(), (Title + " | " + c.subtitle).toStdString());
+        }
+}
+
+// A picture chosen for the card and not yet stored is the card's unsaved
+// input: the close box asks for it with the card.
+TEST_F(ArchiveWaysOutTest, AChosenPictureIsAskedForWithTheCard)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Sì" : "No");
+        freshWorld();
+        openBooks();
+        QImage img(6, 4, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        files_->addProgramFile("copertina.png", png);
+        fileDialogs_->script.push_back(QDir(files_->programFolder()).filePath("copertina.png"));
+        clickAt("Form11.Label53", 300, 200); // "Apri" on the picture tools
+        ASSERT_TRUE(a().picturePending());
+        answer(save ? Yes : No);
+        closeBox("Form11");
+        EXPECT_EQ(boxTexts(), QStringList{CardQuestion});
+        EXPECT_FALSE(loaded("Form11"));
+        const QStringList size = onBooksFile({}, "SELECT length(Immagine) FROM Testi");
+        EXPECT_EQ(size, QStringList{save ? QString::number(png.size()) : QString()});
+    }
+}
+
+// The window's own leaving commands ask for the card and for the grid once
+// each, in their order; the unload that follows asks nothing more.
+TEST_F(ArchiveWaysOutTest, TheCommandsStillAskOnceForEach)
+{
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        QStringList asked;
+        const char* opened; // the window the command goes to ("" for the program's end)
+    };
+    const Case cases[] = {
+        {"Chiudi", [&] { pick("Form11.mnuChiudi"); }, {CardQuestion, GridQuestion}, "Form2"},
+        {"Inizio", [&] { pick("Form11.mnuInizio"); }, {CardQuestion, GridQuestion}, "Form2"},
+        {"Agenda", [&] { pick("Form11.mnuAgenda"); }, {CardQuestion, GridQuestion}, "Form11"},
+        {"Esci", [&] { pick("Form11.mnuEsci"); }, {CardQuestion, GridQuestion}, ""},
+        // Nuovo asks for the grid first; the card before the window comes back from its design.
+        {"Nuovo", [&] { click("Form11.Image18"); }, {GridQuestion, CardQuestion}, "Form11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        freshWorld();
+        openBooks();
+        editGrid();
+        editCard(false);
+        const qsizetype before = boxes().size();
+        answer(Yes);
+        answer(Yes);
+        c.run();
+        EXPECT_EQ(boxTexts().mid(before).join('\n').toStdString(), c.asked.join('\n').toStdString());
+        if (*c.opened)
+            EXPECT_TRUE(loaded(c.opened));
+        else
+            EXPECT_TRUE(ended());
+        EXPECT_EQ(storedBooks().join('\n').toStdString(), (Title + " nuova | Corretto").toStdString());
+    }
+}
+
+// The small-screen edition's switch ends this edition a few seconds after
+// the user agreed; the card is asked for then, and a kept card is asked
+// for once, not at every tick after.
+TEST_F(ArchiveWaysOutTest, TheEditionSwitchsEndAsksOnce)
+{
+    setScreen(12000, 9000); // a small screen: the maximised window fits
+    S().WindowedMode = false;
+    openBooks();
+    editCard(false);
+    programs_->available.insert("Trellin16.exe");
+    answer(Yes); // the small-screen edition, offered when the user restores the window
+    userState("Form11", 0);
+    advance(20);
+    answer(Cancel);
+    advance(4000 + 1000 + 500);
+    EXPECT_EQ(boxTexts().count(CardQuestion), 1);
+    EXPECT_FALSE(ended());
+    advance(5000);
+    EXPECT_EQ(boxTexts().count(CardQuestion), 1) << "asked once";
+    EXPECT_FALSE(ended());
+    ASSERT_TRUE(loaded("Form11"));
+    EXPECT_EQ(text("Form11.Text1"), Title + " nuova");
+    EXPECT_EQ(storedBooks().join('\n').toStdString(), (Title + " | " + Subtitle).toStdString());
+}
+
+} // namespace
