@@ -89,15 +89,19 @@ TEST_F(ArchiveTest, EnterSavesTheCardAndProgramWritesSaveNothing)
 {
     openBooks();
     act([&] { a().text(2)->setText("Scritto dal programma"); });
+    // Opening the archive again asks for what the card holds before it shows a record.
+    answer(No);
     act(app::OpenBookArchive);
+    EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla scheda?");
     EXPECT_EQ(text("Form11.Text2"), "Nozioni base") << "a program write never reached the record";
 
     typeInto("Form11.Text2", "!");
     key("Form11.Text2", Key::Return);
+    const std::size_t asked = boxes().size();
     unloadForm<Form11>();
     openBooks();
     EXPECT_EQ(text("Form11.Text2"), "Nozioni base!");
-    expectNoBoxes();
+    EXPECT_EQ(boxes().size(), asked) << "a saved card leaves nothing to ask about";
 }
 
 TEST_F(ArchiveTest, PriceFieldBoxesAndAids)

@@ -99,23 +99,35 @@ protected:
         type("Form11.Text3", "abc");
     }
     // The data grid window, then the first book's subtitle typed over in its cell, as a hand does.
-    void editGrid()
+    void editGrid(const QString& header = "Sottotitolo", const QString& typed = "Corretto")
+    {
+        editCell(header, typed);
+        ASSERT_EQ(a().DataGrid1->cell(0, column(header)), typed);
+        ASSERT_EQ(S().GridDirty, "Si");
+    }
+    int column(const QString& header)
+    {
+        auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
+        for (int c = 0; table && c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c)->text() == header)
+                return c;
+        return -1;
+    }
+    void editCell(const QString& header, const QString& typed)
     {
         pick("Form11.mnuSeleziona");
         auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
         ASSERT_TRUE(table);
         int col = -1;
         for (int c = 0; c < table->columnCount(); ++c)
-            if (table->horizontalHeaderItem(c)->text() == "Sottotitolo")
+            if (table->horizontalHeaderItem(c)->text() == header)
                 col = c;
         ASSERT_GE(col, 0);
         const QRect cell = table->visualItemRect(table->item(0, col));
         const QPoint at = table->viewport()->mapTo(ctl("Form11.DataGrid1"), cell.center());
         clickAt("Form11.DataGrid1", at.x() * 15, at.y() * 15);
-        type("Form11.DataGrid1", "Corretto");
+        type("Form11.DataGrid1", typed);
         key("Form11.DataGrid1", Key::Return);
-        ASSERT_EQ(a().DataGrid1->cell(0, col), "Corretto");
-        ASSERT_EQ(S().GridDirty, "Si");
     }
     QStringList boxTexts()
     {
@@ -347,3 +359,17 @@ TEST_F(ArchiveWaysOutTest, TheEditionSwitchsEndAsksOnce)
 }
 
 } // namespace
+
+// A number field of the grid takes numbers as the card's box does: a text is
+// refused with the field's name and nothing waits to be saved.
+TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
+{
+    openBooks();
+    answer(OK);
+    editCell("Anno", "abc");
+    EXPECT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la modifica non è stata salvata.");
+    EXPECT_FALSE(a().DataGrid1->dirty());
+    EXPECT_NE(a().DataGrid1->cell(0, column("Anno")), "abc");
+    editGrid("Anno", "1998");
+    EXPECT_TRUE(a().DataGrid1->dirty());
+}

@@ -660,14 +660,6 @@ void Form11::onLoad()
     apostropheWarned_ = false;
 }
 
-bool Form11::exitDelayEnds()
-{
-    // The end asks for what the card and the grid hold: once kept, the
-    // program goes on rather than asking again at the next tick.
-    exitDelayEnd->setEnabled(false);
-    return true;
-}
-
 void Form11::onUnload(int&)
 {
     gridSource_.reset();

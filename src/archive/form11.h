@@ -131,7 +131,6 @@ protected:
     void build() override;
     void onLoad() override;
     void onUnload(int& cancel) override;
-    bool exitDelayEnds() override;
 
 private:
     void buildDesign();

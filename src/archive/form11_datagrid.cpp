@@ -2,6 +2,7 @@
 // and the rows of the grid views beyond the design's two.
 #include "form11.h"
 #include "app/shared_state.h"
+#include <QRegularExpression>
 #include <cmath>
 
 namespace vt::archive {
@@ -87,6 +88,24 @@ void Form11::buildDataGrid()
         if (std::optional<double> comma = readCardNumber(t))
             return *comma;
         return typed;
+    };
+    // A number field takes numbers here as on the card: a text stored there
+    // would leave the record out of every number search and sort.
+    DataGrid1->acceptsEdit = [this](const QString& column, const QString& typed) {
+        const ArchiveField* f = fieldByColumn(column);
+        const QString t = typed.trimmed();
+        if (!f || !f->numeric || t.isEmpty())
+            return true;
+        const bool postcode = kind_ && isPostcode(*kind_, column);
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        bool ok = false;
+        const double point = t.contains(',') ? 0 : t.toDouble(&ok);
+        if (postcode ? digits.match(t).hasMatch() : (ok && std::isfinite(point)) || readCardNumber(t).has_value())
+            return true;
+        msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la modifica non è stata salvata.")
+                   .arg(postcode ? QStringLiteral("Cap") : column),
+               48, QStringLiteral("Errore"));
+        return false;
     };
     // Where windowed controls overlap, the one made first lies on top: the
     // panel, the data grid and the grid picture go before the card's boxes.

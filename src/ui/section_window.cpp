@@ -124,8 +124,12 @@ void SectionWindow::buildFrame(const FrameParts& parts)
     if (!s.exitDelayEnd.isEmpty()) {
         exitDelayEnd = makeTimer(s.exitDelayEnd, s.exitDelayEndInterval, false);
         exitDelayEnd->onTimer = [this] {
-            if (exitDelayEnds())
+            if (exitDelayEnds()) {
+                // A window kept for its unsaved input keeps the program: the
+                // end is not asked for again at every tick.
+                exitDelayEnd->setEnabled(false);
                 endProgram();
+            }
         };
     }
 
