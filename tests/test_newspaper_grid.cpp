@@ -10,6 +10,7 @@
 #include "newspaper/news_archive.h"
 #include "platform/data.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -344,6 +345,29 @@ TEST_F(NewspaperGridTest, ReloadsSettleTheGridEditsOnce)
     EXPECT_EQ(storedTitle(), "Titolo cambiato");
     EXPECT_TRUE(loaded("News1"));
     EXPECT_FALSE(visible("News1.Picture3"));
+}
+
+// A backup copy leaves the archive in use in place: the edits waiting in the hidden grid stay, and are asked about.
+TEST_F(NewspaperGridTest, ABackupCopyKeepsTheEditsWaitingInTheGrid)
+{
+    started();
+    editTitle();
+    const QString before = storedTitle();
+    click("News1.Image14"); // the grid hidden, its edits kept
+    EXPECT_FALSE(visible("News1.Picture3"));
+    pick("News1.mnuSalva");
+    const QString copy = files_->dataFolder() + "/copia.sqlite";
+    fileDialogs_->script = {copy};
+    click("News1.Command22");
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    advance(1000);
+    click("News1.Image14");
+    EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+    EXPECT_EQ(storedTitle(), before);
+    answer(Yes);
+    closeBox("News1");
+    EXPECT_EQ(gridQuestions(), 1);
+    EXPECT_EQ(storedTitle(), "Titolo cambiato");
 }
 
 TEST_F(NewspaperGridTest, ASelectionShowsReadOnly)

@@ -178,8 +178,13 @@ void News1::SaveArchiveCopy()
     const QString archive = data::databasePath(QString::fromLatin1(NewsArchive::Database));
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(archive).absoluteFilePath())
         return; // the archive itself: nothing to copy
+    // The copy leaves the archive in use in its place: edits waiting in the grid stay edits of it.
+    const bool gridOnArchive = gridSource_ && gridSource_ == articleSource_;
     articleSource_.reset();
-    if (!replaceByCopy(archive, path)) {
+    const bool copied = replaceByCopy(archive, path);
+    if (gridOnArchive)
+        articleSource_ = gridSource_;
+    if (!copied) {
         msgBox(QStringLiteral("Non è stato possibile salvare la copia dell'archivio del giornale."), 48,
                QStringLiteral("Errore"));
         return;
