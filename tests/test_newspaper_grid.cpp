@@ -290,6 +290,7 @@ TEST_F(NewspaperGridTest, EveryWayOutAsksAboutTheGridEdits)
                 ASSERT_TRUE(loaded("News1"));
                 EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
                 EXPECT_EQ(n().v.GridChanged, "Si");
+                EXPECT_EQ(screen_->mousePointer(), 0);
                 refuseWrites(false);
                 answer(Yes);
                 closeBox("News1");

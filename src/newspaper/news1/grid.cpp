@@ -118,8 +118,11 @@ bool News1::settleUnsavedInput()
     });
     const bool keep = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
                              QStringLiteral("Griglia Archivio")) == Yes;
-    if (!settleGridEdits(keep))
+    if (!settleGridEdits(keep)) {
+        // Kept with its edits: whatever was on its way (a link's hourglass) ends here.
+        screen().setMousePointer(0);
         return false;
+    }
     v.GridChanged.clear();
     return true;
 }
