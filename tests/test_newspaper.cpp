@@ -4,9 +4,14 @@
 // display, the store ticks and the small timers of captions and prism.
 #include "app/shared_state.h"
 #include "aim.h"
+#include "archive/euro1.h"
 #include "kit.h"
 #include "newspaper/news1.h"
 #include "newspaper/title_lists.h"
+#include "platform/real_services.h"
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 
 using namespace vt;
 using namespace vt::test;
@@ -652,4 +657,33 @@ TEST_F(NewspaperTest, EachPanelModeHasItsOwnButtonOnTopWhereTheHandGoes)
     click("News1.Command4");
     EXPECT_FALSE(visible("News1.Frame4"));
     EXPECT_EQ(n().v.NewsSelection, "400");
+}
+
+// The error box after "Vai al numero" comes up right after the input box has
+// closed, while the window system names no active window yet: the real box
+// stands over the middle of the window that asks it, not over the screen's.
+TEST_F(NewspaperTest, TheBoxesOfVaiAlNumeroStandOverTheMiddleOfTheWindow)
+{
+    started();
+    showForm<archive::Euro1>(); // another window of the program on the screen
+    activate("News1");
+    QWidget* news = n().window();
+    QWidget* euro = win("Euro1").window();
+    ASSERT_TRUE(news && euro && news->isVisible() && euro->isVisible());
+    EXPECT_EQ(boxOwner(nullptr), news);
+    EXPECT_EQ(boxOwner(euro), euro); // the window system's active window comes first
+    activate("Euro1");
+    EXPECT_EQ(boxOwner(nullptr), euro);
+    activate("News1");
+
+    const auto input = makeInputDialog("Digita il numero dell'articolo", "Vai al numero", "", boxOwner(nullptr));
+    const auto box = makeMessageBox("Errore, devi digitare un valore numerico!", 48, "Giornale", boxOwner(nullptr));
+    for (QWidget* b : {static_cast<QWidget*>(input.get()), static_cast<QWidget*>(box.get())}) {
+        b->show();
+        QCoreApplication::processEvents();
+        const QPoint middle = news->frameGeometry().center(), at = b->frameGeometry().center();
+        EXPECT_LE(std::abs(at.x() - middle.x()), 3) << qPrintable(b->windowTitle());
+        EXPECT_LE(std::abs(at.y() - middle.y()), 3) << qPrintable(b->windowTitle());
+        b->hide();
+    }
 }

@@ -155,6 +155,29 @@ TEST_F(NewspaperArchiveTest, TheQueryShowsTheFirstArticleFoundOrPutsTheTableBack
     EXPECT_EQ(boxes().size(), shown + 1);
 }
 
+// The link tick says whether the article found has a related one, whatever the article shown before had.
+TEST_F(NewspaperArchiveTest, AfterAQueryTheLinkTickFollowsTheLinkBox)
+{
+    started();
+    auto ticked = [&] { return as<CheckBox>("News1.Check2")->value() == 1; };
+    query("[Numero] = 2080");
+    EXPECT_EQ(text("News1.Text7"), "1888");
+    EXPECT_TRUE(ticked());
+    const QString alone =
+        sql("SELECT Numero FROM Articoli WHERE COALESCE(Collegamento, '') = '' ORDER BY Numero DESC LIMIT 1").value(0);
+    ASSERT_FALSE(alone.isEmpty());
+    query("[Numero] = " + alone);
+    EXPECT_EQ(text("News1.Text9"), alone);
+    EXPECT_EQ(text("News1.Text7"), "");
+    EXPECT_FALSE(ticked());
+    advance(100);
+    // The date label has no link to follow: it tells how to change the date.
+    answer(OK);
+    click("News1.Label14");
+    EXPECT_EQ(lastBox().text, "Per modificare il campo di aggiornamento, basterà fare doppio click sulla data.");
+    EXPECT_EQ(text("News1.Text9"), alone);
+}
+
 TEST_F(NewspaperArchiveTest, RenumberingNumbersTheWholeTableInOrder)
 {
     threeRecords();

@@ -1,6 +1,7 @@
 // The newspaper's grid views, the data grid over the archive and its edits,
 // the toolbar and command bar, the field icons and an article file supplied
 // after the archive was made.
+#include "app/openers.h"
 #include "app/shared_state.h"
 #include "disc/form14.h"
 #include "kit.h"
@@ -9,6 +10,7 @@
 #include "newspaper/news_archive.h"
 #include "platform/data.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +68,28 @@ protected:
         return t;
     }
     int titleColumn() { return int(n().ArticleSource().columns().indexOf("Titolo")); }
+    QString storedTitle() { return sql("SELECT Titolo FROM Articoli WHERE Numero = 1").value(0); }
+    // The title of the first record typed anew in the grid, not yet saved.
+    void editTitle()
+    {
+        if (!visible("News1.Picture3"))
+            shortcut("News1", "Ctrl+B");
+        act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    }
+    // The archive refuses every change of a record from now on, or again takes them.
+    void refuseWrites(bool refuse)
+    {
+        sql(refuse ? "CREATE TRIGGER refused BEFORE UPDATE ON Articoli BEGIN SELECT RAISE(ABORT, 'refused'); END"
+                   : "DROP TRIGGER refused");
+    }
+    int gridQuestions()
+    {
+        int asked = 0;
+        for (const Box& b : boxes())
+            asked += b.text == "Vuoi salvare le modifiche apportate alla griglia?" && b.title == "Griglia Archivio" &&
+                     b.code == 36;
+        return asked;
+    }
 };
 
 const QRect Full{0, 520, 11980, 7380}, Small{40, 2580, 6000, 4000};
@@ -208,6 +232,143 @@ TEST_F(NewspaperGridTest, GridEditsWaitForTheQuestionOfNew)
     EXPECT_EQ(sql("SELECT Titolo FROM Articoli WHERE Numero = 1"), QStringList{"Titolo cambiato"});
     EXPECT_EQ(n().v.GridChanged, "");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli"), QStringList{"3648"});
+}
+
+// Every way out of the window asks about the grid's edits once, as New does:
+// Yes writes them, No drops them, a refused write keeps the window and the edits.
+TEST_F(NewspaperGridTest, EveryWayOutAsksAboutTheGridEdits)
+{
+    enum Way { CloseBox, AltF4, CloseItem, OwnExit, ExitFromDisc, LinkFromBody };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = {{CloseBox, "close box"},     {AltF4, "Alt+F4"},
+                {CloseItem, "&Chiudi"},      {OwnExit, "&Esci"},
+                {ExitFromDisc, "the disc window's Esci"}, {LinkFromBody, "the body section's article link"}};
+    enum Reply { Save, Drop, Refused };
+    for (const auto& w : ways)
+        for (Reply reply : {Save, Drop, Refused}) {
+            SCOPED_TRACE(std::string(w.name) + (reply == Save ? ", Sì" : reply == Drop ? ", No" : ", refused"));
+            endWorld();
+            startWorld();
+            S().LineBreak = LB;
+            started();
+            if (w.way == ExitFromDisc)
+                act([] { app::OpenDisc(); });
+            if (w.way == LinkFromBody) {
+                act([] { app::OpenBody(); });
+                shortcut("Form4", "F3"); // the message frame with its link image
+            }
+            editTitle();
+            const QString before = storedTitle(); // the edit waits in the grid
+            ASSERT_FALSE(before.isEmpty());
+            ASSERT_NE(before, "Titolo cambiato");
+            if (reply == Refused)
+                refuseWrites(true);
+            dialogs_->shown.clear();
+            if (w.way == LinkFromBody)
+                answer(Yes); // the link's own question
+            answer(reply == Drop ? No : Yes);
+            if (reply == Refused)
+                answer(OK); // the write refused, told
+            switch (w.way) {
+            case CloseBox: closeBox("News1"); break;
+            case AltF4: altF4("News1"); break;
+            case CloseItem: shortcut("News1", "Shift+Del"); break;
+            case OwnExit: shortcut("News1", "Ctrl+Q"); break;
+            case ExitFromDisc: pick("Form15.mnuEsci"); break;
+            case LinkFromBody: click("Form4.Image16"); break;
+            }
+            EXPECT_EQ(gridQuestions(), 1);
+            const bool ends = w.way == OwnExit || w.way == ExitFromDisc;
+            if (reply == Refused) {
+                EXPECT_EQ(lastBox().code, 48);
+                EXPECT_EQ(lastBox().title, "Errore");
+                EXPECT_FALSE(ended());
+                EXPECT_EQ(storedTitle(), before);
+                // The window is there with the edit, which a later Yes writes.
+                ASSERT_TRUE(loaded("News1"));
+                EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+                EXPECT_EQ(n().v.GridChanged, "Si");
+                EXPECT_EQ(screen_->mousePointer(), 0);
+                refuseWrites(false);
+                answer(Yes);
+                closeBox("News1");
+                EXPECT_FALSE(loaded("News1"));
+                EXPECT_EQ(storedTitle(), "Titolo cambiato");
+                continue;
+            }
+            EXPECT_EQ(storedTitle(), reply == Save ? "Titolo cambiato" : before);
+            EXPECT_EQ(ended(), ends);
+            if (w.way == LinkFromBody) {
+                // The newspaper opened afresh for the link, its grid closed and nothing left to ask.
+                EXPECT_TRUE(loaded("News1"));
+                EXPECT_FALSE(visible("News1.Picture3"));
+                EXPECT_EQ(n().v.GridChanged, "");
+            } else if (!ends) {
+                EXPECT_FALSE(loaded("News1"));
+            }
+        }
+}
+
+// A command that reloads the window asks once; New's own question is not asked again by the reload.
+TEST_F(NewspaperGridTest, ReloadsSettleTheGridEditsOnce)
+{
+    started();
+    editTitle();
+    refuseWrites(true);
+    answer(Yes);
+    answer(OK);
+    shortcut("News1", "Ctrl+N");
+    EXPECT_EQ(gridQuestions(), 1);
+    EXPECT_EQ(lastBox().title, "Errore");
+    // Refused: the grid stays with its edit and New's question comes again.
+    EXPECT_TRUE(visible("News1.Picture3"));
+    EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+    EXPECT_EQ(n().v.GridChanged, "Si");
+    refuseWrites(false);
+    answer(Yes);
+    shortcut("News1", "Ctrl+N");
+    EXPECT_EQ(gridQuestions(), 2);
+    EXPECT_EQ(storedTitle(), "Titolo cambiato");
+    EXPECT_FALSE(visible("News1.Picture3"));
+
+    // The small version and back: the way back reloads the window.
+    answer(Yes);
+    pick("News1.mnuChiudi");
+    advance(1400);
+    editTitle();
+    act([&] { grid().userEdit(0, titleColumn(), "Di nuovo cambiato"); });
+    answer(Yes); // back to the normal version?
+    answer(No);  // the grid's edits
+    pick("News1.mnuChiudi");
+    EXPECT_EQ(gridQuestions(), 3);
+    EXPECT_EQ(storedTitle(), "Titolo cambiato");
+    EXPECT_TRUE(loaded("News1"));
+    EXPECT_FALSE(visible("News1.Picture3"));
+}
+
+// A backup copy leaves the archive in use in place: the edits waiting in the hidden grid stay, and are asked about.
+TEST_F(NewspaperGridTest, ABackupCopyKeepsTheEditsWaitingInTheGrid)
+{
+    started();
+    editTitle();
+    const QString before = storedTitle();
+    click("News1.Image14"); // the grid hidden, its edits kept
+    EXPECT_FALSE(visible("News1.Picture3"));
+    pick("News1.mnuSalva");
+    const QString copy = files_->dataFolder() + "/copia.sqlite";
+    fileDialogs_->script = {copy};
+    click("News1.Command22");
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    advance(1000);
+    click("News1.Image14");
+    EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+    EXPECT_EQ(storedTitle(), before);
+    answer(Yes);
+    closeBox("News1");
+    EXPECT_EQ(gridQuestions(), 1);
+    EXPECT_EQ(storedTitle(), "Titolo cambiato");
 }
 
 TEST_F(NewspaperGridTest, ASelectionShowsReadOnly)

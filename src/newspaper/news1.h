@@ -22,6 +22,10 @@ class News1 : public Form {
 public:
     News1() : Form(QStringLiteral("News1")) {}
 
+    // The grid's edits not yet saved are asked about as New asks: Yes writes
+    // them, No drops them; a refused write keeps the window with its edits.
+    bool settleUnsavedInput() override;
+
     // Public procedures.
     void VersPic();
     void Arr();
@@ -222,7 +226,10 @@ private:
     void grid2();
     void grid3();
     void showArticleGrid();
-    void settleGridEdits(bool keep);
+    // Writes (keep) or drops the grid's edits; false when the write was
+    // refused, which the user has been told and which leaves the edits pending.
+    bool settleGridEdits(bool keep);
+    bool gridEditsPending() const;
     void gridFont(const char* item, double size);
     void mainApplication();
     void titleZoom();

@@ -133,6 +133,23 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
     return box;
 }
 
+QWidget* boxOwner(QWidget* active)
+{
+    if (active && active->isVisible())
+        return active;
+    QWidget* shown = nullptr;
+    for (Form* f : Forms::all()) {
+        QWidget* w = f->loaded() ? f->window() : nullptr;
+        if (!w || !w->isVisible() || w->isMinimized())
+            continue;
+        if (f->hasFocus())
+            return w;
+        if (!shown)
+            shown = w;
+    }
+    return shown;
+}
+
 namespace {
 
 // Keeps the timer scheduler still while a box is open.
@@ -146,7 +163,8 @@ public:
     int msgBox(const QString& text, int code, const QString& title) override
     {
         ModalScope modal;
-        const std::unique_ptr<QMessageBox> box = makeMessageBox(text, code, title, QApplication::activeWindow());
+        const std::unique_ptr<QMessageBox> box =
+            makeMessageBox(text, code, title, boxOwner(QApplication::activeWindow()));
         box->exec();
         if (QAbstractButton* clicked = box->clickedButton(); clicked && clicked->property("answer").isValid())
             return clicked->property("answer").toInt();
@@ -159,7 +177,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override
     {
         ModalScope modal;
-        const std::unique_ptr<QInputDialog> dlg = makeInputDialog(prompt, title, def, QApplication::activeWindow());
+        const std::unique_ptr<QInputDialog> dlg =
+            makeInputDialog(prompt, title, def, boxOwner(QApplication::activeWindow()));
         if (dlg->exec() != QDialog::Accepted)
             return {};
         return dlg->textValue();
@@ -558,7 +577,7 @@ class RealFileDialogs : public FileDialogs {
 public:
     QString openFile(const QString& title, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+        return QFileDialog::getOpenFileName(boxOwner(QApplication::activeWindow()), title, QString(), filter);
     }
     QString openPicture(const QString& title, const QString& filter) override
     {
@@ -566,18 +585,18 @@ public:
         QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        return QFileDialog::getOpenFileName(boxOwner(QApplication::activeWindow()), title, folder, filter);
     }
     QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) override
     {
         const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(suggestedName);
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+        return QFileDialog::getSaveFileName(boxOwner(QApplication::activeWindow()), title, start, filter);
     }
     QString chooseFolder(const QString& title) override
     {
         ModalScope modal;
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title,
+        return QFileDialog::getExistingDirectory(boxOwner(QApplication::activeWindow()), title,
                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
 };

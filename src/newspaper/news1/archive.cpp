@@ -178,8 +178,13 @@ void News1::SaveArchiveCopy()
     const QString archive = data::databasePath(QString::fromLatin1(NewsArchive::Database));
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(archive).absoluteFilePath())
         return; // the archive itself: nothing to copy
+    // The copy leaves the archive in use in its place: edits waiting in the grid stay edits of it.
+    const bool gridOnArchive = gridSource_ && gridSource_ == articleSource_;
     articleSource_.reset();
-    if (!replaceByCopy(archive, path)) {
+    const bool copied = replaceByCopy(archive, path);
+    if (gridOnArchive)
+        articleSource_ = gridSource_;
+    if (!copied) {
         msgBox(QStringLiteral("Non è stato possibile salvare la copia dell'archivio del giornale."), 48,
                QStringLiteral("Errore"));
         return;
@@ -314,6 +319,9 @@ void News1::showCurrentRecord()
     };
     for (const auto& [box, field] : bound)
         box->setText(none ? QString() : rs.field(QString::fromLatin1(field)).toText());
+    // The link tick says whether the record shown has a related article, and the date label follows it.
+    Check2->setValue(Text7->text().isEmpty() ? 0 : 1);
+    Timer7->setEnabled(true);
 }
 
 void News1::NewCommand()
@@ -335,7 +343,9 @@ void News1::NewCommand()
     if (v.GridChanged == QLatin1String("Si")) {
         if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
                    QStringLiteral("Griglia Archivio")) == Yes) {
-            settleGridEdits(true); // before the reload, which makes the grid anew
+            // Before the reload, which makes the grid anew; a refused write keeps the grid and its edits.
+            if (!settleGridEdits(true))
+                return;
             reloadAt(0, 9220, 12100);
             Label40->setCaption(QStringLiteral("Attendere"));
             Label40->setTooltip(QStringLiteral("Fine ricerca"));

@@ -138,6 +138,9 @@ void News1::buildMenus()
     auto on = [this](const char* name, std::function<void()> f) { menuItem(QString::fromUtf8(name))->onClick = std::move(f); };
     on("Stgri", [this] { unload(); });
     on("mnuEsci", [this] {
+        // Every window settles its unsaved input first: one kept open leaves the newspaper as it was.
+        if (!windowsLetProgramEnd())
+            return;
         v.NewsExitRequest = QStringLiteral("Ext");
         CloseCommandPanel();
         if (v.NewsExitRequest == QLatin1String("Esci"))

@@ -81,20 +81,50 @@ void News1::showArticleGrid()
 }
 
 // Yes of the New command's question writes the grid's edits, each into its
-// record; No drops them. Edits made on an archive since replaced are dropped.
-void News1::settleGridEdits(bool keep)
+// record, all or none; No drops them. A refused write is told and leaves the
+// edits in the grid. Edits made on an archive since replaced are dropped.
+bool News1::settleGridEdits(bool keep)
 {
     if (!ArticleGrid->dirty())
-        return;
+        return true;
     if (keep && gridSource_ && gridSource_ == articleSource_) {
         Trap failed([] {
             msgBox(QStringLiteral("Non è stato possibile salvare le modifiche della griglia nell'archivio del "
                                   "giornale."),
                    48, QStringLiteral("Errore"));
         });
-        failed([this] { ArticleGrid->confirm(); });
+        if (!failed([this] { ArticleGrid->confirm(); }))
+            return false;
     }
     ArticleGrid->discard();
+    return true;
+}
+
+// Edits that can still be written: made in the grid on the archive in use.
+bool News1::gridEditsPending() const
+{
+    return loaded() && ArticleGrid && ArticleGrid->dirty() && gridSource_ && gridSource_ == articleSource_;
+}
+
+bool News1::settleUnsavedInput()
+{
+    if (!gridEditsPending())
+        return true;
+    // Asked from another window too (its link, the program's end): the question stands over this one.
+    Trap hidden;
+    hidden([this] {
+        if (visible())
+            setFocus();
+    });
+    const bool keep = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
+                             QStringLiteral("Griglia Archivio")) == Yes;
+    if (!settleGridEdits(keep)) {
+        // Kept with its edits: whatever was on its way (a link's hourglass) ends here.
+        screen().setMousePointer(0);
+        return false;
+    }
+    v.GridChanged.clear();
+    return true;
 }
 
 void News1::gridCommand()

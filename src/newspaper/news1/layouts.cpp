@@ -279,6 +279,9 @@ void News1::switchVersion()
     if (msgBox(question, 36) != Yes)
         return;
     if (toNormal) {
+        // The reload makes the grid anew: its edits are settled first, and one kept keeps the layout too.
+        if (!settleUnsavedInput())
+            return;
         const bool maximise = v.AutoSmallVersion == True;
         v.AutoSmallVersion.clear();
         v.SmallLayout.clear();
@@ -315,7 +318,8 @@ void News1::smallWatch()
         const QString lb = app::state().LineBreak.toText();
         if (msgBox(QStringLiteral("Vuoi ripristinare le dimensioni normali?") + lb + lb +
                        QStringLiteral("[Premere No per consultare (usando la funzione Zoom) gli articoli su Internet]."),
-                   35) == Yes) {
+                   35) == Yes &&
+            settleUnsavedInput()) {
             const bool maximise = v.AutoSmallVersion == True;
             if (maximise) {
                 v.AutoSmallVersion.clear();
@@ -620,6 +624,9 @@ void News1::fontPicture()
 
 void News1::ToggleContentsView()
 {
+    // Leaving the contents view reloads the window, which makes the grid anew: its edits are settled first.
+    if (Label7->visible() && !settleUnsavedInput())
+        return;
     Trap step([] {
         msgBox(QStringLiteral("Si è verificato un errore durante l'esecuzione del programma (gestione archivi)."), 48,
                QStringLiteral("Errore"));
