@@ -47,8 +47,15 @@ void Bio1::openCard()
         Adodc1->setRecordSource(QStringLiteral("Utente"));
         Adodc1->refresh();
         const Variant wanted = state().CardNumber;
-        if (wanted.isEmpty() || !Adodc1->find(QStringLiteral("Numero"), wanted))
-            Adodc1->moveFirst();
+        if (!wanted.isEmpty() && Adodc1->find(QStringLiteral("Numero"), wanted)) {
+            // The run's card as it is stored now: another window may have
+            // written it since the run's copy was taken.
+            showCard();
+            readCardExtras();
+            takeCardBirthDate();
+            return;
+        }
+        Adodc1->moveFirst();
         if (Adodc1->eof() || Adodc1->bof())
             return;
         const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
@@ -62,6 +69,7 @@ void Bio1::showCard()
 {
     if (!Adodc1 || Adodc1->eof() || Adodc1->bof())
         return;
+    CardShown = true;
     for (const Bound& b : boundLabels) {
         const QString v = Adodc1->field(QString::fromUtf8(b.column)).toText();
         (this->*b.label)->setCaption(v.isEmpty() ? QString::fromUtf8(b.placeholder) : v);
