@@ -45,14 +45,15 @@ void Bio1::correctOnGrid()
                 return;
             s.GridDirty = QString();
             // Before the archive closes: a shifted setting that waits, or a
-            // changed birth date, is kept or dropped first.
-            if (!settleUnsavedInput())
-                return;
-            if (Adodc1)
-                Adodc1->close();
-            // The window starts anew on the archive as it now stands.
-            unload();
-            show();
+            // changed birth date, is kept or dropped first; one kept keeps the
+            // window as it stands, the grid closed on the saved corrections.
+            if (settleUnsavedInput()) {
+                if (Adodc1)
+                    Adodc1->close();
+                // The window starts anew on the archive as it now stands.
+                unload();
+                show();
+            }
             mnuCorreggi->setChecked(false);
             Picture2->setVisible(true);
             if (s.KeepGrid.isEmpty()) {
