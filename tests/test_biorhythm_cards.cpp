@@ -464,7 +464,6 @@ TEST_F(BiorhythmCardsTest, HoverFramesStayUntilTheMouseReachesTheBackgroundOrThe
 namespace {
 
 const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
-const QString BirthQuestion = "La data di nascita è stata cambiata. Vuoi salvare la nuova data?";
 const QString ThreeUp = "Fisico 53 - Intellettivo 50 - Emozionale 50";
 const QString SettingQuestion = "Le nuove impostazioni dei bioritmi (" + ThreeUp +
                                 ") non sono state salvate.\r\n\r\nVuoi salvarle?\r\n\r\n(N.B. Scegliendo No, la nuova "
@@ -499,12 +498,6 @@ protected:
         advance(300);
         ASSERT_EQ(caption("Bio1.Label79"), ThreeUp);
     }
-    void typeBirthDate()
-    {
-        answerInput("1/2/1971");
-        dblClick("Bio1.Label90");
-        advance(1300);
-    }
     int asked(const QString& text)
     {
         return int(std::count_if(boxes().begin(), boxes().end(), [&](const Box& b) { return b.text == text; }));
@@ -534,9 +527,6 @@ TEST_F(BiorhythmWayOutTest, EveryWayOutAsksAboutWhatIsUnsavedAndStoresOrKeepsIt)
         {"a shifted setting", [this] { shiftSetting(); }, SettingQuestion, "Archivio", SaveFailed, 48, 1, "Settaggio",
          "505050", "535050",
          [this] { return caption("Bio1.Label95") == "Salva" && caption("Bio1.Label79") == ThreeUp; }},
-        {"a typed birth date", [this] { typeBirthDate(); }, BirthQuestion, "Vitalora",
-         "Si è verificato un errore nella gestione dell'archivio.", 16, 1, "Nascita", "05/03/1960", "01/02/1971",
-         [this] { return text("Bio1.Text5") == "01/02/1971"; }},
     };
     struct Way {
         const char* how;
@@ -605,11 +595,11 @@ TEST_F(BiorhythmWayOutTest, WithNothingUnsavedEveryWayOutGoesWithoutAQuestion)
     addCard(1, "Anna");
     addCard(2, "Bruno");
     open();
-    // A setting without a shift, a birth date typed as the card has it, a grid looked at.
+    // A setting without a shift, a grid looked at, a birth date typed (it stays the run's).
     waitingSetting();
-    answerInput("5/3/1960");
-    dblClick("Bio1.Label90");
     shortcut("Bio1", "Ctrl+G");
+    answerInput("1/2/1971");
+    dblClick("Bio1.Label90");
     const std::size_t before = boxes().size();
     closeBox("Bio1");
     EXPECT_FALSE(loaded("Bio1"));
@@ -724,6 +714,7 @@ TEST_F(BiorhythmCardsTest, TheLoadShowsTheRunsCardAsStoredNow)
                    {"Settaggio", "524850"}});
     }
     S().Weight = 62;
+    S().BirthDate = Variant();
     act([] { form<Bio1>().show(); });
     EXPECT_EQ(caption("Bio1.Label38"), "Annamaria");
     EXPECT_EQ(caption("Bio1.Label39"), "Rossi");
@@ -735,4 +726,18 @@ TEST_F(BiorhythmCardsTest, TheLoadShowsTheRunsCardAsStoredNow)
     EXPECT_EQ(bio().PhysicalShift, 2);
     EXPECT_EQ(bio().IntellectualShift, -2);
     expectNoBoxes();
+
+    // A birth date the run holds and has not stored yet (as the fitness
+    // section hands one over) is the one drawn; moving off the card asks to keep it.
+    pick("Bio1.mnuTrch");
+    S().BirthDate = "1/2/1971";
+    act([] { form<Bio1>().show(); });
+    advance(1300);
+    EXPECT_EQ(caption("Bio1.Label38"), "Annamaria");
+    EXPECT_EQ(text("Bio1.Text5"), "01/02/1971");
+    answer(No);
+    arrow("Next");
+    EXPECT_EQ(lastBox().text, "La data di nascita è stata cambiata. Vuoi salvare la nuova data?");
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+    EXPECT_EQ(stored(1, "Nascita"), "20/07/1972");
 }

@@ -1242,7 +1242,6 @@ protected:
         cards.refresh();
         cards.addNew({{QStringLiteral("Numero"), number},
                       {QStringLiteral("Nome utente"), name},
-                      {QStringLiteral("Nascita"), QStringLiteral("05/03/1960")},
                       {QStringLiteral("Peso"), 70},
                       {QStringLiteral("Settaggio"), setting}});
     }

@@ -26,9 +26,9 @@ public:
     Bio1();
     ~Bio1() override;
 
-    // Before any way out: the grid's corrections, a shifted setting that
-    // waits and a birth date changed over the card shown, each asked about
-    // once (Yes saves, No drops, Annulla or a refused save keeps the window open).
+    // Before any way out: the grid's corrections and a shifted setting that
+    // waits, each asked about once (Yes saves, No drops, Annulla or a refused
+    // save keeps the window open).
     bool settleUnsavedInput() override;
 
     // The one recompute: days lived, positions, moon, saint, percentages,
@@ -240,9 +240,6 @@ public:
     QString CardBirthRead;
     bool birthDateChanged() const;
     void takeCardBirthDate();
-    // The card labels show the data control's current card (not the run's copy).
-    bool CardShown = false;
-    bool settleBirthDate();
     void cardMissingCheck(); // Text6.KeyPress, after every key
     // The three-dimensional chart over the curves: the icon Image19 steps
     // through the cycles chart, the two card charts and back to the curves;

@@ -49,10 +49,13 @@ void Bio1::openCard()
         const Variant wanted = state().CardNumber;
         if (!wanted.isEmpty() && Adodc1->find(QStringLiteral("Numero"), wanted)) {
             // The run's card as it is stored now: another window may have
-            // written it since the run's copy was taken.
+            // written it since the run's copy was taken. The birth date the
+            // run holds stands: the fitness section hands one over before
+            // it stores it.
             showCard();
             readCardExtras();
-            takeCardBirthDate();
+            if (state().BirthDate.toText().trimmed().isEmpty())
+                takeCardBirthDate();
             return;
         }
         Adodc1->moveFirst();
@@ -69,7 +72,6 @@ void Bio1::showCard()
 {
     if (!Adodc1 || Adodc1->eof() || Adodc1->bof())
         return;
-    CardShown = true;
     for (const Bound& b : boundLabels) {
         const QString v = Adodc1->field(QString::fromUtf8(b.column)).toText();
         (this->*b.label)->setCaption(v.isEmpty() ? QString::fromUtf8(b.placeholder) : v);

@@ -122,29 +122,6 @@ bool Bio1::birthDateChanged() const
     return shown != CardBirthRead;
 }
 
-bool Bio1::settleBirthDate()
-{
-    // Only a birth date changed over a card the labels show has a card to go to.
-    if (!CardShown || !birthDateChanged() || !Adodc1 || Adodc1->eof() || Adodc1->bof())
-        return true;
-    const int answer =
-        msgBox(QStringLiteral("La data di nascita è stata cambiata. Vuoi salvare la nuova data?"), 35, {});
-    if (answer == Yes) {
-        Trap failed([] { msgBox(QStringLiteral("Si è verificato un errore nella gestione dell'archivio."), 16, {}); });
-        // A refused store keeps the window open with the new date.
-        if (!failed([this] { Adodc1->update({{QStringLiteral("Nascita"), Label93->caption()}}); }))
-            return false;
-        CardBirthRead = Label93->caption();
-        return true;
-    }
-    if (answer != No)
-        return false;
-    // The card's own birth date is in force again; the start timer draws it.
-    takeCardBirthDate();
-    Timer5->setEnabled(true);
-    return true;
-}
-
 void Bio1::takeCardBirthDate()
 {
     // The chart is the shown card's: its birth date is the one the start timer takes.

@@ -44,9 +44,9 @@ void Bio1::correctOnGrid()
             if (!failed([this] { DataGrid1->confirm(); }))
                 return;
             s.GridDirty = QString();
-            // Before the archive closes: a shifted setting that waits, or a
-            // changed birth date, is kept or dropped first; one kept keeps the
-            // window as it stands, the grid closed on the saved corrections.
+            // Before the archive closes: a shifted setting that waits is kept
+            // or dropped first; one kept keeps the window as it stands, the
+            // grid closed on the saved corrections.
             if (settleUnsavedInput()) {
                 if (Adodc1)
                     Adodc1->close();

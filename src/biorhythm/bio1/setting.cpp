@@ -168,6 +168,11 @@ void Bio1::endSettingQuietly()
     Label95->setFontSize(8);
     Label95->setTooltip({});
     restSaveBox();
+    const QString title = Label96->caption();
+    if (Frame3->visible() && (title == QLatin1String("Data di nascita") || title == QLatin1String("Data bioritmi")))
+        DateHelpC = QStringLiteral("0"); // the wizard gives it back when it is left
+    else
+        Label79->setCaption(QStringLiteral("0"));
     Image15->setVisible(false);
     Image14->setVisible(true);
     showShiftButtons(false);

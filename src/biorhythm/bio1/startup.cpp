@@ -90,7 +90,6 @@ void Bio1::onLoad()
     copy(Label102, s.Sex, dash);
     CardMemory = s.MemoryScore.toText();
     // The saved phase setting holds from the start timer's first run.
-    CardShown = false;
     openCard();
     // The fast mode lasts for the run; its item tells it.
     mnuVelocizza->setChecked(!state().FastMode.toText().isEmpty());

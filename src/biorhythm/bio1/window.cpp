@@ -15,9 +15,9 @@ using namespace bio1;
 
 bool Bio1::settleUnsavedInput()
 {
-    // The grid's corrections, a shifted setting that waits, a changed birth
-    // date: each asks once, and a kept one keeps the window open.
-    return settleGrid() && settleSetting() && settleBirthDate();
+    // The grid's corrections, then a shifted setting that waits: each asks
+    // once, and a kept one keeps the window open.
+    return settleGrid() && settleSetting();
 }
 
 void Bio1::reduceOrRestore()
