@@ -4,8 +4,12 @@
 // command and the card-number box's check on every key.
 #include "kit.h"
 #include "biorhythm/bio1.h"
+#include "disc/tastiera.h"
 #include "platform/data.h"
+#include "platform/sql.h"
 #include "platform/pictures.h"
+#include "platform/values.h"
+#include <algorithm>
 
 using namespace vt;
 using namespace vt::test;
@@ -453,4 +457,287 @@ TEST_F(BiorhythmCardsTest, HoverFramesStayUntilTheMouseReachesTheBackgroundOrThe
     mouseMove("Bio1.Picture6");
     EXPECT_EQ(as<Control>("Bio1.Image1")->borderStyle(), 0);
     EXPECT_EQ(as<Control>("Bio1.Image5")->borderStyle(), 0);
+}
+
+// --- What the window holds unsaved at every way out ---
+
+namespace {
+
+const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
+const QString ThreeUp = "Fisico 53 - Intellettivo 50 - Emozionale 50";
+const QString SettingQuestion = "Le nuove impostazioni dei bioritmi (" + ThreeUp +
+                                ") non sono state salvate.\r\n\r\nVuoi salvarle?\r\n\r\n(N.B. Scegliendo No, la nuova "
+                                "fasatura dei cicli sarà annullata).";
+const QString SaveFailed = "Si è verificato un errore durante il salvataggio dei dati.";
+
+class BiorhythmWayOutTest : public BiorhythmCardsTest {
+protected:
+    // From here on the archive refuses every change of a card, as a locked or full disc would.
+    void refuseWrites()
+    {
+        auto db = openSqlDatabase("vt-test-refuse", data::databasePath("Dati"));
+        ASSERT_TRUE(db->isOpen());
+        bool made = false;
+        {
+            auto q = db->query();
+            made = q->exec("CREATE TRIGGER refuse BEFORE UPDATE ON Utente BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+        }
+        ASSERT_TRUE(made);
+    }
+    int nameColumn() { return int(bio().Adodc1->columns().indexOf("Nome utente")); }
+    void editGrid(const QString& name = "Bruna")
+    {
+        shortcut("Bio1", "Ctrl+G");
+        act([&] { bio().DataGrid1->userEdit(1, nameColumn(), name); });
+    }
+    void shiftSetting()
+    {
+        waitingSetting();
+        for (int i = 0; i < 3; ++i)
+            click("Bio1.PhysicalPlus");
+        advance(300);
+        ASSERT_EQ(caption("Bio1.Label79"), ThreeUp);
+    }
+    int asked(const QString& text)
+    {
+        return int(std::count_if(boxes().begin(), boxes().end(), [&](const Box& b) { return b.text == text; }));
+    }
+};
+
+} // namespace
+
+// Each input the window can hold unsaved, by each way out, with each answer:
+// Sì stores it and the window goes, No drops it and the window goes, Annulla
+// or a refused store keeps the window open with the input.
+TEST_F(BiorhythmWayOutTest, EveryWayOutAsksAboutWhatIsUnsavedAndStoresOrKeepsIt)
+{
+    struct Input {
+        const char* what;
+        std::function<void()> make;
+        QString question, title, refusal;
+        int refusalCode;
+        qint64 card;
+        const char *column, *before, *saved;
+        std::function<bool()> stillThere;
+    };
+    const Input inputs[] = {
+        {"the grid's corrections", [this] { editGrid(); }, GridQuestion, "Griglia Archivio", SaveFailed, 48, 2,
+         "Nome utente", "Bruno", "Bruna",
+         [this] { return bio().DataGrid1->dirty() && bio().DataGrid1->cell(1, nameColumn()) == "Bruna"; }},
+        {"a shifted setting", [this] { shiftSetting(); }, SettingQuestion, "Archivio", SaveFailed, 48, 1, "Settaggio",
+         "505050", "535050",
+         [this] { return caption("Bio1.Label95") == "Salva" && caption("Bio1.Label79") == ThreeUp; }},
+    };
+    struct Way {
+        const char* how;
+        std::function<void()> out;
+        bool endsTheProgram;
+    };
+    const Way ways[] = {
+        {"the close box", [this] { closeBox("Bio1"); }, false},
+        {"Alt+F4", [this] { altF4("Bio1"); }, false},
+        {"Chiudi", [this] { pick("Bio1.mnuTrch"); }, false},
+        {"an unload from another window's code", [this] { act([] { unloadForm<Bio1>(); }); }, false},
+        {"Esci", [this] { pick("Bio1.mnuEsci"); }, true},
+        {"another window's Esci",
+         [this] {
+             act([] { form<disc::Tastiera>().show(); });
+             pick("Tastiera.mnuEsci");
+         },
+         true},
+    };
+    enum Reply { Save, Drop, Keep, Refused };
+    for (const Input& in : inputs)
+        for (const Way& w : ways)
+            for (const Reply r : {Save, Drop, Keep, Refused}) {
+                SCOPED_TRACE(std::string(in.what) + ", " + w.how + ", " +
+                             (r == Save ? "Sì" : r == Drop ? "No" : r == Keep ? "Annulla" : "a refused store"));
+                endWorld();
+                startWorld();
+                addCard(1, "Anna");
+                addCard(2, "Bruno");
+                open();
+                in.make();
+                if (r == Refused)
+                    refuseWrites();
+                answer(r == Save || r == Refused ? Yes : r == Drop ? No : Cancel);
+                if (r == Refused)
+                    answer(OK);
+                const std::size_t before = boxes().size();
+                w.out();
+                ASSERT_GT(boxes().size(), before);
+                const Box& q = boxes()[before];
+                EXPECT_EQ(q.text, in.question);
+                EXPECT_EQ(q.title, in.title);
+                EXPECT_EQ(q.code, 35);
+                EXPECT_EQ(asked(in.question), 1);
+                if (r == Refused) {
+                    EXPECT_EQ(lastBox().text, in.refusal);
+                    EXPECT_EQ(lastBox().code, in.refusalCode);
+                }
+                const bool kept = r == Keep || r == Refused;
+                EXPECT_EQ(stored(in.card, in.column), r == Save ? in.saved : in.before);
+                if (kept) {
+                    EXPECT_TRUE(loaded("Bio1"));
+                    EXPECT_TRUE(visible("Bio1"));
+                    EXPECT_FALSE(ended());
+                    EXPECT_TRUE(in.stillThere()) << "the input stays to be saved";
+                } else if (w.endsTheProgram) {
+                    EXPECT_TRUE(ended());
+                } else {
+                    EXPECT_FALSE(loaded("Bio1"));
+                }
+            }
+}
+
+TEST_F(BiorhythmWayOutTest, WithNothingUnsavedEveryWayOutGoesWithoutAQuestion)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    // A setting without a shift, a grid looked at, a birth date typed (it stays the run's).
+    waitingSetting();
+    shortcut("Bio1", "Ctrl+G");
+    answerInput("1/2/1971");
+    dblClick("Bio1.Label90");
+    const std::size_t before = boxes().size();
+    closeBox("Bio1");
+    EXPECT_FALSE(loaded("Bio1"));
+    EXPECT_EQ(boxes().size(), before);
+    open();
+    pick("Bio1.mnuEsci");
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(boxes().size(), before);
+}
+
+TEST_F(BiorhythmWayOutTest, TwoUnsavedInputsAskInTurnAndAnnullaAtTheSecondKeepsTheWindow)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    shiftSetting();
+    editGrid();
+    answer(Yes);
+    answer(Cancel);
+    closeBox("Bio1");
+    EXPECT_EQ(boxes()[boxes().size() - 2].text, GridQuestion);
+    EXPECT_EQ(lastBox().text, SettingQuestion);
+    EXPECT_TRUE(loaded("Bio1"));
+    EXPECT_EQ(stored(2, "Nome utente"), "Bruna") << "the first answer stands";
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+
+    // Nothing is asked twice: only the setting is left.
+    answer(No);
+    altF4("Bio1");
+    EXPECT_EQ(lastBox().text, SettingQuestion);
+    EXPECT_EQ(asked(GridQuestion), 1);
+    EXPECT_FALSE(loaded("Bio1"));
+    EXPECT_EQ(stored(1, "Settaggio"), "505050");
+}
+
+// The window's own commands ask once, as before: their questions leave
+// nothing for the way out to ask again.
+TEST_F(BiorhythmWayOutTest, TheWindowsOwnCommandsAskOnce)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    // F12's Yes starts the window anew: a shifted setting that waits is asked about first.
+    shiftSetting();
+    editGrid();
+    answer(Yes);
+    answer(Cancel);
+    shortcut("Bio1", "F12");
+    EXPECT_EQ(boxes()[boxes().size() - 2].text.left(GridQuestion.size()), GridQuestion);
+    EXPECT_EQ(boxes()[boxes().size() - 2].code, 36);
+    EXPECT_EQ(lastBox().text, SettingQuestion);
+    EXPECT_TRUE(lifecycle_->unloaded.empty()) << "Annulla: not started anew";
+    EXPECT_FALSE(visible("Bio1.Picture6")) << "the grid closed on what it saved";
+    EXPECT_EQ(stored(2, "Nome utente"), "Bruna");
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+
+    // "Salva" with corrections on the grid: New's grid question, and the setting is not asked about.
+    editGrid("Brunella");
+    shortcut("Bio1", "Ctrl+G"); // the grid put away, its corrections still pending
+    answer(Yes);
+    click("Bio1.Label95");
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_EQ(asked(SettingQuestion), 1);
+    EXPECT_EQ(lifecycle_->unloaded, std::vector<QString>({"Bio1"}));
+    EXPECT_EQ(stored(1, "Settaggio"), "535050");
+    EXPECT_EQ(stored(2, "Nome utente"), "Brunella");
+
+    // F12's No leaves nothing to ask about when the window goes.
+    advance(1300);
+    editGrid();
+    answer(No);
+    shortcut("Bio1", "F12");
+    const std::size_t before = boxes().size();
+    pick("Bio1.mnuTrch");
+    EXPECT_EQ(boxes().size(), before);
+    EXPECT_FALSE(loaded("Bio1"));
+    EXPECT_EQ(stored(2, "Nome utente"), "Brunella");
+}
+
+TEST_F(BiorhythmWayOutTest, ARefusedSaveOfTheGridKeepsItsCorrections)
+{
+    addCard(1, "Anna");
+    addCard(2, "Bruno");
+    open();
+    editGrid();
+    refuseWrites();
+    answer(Yes);
+    answer(OK);
+    shortcut("Bio1", "F12");
+    EXPECT_EQ(lastBox().text, SaveFailed);
+    EXPECT_TRUE(lifecycle_->unloaded.empty()) << "not started anew over the corrections";
+    EXPECT_TRUE(visible("Bio1.Picture6"));
+    EXPECT_EQ(bio().DataGrid1->cell(1, nameColumn()), "Bruna");
+    EXPECT_EQ(S().GridDirty.toText(), "Si");
+    EXPECT_EQ(stored(2, "Nome utente"), "Bruno");
+}
+
+// --- The card as stored when the window starts ---
+
+TEST_F(BiorhythmCardsTest, TheLoadShowsTheRunsCardAsStoredNow)
+{
+    addCard(1, "Anna", "05/03/1960");
+    addCard(2, "Bruno", "10/10/1970");
+    open();
+    pick("Bio1.mnuTrch");
+    // Another window writes the card while the run's copy stays as it was read.
+    {
+        data::RecordSource rs;
+        openCards(rs);
+        ASSERT_TRUE(rs.find("Numero", Variant(1)));
+        rs.update({{"Nome utente", "Annamaria"}, {"Cognome", "Rossi"}, {"Peso", "58"}, {"Nascita", "20/07/1972"},
+                   {"Settaggio", "524850"}});
+    }
+    S().Weight = 62;
+    S().BirthDate = Variant();
+    act([] { form<Bio1>().show(); });
+    EXPECT_EQ(caption("Bio1.Label38"), "Annamaria");
+    EXPECT_EQ(caption("Bio1.Label39"), "Rossi");
+    EXPECT_EQ(caption("Bio1.Label103"), "58");
+    EXPECT_EQ(caption("Bio1.Label86"), "1");
+    advance(1300);
+    EXPECT_EQ(text("Bio1.Text5"), "20/07/1972") << "the chart is drawn for the stored birth date";
+    EXPECT_EQ(caption("Bio1.Label90"), "giovedì 20, luglio, 1972");
+    EXPECT_EQ(bio().PhysicalShift, 2);
+    EXPECT_EQ(bio().IntellectualShift, -2);
+    expectNoBoxes();
+
+    // A birth date the run holds and has not stored yet (as the fitness
+    // section hands one over) is the one drawn; moving off the card asks to keep it.
+    pick("Bio1.mnuTrch");
+    S().BirthDate = "1/2/1971";
+    act([] { form<Bio1>().show(); });
+    advance(1300);
+    EXPECT_EQ(caption("Bio1.Label38"), "Annamaria");
+    EXPECT_EQ(text("Bio1.Text5"), "01/02/1971");
+    answer(No);
+    arrow("Next");
+    EXPECT_EQ(lastBox().text, "La data di nascita è stata cambiata. Vuoi salvare la nuova data?");
+    EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+    EXPECT_EQ(stored(1, "Nascita"), "20/07/1972");
 }

@@ -4,8 +4,10 @@
 #include "ink.h"
 #include "kit.h"
 #include "biorhythm/bio1.h"
+#include "platform/data.h"
 #include "platform/units.h"
 #include <QFontMetricsF>
+#include <algorithm>
 #include <set>
 
 using namespace vt;
@@ -257,8 +259,30 @@ TEST_F(BiorhythmSidePanelTest, TheDateWizardsTextsFlowRoundTheirCalloutToo)
 
 namespace {
 
+const QString ThreeUp = "Fisico 53 - Intellettivo 50 - Emozionale 50";
+const QString KeepQuestion = "Le nuove impostazioni dei bioritmi (" + ThreeUp +
+                             ") non sono state salvate.\r\n\r\nVuoi salvarle?\r\n\r\n(N.B. Scegliendo No, la "
+                             "nuova fasatura dei cicli sarà annullata).";
+
 class BiorhythmSettingDateTest : public BiorhythmSidePanelTest {
 protected:
+    // The run's card, stored with no shift.
+    void openOnCard()
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        cards.addNew({{"Numero", 1}, {"Nome utente", "Anna"}, {"Nascita", "05/03/1960"}, {"Settaggio", "505050"}});
+        S().CardNumber = 1;
+        open();
+    }
+    QString storedSetting()
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        return cards.find("Numero", Variant(1)) ? cards.field("Settaggio").toText() : "<none>";
+    }
     // "Set" on the settings page, then one day more for the physical cycle.
     void startSetting()
     {
@@ -280,50 +304,155 @@ protected:
         EXPECT_EQ(all, any);
         return any;
     }
+    // The wizard's steps by its scroll bar, up to the year shown.
+    void wizardDate(const char* opener, int d, int m, int y)
+    {
+        auto* bar = as<HScrollBar>("Bio1.HScroll1");
+        click(opener);
+        for (int v : {d, m, y}) {
+            act([bar, v] { bar->setValue(v); });
+            if (v != y)
+                click("Bio1.Command2");
+        }
+    }
+    int keepQuestions()
+    {
+        return int(std::count_if(boxes().begin(), boxes().end(), [](const Box& b) { return b.text == KeepQuestion; }));
+    }
 };
 
 } // namespace
 
-TEST_F(BiorhythmSettingDateTest, ADateTypedOrSteppedEndsAWaitingSettingAsNewDoes)
+// Every way the date changes, with each answer to the question on a shifted
+// setting: what the setting's caption, the chart's date and the card then say.
+TEST_F(BiorhythmSettingDateTest, ADateChangeAsksWhetherToKeepAShiftedSetting)
 {
-    open();
-    struct Case {
+    struct Way {
         const char* how;
-        std::function<void()> date;
-        const char* shown;
+        std::function<void(int reply)> change; // scripts the boxes in the order they come, then acts
+        std::function<bool()> changed;
     };
-    const Case cases[] = {
-        {"day forward", [this] { click("Bio1.Image21"); }, "17/12/2026"},
-        {"year back", [this] { click("Bio1.Image20"); }, "16/12/2025"},
+    const Way ways[] = {
+        {"day forward",
+         [this](int r) {
+             answer(r);
+             click("Bio1.Image21");
+         },
+         [this] { return caption("Bio1.Label37") == "17/12/2026"; }},
+        {"day back",
+         [this](int r) {
+             answer(r);
+             click("Bio1.Image23");
+         },
+         [this] { return caption("Bio1.Label37") == "15/12/2026"; }},
+        {"month forward",
+         [this](int r) {
+             answer(r);
+             click("Bio1.Image24");
+         },
+         [this] { return caption("Bio1.Label37") == "16/01/2027"; }},
         {"typed exploration date",
-         [this] {
+         [this](int r) {
              answerInput("1/1/2010");
+             answer(r);
              dblClick("Bio1.Label78");
          },
-         "01/01/2010"},
-        {"system date",
-         [this] {
-             answerInput("16/12/2026");
-             answer(No); // the machine's clock stays
+         [this] { return caption("Bio1.Label37") == "01/01/2010"; }},
+        {"the exploration wizard's OK",
+         [this](int r) {
+             wizardDate("Bio1.Label78", 5, 3, 2010);
+             answer(r);
+             click("Bio1.Command4");
+         },
+         [this] { return caption("Bio1.Label37") == "05/03/2010"; }},
+        {"typed system date",
+         [this](int r) {
+             answerInput("20/12/2026");
+             answer(r);
+             if (r != Cancel)
+                 answer(Yes); // the machine's own confirmation
              click("Bio1.Label37");
          },
-         "16/12/2026"},
+         [this] { return clock_->systemDatesSet.size() == 1; }},
+        {"typed birth date",
+         [this](int r) {
+             answerInput("1/2/1971");
+             answer(r);
+             dblClick("Bio1.Label90");
+         },
+         [this] { return text("Bio1.Text5") == "01/02/1971"; }},
+        {"the birth wizard's OK",
+         [this](int r) {
+             wizardDate("Bio1.Label90", 12, 8, 1975);
+             answer(r);
+             click("Bio1.Command4");
+         },
+         [this] { return text("Bio1.Text5") == "12/08/1975"; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        startSetting();
-        EXPECT_TRUE(shiftButtonsShown());
-        c.date();
+    for (const Way& w : ways)
+        for (const int reply : {Yes, No, Cancel}) {
+            SCOPED_TRACE(std::string(w.how) + (reply == Yes ? ", Sì" : reply == No ? ", No" : ", Annulla"));
+            endWorld();
+            startWorld();
+            openOnCard();
+            pick("Bio1.mnuSettaggio");
+            click("Bio1.Command3");
+            for (int i = 0; i < 3; ++i)
+                click("Bio1.PhysicalPlus");
+            advance(300); // the arrows come back after the recompute
+            ASSERT_EQ(caption("Bio1.Label79"), ThreeUp);
+            w.change(reply);
+            advance(300);
+            EXPECT_EQ(keepQuestions(), 1);
+            const auto asked = std::find_if(boxes().begin(), boxes().end(), [](const Box& b) { return b.text == KeepQuestion; });
+            ASSERT_NE(asked, boxes().end());
+            EXPECT_EQ(asked->title, "Archivio");
+            EXPECT_EQ(asked->code, 35);
+            if (reply == Cancel) {
+                EXPECT_FALSE(w.changed()) << "the date stays";
+                EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
+                EXPECT_EQ(caption("Bio1.Label95"), "Salva") << "the setting still waits";
+                EXPECT_TRUE(shiftButtonsShown());
+                if (visible("Bio1.Frame3"))
+                    click("Bio1.Command3"); // the wizard left: its boxes come back
+                EXPECT_EQ(caption("Bio1.Label79"), ThreeUp);
+                EXPECT_EQ(bio().PhysicalShift, 3);
+                EXPECT_EQ(storedSetting(), "505050");
+                continue;
+            }
+            EXPECT_TRUE(w.changed()) << "the date changed";
+            EXPECT_NE(caption("Bio1.Label95"), "Salva");
+            EXPECT_FALSE(shiftButtonsShown());
+            EXPECT_NE(caption("Bio1.Label79"), ThreeUp);
+            EXPECT_EQ(storedSetting(), reply == Yes ? "535050" : "505050");
+            const bool birth = std::string(w.how).find("birth") != std::string::npos;
+            // A new birth date starts from no shift, whatever the card keeps.
+            EXPECT_EQ(bio().PhysicalShift, reply == Yes && !birth ? 3 : 0);
+            if (!birth)
+                EXPECT_EQ(caption("Bio1.Label110"), reply == Yes ? "535050" : "505050");
+        }
+}
+
+TEST_F(BiorhythmSettingDateTest, ASettingWithoutAShiftEndsWithoutAQuestion)
+{
+    open();
+    for (const bool back : {false, true}) {
+        pick("Bio1.mnuSettaggio");
+        click("Bio1.Command3");
+        if (back) {
+            // A shift taken back is no shift.
+            click("Bio1.EmotionalPlus");
+            click("Bio1.EmotionalMinus");
+        }
+        ASSERT_EQ(std::tuple(bio().PhysicalSetting, bio().IntellectualSetting, bio().EmotionalSetting),
+                  std::tuple(50, 50, 50));
+        advance(300);
+        click("Bio1.Image21");
         advance(300);
         EXPECT_NE(caption("Bio1.Label95"), "Salva");
-        EXPECT_FALSE(shiftButtonsShown()) << "no dead controls stay";
-        EXPECT_EQ(caption("Bio1.Label110"), "505050") << "the unsaved setting is dropped";
-        EXPECT_EQ(bio().PhysicalShift, 0);
-        EXPECT_EQ(caption("Bio1.Label37"), c.shown);
-        // The save box is the days-lived box again: a click asks the exact age.
-        answer(OK);
-        click("Bio1.Label95");
-        EXPECT_NE(lastBox().title, "Archivio");
+        EXPECT_FALSE(shiftButtonsShown());
+        EXPECT_EQ(caption("Bio1.Label37"), "17/12/2026");
+        expectNoBoxes();
         pick("Bio1.mnuNuovo");
         advance(300);
     }

@@ -1277,7 +1277,7 @@ TEST_F(BiorhythmCardTest, TheLoadTakesTheCardsSettingAndTheNumberBoxMovesToACard
         answer(OK);
         enter(typed);
         EXPECT_EQ(lastBox().text, "Si è verificato un errore aprendo l'archivio dei dati (la scheda n° 0  non esiste).");
-        EXPECT_EQ(caption("Bio1.Label38"), "?") << "the card stays";
+        EXPECT_EQ(caption("Bio1.Label38"), "Anna") << "the card stays";
         EXPECT_TRUE(visible("Bio1.Text6"));
     }
     EXPECT_TRUE(bio().LaunchedFromMain);

@@ -26,6 +26,11 @@ public:
     Bio1();
     ~Bio1() override;
 
+    // Before any way out: the grid's corrections and a shifted setting that
+    // waits, each asked about once (Yes saves, No drops, Annulla or a refused
+    // save keeps the window open).
+    bool settleUnsavedInput() override;
+
     // The one recompute: days lived, positions, moon, saint, percentages,
     // commentary, and the curve timers of the checked cycles.
     void ComputeBiorhythms();
@@ -94,10 +99,17 @@ public:
     void shiftCycle(int cycle, int by);
     void saveSetting();    // Label95.Click
     void discardSetting(); // Image15.Click
-    // A date typed or stepped while a setting waits ends the setting first,
-    // as New does; false when the setting still waits after New (it stopped
-    // at its question on the grid's corrections), and the date then waits too.
+    // A date typed or stepped while a setting waits ends the setting first:
+    // a shifted one after the question whether to keep it (Yes saves it as
+    // "Salva" does, No drops it as New does), one without a shift as New does.
+    // False when the setting still waits (Annulla, or New stopped at its
+    // question on the grid's corrections), and the date then waits too.
     bool endSettingForDate();
+    // "Salva" shows and the save is not running; and a cycle is shifted.
+    bool settingWaits() const;
+    bool settingShifted() const;
+    int askKeepSetting(); // Yes, No or Cancel
+    bool storeSetting();  // the setting into the card; false, after its warning, when refused
     void ToggleFastMode();  // mnuVelocizza.Click, Ctrl+B
 
     // The alarm: the entry (Image17/Image18.Click), the check of every
@@ -268,6 +280,10 @@ private:
     void sizeGuard(); // Timer9
 
     void redrawIfNotKept();
+    bool settleGrid();
+    bool settleSetting();
+    void endSettingQuietly(); // the waiting look ends, the shifts as they stand
+    void restSaveBox();       // Label95 back to the days-lived box
     void buildShiftButtons();
     void buildCardArchive();
     void wireCardArchive();

@@ -47,8 +47,18 @@ void Bio1::openCard()
         Adodc1->setRecordSource(QStringLiteral("Utente"));
         Adodc1->refresh();
         const Variant wanted = state().CardNumber;
-        if (wanted.isEmpty() || !Adodc1->find(QStringLiteral("Numero"), wanted))
-            Adodc1->moveFirst();
+        if (!wanted.isEmpty() && Adodc1->find(QStringLiteral("Numero"), wanted)) {
+            // The run's card as it is stored now: another window may have
+            // written it since the run's copy was taken. The birth date the
+            // run holds stands: the fitness section hands one over before
+            // it stores it.
+            showCard();
+            readCardExtras();
+            if (state().BirthDate.toText().trimmed().isEmpty())
+                takeCardBirthDate();
+            return;
+        }
+        Adodc1->moveFirst();
         if (Adodc1->eof() || Adodc1->bof())
             return;
         const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();

@@ -268,6 +268,8 @@ void Bio1::typeBirthDate()
             newChart();
         return;
     }
+    if (!endSettingForDate())
+        return;
     takeBirthDate(answer);
     clearPhaseSetting();
     newChart();

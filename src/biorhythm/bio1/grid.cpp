@@ -1,5 +1,5 @@
 // The grid of the card archive over the chart: shown and hidden, and the
-// corrections made on it, saved or dropped when it closes.
+// corrections made on it, saved or dropped when it closes or the window goes.
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
@@ -40,12 +40,20 @@ void Bio1::correctOnGrid()
                 msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
                        QStringLiteral("Archivio"));
             });
-            failed([this] { DataGrid1->confirm(); });
-            if (Adodc1)
-                Adodc1->close();
-            // The window starts anew on the archive as it now stands.
-            unload();
-            show();
+            // A refused save keeps the corrections on the grid, to be saved or dropped again.
+            if (!failed([this] { DataGrid1->confirm(); }))
+                return;
+            s.GridDirty = QString();
+            // Before the archive closes: a shifted setting that waits is kept
+            // or dropped first; one kept keeps the window as it stands, the
+            // grid closed on the saved corrections.
+            if (settleUnsavedInput()) {
+                if (Adodc1)
+                    Adodc1->close();
+                // The window starts anew on the archive as it now stands.
+                unload();
+                show();
+            }
             mnuCorreggi->setChecked(false);
             Picture2->setVisible(true);
             if (s.KeepGrid.isEmpty()) {
@@ -76,6 +84,30 @@ void Bio1::correctOnGrid()
     Picture6->move(Picture6->left(), 390, Picture6->width(), 5860);
     ComputeBiorhythms();
     Timer4->setEnabled(true);
+}
+
+bool Bio1::settleGrid()
+{
+    if (!DataGrid1 || !DataGrid1->dirty())
+        return true;
+    const int answer =
+        msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 35, QStringLiteral("Griglia Archivio"));
+    if (answer == Yes) {
+        Trap failed([] {
+            msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
+                   QStringLiteral("Archivio"));
+        });
+        // A refused save keeps the window open with the corrections.
+        if (!failed([this] { DataGrid1->confirm(); }))
+            return false;
+    } else if (answer == No) {
+        Trap quiet;
+        quiet([this] { DataGrid1->discard(); });
+    } else {
+        return false;
+    }
+    state().GridDirty = QString();
+    return true;
 }
 
 } // namespace vt::biorhythm

@@ -1,5 +1,6 @@
 // The personal phase setting: the day shifts of each cycle while "Salva"
-// shows, the save into the card and the discard.
+// shows, the save into the card and the discard, and the question that keeps
+// or drops a shifted setting before a date change or a way out ends it.
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
@@ -14,6 +15,8 @@ using namespace bio1;
 namespace {
 
 QString pair(int setting) { return QStringLiteral("%1").arg(setting, 2, 10, QLatin1Char('0')); }
+
+const QString SaveFailed = QStringLiteral("Si è verificato un errore durante il salvataggio dei dati.");
 
 } // namespace
 
@@ -63,6 +66,41 @@ void Bio1::shiftCycle(int cycle, int by)
     ComputeBiorhythms();
 }
 
+bool Bio1::settingWaits() const
+{
+    // While the save itself runs New, the setting is being stored, not waiting.
+    return Label95->caption() == QLatin1String("Salva") && SaveInProgress.isEmpty();
+}
+
+bool Bio1::settingShifted() const
+{
+    return settingWaits() && (PhysicalSetting != 50 || IntellectualSetting != 50 || EmotionalSetting != 50);
+}
+
+int Bio1::askKeepSetting()
+{
+    const QString lb = lineBreak();
+    return msgBox(QStringLiteral("Le nuove impostazioni dei bioritmi (Fisico %1 - Intellettivo %2 - Emozionale %3) "
+                                 "non sono state salvate.")
+                          .arg(PhysicalSetting)
+                          .arg(IntellectualSetting)
+                          .arg(EmotionalSetting) +
+                      lb + lb + QStringLiteral("Vuoi salvarle?") + lb + lb +
+                      QStringLiteral("(N.B. Scegliendo No, la nuova fasatura dei cicli sarà annullata)."),
+                  35, QStringLiteral("Archivio"));
+}
+
+bool Bio1::storeSetting()
+{
+    Trap failed([] { msgBox(SaveFailed, 48, QStringLiteral("Archivio")); });
+    return failed([this] {
+        if (!Adodc1 || !Adodc1->isOpen() || Adodc1->eof() || Adodc1->bof())
+            throw Failure("no card to store");
+        // Only what changed since the card was read: the setting.
+        Adodc1->update({{QStringLiteral("Settaggio"), Label110->caption()}});
+    });
+}
+
 void Bio1::saveSetting()
 {
     if (Label95->caption() != QLatin1String("Salva")) {
@@ -72,17 +110,9 @@ void Bio1::saveSetting()
     Label95->setFontSize(8);
     Image15->setVisible(false);
     Image14->setVisible(true);
-    Trap failed([] {
-        msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
-               QStringLiteral("Archivio"));
-    });
     SaveInProgress = QStringLiteral("Si");
-    failed([this] {
-        if (!Adodc1 || !Adodc1->isOpen() || Adodc1->eof() || Adodc1->bof())
-            throw Failure("no card to store");
-        // Only what changed since the card was read: the setting.
-        Adodc1->update({{QStringLiteral("Settaggio"), Label110->caption()}});
-    });
+    storeSetting();
+    Trap failed([] { msgBox(SaveFailed, 48, QStringLiteral("Archivio")); });
     failed([this] { newChart(); });
     SaveInProgress.clear();
     showShiftButtons(false);
@@ -110,9 +140,65 @@ bool Bio1::endSettingForDate()
 {
     if (Label95->caption() != QLatin1String("Salva"))
         return true;
-    const bool gridQuestion = app::state().GridDirty.toText() == QLatin1String("Si");
-    newChart();
-    return !gridQuestion && Label95->caption() != QLatin1String("Salva");
+    if (app::state().GridDirty.toText() == QLatin1String("Si")) {
+        // New stops at its question on the grid's corrections: the date waits, and so does the setting.
+        newChart();
+        return false;
+    }
+    if (settingShifted()) {
+        switch (askKeepSetting()) {
+        case Yes:
+            saveSetting();
+            break;
+        case No:
+            newChart();
+            break;
+        default:
+            return false;
+        }
+    } else {
+        newChart();
+    }
+    return Label95->caption() != QLatin1String("Salva");
+}
+
+void Bio1::endSettingQuietly()
+{
+    // The shifts stay as they now stand; the box shows the days lived again.
+    Label95->setFontSize(8);
+    Label95->setTooltip({});
+    restSaveBox();
+    const QString title = Label96->caption();
+    if (Frame3->visible() && (title == QLatin1String("Data di nascita") || title == QLatin1String("Data bioritmi")))
+        DateHelpC = QStringLiteral("0"); // the wizard gives it back when it is left
+    else
+        Label79->setCaption(QStringLiteral("0"));
+    Image15->setVisible(false);
+    Image14->setVisible(true);
+    showShiftButtons(false);
+    Timer4->setEnabled(true);
+    ComputeBiorhythms();
+}
+
+bool Bio1::settleSetting()
+{
+    if (!settingShifted())
+        return true;
+    switch (askKeepSetting()) {
+    case Yes:
+        // A refused store keeps the window open with the setting waiting.
+        if (!storeSetting())
+            return false;
+        break;
+    case No:
+        clearPhaseSetting();
+        Label110->setCaption(QStringLiteral("505050"));
+        break;
+    default:
+        return false;
+    }
+    endSettingQuietly();
+    return true;
 }
 
 void Bio1::ToggleFastMode()

@@ -120,6 +120,15 @@ void Bio1::highlight()
     Timer4->setEnabled(true);
 }
 
+void Bio1::restSaveBox()
+{
+    Label95->setCaption({});
+    Label95->setBackColor(White);
+    Label95->setForeColor(Navy);
+    Label95->setBorderStyle(0);
+    Label95->move(760, 100, 720, 200);
+}
+
 void Bio1::newChart()
 {
     clearDrawing();
@@ -171,11 +180,7 @@ void Bio1::newChart()
     Text10->setTooltip(QStringLiteral("Ingrandisci\\riduci la finestra ..(Ricerca)"));
     fullView();
     focusOn(Text5);
-    Label95->setCaption({});
-    Label95->setBackColor(White);
-    Label95->setForeColor(Navy);
-    Label95->setBorderStyle(0);
-    Label95->move(760, 100, 720, 200);
+    restSaveBox();
     clearDrawing();
     Label79->setCaption(QStringLiteral("0"));
     Image13->setVisible(false);

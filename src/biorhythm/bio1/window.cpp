@@ -1,6 +1,6 @@
-// The window-level commands of the biorhythm window: reduce and restore,
-// the offer of the main application, the size guard, the side panel's date
-// echo and printing.
+// The window-level commands of the biorhythm window: what it holds unsaved
+// when it goes, reduce and restore, the offer of the main application, the
+// size guard, the side panel's date echo and printing.
 #include "biorhythm/bio1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
@@ -12,6 +12,13 @@ namespace vt::biorhythm {
 
 using app::state;
 using namespace bio1;
+
+bool Bio1::settleUnsavedInput()
+{
+    // The grid's corrections, then a shifted setting that waits: each asks
+    // once, and a kept one keeps the window open.
+    return settleGrid() && settleSetting();
+}
 
 void Bio1::reduceOrRestore()
 {
