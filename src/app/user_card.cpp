@@ -216,6 +216,27 @@ void takeCard(const data::RecordSource& source)
         s.BmiValue = bmi;
 }
 
+void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards)
+{
+    SharedState& s = state();
+    Variant mark;
+    if (!s.CardNumber.isEmpty() && cards.isOpen() && cards.find(QStringLiteral("Numero"), s.CardNumber))
+        mark = cards.bookmark();
+    const Variant standing = cards.bookmark();
+    grid.confirm();
+    if (mark.isEmpty())
+        return;
+    cards.setBookmark(mark);
+    if (cards.bookmark() == mark && !cards.eof()) {
+        const QString number = cards.field(QStringLiteral("Numero")).toText();
+        if (number != s.CardNumber.toText()) {
+            s.CardNumber = number;
+            s.CardNumberText = number;
+        }
+    }
+    cards.setBookmark(standing);
+}
+
 bool rereadCardOfTheRun()
 {
     if (!runHasCard())

@@ -43,6 +43,11 @@ void tellCardRefusal(const QString& refusal);
 // as other cards too.
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
 
+// Writes a grid's edits into the card table it is bound to (`cards`); a
+// failure throws and keeps them pending. The run's card stays the run's
+// when the grid gave it another number.
+void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards);
+
 // Texts are kept as they were typed or shown; numbers are read back as numbers.
 enum class CardKind { Text, Number };
 

@@ -115,6 +115,8 @@ public:
     std::unique_ptr<data::RecordSource> GridSource;
     // The number the data grid shows the cards of; empty while it shows every card.
     Variant dataGridFilter_;
+    // A key went to the card-number box since it last showed the card's number.
+    bool numberTyped_ = false;
 
 protected:
     void build() override;

@@ -388,7 +388,7 @@ void Form2::NewCommand()
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!onArchive([&] { CardDataGrid->confirm(); }))
+        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
             return;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
@@ -456,7 +456,7 @@ bool Form2::settleUnsavedInput()
         const int answer = askGridSave();
         if (answer == Yes) {
             Trap onArchive([this] { archiveFailure(); });
-            if (!onArchive([&] { CardDataGrid->confirm(); }))
+            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
                 return false;
         } else if (answer == No) {
             CardDataGrid->discard();

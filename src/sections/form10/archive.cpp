@@ -74,6 +74,7 @@ void Form10::openCardSource()
     DataGrid->bind(Data1.get());
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
+    numberTyped_ = false;
     app::holdToCardRules(*DataGrid, [this] { return dataGridFilter_; });
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
@@ -91,6 +92,7 @@ void Form10::showBoundFields()
     if (!Data1 || !Data1->isOpen() || Data1->eof() || Data1->bof())
         return;
     Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
+    numberTyped_ = false;
     Text2->setText(Data1->field(QStringLiteral("Cognome")).toText());
     Text4->setText(Data1->field(QStringLiteral("Nome utente")).toText());
     Label22->setCaption(Data1->field(QStringLiteral("Sesso")).toText());
@@ -111,8 +113,10 @@ void Form10::freshCards()
 bool Form10::takeTypedNumber()
 {
     SharedState& s = state();
-    if (!Data1 || !loaded())
+    // Only what the user typed is taken: the box also shows numbers other windows gave the card.
+    if (!Data1 || !loaded() || !numberTyped_)
         return true;
+    numberTyped_ = false;
     const QString typed = Text3->text();
     if (!Data1->isOpen() || Data1->eof() || Data1->bof()) {
         // No card to write it into: only a number may stand in the box.
@@ -172,7 +176,7 @@ bool Form10::settleUnsavedInput()
                               QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
-        if (!failed([this] { DataGrid->confirm(); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
             return false;
     } else if (answer == No) {
         DataGrid->discard();
@@ -336,7 +340,7 @@ void Form10::newCommand()
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!failed([this] { DataGrid->confirm(); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
             return;
         // The window starts afresh on the archive as saved.
         unload();

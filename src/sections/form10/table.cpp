@@ -110,6 +110,7 @@ void Form10::buildTable()
         if (ascii == Key::Return)
             takeTypedNumber();
     };
+    Text3->onKeyDown = [this](int&, int) { numberTyped_ = true; };
     Text3->onLostFocus = [this] { takeTypedNumber(); };
     Command22 = make<CommandButton>(QStringLiteral("Command22"), 9480, 3000, 380, 260);
     Command22->setCaption(QStringLiteral("?"));
