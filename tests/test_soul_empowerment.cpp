@@ -1399,3 +1399,34 @@ TEST_F(ArchiveTest, EveryWayOutWritesTheTypedCardNumber)
             }
         }
 }
+
+// Behind an open grid the table's two panels show their feet below the grid's
+// strip: a click there leads nowhere, and the grid stays as it was.
+TEST_F(ArchiveTest, WhatShowsUnderTheGridLeadsNowhere)
+{
+    makeArchive(2, 1);
+    pick("Form10.mnuTabella");
+    advance(400);
+    for (const auto& [key, grid] : {std::pair{"F12", "BaseGrid"}, std::pair{"F11", "DataGrid"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(shortcut("Form10", key));
+        advance(500);
+        ASSERT_TRUE(shown(grid));
+        // Each panel's picture, at its foot: between the strip's end and the panel's own.
+        for (const char* panel : {"Image31", "Image32"}) {
+            const int foot = as<Control>(QString("Form10.") + panel)->height() - 15;
+            clickAt(QString("Form10.") + panel, 900, foot);
+            EXPECT_FALSE(shown("Frame1")) << panel << ": no quotation page over the grid";
+            EXPECT_TRUE(shown(grid));
+            EXPECT_FALSE(shown("Frame5"));
+        }
+        expectNoBoxes();
+        ASSERT_TRUE(shortcut("Form10", key));
+        EXPECT_FALSE(shown(grid));
+    }
+    // With the grid away the results panel leads to its page again.
+    pick("Form10.mnuTabella");
+    advance(400);
+    click("Form10.Image32");
+    EXPECT_TRUE(shown("Frame1"));
+}
