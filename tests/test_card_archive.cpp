@@ -54,21 +54,29 @@ TEST(CardArchiveNames, OnlyAPlainFileOfTheDataFolderIsAccepted)
 TEST(CardArchiveNumbers, ANewCardComesAfterTheHighestNumber)
 {
     const struct {
-        std::vector<qint64> existing;
+        std::vector<Variant> existing;
         qint64 next;
     } cases[] = {
-        {{}, 1},         // the first card
-        {{1}, 2},        //
-        {{1, 2, 3}, 4},  // in the order they are made
-        {{3, 1, 2}, 4},  // whatever order the records come in
-        {{1, 3}, 4},     // a deleted card's number is not given again
-        {{2}, 3},        // nor the first one's
-        {{250}, 251},    //
-        {{0}, 1},        // numbers corrected on the grid to nothing
-        {{-5, 0}, 1},    //
+        {{}, 1},                  // the first card
+        {{1}, 2},                 //
+        {{1, 2, 3}, 4},           // in the order they are made
+        {{3, 1, 2}, 4},           // whatever order the records come in
+        {{1, 3}, 4},              // a deleted card's number is not given again
+        {{2}, 3},                 // nor the first one's
+        {{250}, 251},             //
+        {{0}, 1},                 // numbers corrected on the grid to nothing
+        {{-5, 0}, 1},             //
+        {{1, "abc", 2}, 3},       // a text an earlier grid let through numbers nothing
+        {{"abc"}, 1},             //
+        {{1, "7"}, 8},            // a number stored as its digits is a number
+        {{1, 2.5, Variant()}, 2}, // nor does a fraction or an empty number
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(panel::nextCardNumber(c.existing), c.next) << ::testing::PrintToString(c.existing);
+    for (const auto& c : cases) {
+        QStringList shown;
+        for (const Variant& v : c.existing)
+            shown << v.toText();
+        EXPECT_EQ(panel::nextCardNumber(c.existing), c.next) << shown.join(", ").toStdString();
+    }
 }
 
 TEST_F(CardArchiveTest, ACopyPathLiesInTheDataFolder)

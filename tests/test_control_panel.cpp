@@ -3,12 +3,14 @@
 // window-icon animation, the fit against a window manager's late reports and
 // what the fitted panel shows.
 #include "aim.h"
+#include "grid_hand.h"
 #include "app/openers.h"
 #include "ink.h"
 #include "kit.h"
 #include "panel/form2.h"
 #include "platform/data.h"
 #include "platform/real_services.h"
+#include "platform/sql.h"
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
@@ -27,7 +29,7 @@ const QString Prompt = "Ciao, come ti chiami?";
 const QString Plain = "Pannello di controllo";
 const QString Tervaldo = "Benvenuto tervaldo";
 
-class ControlPanelTest : public VitaloraTest {
+class ControlPanelTest : public GridHandTest {
 protected:
     Form2& open()
     {
@@ -1132,4 +1134,264 @@ TEST_F(ControlPanelTest, StripsReachTheRightEdgeAndTheBarKeepsToItsStrip)
     advance(400);
     EXPECT_EQ(p.Label11->left(), 100);
     EXPECT_EQ(p.Label11->width(), 11820) << "back on its strip";
+}
+
+namespace {
+
+// The archive refuses every change to a card, as a file it cannot write would.
+void refuseCardWrites(bool refuse)
+{
+    auto db = openSqlDatabase(QStringLiteral("refusal"), data::databasePath("Dati"));
+    ASSERT_TRUE(db->isOpen());
+    auto q = db->query();
+    ASSERT_TRUE(q->exec(refuse ? QStringLiteral("CREATE TRIGGER refusal BEFORE UPDATE ON Utente BEGIN "
+                                                "SELECT RAISE(ABORT, 'refused'); END")
+                               : QStringLiteral("DROP TRIGGER refusal")))
+        << q->errorText().toStdString();
+}
+
+QStringList storedColumn(const char* column)
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.field(column).toText();
+    return out;
+}
+
+const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?\r\n\r\n(Premendo Si, l'archivio sarà "
+                             "temporaneamente chiuso e riconfigurato, l'operazione richiederà qualche secondo; si "
+                             "prega di attendere).";
+const QString ArchiveError = "Errore, non riesco a fare operazioni con l'archivio Dati";
+
+} // namespace
+
+// By hand on the panel's correction grid: the number of another card, an
+// over-long surname with quotes and SQL in it, and a text for a number are
+// refused with the field and its limit; nothing is stored and every card is
+// reached again by its number.
+TEST_F(ControlPanelTest, TheCorrectionGridByHandKeepsEveryCardWithinReach)
+{
+    storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}});
+    Form2& p = open();
+    pick("Form2.MnuCorreggi");
+    QString surname = "D'Annunzio \"il Vate\"'); DROP TABLE Utente; -- ";
+    while (surname.size() < 94)
+        surname += "Gabriele ";
+    surname.truncate(94);
+    const QString unsaved = ": la modifica non è stata salvata.";
+    const std::tuple<int, QString, QString> refused[] = {
+        {0, "2", "Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda n° 2 è già "
+                 "nell'archivio)" + unsaved},
+        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+        {2, surname, "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
+    };
+    for (const auto& [col, typed, refusal] : refused) {
+        SCOPED_TRACE(typed.toStdString());
+        answer(OK);
+        editCell("Form2.CardDataGrid", 0, col, typed);
+        EXPECT_EQ(lastBox().text, refusal);
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_FALSE(p.CardDataGrid->dirty());
+    }
+    pick("Form2.MnuCorreggi"); // nothing to save: no question
+    EXPECT_EQ(lastBox().text, std::get<2>(refused[2]));
+    EXPECT_EQ(storedColumn("Numero"), (QStringList{"1", "2"}));
+    EXPECT_EQ(storedColumn("Cognome"), (QStringList{"", ""}));
+    for (const char* n : {"2", "1"}) {
+        answerInput(n);
+        pick("Form2.mnuScheda");
+        EXPECT_EQ(text("Form2.Text3"), n);
+    }
+}
+
+// A card number an earlier grid let through as text numbers nothing: the next card comes after the highest number.
+TEST_F(ControlPanelTest, ATextCardNumberDoesNotRestartTheNumbering)
+{
+    storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}});
+    {
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        rs.addNew({{"Numero", "abc"}, {"Nome utente", "Zeno"}});
+    }
+    open();
+    typeInto("Form2.Text1", "Anna");
+    key("Form2.Text1", Key::Return);
+    EXPECT_EQ(text("Form2.Text3"), "3");
+}
+
+// Every way out of the panel with edits on its data grid asks as "Nuovo"
+// asks: Si saves them, No drops them, Annulla or a save the archive refuses
+// keeps the panel open with the edits. Its own commands ask once.
+TEST_F(ControlPanelTest, EveryWayOutAsksAboutTheGridsEdits)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { closeBox("Form2"); }},
+        {"Alt+F4", [this] { altF4("Form2"); }},
+        {"the program's end from the body section",
+         [this] {
+             act([] { app::OpenBody(); });
+             ASSERT_TRUE(loaded("Form2"));
+             pick("Form4.mnuExit");
+         }},
+        {"an unload from other code", [this] { act([] { unloadForm<Form2>(); }); }},
+        {"its own C&hiudi", [this] { pick("Form2.mnuChiudi"); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (const int reply : {int(Yes), int(No), int(Cancel), -1}) {
+            SCOPED_TRACE(std::string(way) + (reply == Yes ? ", Si" : reply == No ? ", No" : reply == Cancel ? ", Annulla"
+                                                                                                          : ", refused"));
+            TearDown();
+            SetUp();
+            storeCards({{1, "Ugo", "180"}});
+            Form2& p = open();
+            pick("Form2.MnuCorreggi");
+            editCell("Form2.CardDataGrid", 0, 1, "Ugolino");
+            ASSERT_EQ(S().GridDirty, "Si");
+            if (reply == -1)
+                refuseCardWrites(true);
+            answer(reply == -1 ? Yes : reply);
+            if (reply == -1)
+                answer(OK); // the archive's failure
+            leave();
+            EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
+                                    [](const Box& b) {
+                                        return b.text == GridQuestion && b.code == 35 && b.title == "Griglia Archivio";
+                                    }),
+                      1)
+                << "asked once";
+            if (reply == Cancel || reply == -1) {
+                if (reply == -1)
+                    EXPECT_TRUE(lastBox().text.startsWith(ArchiveError));
+                EXPECT_TRUE(loaded("Form2")) << "the panel stays open";
+                EXPECT_FALSE(ended());
+                EXPECT_TRUE(p.CardDataGrid->dirty());
+                EXPECT_EQ(p.CardDataGrid->cell(0, 1), "Ugolino") << "with the edit";
+                if (reply == -1)
+                    refuseCardWrites(false);
+                EXPECT_EQ(storedColumn("Nome utente"), QStringList{"Ugo"});
+                continue;
+            }
+            EXPECT_TRUE(!loaded("Form2") || ended());
+            EXPECT_EQ(storedColumn("Nome utente"), QStringList{reply == Yes ? "Ugolino" : "Ugo"});
+            EXPECT_NE(S().GridDirty, "Si") << "nothing is left to ask about";
+        }
+
+    // "Nuovo" asks once, also when its Si starts the panel afresh.
+    TearDown();
+    SetUp();
+    storeCards({{1, "Ugo", "180"}});
+    open();
+    pick("Form2.MnuCorreggi");
+    editCell("Form2.CardDataGrid", 0, 1, "Ugolino");
+    answer(Yes);
+    pick("Form2.mnuNew");
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(loaded("Form2"));
+    EXPECT_EQ(storedColumn("Nome utente"), QStringList{"Ugolino"});
+}
+
+// A name typed in the prompt and not yet committed is committed on every way
+// out, as leaving the panel for a section commits it; a name past its length
+// is told and keeps the panel open with the name in its box.
+TEST_F(ControlPanelTest, EveryWayOutCommitsTheTypedName)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { closeBox("Form2"); }},
+        {"Alt+F4", [this] { altF4("Form2"); }},
+        {"the program's end from the body section",
+         [this] {
+             act([] { app::OpenBody(); });
+             pick("Form4.mnuExit");
+         }},
+        {"an unload from other code", [this] { act([] { unloadForm<Form2>(); }); }},
+        {"its own C&hiudi", [this] { pick("Form2.mnuChiudi"); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (const QString name : {"Anna", "Massimilianoo"}) {
+            SCOPED_TRACE(std::string(way) + ", " + name.toStdString());
+            TearDown();
+            SetUp();
+            open();
+            typeInto("Form2.Text1", name);
+            typeInto("Form2.Text2", "Rossi");
+            if (name.size() > 12)
+                answer(OK);
+            leave();
+            if (name.size() > 12) {
+                EXPECT_EQ(lastBox().text, "Hai immesso un nome troppo lungo (il massimo è 12 caratteri).");
+                EXPECT_EQ(lastBox().title, "Inizio");
+                EXPECT_TRUE(loaded("Form2")) << "the panel stays open";
+                EXPECT_FALSE(ended());
+                EXPECT_EQ(text("Form2.Text1"), name) << "with the name in its box";
+                EXPECT_TRUE(storedColumn("Nome utente").isEmpty());
+                continue;
+            }
+            expectNoBoxes();
+            EXPECT_TRUE(!loaded("Form2") || ended());
+            EXPECT_EQ(storedColumn("Nome utente"), QStringList{"Anna"});
+            EXPECT_EQ(storedColumn("Cognome"), QStringList{"Rossi"});
+        }
+}
+
+// A picture chosen with "Apri" and not yet saved is asked about on every way
+// out: Si stores it with the card, No drops it, Annulla or a save with no card
+// to store it in keeps the panel open with the picture.
+TEST_F(ControlPanelTest, EveryWayOutAsksAboutAPictureNotSaved)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { closeBox("Form2"); }},
+        {"Alt+F4", [this] { altF4("Form2"); }},
+        {"the program's end from the body section",
+         [this] {
+             act([] { app::OpenBody(); });
+             pick("Form4.mnuExit");
+         }},
+        {"an unload from other code", [this] { act([] { unloadForm<Form2>(); }); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (const int reply : {int(Yes), int(No), int(Cancel), -1}) {
+            SCOPED_TRACE(std::string(way) + (reply == Yes ? ", Si" : reply == No ? ", No" : reply == Cancel ? ", Annulla"
+                                                                                                          : ", no card"));
+            TearDown();
+            SetUp();
+            const QString photo = files().dataFolder() + "/ritratto.bmp";
+            QImage(8, 8, QImage::Format_RGB32).save(photo);
+            Form2& p = open();
+            if (reply != -1) {
+                typeInto("Form2.Text1", "Anna");
+                key("Form2.Text1", Key::Return);
+            }
+            pick("Form2.mnuApri");
+            answerInput(photo);
+            click("Form2.Command6");
+            ASSERT_EQ(p.Image13->picture(), photo);
+            answer(reply == -1 ? Yes : reply);
+            if (reply == Yes || reply == -1)
+                answer(OK); // saved, or no card to save it in
+            leave();
+            EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
+                                    [](const Box& b) {
+                                        return b.text == "Vuoi salvare le modifiche apportate alla scheda?" &&
+                                               b.code == 35 && b.title == "Salva";
+                                    }),
+                      1);
+            const bool stored = QFile::exists(files().dataFolder() + "/Foto1.bmp");
+            if (reply == Cancel || reply == -1) {
+                if (reply == -1)
+                    EXPECT_EQ(lastBox().text, "Non c'è una scheda corrente: digita prima il nome e il cognome.");
+                EXPECT_TRUE(loaded("Form2"));
+                EXPECT_FALSE(ended());
+                EXPECT_EQ(p.Image13->picture(), photo) << "the picture stays chosen";
+                EXPECT_FALSE(stored);
+                continue;
+            }
+            EXPECT_TRUE(!loaded("Form2") || ended());
+            EXPECT_EQ(stored, reply == Yes);
+            if (reply == Yes)
+                EXPECT_EQ(lastBox().text, "La scheda è stata salvata nell'archivio dati.");
+        }
 }

@@ -3,6 +3,7 @@
 // verdict, shares and pie from the draw log, the table's explanation pages,
 // the message-frame reset, leaving the window, the control panel's greeting
 // and the dove's departure.
+#include "grid_hand.h"
 #include "ink.h"
 #include "kit.h"
 #include "sight.h"
@@ -12,6 +13,7 @@
 #include "sections/balance_model.h"
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
+#include "platform/sql.h"
 #include "platform/values.h"
 #include <cmath>
 #include <vector>
@@ -22,7 +24,7 @@ using vt::sections::Form10;
 
 namespace {
 
-class SoulEmpowermentTest : public VitaloraTest {
+class SoulEmpowermentTest : public GridHandTest {
 protected:
     void SetUp() override
     {
@@ -951,6 +953,14 @@ protected:
             out << cards.field(column).toText();
         return out;
     }
+    // The card-number box emptied by hand, ready for a number.
+    void clearNumberBox()
+    {
+        click("Form10.Text3");
+        key("Form10.Text3", Key::End);
+        for (int i = 0; i < 3; ++i)
+            key("Form10.Text3", Key::Back);
+    }
     void goTo(int n)
     {
         answerInput(QString::number(n));
@@ -1162,4 +1172,261 @@ TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
     // Without changes "Nuovo" goes back to the opening picture.
     shortcut("Form10", "Ctrl+N");
     EXPECT_TRUE(shown("Picture2"));
+}
+
+namespace {
+
+// The archive refuses every change to a card, as a file it cannot write would.
+void refuseCardWrites(bool refuse)
+{
+    auto db = openSqlDatabase(QStringLiteral("refusal"), data::databasePath("Dati"));
+    ASSERT_TRUE(db->isOpen());
+    auto q = db->query();
+    ASSERT_TRUE(q->exec(refuse ? QStringLiteral("CREATE TRIGGER refusal BEFORE UPDATE ON Utente BEGIN "
+                                                "SELECT RAISE(ABORT, 'refused'); END")
+                               : QStringLiteral("DROP TRIGGER refusal")))
+        << q->errorText().toStdString();
+}
+
+const QString Unsaved = ": la modifica non è stata salvata.";
+const QString WholeNumber = "Il campo \"Numero\" accetta solo un numero intero" + Unsaved;
+QString heldBy(int n)
+{
+    return QString("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda n° %1 è già "
+                   "nell'archivio)")
+               .arg(n) +
+           Unsaved;
+}
+
+// A surname of 94 characters, quotes and SQL among them.
+QString longSurname()
+{
+    QString s = "D'Annunzio \"il Vate\"'); DROP TABLE Utente; -- ";
+    while (s.size() < 94)
+        s += "Gabriele ";
+    return s.left(94);
+}
+
+} // namespace
+
+// The correction grid holds to the card's rules as the user types: an over-long
+// name, a number that is no whole number and a number another card holds are
+// refused with the field and its limit, nothing waits to be stored, and every
+// card is still reached by its number.
+TEST_F(ArchiveTest, TheCorrectionGridHoldsToTheCardsRules)
+{
+    makeArchive(3, 1);
+    pick("Form10.mnuTabella");
+    advance(400);
+    ASSERT_TRUE(shortcut("Form10", "F11"));
+    ASSERT_TRUE(shown("DataGrid"));
+    ASSERT_EQ(longSurname().size(), 94);
+    auto* grid = as<data::DataGrid>("Form10.DataGrid");
+    const struct {
+        int col;
+        QString typed, refusal;
+    } refused[] = {
+        {2, longSurname(), "Il campo \"Cognome\" accetta al massimo 30 caratteri" + Unsaved},
+        {1, "Massimilianoo", "Il campo \"Nome utente\" accetta al massimo 12 caratteri" + Unsaved},
+        {0, "abc", WholeNumber},
+        {0, "2,5", WholeNumber},
+        {0, "-2", WholeNumber},
+        {0, "3", heldBy(3)},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed.toStdString());
+        const QString before = grid->cell(1, r.col);
+        answer(OK);
+        editCell("Form10.DataGrid", 1, r.col, r.typed);
+        EXPECT_EQ(lastBox().text, r.refusal);
+        EXPECT_EQ(lastBox().title, "Archivio dati");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(grid->cell(1, r.col), before) << "the cell shows what is stored";
+        EXPECT_FALSE(grid->dirty()) << "nothing waits to be stored";
+        EXPECT_NE(S().GridDirty, "Si");
+    }
+    const size_t asked = boxes().size();
+    ASSERT_TRUE(shortcut("Form10", "F11")); // nothing to save: no question
+    EXPECT_EQ(boxes().size(), asked);
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(stored("Cognome"), (QStringList{"Cognome1", "Cognome2", "Cognome3"}));
+    goTo(2);
+    EXPECT_EQ(cap("Label11"), "Cognome2");
+    EXPECT_EQ(text("Form10.Text3"), "2");
+
+    // A free number is taken; the same number for a second card while the first waits is not.
+    ASSERT_TRUE(shortcut("Form10", "F11"));
+    editCell("Form10.DataGrid", 1, 0, "7");
+    EXPECT_TRUE(grid->dirty());
+    answer(OK);
+    editCell("Form10.DataGrid", 0, 0, "7");
+    EXPECT_EQ(lastBox().text, heldBy(7));
+    answer(Yes);
+    ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "7", "3"}));
+    goTo(7);
+    EXPECT_EQ(cap("Label11"), "Cognome2");
+
+    // The grid of one card knows the cards it does not show.
+    S().CardNumber = 1;
+    pick("Form10.mnuSeleziona");
+    grid = as<data::DataGrid>("Form10.DataGrid"); // the window started afresh after the save
+    ASSERT_EQ(grid->rows(), 1);
+    answer(OK);
+    editCell("Form10.DataGrid", 0, 0, "3");
+    EXPECT_EQ(lastBox().text, heldBy(3));
+    EXPECT_FALSE(grid->dirty());
+
+    // A name given in the panel makes the card after the highest number.
+    act(app::OpenMainWindow);
+    typeInto("Form2.Text1", "Ugo");
+    key("Form2.Text1", Key::Return);
+    EXPECT_EQ(text("Form2.Text3"), "8");
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "7", "3", "8"}));
+}
+
+// The table's card-number box is the card's number: a number typed there is
+// written when the box is left, held to the same rules.
+TEST_F(ArchiveTest, TheCardNumberBoxHoldsToTheCardsRules)
+{
+    makeArchive(3, 2);
+    pick("Form10.mnuTabella");
+    advance(400);
+    ASSERT_EQ(text("Form10.Text3"), "2");
+    const std::pair<QString, QString> refused[] = {{"abc", WholeNumber}, {"3", heldBy(3)}, {"", WholeNumber}};
+    for (const auto& [typed, refusal] : refused) {
+        SCOPED_TRACE(typed.toStdString());
+        answer(OK);
+        clearNumberBox();
+        type("Form10.Text3", typed);
+        key("Form10.Text3", Key::Return);
+        EXPECT_EQ(lastBox().text, refusal);
+        EXPECT_EQ(text("Form10.Text3"), "2");
+        EXPECT_EQ(stored("Numero"), (QStringList{"1", "2", "3"}));
+    }
+    clearNumberBox();
+    type("Form10.Text3", "9");
+    key("Form10.Text3", Key::Return);
+    EXPECT_EQ(stored("Numero"), (QStringList{"1", "9", "3"}));
+    EXPECT_EQ(S().CardNumber, "9") << "the run keeps its card";
+    goTo(9);
+    EXPECT_EQ(cap("Label11"), "Cognome2");
+}
+
+// Every way out of the window with edits on the data grid asks as "Nuovo"
+// asks: Si saves them, No drops them, a save the archive refuses keeps the
+// window open with the edits.
+TEST_F(ArchiveTest, EveryWayOutAsksAboutTheGridsEdits)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { closeBox("Form10"); }},
+        {"Alt+F4", [this] { altF4("Form10"); }},
+        {"the program's end from the panel",
+         [this] {
+             act(app::OpenMainWindow);
+             pick("Form2.mnuExit");
+         }},
+        {"an unload from other code", [this] { act([] { unloadForm<Form10>(); }); }},
+        {"its own C&hiudi", [this] { pick("Form10.mnuChiudi"); }},
+    };
+    const QString question = "Vuoi salvare le modifiche apportate alla griglia?";
+    for (const auto& [way, leave] : ways)
+        for (const int reply : {int(Yes), int(No), -1}) {
+            SCOPED_TRACE(std::string(way) + (reply == Yes ? ", Si" : reply == No ? ", No" : ", refused save"));
+            TearDown();
+            SetUp();
+            makeArchive(2, 1);
+            ASSERT_TRUE(shortcut("Form10", "F11"));
+            editCell("Form10.DataGrid", 1, 1, "Giulia");
+            ASSERT_EQ(S().GridDirty, "Si");
+            if (reply == -1)
+                refuseCardWrites(true);
+            answer(reply == -1 ? Yes : reply);
+            if (reply == -1)
+                answer(OK); // the archive's failure
+            leave();
+            EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
+                                    [&](const Box& b) { return b.text == question && b.code == 36 &&
+                                                               b.title == "Griglia Archivio"; }),
+                      1)
+                << "asked once";
+            if (reply == -1) {
+                EXPECT_TRUE(lastBox().text.startsWith("Errore, non riesco a fare operazioni con l'archivio Dati"));
+                EXPECT_TRUE(loaded("Form10")) << "the window stays open";
+                EXPECT_FALSE(ended());
+                EXPECT_TRUE(w().DataGrid->dirty());
+                EXPECT_EQ(w().DataGrid->cell(1, 1), "Giulia") << "with the edit";
+                refuseCardWrites(false);
+                EXPECT_EQ(stored("Nome utente")[1], "Nome2");
+                continue;
+            }
+            EXPECT_TRUE(!loaded("Form10") || ended());
+            EXPECT_EQ(stored("Nome utente")[1], reply == Yes ? "Giulia" : "Nome2");
+            EXPECT_NE(S().GridDirty, "Si") << "nothing is left to ask about";
+        }
+}
+
+// A number typed in the card-number box and not yet written goes to the card
+// on the way out, held to the rules: a refused one keeps the window open.
+TEST_F(ArchiveTest, EveryWayOutWritesTheTypedCardNumber)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { closeBox("Form10"); }},
+        {"Alt+F4", [this] { altF4("Form10"); }},
+        {"an unload from other code", [this] { act([] { unloadForm<Form10>(); }); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (const char* typed : {"9", "abc"}) {
+            SCOPED_TRACE(std::string(way) + ", " + typed);
+            TearDown();
+            SetUp();
+            makeArchive(2, 1);
+            pick("Form10.mnuTabella");
+            advance(400);
+            clearNumberBox();
+            type("Form10.Text3", typed);
+            if (QString(typed) == "abc")
+                answer(OK);
+            leave();
+            if (QString(typed) == "9") {
+                EXPECT_FALSE(loaded("Form10"));
+                EXPECT_EQ(stored("Numero"), (QStringList{"9", "2"}));
+            } else {
+                EXPECT_EQ(lastBox().text, WholeNumber);
+                EXPECT_TRUE(loaded("Form10")) << "the refusal keeps the window open";
+                EXPECT_EQ(text("Form10.Text3"), "1");
+                EXPECT_EQ(stored("Numero"), (QStringList{"1", "2"}));
+            }
+        }
+}
+
+// Behind an open grid the table's two panels show their feet below the grid's
+// strip: a click there leads nowhere, and the grid stays as it was.
+TEST_F(ArchiveTest, WhatShowsUnderTheGridLeadsNowhere)
+{
+    makeArchive(2, 1);
+    pick("Form10.mnuTabella");
+    advance(400);
+    for (const auto& [key, grid] : {std::pair{"F12", "BaseGrid"}, std::pair{"F11", "DataGrid"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(shortcut("Form10", key));
+        advance(500);
+        ASSERT_TRUE(shown(grid));
+        // Each panel's picture, at its foot: between the strip's end and the panel's own.
+        for (const char* panel : {"Image31", "Image32"}) {
+            const int foot = as<Control>(QString("Form10.") + panel)->height() - 15;
+            clickAt(QString("Form10.") + panel, 900, foot);
+            EXPECT_FALSE(shown("Frame1")) << panel << ": no quotation page over the grid";
+            EXPECT_TRUE(shown(grid));
+            EXPECT_FALSE(shown("Frame5"));
+        }
+        expectNoBoxes();
+        ASSERT_TRUE(shortcut("Form10", key));
+        EXPECT_FALSE(shown(grid));
+    }
+    // With the grid away the results panel leads to its page again.
+    pick("Form10.mnuTabella");
+    advance(400);
+    click("Form10.Image32");
+    EXPECT_TRUE(shown("Frame1"));
 }

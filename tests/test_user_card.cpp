@@ -2,6 +2,7 @@
 // current card's record as they report it, a run without a name writes no
 // card, and the card reads back with the values and their kinds after a
 // renewal, a search, a reload of the panel and a new run.
+#include "grid_hand.h"
 #include "kit.h"
 #include "app/openers.h"
 #include "app/user_card.h"
@@ -52,7 +53,7 @@ const std::map<QString, QString> Expected = {
     {"Cardiofitness", "130"}, {"Pulsazioni", "134"},  {"Allenamento", "3   Man+Bil."},
     {"Sedute", "Body Amat."}, {"Memoria", "12"},      {"Data", "16/12/2026"}};
 
-class UserCardTest : public VitaloraTest {
+class UserCardTest : public GridHandTest {
 protected:
     void SetUp() override
     {
@@ -83,7 +84,7 @@ protected:
         S().AdviceShown = true; // past the specialist's note
         click("Form4.Command2");
     }
-    void fitness()
+    void fitness(const QString& birth = "12/05/1980")
     {
         act([] { app::OpenFitness(); });
         click("Form6.Image78");
@@ -97,7 +98,7 @@ protected:
             form<sections::Form6>().Check3->setValue(1);
             form<sections::Form6>().Text1->setText({});
         });
-        typeInto("Form6.Text1", "12/05/1980");
+        typeInto("Form6.Text1", birth);
         click("Form6.Command3");
     }
     void stress()
@@ -303,3 +304,105 @@ TEST_F(UserCardTest, StoredValuesReadBackAsTheRunHoldsThem)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a printed card that name these fields.
+QStringList linesOf(const QString& printed, const QStringList& titles)
+{
+    QStringList out;
+    for (const QString& line : printed.split('\n'))
+        for (const QString& t : titles)
+            if (line.startsWith(t + ": "))
+                out << line;
+    return out;
+}
+
+} // namespace
+
+// "Stampa" prints the card as stored when the user prints: after each section
+// that writes the card, the printed card holds what that section worked out.
+TEST_F(UserCardTest, StampaPrintsTheCardAsStoredAfterEachSection)
+{
+    giveName();
+    auto stampa = [&](const QStringList& titles) {
+        act(app::OpenMainWindow);
+        const size_t before = printer_->printed.size();
+        pick("Form2.MnuPrint");
+        EXPECT_EQ(printer_->printed.size(), before + 1);
+        return printer_->printed.empty() ? QStringList() : linesOf(printer_->printed.back(), titles);
+    };
+    const struct {
+        const char* section;
+        std::function<void()> run;
+        QStringList printed;
+    } steps[] = {
+        // Height 165, weight 60, 18-40, female, "Media", not vegetarian: ideal weight 56, index 60 / 1.65² = 22.04.
+        {"body", [&] { body(); },
+         {"Sesso: F", "Altezza: 165", "Corporatura: Media", "Peso: 60", "Ideale: 56", "B.m.i.: 22",
+          "Vegetariano: No"}},
+        // Born on 25/12/1980, today 16/12/2026: age 2025 - 1980 = 45, no resting pulse:
+        // 75 x (220 - 45) / 100 = 131.25, 180 - 45 = 135; three a week, dumb-bells and bar, body building, amateur.
+        {"fitness", [&] { fitness("25/12/1980"); },
+         {"Allenamento: 3   Man+Bil.", "Sedute: Body Amat.", "Cardiofit.: 131", "Puls. Max: 135",
+          "Data di nascita: 25/12/1980"}},
+        // "Licenziamento - cambiare lavoro" alone: its group's 55.
+        {"stress", [&] { stress(); }, {"Stress: 55"}},
+        // Stop after 12 seconds.
+        {"memory", [&] { memory(); }, {"Mem. sec.: 12"}},
+        // "Calcolo", "Pittura" and "Musica": 5 + 3 groups.
+        {"growth", [&] { growth(); }, {"Crescita: 8"}},
+        // Weight 4 over the ideal ("Ni"), stress 55 ("Ni"), growth 8: "Potresti migliorare il corpo",
+        // body 35, mind 20, soul 24 then 20; the rest of a stress "Ni" 23.
+        {"balance", [&] { balance(); }, {"Corpo: 35 %", "Mente: 20 %", "Anima: 20 %", "Riposo: 23 %"}},
+    };
+    QStringList titles, expected;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.section);
+        step.run();
+        for (const QString& line : step.printed) {
+            titles << line.section(": ", 0, 0);
+            expected << line;
+        }
+        const QStringList all = titles + QStringList{"N°", "Nome", "Cognome", "Aggiornamento"};
+        QStringList want = QStringList{"N°: 1", "Nome: Anna", "Cognome: Rossi"} + expected;
+        want << "Aggiornamento: 16/12/2026";
+        QStringList got = stampa(all);
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want);
+    }
+    EXPECT_EQ(caption("Form10.Label28"), CRLF + "Potresti migliorare il corpo (ottima la memoria)");
+}
+
+// Another window's correction reaches what the soul empowerment shows and
+// works out: its table and chart read the card as stored now.
+TEST_F(UserCardTest, TheSummaryReadsTheCardAsStoredNow)
+{
+    giveName();
+    allSections();
+    ASSERT_EQ(caption("Form10.Label15"), "60");
+    // The panel's correction grid: the weight becomes the ideal one.
+    act(app::OpenMainWindow);
+    pick("Form2.MnuCorreggi");
+    const int weight = int(data::userCardColumns().indexOf("Peso"));
+    editCell("Form2.CardDataGrid", 0, weight, "56");
+    answer(Yes);
+    pick("Form2.mnuNew");
+    ASSERT_EQ(storedCard(1).at("Peso"), "56");
+
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuTabella");
+    advance(400);
+    EXPECT_EQ(caption("Form10.Label15"), "56");
+    // Weight equal to the ideal, stress "Ni", growth 8 ("Ni"), no four workouts, 12 seconds.
+    EXPECT_EQ(caption("Form10.Label28"), CRLF + "Ottimo, potresti diminuire lo stress (ottima la memoria)");
+    EXPECT_EQ(caption("Form10.Label37"), "27 %");
+    EXPECT_EQ(storedCard(1).at("Corpo"), "27 %");
+    EXPECT_EQ(storedCard(1).at("Peso"), "56") << "the run's old weight is not written back";
+
+    // The panel's own grids show it too.
+    act(app::OpenMainWindow);
+    pick("Form2.mnuGriglia");
+    EXPECT_EQ(form<panel::Form2>().CardGrid->cell(1, 11), "56");
+}

@@ -1,9 +1,117 @@
 #include "user_card.h"
 #include "platform/data.h"
 #include "platform/services.h"
+#include "platform/values.h"
 #include <cmath>
 
 namespace vt::app {
+
+bool isCardNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.size() <= 15 && allDigits(t);
+}
+
+std::optional<qint64> cardNumberOf(const Variant& v)
+{
+    if (v.isText()) {
+        if (!isCardNumber(v.toText()))
+            return std::nullopt;
+        return v.toText().trimmed().toLongLong();
+    }
+    if (!v.isNumber() || v.isEmpty())
+        return std::nullopt;
+    const double d = v.toNumber();
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e15)
+        return std::nullopt;
+    return qint64(d);
+}
+
+QString cardRefusal(const QString& column, const QString& typed, const std::function<bool(qint64)>& heldElsewhere)
+{
+    const QString unsaved = QStringLiteral(": la modifica non è stata salvata.");
+    auto tooLong = [&](int limit) {
+        return QStringLiteral("Il campo \"%1\" accetta al massimo %2 caratteri").arg(column).arg(limit) + unsaved;
+    };
+    if (column == QLatin1String("Nome utente") && typed.size() > MaxNameLength)
+        return tooLong(MaxNameLength);
+    if (column == QLatin1String("Cognome") && typed.size() > MaxSurnameLength)
+        return tooLong(MaxSurnameLength);
+    if (column != QLatin1String("Numero"))
+        return {};
+    const std::optional<qint64> n = isCardNumber(typed) ? cardNumberOf(typed) : std::nullopt;
+    if (!n)
+        return QStringLiteral("Il campo \"Numero\" accetta solo un numero intero") + unsaved;
+    if (heldElsewhere && heldElsewhere(*n))
+        return QStringLiteral("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda "
+                              "n° %1 è già nell'archivio)")
+                   .arg(*n) +
+               unsaved;
+    return {};
+}
+
+void tellCardRefusal(const QString& refusal) { msgBox(refusal, 48, QStringLiteral("Archivio dati")); }
+
+namespace {
+
+// Whether a stored card holds the number, as the archive holds it now.
+bool storedCardHolds(qint64 n)
+{
+    try {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("SELECT \"Numero\" FROM \"Utente\" WHERE \"Numero\" = ?"), {n});
+        cards.refresh();
+        return !cards.eof();
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// The place of the number among the card table's columns, as a grid over it shows them.
+int numberColumn()
+{
+    try {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        return int(cards.columns().indexOf(QStringLiteral("Numero")));
+    } catch (const Failure&) {
+        return -1;
+    }
+}
+
+} // namespace
+
+void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber)
+{
+    data::DataGrid* g = &grid;
+    grid.acceptsEdit = [g, filterNumber](const QString& column, const QString& typed) {
+        auto heldElsewhere = [&](qint64 n) {
+            // The edited row shows the typed number already: another row showing it is another card.
+            const int col = numberColumn();
+            int showing = 0;
+            for (int r = 0; col >= 0 && r < g->rows(); ++r)
+                if (cardNumberOf(g->cell(r, col)) == n)
+                    ++showing;
+            if (showing > 1)
+                return true;
+            // Cards the grid does not show hold numbers too.
+            const Variant filter = filterNumber ? filterNumber() : Variant();
+            return !filter.isEmpty() && cardNumberOf(filter) != n && storedCardHolds(n);
+        };
+        const QString refusal = cardRefusal(column, typed, heldElsewhere);
+        if (refusal.isEmpty())
+            return true;
+        tellCardRefusal(refusal);
+        return false;
+    };
+    grid.valueOf = [](const QString& column, const QString& typed) -> QVariant {
+        if (column == QLatin1String("Numero"))
+            if (const std::optional<qint64> n = cardNumberOf(typed))
+                return qlonglong(*n);
+        return typed;
+    };
+}
 
 const std::vector<CardField>& cardFields()
 {
@@ -51,15 +159,25 @@ const CardField* field(const QString& column)
 
 } // namespace
 
-bool storeCardFields(const QStringList& columns)
+namespace {
+
+// Before a name is given the run has no card of its own.
+bool runHasCard()
 {
     const SharedState& s = state();
-    // Before a name is given the run has no card of its own.
     auto named = [](const Variant& v) {
         const QString t = v.toText();
         return !(t.isEmpty() || t == QLatin1String("?") || t == QLatin1String(" ") || t == QLatin1String("Esempio"));
     };
-    if (s.CardNumber.isEmpty() || !(named(s.UserName) || named(s.Surname)))
+    return !s.CardNumber.isEmpty() && (named(s.UserName) || named(s.Surname));
+}
+
+} // namespace
+
+bool storeCardFields(const QStringList& columns)
+{
+    const SharedState& s = state();
+    if (!runHasCard())
         return true;
     QVariantMap values{{QStringLiteral("Data"), Variant(clock().today()).toText()}};
     for (const QString& c : columns)
@@ -96,6 +214,44 @@ void takeCard(const data::RecordSource& source)
         s.BmiValue = previousBmi;
     else
         s.BmiValue = bmi;
+}
+
+void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards)
+{
+    SharedState& s = state();
+    Variant mark;
+    if (!s.CardNumber.isEmpty() && cards.isOpen() && cards.find(QStringLiteral("Numero"), s.CardNumber))
+        mark = cards.bookmark();
+    const Variant standing = cards.bookmark();
+    grid.confirm();
+    if (mark.isEmpty())
+        return;
+    cards.setBookmark(mark);
+    if (cards.bookmark() == mark && !cards.eof()) {
+        const QString number = cards.field(QStringLiteral("Numero")).toText();
+        if (number != s.CardNumber.toText()) {
+            s.CardNumber = number;
+            s.CardNumberText = number;
+        }
+    }
+    cards.setBookmark(standing);
+}
+
+bool rereadCardOfTheRun()
+{
+    if (!runHasCard())
+        return false;
+    try {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        if (!cards.find(QStringLiteral("Numero"), state().CardNumber))
+            return false;
+        takeCard(cards);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 QVariantMap cardValuesOfTheRun()

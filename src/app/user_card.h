@@ -5,13 +5,48 @@
 // with each value of the kind the sections give it.
 #include "app/shared_state.h"
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace vt::data {
 class RecordSource;
+class DataGrid;
 }
 
 namespace vt::app {
+
+// The card's own rules, stated once: every box and grid that edits a card
+// holds to them. A first name of at most 12 characters, a surname of at most
+// 30, and a number that is a whole number no other card holds, so that no
+// card hides behind another.
+inline constexpr int MaxNameLength = 12;    // "Nome utente"
+inline constexpr int MaxSurnameLength = 30; // "Cognome"
+
+// A card number as typed: digits alone (blanks around allowed), at most 15 of them.
+bool isCardNumber(const QString& text);
+// The number a stored or typed card number stands for; none when it is no whole number.
+std::optional<qint64> cardNumberOf(const Variant& v);
+
+// Why a card does not take `typed` in `column`, naming the field and its
+// limit; empty when it takes it. `heldElsewhere` answers whether another
+// card holds a number (unset: no one is asked).
+QString cardRefusal(const QString& column, const QString& typed,
+                    const std::function<bool(qint64)>& heldElsewhere = {});
+// The refusal told as the archive tells it (title "Archivio dati", code 48).
+void tellCardRefusal(const QString& refusal);
+
+// Holds a grid over the card table to the card's rules: an edit is judged as
+// it is made, a refused one is told and puts its cell back, and a number is
+// written as a number. `filterNumber` gives the number the grid is filtered
+// on (empty while it shows every card), so that cards it does not show count
+// as other cards too.
+void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
+
+// Writes a grid's edits into the card table it is bound to (`cards`); a
+// failure throws and keeps them pending. The run's card stays the run's
+// when the grid gave it another number.
+void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards);
 
 // Texts are kept as they were typed or shown; numbers are read back as numbers.
 enum class CardKind { Text, Number };
@@ -47,6 +82,11 @@ bool storeCardFields(const QStringList& columns);
 
 // Every value of the record the source stands on into the run's variables.
 void takeCard(const data::RecordSource& source);
+
+// The current card as stored now into the run's variables, after another
+// window may have written it. Nothing changes when the run has no card of
+// its own or the archive cannot be read; false then.
+bool rereadCardOfTheRun();
 
 // The values a new card starts with: whatever the run computed so far.
 QVariantMap cardValuesOfTheRun();

@@ -1,4 +1,5 @@
 #include "card_archive.h"
+#include "app/user_card.h"
 #include "platform/services.h"
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +20,12 @@ bool isPlainFileName(const QString& name, const QString& archiveFileName)
     return archiveFileName.isEmpty() || !name.startsWith(archiveFileName, Qt::CaseInsensitive);
 }
 
-qint64 nextCardNumber(const std::vector<qint64>& numbers)
+qint64 nextCardNumber(const std::vector<Variant>& stored)
 {
     qint64 next = 1;
-    for (qint64 n : numbers)
-        next = std::max(next, n + 1);
+    for (const Variant& v : stored)
+        if (const std::optional<qint64> n = app::cardNumberOf(v))
+            next = std::max(next, *n + 1);
     return next;
 }
 

@@ -2,6 +2,7 @@
 // The user archive's file work, without widgets: copies of the archive kept
 // in the data folder, restoring the archive from one, and the card numbers.
 // All file work goes through the platform's file system.
+#include "platform/variant.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -14,7 +15,9 @@ bool isPlainFileName(const QString& name, const QString& archiveFileName);
 
 // Cards are numbered 1, 2, 3 ... in the order they are made: a new card comes
 // after the highest number, and a deleted card's number is not given again.
-qint64 nextCardNumber(const std::vector<qint64>& numbers);
+// A stored number that is no whole number (a text an earlier grid let
+// through) numbers nothing.
+qint64 nextCardNumber(const std::vector<Variant>& stored);
 
 class CardArchive {
 public:

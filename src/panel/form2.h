@@ -97,6 +97,11 @@ public:
     // Lives with one load: the save question's first text was shown.
     Variant SavePromptShown;
 
+    // Before any way out: a name typed in the prompt is committed as leaving
+    // the panel commits it, the grid's edits and a picture not yet saved are
+    // asked about as the panel's own commands ask.
+    bool settleUnsavedInput() override;
+
 protected:
     void build() override;
     void loadContent() override;
@@ -168,12 +173,18 @@ private:
     void pictureYes();
     void archiveLoadYes();
     void archiveSaveYes();
-    void saveCard();
+    bool saveCard(); // false when nothing was saved
     void printCard();
+    // The cards read anew, since other windows write the same table, standing on the same card.
+    void freshCards();
+    int askGridSave(); // the save question of the data grid's edits, answered
+    bool nameWaiting() const; // a name typed in the prompt and not yet committed
     void deleteCard();
     QString archiveCopyName(const QString& prompt); // a plain file name in the data folder, or empty
     bool cardOfThisLoad_ = false;         // a card was made since the load
     QString pendingPicture_;              // chosen with "Apri", stored by "Salva"
+    bool keepPicture_ = false;            // a reload of the panel keeps a picture not yet saved
+    std::pair<QString, QString> judgedName_; // the boxes' texts when a name was last committed
 };
 
 } // namespace vt::panel

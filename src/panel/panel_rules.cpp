@@ -3,12 +3,6 @@
 
 namespace vt::panel {
 
-bool isCardNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.size() <= 15 && allDigits(t);
-}
-
 bool isNoName(const QString& name, NoName kind)
 {
     return name.isEmpty() || name == QLatin1String("?") || (kind == NoName::AlsoBlank && name == QLatin1String(" "));

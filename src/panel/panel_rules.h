@@ -3,16 +3,15 @@
 // status lines built from a name, the checks of a committed name, the draw of
 // the help cycle, the step of the window-icon animation and the key of a mood
 // combination. Values in, values out; nothing here knows a window.
+#include "app/user_card.h"
 #include "platform/variant.h"
 #include <QString>
 
 namespace vt::panel {
 
-inline constexpr int MaxNameLength = 12;
-inline constexpr int MaxSurnameLength = 30;
-
-// A card number as the grid takes it: digits alone (blanks around allowed), at most 15 of them.
-bool isCardNumber(const QString& text);
+// The card's limits are the card's own.
+using app::MaxNameLength;
+using app::MaxSurnameLength;
 
 // Which texts mean "no name": some tests take only the empty text and "?",
 // the others one blank as well.

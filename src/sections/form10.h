@@ -39,6 +39,11 @@ public:
     // Has no effect in this window.
     void GriAdodc() {}
 
+    // Before any way out: a number typed in the card-number box is written
+    // as leaving the box writes it, and the data grid's edits are asked about
+    // as "Nuovo" asks.
+    bool settleUnsavedInput() override;
+
     // Toolbar and title.
     Image *Image21, *Image3, *Image5, *Image7, *Image4, *Image12, *Image6, *Image8, *Image9, *Image35, *Image1,
         *Image17;
@@ -108,6 +113,10 @@ public:
     std::unique_ptr<data::RecordSource> Data1;
     // The records the grids show.
     std::unique_ptr<data::RecordSource> GridSource;
+    // The number the data grid shows the cards of; empty while it shows every card.
+    Variant dataGridFilter_;
+    // A key went to the card-number box since it last showed the card's number.
+    bool numberTyped_ = false;
 
 protected:
     void build() override;
@@ -137,6 +146,11 @@ private:
     void openCardSource();
     void showBoundFields();
     void takeCurrentCard();
+    // The cards read anew, since other windows write the same table, standing on the run's card.
+    void freshCards();
+    // The card-number box's typed number into the current card, held to the
+    // card's rules; false when it was refused (the box shows the card's number again).
+    bool takeTypedNumber();
     void prismAt(int left, int top);
     void doveTick();
     void doveLeaves();

@@ -1,6 +1,7 @@
 #include "panel/form2/shared.h"
 #include "panel/card_archive.h"
 #include "app/user_card.h"
+#include "sections/form10.h"
 #include <algorithm>
 
 namespace vt::panel {
@@ -50,25 +51,7 @@ void Form2::buildArchive()
     CardDataGrid->bind(Data1.get());
     CardDataGrid->setVisible(false);
     CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
-    // The card's names keep their lengths here too, and its number stays a number.
-    CardDataGrid->acceptsEdit = [](const QString& column, const QString& typed) {
-        const int limit = column == QLatin1String("Nome utente") ? MaxNameLength
-                          : column == QLatin1String("Cognome")   ? MaxSurnameLength
-                                                                 : 0;
-        QString refusal;
-        if (limit > 0 && typed.size() > limit)
-            refusal = QStringLiteral("Il campo \"%1\" accetta al massimo %2 caratteri: la modifica non è stata "
-                                     "salvata.")
-                          .arg(column)
-                          .arg(limit);
-        else if (column == QLatin1String("Numero") && !isCardNumber(typed))
-            refusal = QStringLiteral("Il campo \"Numero\" accetta solo un numero intero: la modifica non è stata "
-                                     "salvata.");
-        if (refusal.isEmpty())
-            return true;
-        msgBox(refusal, 48, QStringLiteral("Archivio dati"));
-        return false;
-    };
+    app::holdToCardRules(*CardDataGrid);
     Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
     Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
     Picture5->setVisible(false);
@@ -82,6 +65,10 @@ void Form2::loadArchive()
 {
     SavePromptShown = Variant();
     cardOfThisLoad_ = false;
+    judgedName_ = {};
+    // A picture chosen and not saved goes with the window, unless the panel only reloads.
+    if (!keepPicture_)
+        pendingPicture_.clear();
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnCard(state().CardNumber);
@@ -103,8 +90,21 @@ void Form2::showCurrentCard()
     Label41->setCaption(Data1->field(QStringLiteral("Altezza")).toText());
     const QString picture = storedPicture(Data1->field(QStringLiteral("Numero")));
     Label55->setCaption(picture.isEmpty() ? QString() : QStringLiteral("Foto"));
-    if (!picture.isEmpty())
+    // A picture chosen and not yet saved stays in sight until it is saved or dropped.
+    if (!picture.isEmpty() && pendingPicture_.isEmpty())
         Image13->setPicture(picture);
+}
+
+void Form2::freshCards()
+{
+    const Variant mark = Data1->isOpen() ? Data1->bookmark() : Variant();
+    const QString number = Text3->text();
+    Data1->refresh();
+    Data1->setBookmark(mark);
+    // The card may have gone, or been renumbered: then the number shown finds it.
+    if (mark.isEmpty() || Data1->bookmark() != mark)
+        standOnCard(number);
+    showCurrentCard();
 }
 
 void Form2::storeCard()
@@ -112,17 +112,16 @@ void Form2::storeCard()
     SharedState& s = state();
     Trap quiet;
     quiet([&] {
-        if (!Data1->isOpen())
-            Data1->refresh();
+        freshCards();
         QVariantMap values{{QStringLiteral("Nome utente"), nameOrMark(Text1->text())},
                            {QStringLiteral("Cognome"), nameOrMark(Text2->text())},
                            {QStringLiteral("Data"), Variant(clock().today()).toText()}};
         if (cardOfThisLoad_ && Data1->find(QStringLiteral("Numero"), Text3->text())) {
             Data1->update(values);
         } else {
-            std::vector<qint64> numbers;
+            std::vector<Variant> numbers;
             for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
-                numbers.push_back(Data1->field(QStringLiteral("Numero")).toLong());
+                numbers.push_back(Data1->field(QStringLiteral("Numero")));
             // The card starts with what the run has worked out so far.
             const QVariantMap computed = app::cardValuesOfTheRun();
             for (auto it = computed.begin(); it != computed.end(); ++it)
@@ -142,16 +141,21 @@ void Form2::storeCard()
 void Form2::GriAdodc()
 {
     // The refresh stands on the first record; the current card stays current.
-    const Variant mark = Data1->bookmark();
-    Data1->refresh();
-    Data1->setBookmark(mark);
+    freshCards();
     CardDataGrid->reload();
 }
 
 void Form2::reloadPanel()
 {
+    // The reload is the panel's own: a picture chosen and not yet saved stays chosen.
+    const QString picture = pendingPicture_;
+    keepPicture_ = true;
     unload();
     show();
+    keepPicture_ = false;
+    pendingPicture_ = picture;
+    if (!picture.isEmpty())
+        Image13->setPicture(picture);
 }
 
 void Form2::archiveFailure()
@@ -281,12 +285,8 @@ void Form2::GridCommand()
             CardGrid->setFixedAlignment(c, 2);
             CardGrid->setText(titles[c]);
         });
-    skip([&] {
-        // The sections write the card behind this source: read it anew, on the same card.
-        const Variant mark = Data1->bookmark();
-        Data1->refresh();
-        Data1->setBookmark(mark);
-    });
+    // The sections write the card behind this source: read it anew, on the same card.
+    skip([&] { freshCards(); });
     skip([&] {
         CardGrid->setRows(2);
         CardGrid->setRow(1);
@@ -384,22 +384,12 @@ void Form2::NewCommand()
         RestorePanel();
         return;
     }
-    const QString lb = lineBreak();
-    QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?") + lb + lb;
-    if (SavePromptShown != true) {
-        SavePromptShown = true;
-        question += QStringLiteral("(Premendo Si, l'archivio sarà temporaneamente chiuso e riconfigurato, "
-                                   "l'operazione richiederà qualche secondo; si prega di attendere).");
-    } else {
-        question += QStringLiteral("(N.B. Per rendere effettive le modifiche del primo record spostare il puntatore "
-                                   "del mouse sul secondo o terzo.. Premendo Si l'archivio sarà temporaneamente "
-                                   "chiuso e riconfigurato, l'operazione richiederà qualche secondo, si prega di "
-                                   "attendere).");
-    }
-    const int answer = msgBox(question, 35, QStringLiteral("Griglia Archivio"));
+    const int answer = askGridSave();
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
-        onArchive([&] { CardDataGrid->confirm(); });
+        // A save the archive refuses keeps the edits on the grid.
+        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+            return;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
         Label25->setCaption(QStringLiteral("Inizio"));
@@ -426,6 +416,72 @@ void Form2::NewCommand()
         Image13->setVisible(true);
         s.GridDirty = "";
     }
+}
+
+int Form2::askGridSave()
+{
+    const QString lb = lineBreak();
+    QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?") + lb + lb;
+    if (SavePromptShown != true) {
+        SavePromptShown = true;
+        question += QStringLiteral("(Premendo Si, l'archivio sarà temporaneamente chiuso e riconfigurato, "
+                                   "l'operazione richiederà qualche secondo; si prega di attendere).");
+    } else {
+        question += QStringLiteral("(N.B. Per rendere effettive le modifiche del primo record spostare il puntatore "
+                                   "del mouse sul secondo o terzo.. Premendo Si l'archivio sarà temporaneamente "
+                                   "chiuso e riconfigurato, l'operazione richiederà qualche secondo, si prega di "
+                                   "attendere).");
+    }
+    return msgBox(question, 35, QStringLiteral("Griglia Archivio"));
+}
+
+bool Form2::nameWaiting() const
+{
+    if (!Text1->visible() || Label15->caption() == SearchPrompt)
+        return false;
+    if (Text1->text().isEmpty() && Text2->text().isEmpty())
+        return false;
+    return judgedName_ != std::pair{Text1->text(), Text2->text()};
+}
+
+bool Form2::settleUnsavedInput()
+{
+    SharedState& s = state();
+    if (nameWaiting()) {
+        CommitName();
+        if (Text1->visible())
+            return false; // a name past its length stays in its box to be shortened
+    }
+    if (CardDataGrid->dirty()) {
+        const int answer = askGridSave();
+        if (answer == Yes) {
+            Trap onArchive([this] { archiveFailure(); });
+            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+                return false;
+        } else if (answer == No) {
+            CardDataGrid->discard();
+        } else {
+            return false;
+        }
+        // The flag is shared with the other card grid, which may still hold edits of its own.
+        if (!(isLoaded<sections::Form10>() && form<sections::Form10>().DataGrid->dirty()))
+            s.GridDirty = "";
+    }
+    if (!pendingPicture_.isEmpty() && !keepPicture_) {
+        const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla scheda?"), 35,
+                                  QStringLiteral("Salva"));
+        if (answer == Yes) {
+            if (!saveCard())
+                return false;
+        } else if (answer == No) {
+            pendingPicture_.clear();
+            Image13->setPicture(Pictures + "user.svg");
+            showCurrentCard();
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Form2::archiveInformation()
@@ -628,14 +684,14 @@ void Form2::pictureYes()
     noCommand();
 }
 
-void Form2::saveCard()
+bool Form2::saveCard()
 {
     SharedState& s = state();
     const QString title = QStringLiteral("Salva");
     Trap onArchive([this] { archiveFailure(); });
-    const bool saved = onArchive([&] {
-        if (!Data1->isOpen())
-            Data1->refresh();
+    bool saved = false;
+    onArchive([&] {
+        freshCards();
         if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
             msgBox(QStringLiteral("Non c'è una scheda corrente: digita prima il nome e il cognome."), 64, title);
             return;
@@ -653,9 +709,10 @@ void Form2::saveCard()
         }
         showCurrentCard();
         s.CardNumber = Text3->text();
+        saved = true;
         msgBox(QStringLiteral("La scheda è stata salvata nell'archivio dati."), 64, title);
     });
-    Q_UNUSED(saved);
+    return saved;
 }
 
 void Form2::printCard()
@@ -663,6 +720,8 @@ void Form2::printCard()
     const QString title = QStringLiteral("Stampa");
     Trap onArchive([this] { archiveFailure(); });
     onArchive([&] {
+        // The card as stored now: the sections write it behind this source.
+        freshCards();
         if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
             msgBox(QStringLiteral("Non c'è una scheda corrente da stampare."), 64, title);
             return;
@@ -681,6 +740,7 @@ void Form2::deleteCard()
     SharedState& s = state();
     Trap onArchive([this] { archiveFailure(); });
     onArchive([&] {
+        freshCards();
         if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
             msgBox(QStringLiteral("Non c'è una scheda corrente da eliminare."), 64, ArchiveTitle);
             return;
@@ -718,9 +778,9 @@ void Form2::GoToCard()
         msgBox(QStringLiteral("Si è verificato un errore, durante l'esecuzione del comando."), 48, ArchiveTitle);
     });
     failed([&] {
-        bool number = false;
-        const int n = typed.toInt(&number);
-        if (!number || !Data1->find(QStringLiteral("Numero"), n))
+        const std::optional<qint64> n = app::isCardNumber(typed) ? app::cardNumberOf(typed) : std::nullopt;
+        freshCards();
+        if (!n || !Data1->find(QStringLiteral("Numero"), *n))
             throw Failure("no such card");
         takeCurrentCard();
     });
@@ -772,8 +832,7 @@ void Form2::findCard(const QString& typed)
         lookup.refresh();
         if (lookup.eof())
             return;
-        if (!Data1->isOpen())
-            Data1->refresh();
+        freshCards();
         if (!Data1->find(QStringLiteral("Numero"), lookup.field(QStringLiteral("Numero"))))
             return;
         takeCurrentCard();

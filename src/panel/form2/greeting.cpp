@@ -92,6 +92,7 @@ void Form2::nameKey(bool surnameBox, int& ascii)
         archiveInformation();
         return;
     }
+    judgedName_ = {Text1->text(), Text2->text()};
     // A name too long for the card is told at once and stays in its box to be shortened:
     // neither box is taken until both fit.
     if (nameTooLong(Text1->text().size() > MaxNameLength     ? Commit::NameTooLong
@@ -117,12 +118,13 @@ void Form2::nameKey(bool surnameBox, int& ascii)
 
 bool Form2::nameTooLong(Commit c)
 {
+    // The dialogue's own wording of the card's limits.
     if (c == Commit::NameTooLong)
-        msgBox(QStringLiteral("Hai immesso un nome troppo lungo (il massimo è 12 caratteri)."), 64,
+        msgBox(QStringLiteral("Hai immesso un nome troppo lungo (il massimo è %1 caratteri).").arg(MaxNameLength), 64,
                QStringLiteral("Inizio"));
     else if (c == Commit::SurnameTooLong)
-        msgBox(QStringLiteral("Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri)."), 64,
-               QStringLiteral("Inizio"));
+        msgBox(QStringLiteral("Hai immesso un Cognome troppo lungo (il massimo è %1 caratteri).").arg(MaxSurnameLength),
+               64, QStringLiteral("Inizio"));
     else
         return false;
     return true;
@@ -139,6 +141,7 @@ void Form2::continueFace()
 void Form2::CommitName()
 {
     SharedState& s = state();
+    judgedName_ = {Text1->text(), Text2->text()};
     const CommitResult r = commitName(Text1->text(), Text2->text(), s.NameCopied == true, s.CardNumber);
     s.UserName = r.userName;
     s.Surname = r.surname;

@@ -73,6 +73,9 @@ void Form10::openCardSource()
     GridSource->setRecordSource(cards::allCards());
     DataGrid->bind(Data1.get());
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
+    dataGridFilter_ = Variant();
+    numberTyped_ = false;
+    app::holdToCardRules(*DataGrid, [this] { return dataGridFilter_; });
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     const Variant number = state().CardNumber;
@@ -89,9 +92,101 @@ void Form10::showBoundFields()
     if (!Data1 || !Data1->isOpen() || Data1->eof() || Data1->bof())
         return;
     Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
+    numberTyped_ = false;
     Text2->setText(Data1->field(QStringLiteral("Cognome")).toText());
     Text4->setText(Data1->field(QStringLiteral("Nome utente")).toText());
     Label22->setCaption(Data1->field(QStringLiteral("Sesso")).toText());
+}
+
+void Form10::freshCards()
+{
+    if (!Data1)
+        return;
+    const Variant mark = Data1->isOpen() ? Data1->bookmark() : Variant();
+    Data1->refresh();
+    const Variant number = state().CardNumber;
+    if (number.isEmpty() || !Data1->find(QStringLiteral("Numero"), number))
+        Data1->setBookmark(mark);
+    showBoundFields();
+}
+
+bool Form10::takeTypedNumber()
+{
+    SharedState& s = state();
+    // Only what the user typed is taken: the box also shows numbers other windows gave the card.
+    if (!Data1 || !loaded() || !numberTyped_)
+        return true;
+    numberTyped_ = false;
+    const QString typed = Text3->text();
+    if (!Data1->isOpen() || Data1->eof() || Data1->bof()) {
+        // No card to write it into: only a number may stand in the box.
+        const QString refusal = app::cardRefusal(QStringLiteral("Numero"), typed);
+        if (refusal.isEmpty())
+            return true;
+        Text3->setText(s.CardNumber.isEmpty() ? QStringLiteral("1") : s.CardNumber.toText());
+        app::tellCardRefusal(refusal);
+        return false;
+    }
+    const Variant stored = Data1->field(QStringLiteral("Numero"));
+    if (typed == stored.toText())
+        return true;
+    const Variant current = Data1->bookmark();
+    // Another card of the archive as it is now.
+    auto heldElsewhere = [&](qint64 n) {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        for (cards.moveFirst(); !cards.eof(); cards.moveNext())
+            if (cards.bookmark() != current && app::cardNumberOf(cards.field(QStringLiteral("Numero"))) == n)
+                return true;
+        return false;
+    };
+    QString refusal;
+    Trap failed([] { correctionFailure(); });
+    const bool judged =
+        failed([&] { refusal = app::cardRefusal(QStringLiteral("Numero"), typed, heldElsewhere); });
+    if (judged && !refusal.isEmpty())
+        app::tellCardRefusal(refusal);
+    const std::optional<qint64> n = app::cardNumberOf(typed);
+    if (!judged || !refusal.isEmpty() || !n ||
+        !failed([&] { Data1->update({{QStringLiteral("Numero"), qlonglong(*n)}}); })) {
+        // Nothing refused is written: the box shows the card's number again.
+        Text3->setText(stored.toText());
+        return false;
+    }
+    Data1->setBookmark(current);
+    // The run's card keeps its record under its new number.
+    const bool runsCard = s.CardNumber.isEmpty() || s.CardNumber == stored;
+    Text3->setText(QString::number(*n));
+    if (runsCard) {
+        s.CardNumber = Text3->text();
+        s.CardNumberText = Text3->text();
+    }
+    return true;
+}
+
+bool Form10::settleUnsavedInput()
+{
+    SharedState& s = state();
+    if (!takeTypedNumber())
+        return false;
+    if (!DataGrid->dirty())
+        return true;
+    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
+                              QStringLiteral("Griglia Archivio"));
+    if (answer == Yes) {
+        Trap failed([] { correctionFailure(); });
+        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+            return false;
+    } else if (answer == No) {
+        DataGrid->discard();
+    } else {
+        return false;
+    }
+    // The flag is shared with the panel's grid, which may still hold edits of its own.
+    if (!(isLoaded<panel::Form2>() && form<panel::Form2>().CardDataGrid->dirty()))
+        s.GridDirty = "";
+    return true;
 }
 
 void Form10::takeCurrentCard()
@@ -215,6 +310,7 @@ void Form10::correctionCommand()
     Label50->setVisible(true);
     Image35->setVisible(true);
     failed([this] {
+        dataGridFilter_ = Variant();
         DataGrid->setRowFilter({}, {});
         DataGrid->reload();
     });
@@ -243,7 +339,9 @@ void Form10::newCommand()
                               QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
-        failed([this] { DataGrid->confirm(); });
+        // A save the archive refuses keeps the edits on the grid.
+        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+            return;
         // The window starts afresh on the archive as saved.
         unload();
         show();
@@ -270,6 +368,7 @@ void Form10::selectCurrentCard()
         if (BaseGrid->visible())
             fillBaseGrid();
         // The data grid shows that card alone; its edits still go to the card table.
+        dataGridFilter_ = number;
         DataGrid->setRowFilter(QStringLiteral("Numero"), number);
         DataGrid->reload();
     });
@@ -282,14 +381,13 @@ void Form10::goToCard()
     const QString typed = askCardNumber();
     if (typed.isEmpty())
         return;
-    bool number = false;
-    const int n = typed.toInt(&number);
+    const std::optional<qint64> n = app::isCardNumber(typed) ? app::cardNumberOf(typed) : std::nullopt;
     Trap failed([] { correctionFailure(); });
     bool found = false;
     failed([&] {
-        if (!Data1->isOpen())
-            Data1->refresh();
-        found = number && Data1->find(QStringLiteral("Numero"), n);
+        // The archive as it is now: other windows make, renumber and correct cards.
+        freshCards();
+        found = n && Data1->find(QStringLiteral("Numero"), *n);
     });
     if (!found) {
         msgBox(QStringLiteral("Nell'archivio non c'è la scheda n° ") + typed + QStringLiteral("."), 64, ArchiveTitle);
@@ -349,8 +447,12 @@ void Form10::printArchive(int mode)
 
 void Form10::printShownCard()
 {
+    if (!takeTypedNumber())
+        return;
     Trap failed([] { correctionFailure(); });
     failed([&] {
+        // The card as stored now.
+        freshCards();
         if (!Data1->find(QStringLiteral("Numero"), Text3->text())) {
             msgBox(QStringLiteral("Non c'è una scheda corrente da stampare."), 64, QStringLiteral("Stampa"));
             return;
@@ -402,8 +504,7 @@ void Form10::searchCommand()
         searched = true;
         if (GridSource->eof())
             return;
-        if (!Data1->isOpen())
-            Data1->refresh();
+        freshCards();
         found = Data1->find(QStringLiteral("Numero"), GridSource->field(QStringLiteral("Numero")));
     });
     if (!searched)
@@ -475,6 +576,8 @@ void Form10::deleteCard()
     SharedState& s = state();
     if (gridShown())
         gridIcon();
+    if (!takeTypedNumber())
+        return;
     if (!Picture3->visible()) {
         ShowSynopticTable();
         msgBox(QStringLiteral("Per effettuare operazioni sull'archivio è necessario che la tabella sia "
@@ -499,8 +602,8 @@ void Form10::deleteCard()
     Trap skip; // a failing step is passed over
     int n = 0;
     skip([&] {
-        if (!Data1->isOpen())
-            Data1->refresh();
+        // The archive as it is now: the count and the card are today's.
+        freshCards();
         // The card on the table is the one deleted.
         Data1->find(QStringLiteral("Numero"), Text3->text());
         SavedBookmark = Data1->bookmark();

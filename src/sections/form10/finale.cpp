@@ -134,9 +134,15 @@ void Form10::biorhythmLink()
 
 void Form10::buildLinks()
 {
-    Picture4->onClick = [this] { resultsPanelClick(); };
-    Image32->onClick = [this] { resultsPanelClick(); };
-    Label62->onClick = [this] { resultsPanelClick(); };
+    // The results panel stays behind an open grid, its foot showing under the grid's strip:
+    // what shows there leads nowhere while the grid is up.
+    auto resultsClick = [this] {
+        if (!gridShown() && !Picture8->visible())
+            resultsPanelClick();
+    };
+    Picture4->onClick = resultsClick;
+    Image32->onClick = resultsClick;
+    Label62->onClick = resultsClick;
     Image26->onClick = [this] { replayFinale(); };
     Label20->onClick = [this] {
         if (Timer2->enabled()) {

@@ -105,6 +105,13 @@ void Form10::buildTable()
     Text3->setAlignment(2);
     Text3->setTooltip(QStringLiteral("Numero della scheda"));
     Text3->setVisible(false);
+    // The box is the current card's number: a number typed there is written when the box is left.
+    Text3->onKeyPress = [this](int& ascii) {
+        if (ascii == Key::Return)
+            takeTypedNumber();
+    };
+    Text3->onKeyDown = [this](int&, int) { numberTyped_ = true; };
+    Text3->onLostFocus = [this] { takeTypedNumber(); };
     Command22 = make<CommandButton>(QStringLiteral("Command22"), 9480, 3000, 380, 260);
     Command22->setCaption(QStringLiteral("?"));
     Command22->setFont(bold(9.75));
@@ -183,6 +190,12 @@ void Form10::ShowSynopticTable()
     SharedState& s = state();
     screen().setMousePointer(11);
     Trap skip; // a failing step is passed over
+    // The table shows the card as stored now: other windows write it too.
+    takeTypedNumber();
+    skip([&] {
+        app::rereadCardOfTheRun();
+        freshCards();
+    });
     skip([&] { s.CardNumberText = Text3->text(); });
     skip([&] {
         Image11->move(DoveStartLeft, DoveStartTop);
@@ -309,6 +322,8 @@ void Form10::ResetToOpeningView()
 void Form10::EvaluateBalance()
 {
     SharedState& s = state();
+    // The card number read below is a card's.
+    takeTypedNumber();
     Canvas& surface = canvas();
     surface.cls();
     Image20->setVisible(Label55->caption().contains(QLatin1Char('F')));

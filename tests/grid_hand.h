@@ -1,0 +1,33 @@
+#pragma once
+// A cell of a data grid corrected as a hand corrects it: a double click on the
+// cell opens its editor, End and Shift+Home take the old text, the new text is
+// typed over it and Enter hands it to the grid.
+#include "kit.h"
+#include "platform/data.h"
+#include <QTableWidget>
+
+namespace vt::test {
+
+class GridHandTest : public VitaloraTest {
+protected:
+    void editCell(const QString& grid, int row, int col, const QString& typed,
+                  std::source_location at = std::source_location::current())
+    {
+        auto* g = as<data::DataGrid>(grid);
+        auto* table = g ? g->findChild<QTableWidget*>() : nullptr;
+        QTableWidgetItem* item = table ? table->item(row, col) : nullptr;
+        if (!item) {
+            ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no cell " << row << ", " << col;
+            return;
+        }
+        act([&] { table->scrollToItem(item); }); // the hand scrolls it into view first
+        const QPoint centre = table->viewport()->mapTo(g->form().client(), table->visualItemRect(item).center());
+        handAt(g->form(), centre, true);
+        key(grid, Key::End, 0, at);
+        key(grid, Key::Home, ShiftKey, at);
+        type(grid, typed, at);
+        key(grid, Key::Return, 0, at);
+    }
+};
+
+} // namespace vt::test
