@@ -1156,6 +1156,18 @@ TEST_F(ContentsIndexTest, ADataSearchThatFindsNothingSaysSo)
     EXPECT_FALSE(loaded("Platone")) << "the walk passes over the Plato book";
     EXPECT_EQ(S().ViewMode, "Vs");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+
+    // A term of 200 letters with no break: the box names all of it (the real
+    // box wraps it, see the platform's tests).
+    QString term;
+    while (term.size() < 200)
+        term += QStringLiteral("qwzxq");
+    shortcut("Form5", "F2");
+    answerInput(term);
+    answer(OK);
+    click("Form5.Label2");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"" + term + "\".");
 }
 
 TEST_F(ContentsIndexTest, AUserStopsADataSearch)
