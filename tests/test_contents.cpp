@@ -12,6 +12,7 @@
 #include "encyclopedia/subject_table.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "encyclopedia/topics.h"
+#include "aim.h"
 #include "kit.h"
 #include "newspaper/article_store.h"
 #include "newspaper/news1.h"
@@ -714,6 +715,40 @@ protected:
         click("Form5.Label2");
     }
     QString title() { return caption("Form5.Label7"); }
+    // What a reader finds stepping with the next arrow from the first subject
+    // to the last: the titles of the pages whose text (not title, not years)
+    // holds the term as written or with its first letter a capital, in the
+    // order the pages come.
+    QStringList pagesHolding(const QString& term)
+    {
+        const QString capital = term.left(1).toUpper() + term.mid(1);
+        pickEntry("Acqua");
+        QStringList found;
+        for (int step = 0; step < 400; ++step) {
+            const QString page = caption("Form5.Label9");
+            if (page.contains(term) || page.contains(capital))
+                found << title();
+            if (title() == "Zenone")
+                break;
+            click("Form5.Image11");
+        }
+        EXPECT_EQ(title(), "Zenone");
+        closePage();
+        return found;
+    }
+    // After a stop, time passes: the page the walk had reached stays gone, its
+    // timers disarmed, and the message, the result list and the command label
+    // of the index page stand in front for the hand and the eye.
+    void expectIndexPageStays(const QString& reached)
+    {
+        advance(1000);
+        EXPECT_FALSE(visible("Form5.Frame9")) << "no page comes back over the index page";
+        for (const char* t : {"Form5.Timer3", "Form5.Timer4", "Form5.Timer5"})
+            EXPECT_FALSE(timer(t)->enabled()) << t;
+        for (const char* c : {"Form5.Text1", "Form5.List1", "Form5.Label2"})
+            EXPECT_EQ(reachedAt(ctl(c)), c);
+        EXPECT_EQ(title(), reached) << "the walk stays stopped";
+    }
     // The row the result list shows first, read from its widget.
     QString topRelated()
     {
@@ -1078,13 +1113,16 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
     EXPECT_EQ(as<Control>("Form5.Frame9")->height(), 4035);
     advance(5000);
 
-    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
-    const QStringList expected = encyclopedia::searchWalk(table, table.first(), "anima", false);
-    ASSERT_FALSE(expected.isEmpty());
-    const QStringList listed =
-        QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"} + expected + QStringList{" "};
-    EXPECT_EQ(related(), listed);
+    const QStringList listed = related();
+    ASSERT_GE(listed.size(), 3);
+    EXPECT_EQ(listed.mid(0, 2), (QStringList{"Argomenti correlati:", "Argomenti correlati a anima:"}));
+    EXPECT_EQ(listed.last(), " ");
+    const QStringList found = listed.mid(2, listed.size() - 3);
+    // Its text has the heading "Nell'anima:".
+    EXPECT_TRUE(found.contains("Vitalora e benessere"));
     EXPECT_EQ(title(), "Zenone");
+    EXPECT_FALSE(timer("Form5.Timer4")->enabled());
+    EXPECT_FALSE(timer("Form5.Timer5")->enabled());
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
     EXPECT_EQ(caption("Form5.Label2"), "Ricerca dati");
     EXPECT_EQ(text("Form5.Combo1"), "");
@@ -1097,7 +1135,11 @@ TEST_F(ContentsIndexTest, ADataSearchListsThePagesThatHoldTheTerm)
 
     // A listed title opens its page.
     dblClickEntry("Form5.List1", 2);
-    EXPECT_EQ(title(), expected.first());
+    EXPECT_EQ(title(), found.value(0));
+
+    // The pages a reader finds holding the word, stepping from the first
+    // subject to the last: each once, in the order of the steps.
+    EXPECT_EQ(found, pagesHolding("anima"));
 }
 
 TEST_F(ContentsIndexTest, ADataSearchThatFindsNothingSaysSo)
@@ -1114,6 +1156,18 @@ TEST_F(ContentsIndexTest, ADataSearchThatFindsNothingSaysSo)
     EXPECT_FALSE(loaded("Platone")) << "the walk passes over the Plato book";
     EXPECT_EQ(S().ViewMode, "Vs");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+
+    // A term of 200 letters with no break: the box names all of it (the real
+    // box wraps it, see the platform's tests).
+    QString term;
+    while (term.size() < 200)
+        term += QStringLiteral("qwzxq");
+    shortcut("Form5", "F2");
+    answerInput(term);
+    answer(OK);
+    click("Form5.Label2");
+    advance(5000);
+    EXPECT_EQ(lastBox().text, "Non è stato trovato il dato cercato: \"" + term + "\".");
 }
 
 TEST_F(ContentsIndexTest, AUserStopsADataSearch)
@@ -1131,8 +1185,8 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     EXPECT_EQ(related(), (QStringList{"Argomenti correlati:", "Argomenti correlati a qwzxq:"}))
         << "nothing found: no closing row";
     EXPECT_EQ(S().ViewMode, "");
-    advance(1000);
-    EXPECT_EQ(title(), reached) << "the walk stays stopped";
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Per cercare un argomento, basta digitare  le");
+    expectIndexPageStays(reached);
     EXPECT_EQ(boxes().size(), 1u) << "the question alone";
 
     // Stopped after a find: the result text and a closing row; a click in the list stops it too.
@@ -1141,19 +1195,48 @@ TEST_F(ContentsIndexTest, AUserStopsADataSearch)
     untilStopOffered();
     ASSERT_EQ(S().SearchPass, "T");
     ASSERT_TRUE(timer("Form5.Timer3")->enabled()) << "a page held the term and the walk goes on";
+    const QString then = title();
     click("Form5.List1");
     EXPECT_FALSE(timer("Form5.Timer3")->enabled());
     EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Durante la ricerca il dato: \"acqua\" è stato");
     EXPECT_EQ(related().last(), " ");
+    expectIndexPageStays(then);
+    EXPECT_EQ(linesOf(text("Form5.Text1")).first(), "Durante la ricerca il dato: \"acqua\" è stato");
+}
+
+// Every way that stops a walk leaves the index page in front, and it stays
+// there while time passes: no emptied page of the walk comes back over it.
+TEST_F(ContentsIndexTest, EveryStopLeavesTheIndexPageInFront)
+{
+    const struct {
+        const char* how;
+        std::function<void()> stop;
+    } stops[] = {
+        {"the message area", [this] { click("Form5.Text1"); }},
+        {"Cerca (F2)", [this] { EXPECT_TRUE(shortcut("Form5", "F2")); }},
+        {"Ricerca dati (Ctrl+F)", [this] { EXPECT_TRUE(shortcut("Form5", "Ctrl+F")); }},
+    };
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.how);
+        endWorld();
+        startWorld();
+        act(app::OpenContents);
+        shortcut("Form5", "F2");
+        searchFrom("TopicVelocizza", "qwzxq");
+        for (int i = 0; i < 8; ++i) // the hand waits while a few pages go by
+            advance(10);
+        ASSERT_TRUE(timer("Form5.Timer3")->enabled());
+        ASSERT_TRUE(visible("Form5.Frame9"));
+        const QString reached = title();
+        s.stop();
+        EXPECT_FALSE(timer("Form5.Timer3")->enabled());
+        expectIndexPageStays(reached);
+    }
 }
 
 // The road a user takes: "Cerca" (F2), then "Ricerca dati", twice in a row.
 TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
 {
-    const encyclopedia::SubjectTable& table = encyclopedia::subjectTable();
-    const QStringList fromStart = encyclopedia::searchWalk(table, table.first(), "anima", false);
-    ASSERT_GT(fromStart.size(), 1);
-
     showPage("TopicVelocizza");
     shortcut("Form5", "F2");
     EXPECT_EQ(S().SearchFirstHit, "") << "the command leaves the text \"\"";
@@ -1162,8 +1245,11 @@ TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
     advance(5000);
     ASSERT_EQ(title(), "Zenone");
     const QStringList first = related();
-    EXPECT_EQ(first.mid(first.size() - fromStart.size() - 2),
-              QStringList{"Argomenti correlati a anima:"} + fromStart + QStringList{" "});
+    const int at = int(first.lastIndexOf("Argomenti correlati a anima:"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(first.last(), " ");
+    const QStringList fromStart = first.mid(at + 1, first.size() - at - 2);
+    EXPECT_TRUE(fromStart.contains("Vitalora e benessere")) << "its heading \"Nell'anima:\"";
 
     // A second search, begun where the first ended, walks the whole order;
     // its results come into view under those of the first.
@@ -1181,6 +1267,9 @@ TEST_F(ContentsIndexTest, SearchesAfterTheSearchCommandListUnderTheirHeader)
     EXPECT_EQ(list->row(list->itemAt(QPoint(2, 2))), first.size()) << "the second header stands first";
     EXPECT_EQ(linesOf(text("Form5.Text1"))[1], "cercato: \"anima\" è stato trovato");
     EXPECT_EQ(boxes().size(), 2u) << "the two questions alone";
+
+    // Both list what a reader finds stepping through every page.
+    EXPECT_EQ(fromStart, pagesHolding("anima"));
 }
 
 TEST_F(ContentsIndexTest, ATermWithACapitalSecondLetterIsLowered)
@@ -1207,12 +1296,15 @@ TEST_F(ContentsIndexTest, ASearchFromTheIndexPageAfterAStoppedOneWalksTheWholeOr
 {
     searchFrom("TopicVelocizza", "qwzxq");
     advance(300);
+    const QString reached = title();
     click("Form5.Label2");
     ASSERT_FALSE(visible("Form5.Frame9"));
     ASSERT_EQ(text("Form5.Combo1"), "qwzxq");
     EXPECT_TRUE(S().SearchFromArrows.isEmpty()) << "the stop forgets the walk's arrow";
+    expectIndexPageStays(reached);
     click("Form5.Text1");
     EXPECT_FALSE(visible("Form5.Frame9")) << "no page of the walk comes back over the index page";
+    expectIndexPageStays(reached);
 
     clickAt("Form5.Combo1", 300, 120); // in its edit line
     key("Form5.Combo1", Key::End);
@@ -1233,7 +1325,7 @@ TEST_F(ContentsIndexTest, ASearchFromTheIndexPageAfterAStoppedOneWalksTheWholeOr
     // The end forgets it too: a click on the message area to read the result leaves the list in front.
     EXPECT_TRUE(S().SearchFromArrows.isEmpty());
     click("Form5.Text1");
-    EXPECT_FALSE(visible("Form5.Frame9"));
+    expectIndexPageStays("Zenone");
 }
 
 TEST_F(ContentsIndexTest, ASearchOnAPageOutsideTheOrderEnds)

@@ -3,6 +3,7 @@
 // the feedback of right and wrong keys, the duration answers, the place on the
 // staff, the note columns, the level help and the exercise's timers; what a
 // hand reaches on the exercise's controls and what the feedback text leaves free.
+#include "aim.h"
 #include "ink.h"
 #include "kit.h"
 #include "app/openers.h"
@@ -11,6 +12,7 @@
 #include "platform/values.h"
 #include <QApplication>
 #include <cmath>
+#include <set>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -95,6 +97,46 @@ protected:
                     out.emplace_back(n, under);
         }
         return out;
+    }
+    // The pointer's road from one point of the keyboard frame to another
+    // (twips of the frame), pixel by pixel, each a real move to whatever lies
+    // on top there.
+    void road(QPoint from, QPoint to)
+    {
+        Form& w = f();
+        QWidget* area = c("Label78")->parentWidget();
+        const QPoint d = to - from;
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y())) / TwipsPerPixel;
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint t = from + d * i / std::max(steps, 1);
+            const QPoint p = area->mapTo(w.client(), QPoint(px(t.x()), px(t.y())));
+            Control* on = controlOf(widgetAt(w, p));
+            ASSERT_NE(on, nullptr) << t.x() << "," << t.y();
+            const QPoint local = on->mapFrom(w.client(), p);
+            mouseMove(on->fullName(), twips(local.x()), twips(std::max(local.y(), 1)));
+        }
+    }
+    // Where a line of the feedback text stands, in twips of its box.
+    QRect inFeedback(const char* words)
+    {
+        Label* box = as<Label>(at("Label78"));
+        const int from = int(box->drawnText().indexOf(QString::fromUtf8(words)));
+        const std::optional<QRectF> r = from < 0 ? std::nullopt : box->rangeOf(from, int(qstrlen(words)));
+        EXPECT_TRUE(r.has_value()) << words;
+        if (!r)
+            return {};
+        const QRect p = r->toAlignedRect();
+        return {twips(p.left()), twips(p.top()), twips(p.width()), twips(p.height())};
+    }
+    // The points of that line no hand reaches in the box, and what covers them.
+    std::set<std::string> feedbackCoveredAt(const QRect& line)
+    {
+        std::set<std::string> by;
+        for (int y = line.top() + TwipsPerPixel; y < line.bottom(); y += 2 * TwipsPerPixel)
+            for (int x = line.left() + TwipsPerPixel; x < line.right(); x += 2 * TwipsPerPixel)
+                if (const Aim a = aimAt(*c("Label78"), x, y); !a.at)
+                    by.insert(a.by.toStdString());
+        return by;
     }
     std::vector<QString> playedSince(size_t from)
     {
@@ -295,6 +337,47 @@ TEST_F(NoteExerciseTest, TheStripsLeftByTheTitleStillTakeTheirClick)
     click("Form15.Label20");
     EXPECT_EQ(S().KeyboardFrameOpen, "True"); // the notes are activated
     EXPECT_TRUE(shown("Label78"));            // and the question stays
+}
+
+// The head's Top is the note asked: asked from the title, the question stays
+// where it is while the pointer comes down from the keyboard into the box,
+// past the band where the octave label shows above it, and a click on the
+// text's second line is the box's: it ends the exercise. With the notes
+// activated as bars by the letter names, no bar the pointer crosses takes the
+// head to its octave either.
+TEST_F(NoteExerciseTest, ThePointersRoadIntoTheBoxLeavesTheQuestion)
+{
+    for (const bool bars : {false, true}) {
+        SCOPED_TRACE(bars ? "over the bars" : "over the idle octave labels");
+        random_->script = {frac(8, 33), frac(3, 3)}; // Si 3
+        advance(800);
+        click("Form15.Label3");
+        advance(800);
+        ASSERT_TRUE(shown("Label78"));
+        ASSERT_EQ(head()->top(), 4680);
+        const int sharpTop = c("Label11")->top();
+        const QRect line = inFeedback("sul pentagramma e clicca sul corri-");
+        const QPoint second(5600, c("Label78")->top() + line.center().y()); // below the keys' La, in the frame
+        const QPoint onKeys(5600, 3000);
+        if (bars) {
+            click("Form15.Label22");
+            ASSERT_EQ(S().KeyboardFrameOpen, "True");
+            ASSERT_TRUE(shown("Label78"));
+            road(onKeys, QPoint(3900, 6300));
+            road(QPoint(3900, 6300), QPoint(6900, 4100));
+            for (const char* bar : {"Label15", "Label20", "Label16", "Label24"})
+                mouseMove(at(bar));
+        }
+        road(onKeys, second);
+        EXPECT_EQ(head()->top(), 4680) << "the note asked stays";
+        EXPECT_EQ(c("Label11")->top(), sharpTop);
+        EXPECT_EQ(feedbackCoveredAt(line), std::set<std::string>{}) << "the second line is the box's wherever it shows";
+
+        // A click low on its letters, where a strip would lie.
+        clickAt("Form15.Label78", line.center().x(), line.bottom() - 2 * TwipsPerPixel);
+        EXPECT_FALSE(shown("Label78")) << "the click on the text ends the exercise";
+        EXPECT_EQ(cap("Command14").toStdString(), "&Esercizio");
+    }
 }
 
 TEST_F(NoteExerciseTest, ClosingPutsTheFrameBackAndKeepsTheLevel)

@@ -626,6 +626,47 @@ TEST_F(PlatformTest, AMessageBoxShowsALineOfItsTextWholeAndWrapsOnlyLongerOnes)
     }
 }
 
+// A term of 200 letters with no break, named by a not-found box: the box
+// shows all of it, wrapping it over its lines, and every line stays inside.
+TEST_F(PlatformTest, AMessageBoxWrapsAWordLongerThanItsLines)
+{
+    QString term;
+    while (term.size() < 200)
+        term += QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    term.truncate(200);
+    const QString quoted = "\"" + term + "\"";
+    for (const QString& text : {"Non è stato trovato il dato cercato: " + quoted + ".",
+                                "Non è stato trovato il Santo cercato..  " + quoted + "\r\n\r\nProva a cercarlo di nuovo.",
+                                "Termine " + quoted + " non trovato nel libro."}) {
+        SCOPED_TRACE(text.left(24).toStdString());
+        const auto box = makeMessageBox(text, 48, "Ricerca");
+        box->show();
+        QCoreApplication::processEvents();
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        EXPECT_LE(label->geometry().right(), box->rect().right()) << "the text lies inside the box";
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "every line shows";
+        // Laid out at the label's width as it draws it: no line runs past its
+        // edge, and the lines read the whole text, the term in full.
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(label->width());
+        layout.endLayout();
+        QString read;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            EXPECT_LE(l.naturalTextWidth(), label->width()) << "line " << i;
+            read += label->text().mid(l.textStart(), l.textLength());
+        }
+        EXPECT_GT(layout.lineCount(), 2);
+        read.removeIf([](QChar c) { return c.category() == QChar::Other_Format; }); // drawn as nothing
+        EXPECT_EQ(read, boxShownText(text));
+        box->hide();
+    }
+}
+
 TEST_F(PlatformTest, AMessageBoxsDefaultButtonFollowsTheCode)
 {
     for (const auto& [code, fallback] : {std::pair{36, "Sì"}, std::pair{36 + 256, "No"}, std::pair{35 + 512, "Annulla"},

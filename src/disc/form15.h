@@ -122,6 +122,9 @@ private:
     void stripsLeft();            // the idle octave labels over the picture
     void stripsRight();           // and beside it
     void barHover(int octave);
+    // The octave strips leave the feedback text to the box: where it stands they take no hand.
+    void stripsClearOfFeedback();
+    QString stripsLaidFor_; // the text and places the strips were last cleared for
     void applyOctave(int octave, bool selector);
     void octaveDown();
     void octaveUp();

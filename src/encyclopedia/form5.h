@@ -188,6 +188,8 @@ private:
     void searchTick();
     void stopSearch();
     void endSearch();
+    // The timers the walk's steps armed, disarmed by the stop and the end.
+    void disarmWalkTimers();
     void searchLayout();
     void fullLayout();
     void restoreViewMode();

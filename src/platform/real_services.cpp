@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <cstdio>
 #include <utility>
@@ -72,6 +73,38 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
     dlg->adjustSize();
     return dlg;
 }
+
+namespace {
+// The text with a break allowed after each letter of every word wider than
+// `width` (a zero-width space, which draws nothing); other words stay whole.
+QString breakingLongWords(const QString& text, const QFontMetrics& fm, int width, bool& broke)
+{
+    QString out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char(' ') && text[i] != QLatin1Char('\n'))
+            continue;
+        const QString word = text.mid(start, i - start);
+        if (fm.horizontalAdvance(word) <= width) {
+            out += word;
+        } else {
+            broke = true;
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+                out += word.mid(from, at - from);
+                if (at < word.size())
+                    out += QChar(0x200B);
+                from = at;
+            }
+        }
+        if (i < text.size())
+            out += text[i];
+        start = i + 1;
+    }
+    return out;
+}
+} // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title, QWidget* parent)
 {
@@ -129,6 +162,14 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
         }
         if (widest <= MessageLineWidthPx)
             label->setMinimumWidth(widest);
+        // A word wider than that (a long term with no break) would be cut at
+        // the box's edge: it wraps over lines of that width instead.
+        bool broke = false;
+        const QString wrapping = breakingLongWords(shown, fm, MessageLineWidthPx, broke);
+        if (broke) {
+            box->setText(wrapping);
+            label->setMinimumWidth(MessageLineWidthPx);
+        }
     }
     return box;
 }

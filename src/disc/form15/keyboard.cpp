@@ -3,7 +3,10 @@
 // labels, and the exercise area on the staff below.
 #include "disc/form15.h"
 #include "form15_parts.h"
+#include <QEvent>
+#include <QRegion>
 #include <cmath>
+#include <map>
 
 namespace vt::disc {
 
@@ -59,6 +62,33 @@ const Taste Tastes7[7] = {
 };
 
 constexpr int KeyboardLeft = 300, WhiteWidth = 966, BlackWidth = 560;
+
+// Runs `changed` when a watched control moves, changes size, is shown or
+// hidden, or is drawn (a new caption is drawn): what lies where may have changed.
+class PlaceWatch : public QObject {
+public:
+    PlaceWatch(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Paint:
+            changed_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 } // namespace
 
@@ -192,9 +222,15 @@ void Form15::buildExercise()
     Label78->setBorderStyle(1);
     Label78->setAlignment(2);
     // The octave strips stay where they are when the title asks a question:
-    // over the feedback box they still take the hand that passes or clicks.
-    for (Label* l : {Label15, Label20, Label16, Label24})
+    // over the feedback box they still take the hand that passes or clicks,
+    // except on its text, which is the box's.
+    stripsLaidFor_.clear();
+    auto* watch = new PlaceWatch(Label78, [this] { stripsClearOfFeedback(); });
+    Label78->installEventFilter(watch);
+    for (Label* l : {Label15, Label20, Label16, Label24}) {
         l->raise();
+        l->installEventFilter(watch);
+    }
 
     Image6 = hidden("Image6", 240, 4140, 3000, 2100, "pentagramma.svg");
     Image35 = hidden("Image35", 2760, 4275, 135, 2010, "scala_colori.svg");
@@ -267,6 +303,44 @@ void Form15::buildExercise()
     Label44 = label("Label44", "Liv. 0", 4650, 5895, 680, 360);
     Label44->setTooltip(QStringLiteral("Livello di difficoltà"));
     Label44->setAlignment(2);
+}
+
+void Form15::stripsClearOfFeedback()
+{
+    // Laid out again only when the text, the box or a strip has changed.
+    QString laid = Label78->visible() ? Label78->caption() : QString();
+    for (const Control* c : std::initializer_list<const Control*>{Label78, Label15, Label20, Label16, Label24})
+        laid += QStringLiteral("|%1,%2,%3,%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
+    if (laid == stripsLaidFor_)
+        return;
+    stripsLaidFor_ = laid;
+
+    // The lines of the text as drawn, each from its first letter to its last,
+    // in the frame's pixels; none while the box is hidden.
+    QRegion text;
+    if (Label78->visible()) {
+        const QString drawn = Label78->drawnText();
+        std::map<int, QRect> lines; // by the line's top
+        for (int i = 0; i < drawn.size(); ++i)
+            if (!drawn[i].isSpace())
+                if (const std::optional<QRectF> r = Label78->rangeOf(i, 1)) {
+                    const QRect glyph = r->toAlignedRect();
+                    QRect& line = lines[glyph.top()];
+                    line = line.isNull() ? glyph : line.united(glyph);
+                }
+        for (const auto& [top, line] : lines)
+            text += line.translated(Label78->pos());
+    }
+    for (Label* strip : {Label15, Label20, Label16, Label24}) {
+        const QRegion over = text.translated(-strip->pos()) & strip->rect();
+        const QRegion free = QRegion(strip->rect()) - over;
+        if (over.isEmpty())
+            strip->clearMask();
+        else if (!free.isEmpty())
+            strip->setMask(free);
+        // All of it on the text: the hand passes through to the box.
+        strip->setAttribute(Qt::WA_TransparentForMouseEvents, free.isEmpty());
+    }
 }
 
 } // namespace vt::disc

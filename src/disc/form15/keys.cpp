@@ -212,7 +212,10 @@ void Form15::barHover(int octave)
     case 2: Label20->setTop(spread ? 4940 : 5140); break;
     default: Label16->setTop(spread ? 5400 : 5600); break;
     }
-    applyOctave(octave, true);
+    // The head's place is the note asked: while a question waits no bar
+    // takes it, nor the keys and their captions, to another octave.
+    if (!Label78->visible())
+        applyOctave(octave, true);
 }
 
 void Form15::applyOctave(int octave, bool selector)

@@ -61,6 +61,15 @@ void emptySearchFlags()
 
 } // namespace
 
+void Form5::disarmWalkTimers()
+{
+    // Every step of the walk ran the next arrow, which arms the pane's timer
+    // and the newspaper lookup: after the walk neither may bring the emptied
+    // pane back over the index page, nor look up its last title.
+    Timer5->setEnabled(false);
+    Timer4->setEnabled(false);
+}
+
 void Form5::wireSearch()
 {
     Label2->onClick = [this] { searchCommand(); };
@@ -274,6 +283,7 @@ void Form5::stopSearch()
     restoreViewMode();
     Label9->setCaption({});
     Timer3->setEnabled(false);
+    disarmWalkTimers();
     frame(9)->setVisible(false);
 }
 
@@ -283,6 +293,7 @@ void Form5::endSearch()
     s.HideSubjectPane = "True";
     Timer6->setEnabled(true);
     Timer3->setEnabled(false);
+    disarmWalkTimers();
     screen().setMousePointer(0);
     Label9->setForeColor(Black);
     Combo1->setForeColor(Green);
