@@ -6,6 +6,7 @@
 #include "kit.h"
 #include "app/openers.h"
 #include "app/user_card.h"
+#include "biorhythm/bio1.h"
 #include "panel/form2.h"
 #include "sections/form10.h"
 #include "sections/form4.h"
@@ -405,4 +406,21 @@ TEST_F(UserCardTest, TheSummaryReadsTheCardAsStoredNow)
     act(app::OpenMainWindow);
     pick("Form2.mnuGriglia");
     EXPECT_EQ(form<panel::Form2>().CardGrid->cell(1, 11), "56");
+}
+
+// A correction of the run's own card in the panel's grid is the card from
+// then on: the biorhythm opened next draws the corrected birth date.
+TEST_F(UserCardTest, TheRunTakesTheGridsCorrectionOfItsOwnCard)
+{
+    giveName();
+    ASSERT_EQ(S().CardNumber, 1);
+    pick("Form2.MnuCorreggi");
+    editCell("Form2.CardDataGrid", 0, int(data::userCardColumns().indexOf("Nascita")), "20/07/1972");
+    answer(Yes);
+    pick("Form2.mnuNew");
+    ASSERT_EQ(storedCard(1).at("Nascita"), "20/07/1972");
+    EXPECT_EQ(S().BirthDate.toText(), "20/07/1972");
+    act([] { form<biorhythm::Bio1>().show(); });
+    advance(1300);
+    EXPECT_EQ(text("Bio1.Text5"), "20/07/1972");
 }

@@ -233,6 +233,9 @@ void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards)
             s.CardNumber = number;
             s.CardNumberText = number;
         }
+        // The run's card is what the user has just corrected: the windows
+        // opened next (the biorhythm's birth date) take it as stored.
+        rereadCardOfTheRun();
     }
     cards.setBookmark(standing);
 }
