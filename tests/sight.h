@@ -48,6 +48,7 @@ inline bool onTop(Control& c)
 } // namespace vt::test
 
 #include "platform/text_controls.h"
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -82,6 +83,30 @@ inline int lastLineBottom(const Label* l)
         return -1;
     const std::optional<QRectF> r = l->lineOf(int(t.size()) - 1);
     return r ? l->top() + int(std::lround(r->bottom() * TwipsPerPixel)) : -1;
+}
+
+// Whether the line that ends at the break `pos` of the label's drawn text (a
+// line feed) reaches as far as the label would have set it by itself: the
+// word after the break, or the rest of a word broken there with a hyphen,
+// would not have fitted after it.
+inline bool endsAsTheLabelWouldWrap(const Label& l, int pos)
+{
+    QCoreApplication::processEvents();
+    const QString t = l.drawnText();
+    if (pos < 1 || pos >= t.size() || t[pos] != QLatin1Char('\n'))
+        return false;
+    const std::optional<QRectF> last = l.rangeOf(pos - 1, 1);
+    if (!last)
+        return false;
+    int end = pos + 1;
+    while (end < t.size() && !t[end].isSpace())
+        ++end;
+    const QString next = t.mid(pos + 1, end - pos - 1);
+    const QFontMetricsF fm(static_cast<const QWidget&>(l).font());
+    const bool hyphen = t[pos - 1] == QLatin1Char('-');
+    const double more = hyphen ? fm.horizontalAdvance(next) - fm.horizontalAdvance(QLatin1Char('-'))
+                               : fm.horizontalAdvance(QLatin1Char(' ')) + fm.horizontalAdvance(next);
+    return last->right() + more > l.textArea().right() + 1;
 }
 
 } // namespace vt::test

@@ -13,6 +13,8 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -1025,6 +1027,68 @@ TEST_F(BodyTest, PrintingTheTableNeedsAResultAndNamesTheUser)
     for (const char* part : {"Peso desiderabile:  Kg 66", "Esempio di alimentazione:", "Metabolismo basale: Cal 1750",
                              "Età (anni): Da 18 a 40", "Peso Kg: 70", "Statura cm: 170"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part;
+}
+
+// The model sheet printed as the window shows it: each of its nine pieces begins a printed line, a
+// piece wider than the label goes on over the lines the label wraps it to and no others, and no
+// printed line is wider than the paper, so the printer wraps none anew; "ma-" ends a line and
+// "gro, 1 fetta integrale con poca confettura." stands whole on the next.
+TEST_F(BodyTest, ThePrintedDietSheetKeepsTheWindowsLines)
+{
+    const QStringList model = {
+        "Esempio di alimentazione:",
+        "Colazione- 200 ml  di  latte (parzial. screm.)  con  30 g   di  corn-flakes  integrali, 125 g  di  yogurt  "
+        "bianco  ma-",
+        "gro, 1 fetta integrale con poca confettura.",
+        "Spuntino- succo fresco di ananas o limoni.",
+        "Pranzo- 80 g  di pasta o riso (con melanzane, pepero-",
+        "ni, zucchine etc.), un cucchiaio di olio  extravergine di oliva di cui ¼ di lino, ~ un uovo, una mela.",
+        "Pomeriggio- 200 ml  di latte, 1 frutto.",
+        "Cena- insalata con un pomodoro (cicoria, mais etc.), poco olio e sale iodato, 40 g di grana oppure 60 g di "
+        "formaggio magro (ricotta, crescenza), un frutto.",
+        "Sera- 200 ml  di latte.                        (kcal 1700 circa).",
+    };
+    // "Da 18 a 40", "Maschio", "Piccola", 200 cm and 87 kg, vegetarian: the model sheet.
+    compute({"Option2", "Option4", "Option6", "87", "200", true});
+    ASSERT_EQ(caption("Form4.Label8"), model.join(CRLF));
+    pick("Form4.MnuPrint");
+    ASSERT_EQ(printer_->printed.size(), 1u);
+    const QStringList printed = QString(printer_->printed.front()).replace(CRLF, "\n").split('\n');
+    const qsizetype first = printed.indexOf(model.first());
+    ASSERT_GE(first, 0);
+
+    // Piece by piece: its lines, the blanks the label dropped at each wrap aside, give it whole.
+    qsizetype at = first;
+    int lines = 0;
+    for (const QString& piece : model) {
+        SCOPED_TRACE(piece.toStdString());
+        ASSERT_LT(at, printed.size());
+        QString rest = piece;
+        do {
+            const QString line = printed[at++];
+            ASSERT_FALSE(line.isEmpty());
+            ASSERT_TRUE(rest.startsWith(line)) << "printed: " << line.toStdString();
+            rest = rest.mid(line.size());
+            while (rest.startsWith(' '))
+                rest.remove(0, 1);
+            ++lines;
+        } while (!rest.isEmpty());
+    }
+    EXPECT_TRUE(printed[first + 1].startsWith("Colazione- ") && printed[first + 2].endsWith("bianco  ma-"))
+        << "the breakfast piece wraps once in the window";
+    EXPECT_EQ(printed[first + 3].toStdString(), "gro, 1 fetta integrale con poca confettura.");
+    // As many lines as the window shows, each as wide as the paper takes.
+    const Label& sheet = *as<Label>("Form4.Label8");
+    const QString drawn = sheet.drawnText();
+    std::set<double> rows;
+    for (int i = 0; i < drawn.size(); ++i)
+        if (const std::optional<QRectF> r = drawn[i].isSpace() ? std::nullopt : sheet.rangeOf(i, 1))
+            rows.insert(r->top());
+    EXPECT_EQ(size_t(lines), rows.size());
+    const QFontMetricsF paper(FontSpec{QStringLiteral("Arial"), 11}.toPaperFont());
+    const double room = 210 - 2 * 15; // millimetres of an A4 page inside its margins
+    for (qsizetype i = first; i < first + lines; ++i)
+        EXPECT_LT(paper.horizontalAdvance(printed[i]) * 25.4 / 96, room) << printed[i].toStdString();
 }
 
 TEST_F(BodyTest, TheOptionItemsAndTheirSharedFlags)

@@ -11,10 +11,10 @@
 #include "encyclopedia/form5.h"
 #include "newspaper/news1.h"
 #include "kit.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <map>
 #include <optional>
 
 using namespace vt;
@@ -1038,4 +1038,30 @@ TEST_F(BookTest, ThePicturesOfTheShoesPartsNameWhatTheirPagesDescribe)
             }
         }
     }
+}
+
+// Page 14's text keeps clear of the page's frame as the pages beside it do: the room between its
+// text and the edges of its block is no less than theirs.
+TEST_F(BookTest, PageFourteenKeepsTheMarginOfThePagesBesideIt)
+{
+    auto margin = [this](const char* page) {
+        goTo(page);
+        QCoreApplication::processEvents();
+        double least = 1e9;
+        for (const char* n : {"Calz.Label3", "Calz.Label5"}) {
+            auto* l = as<Label>(n);
+            if (!l->visible())
+                continue;
+            const QString t = l->drawnText();
+            const QRect area = l->textArea();
+            for (int i = 0; i < t.size(); ++i)
+                if (!t[i].isSpace())
+                    if (const std::optional<QRectF> r = l->rangeOf(i, 1))
+                        least = std::min({least, r->left() - area.left(), area.right() + 1 - r->right()});
+        }
+        return least;
+    };
+    const double beside = std::min(margin("13"), margin("15"));
+    EXPECT_GE(beside, 10);
+    EXPECT_GE(margin("14"), beside);
 }

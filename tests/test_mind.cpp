@@ -5,6 +5,7 @@
 // and option items.
 #include "kit.h"
 #include "ink.h"
+#include "sight.h"
 #include "app/openers.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "sections/form7.h"
@@ -822,3 +823,20 @@ TEST_F(MindTest, PrintingTheTableNamesTheUserAndListsTheItems)
                              "[ ] Piccoli problemi personali o di linea", "[X] Licenziamento - cambiare lavoro"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part;
 }
+
+// The concentration page ends on two lines the page gives word for word; the line before them
+// closes on "la" where the label would have wrapped it anyway, so that no word stands alone there.
+TEST_F(MindTest, TheConcentrationPageLeadsIntoItsLastTwoLinesFromAFullLine)
+{
+    ASSERT_TRUE(shortcut("Form7", "F7"));
+    const QStringList lines = page().split(CRLF);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[2].endsWith("tutti i sensi, la")) << qPrintable(lines[2]);
+    EXPECT_EQ(lines[3], "respirazione, l'alimentazione, ripetere e ripassare");
+    EXPECT_EQ(lines[4], "per lunghi periodi di tempo.");
+    const Label& text = *as<Label>("Form7.Label18");
+    const int end = int(text.drawnText().indexOf("sensi, la\nrespirazione")) + 9;
+    ASSERT_GT(end, 9);
+    EXPECT_TRUE(endsAsTheLabelWouldWrap(text, end)) << "\"respirazione,\" would have fitted after \"la\"";
+}
+

@@ -12,6 +12,7 @@
 #include "sections/mind_exercise_content.h"
 #include "encyclopedia/topic_catalogue.h"
 #include "platform/values.h"
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -1012,4 +1013,60 @@ TEST_F(MindExerciseTest, EveryPageTheWindowOpensIsInTheContents)
     pick("Form8.mnuMalattie");
     click("Form8.Command6");
     EXPECT_EQ(caption("Form5.Label7"), "Mnemotecniche");
+}
+
+// The board's gold rule runs under the instruction line, clear of its text, whatever the line says:
+// no row of the board where the rule's gold shows holds a pixel of the instruction's text.
+TEST_F(MindExerciseTest, TheBoardsRuleRunsClearOfTheInstructionLine)
+{
+    auto expectClear = [this] {
+        SCOPED_TRACE(caption("Form8.Label9").toStdString());
+        QCoreApplication::processEvents();
+        auto* board = as<Frame>("Form8.Frame4");
+        const QImage img = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect line = ctl("Form8.Label9")->geometry();
+        // Rows of the board's lower part where at least `least` pixels are of a kind.
+        const auto rows = [&](auto is, int x0, int x1, int y0, int least) {
+            std::set<int> out;
+            for (int y = y0; y <= line.bottom() + 10 && y < img.height(); ++y) {
+                int n = 0;
+                for (int x = x0; x < x1; ++x)
+                    n += is(QColor(img.pixel(x, y)));
+                if (n >= least)
+                    out.insert(y);
+            }
+            return out;
+        };
+        // The instruction's dark grey letters, within its box; the rule, a long run of warm yellow.
+        const std::set<int> text =
+            rows([](const QColor& c) { return c.lightness() < 150; }, line.left(), line.right(), line.top(), 1);
+        const std::set<int> gold = rows(
+            [](const QColor& c) { return c.red() > 200 && c.red() - c.blue() > 40; }, 0, img.width(), line.top() - 20,
+            line.width() / 2);
+        ASSERT_FALSE(text.empty());
+        ASSERT_FALSE(gold.empty()) << "the rule shows";
+        for (int y : gold)
+            EXPECT_TRUE(y < *text.begin() - 1 || y > *text.rbegin() + 1)
+                << "gold at row " << y << " among the text rows " << *text.begin() << " to " << *text.rbegin();
+    };
+    click("Form8.Image10");
+    expectClear(); // "Concentrati, e quando sei pronto; premi Via"
+    script(Entries, 2);
+    click("Form8.Image21");
+    expectClear(); // memorising
+    advance(20000);
+    click("Form8.Image23");
+    click("Form8.Command10");
+    expectClear(); // stopped
+    advance(timer("Form8.Timer3")->interval());
+    answerAll();
+    click("Form8.Image24");
+    EXPECT_EQ(caption("Form8.Label9"), "Bene!  Premi Riprova se vuoi migliorarti, Continua per proseguire");
+    expectClear();
+    act([] { form<sections::Form8>().ShowExerciseStartPage(); });
+    playToStop(2, Entries, 1, 0);
+    answer(OK);
+    advance(59500);
+    EXPECT_EQ(caption("Form8.Label9"), "Ripetere l'esercizio, il tempo massimo a disposizione è un minuto");
+    expectClear();
 }

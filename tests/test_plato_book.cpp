@@ -1,16 +1,17 @@
 // The Plato book as the reader uses it: the cover, the chain to the closing
 // page and back, the index, go to page, the article and Gospel links, the
-// keywords, the "^" jump and its return, the exit and about boxes, and the
-// page records.
+// keywords, the "^" jump and its return, the exit and about boxes, and each
+// page's title, header, blocks and keyword labels as the reader turns to it.
 #include "app/openers.h"
 #include "app/shared_state.h"
-#include "books/book_content.h"
 #include "books/platone.h"
 #include "kit.h"
 #include "sight.h"
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 using namespace vt;
 using namespace vt::test;
@@ -24,6 +25,45 @@ const QString Exit = "&Esci";
 
 QString cmd(int k) { return QStringLiteral("Platone.Command%1").arg(k); }
 
+// The 22 pages in the seven chapters of the defence: a page's title is its chapter's word and a
+// blank for each earlier page of the chapter.
+QString titleOf(int page)
+{
+    static const std::pair<int, const char*> chapters[] = {{1, "Difesa"},    {4, "Motivazioni"}, {6, "Ragioni"},
+                                                           {13, "Missione"}, {17, "Pena"},       {19, "Condanna"},
+                                                           {22, "Conclusioni"}};
+    int at = 0;
+    while (at + 1 < int(std::size(chapters)) && chapters[at + 1].first <= page)
+        ++at;
+    return QString::fromLatin1(chapters[at].second) + QString(page - chapters[at].first, ' ');
+}
+
+// The keyword labels each page shows, with their captions; "compenso", which the design leaves to
+// no page, is ours to show where its word stands, on page 3.
+struct Keyword {
+    const char *label, *word;
+};
+const std::vector<Keyword>& keywordsOf(int page)
+{
+    static const std::map<int, std::vector<Keyword>> keywords = {
+        {1, {{"Label19", "vero"}}},
+        {2, {{"Label29", "sbagliano"}}},
+        {3, {{"Label35", "compenso"}}},
+        {7, {{"Label21", "migliori"}}},
+        {11, {{"Label28", "sapere"}}},
+        {12, {{"Label20", "morire"}}},
+        {13, {{"Label34", "mandarvi un altro"}}},
+        {20, {{"Label23", "voce"}}},
+        {21, {{"Label33", "speranza"}, {"Label38", "Museo"}}},
+        {22, {{"Label30", "religione"}, {"Label36", "^"}}},
+    };
+    static const std::vector<Keyword> none;
+    const auto it = keywords.find(page);
+    return it == keywords.end() ? none : it->second;
+}
+const char* const KeywordLabels[] = {"Label19", "Label20", "Label21", "Label23", "Label28", "Label29",
+                                     "Label30", "Label33", "Label34", "Label35", "Label36", "Label38"};
+
 class PlatoTest : public VitaloraTest {
 protected:
     void SetUp() override
@@ -33,7 +73,6 @@ protected:
         advance(200);
     }
     Platone& w() { return Forms::instance<Platone>(); }
-    const content::Book& book() { return content::platoBook(); }
     std::vector<int> shownButtons()
     {
         std::vector<int> out;
@@ -74,7 +113,7 @@ protected:
     void expectPage(int n)
     {
         SCOPED_TRACE(n);
-        EXPECT_EQ(caption("Platone.Label2"), book().pages[size_t(n)].title);
+        EXPECT_EQ(caption("Platone.Label2"), titleOf(n));
         EXPECT_EQ(caption("Platone.Label6"), QString("- Apologia di Socrate - %1 -").arg(n));
         EXPECT_EQ(caption(cmd(n)), Back);
         EXPECT_EQ(as<Control>(cmd(n))->left(), 240);
@@ -99,93 +138,47 @@ protected:
 
 } // namespace
 
-TEST(PlatoPages, EachPageHasItsTitleHeaderBlocksAndKeywords)
+// Page by page along the chain, as the reader turns them: the title, the header, the body labels
+// that hold text (all three on pages 1 to 20, the first two on pages 21 and 22 and on the page on
+// Plato) and the keyword labels shown, each with its word.
+TEST_F(PlatoTest, EachPageHasItsTitleHeaderBlocksAndKeywords)
 {
-    // The 22 pages in the seven chapters of the defence, then the page on
-    // Plato: a page's title is its chapter's word and a blank for each earlier
-    // page of the chapter; pages 1 to 20 fill three blocks, the last
-    // two and the page on Plato only the first two. Each keyword label lies
-    // over its own word in the page's text, the word standing whole.
-    struct Keyword {
-        const char *label, *word;
-    };
-    struct Row {
-        int page;
-        const char* chapter;
-        int blanks;
-        std::vector<Keyword> keywords;
-    };
-    const Row rows[] = {
-        {1, "Difesa", 0, {{"Label19", "vero"}}},
-        {2, "Difesa", 1, {{"Label29", "sbagliano"}}},
-        {3, "Difesa", 2, {{"Label35", "compenso"}}}, // ours to show: its word stands on this page
-        {4, "Motivazioni", 0, {}},
-        {5, "Motivazioni", 1, {}},
-        {6, "Ragioni", 0, {}},
-        {7, "Ragioni", 1, {{"Label21", "migliori"}}},
-        {8, "Ragioni", 2, {}},
-        {9, "Ragioni", 3, {}},
-        {10, "Ragioni", 4, {}},
-        {11, "Ragioni", 5, {{"Label28", "sapere"}}},
-        {12, "Ragioni", 6, {{"Label20", "morire"}}},
-        {13, "Missione", 0, {{"Label34", "mandarvi un altro"}}},
-        {14, "Missione", 1, {}},
-        {15, "Missione", 2, {}},
-        {16, "Missione", 3, {}},
-        {17, "Pena", 0, {}},
-        {18, "Pena", 1, {}},
-        {19, "Condanna", 0, {}},
-        {20, "Condanna", 1, {{"Label23", "voce"}}},
-        {21, "Condanna", 2, {{"Label33", "speranza"}, {"Label38", "Museo"}}},
-        {22, "Conclusioni", 0, {{"Label30", "religione"}}},
-    };
-    const auto& pages = content::platoBook().pages;
-    ASSERT_EQ(pages.size(), 24u);
-    EXPECT_EQ(pages[0].title, "Apologia di Socrate");
-    EXPECT_EQ(pages[0].header, QString::fromUtf8("-  ©  -"));
-    const auto filled = [](const content::BookPage& p) {
+    auto filled = [this] {
         std::vector<bool> out;
-        for (const QStringList* b : {&p.label3, &p.label5, &p.label7})
-            out.push_back(!b->join("").trimmed().isEmpty());
+        for (const char* b : {"Platone.Label3", "Platone.Label5", "Platone.Label7"})
+            out.push_back(visible(b) && !caption(b).trimmed().isEmpty());
         return out;
     };
-    static const QRegularExpression letter(QStringLiteral("\\w"));
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.page);
-        const content::BookPage& p = pages[size_t(r.page)];
-        EXPECT_EQ(p.title, QString(r.chapter) + QString(r.blanks, ' '));
-        EXPECT_EQ(p.header, QString("- Apologia di Socrate - %1 -").arg(r.page));
-        EXPECT_EQ(filled(p), (std::vector<bool>{true, true, r.page <= 20}));
-        std::vector<QString> laid;
-        for (const auto& [label, block] : p.over)
-            laid.push_back(label);
+    auto keywordsShown = [this] {
+        std::vector<QString> out;
+        for (const char* k : KeywordLabels)
+            if (visible(QString("Platone.") + k))
+                out.push_back(k);
+        return out;
+    };
+    EXPECT_EQ(caption("Platone.Label2"), "Apologia di Socrate");
+    EXPECT_EQ(caption("Platone.Label6"), QString::fromUtf8("-  ©  -"));
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
+        click(cmd(n + 1));
+        advance(30);
+        EXPECT_EQ(caption("Platone.Label2"), titleOf(n));
+        EXPECT_EQ(caption("Platone.Label6"), QString("- Apologia di Socrate - %1 -").arg(n));
+        EXPECT_EQ(filled(), (std::vector<bool>{true, true, n <= 20}));
         std::vector<QString> want;
-        for (const Keyword& k : r.keywords)
+        for (const Keyword& k : keywordsOf(n)) {
             want.push_back(k.label);
-        std::sort(laid.begin(), laid.end());
-        std::sort(want.begin(), want.end());
-        EXPECT_EQ(laid, want);
-        for (const Keyword& k : r.keywords) {
-            EXPECT_TRUE(p.shown.contains(k.label)) << k.label;
-            const auto over = std::find_if(p.over.begin(), p.over.end(), [&](const auto& o) { return o.first == k.label; });
-            if (over == p.over.end())
-                continue;
-            const QStringList& lines = over->second == "Label3" ? p.label3 : over->second == "Label5" ? p.label5 : p.label7;
-            const QString text = lines.join("\n");
-            const QString word = QString::fromUtf8(k.word);
-            const qsizetype at = text.indexOf(word);
-            ASSERT_GE(at, 0) << k.label;
-            EXPECT_FALSE(at > 0 && letter.match(text.mid(at - 1, 1)).hasMatch()) << k.label;
-            EXPECT_FALSE(letter.match(text.mid(at + word.size(), 1)).hasMatch()) << k.label;
+            EXPECT_EQ(caption(QString("Platone.") + k.label), QString::fromUtf8(k.word));
         }
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(keywordsShown(), want);
     }
-    // "^" on the last page lies beside the text, over no word.
-    EXPECT_TRUE(pages[22].shown.contains("Label36"));
-    const content::BookPage& plato = pages[23];
-    EXPECT_EQ(plato.title, "Aristocle chi era costui ?");
-    EXPECT_EQ(plato.header, "- Aristocle detto Platone -");
-    EXPECT_EQ(filled(plato), (std::vector<bool>{true, true, false}));
-    EXPECT_TRUE(plato.over.empty());
+    click(cmd(24));
+    advance(30);
+    EXPECT_EQ(caption("Platone.Label2"), "Aristocle chi era costui ?");
+    EXPECT_EQ(caption("Platone.Label6"), "- Aristocle detto Platone -");
+    EXPECT_EQ(filled(), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(keywordsShown().empty());
 }
 
 TEST_F(PlatoTest, WalkToTheClosingPageAndBack)
@@ -538,20 +531,36 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
             ASSERT_TRUE(first.has_value());
             EXPECT_GE(l5->top() + int(first->top() * TwipsPerPixel), caret->top() + caret->height() - 2 * TwipsPerPixel);
         }
-        // Each keyword label of the page lies over its own word.
-        for (const auto& [label, block] : book().pages[size_t(n)].over) {
-            auto* word = as<Label>("Platone." + label);
-            auto* text = as<Label>("Platone." + block);
-            ASSERT_TRUE(word->visible()) << label.toStdString();
-            const qsizetype at = text->drawnText().indexOf(word->caption());
-            const std::optional<QRectF> r = text->rangeOf(int(at), int(word->caption().size()));
-            ASSERT_TRUE(r.has_value()) << label.toStdString();
-            const QRect spot(text->left() + int(r->left() * TwipsPerPixel), text->top() + int(r->top() * TwipsPerPixel),
-                             int(r->width() * TwipsPerPixel), int(r->height() * TwipsPerPixel));
+        // Each keyword label of the page lies over its own word, standing whole in one of the blocks.
+        static const QRegularExpression letter(QStringLiteral("\\w"));
+        for (const Keyword& k : keywordsOf(n)) {
+            if (QString(k.word) == "^")
+                continue; // beside the text, over no word (above)
+            auto* word = as<Label>(QString("Platone.") + k.label);
+            ASSERT_TRUE(word->visible()) << k.label;
             const QRect cover(word->left(), word->top(), word->width(), word->height());
-            EXPECT_TRUE(cover.adjusted(-30, -30, 30, 30).contains(spot)) << label.toStdString();
-            // ... and hides no other character: no ink of the block under it beyond its word.
-            EXPECT_EQ(foreignInk(*word, *text, r->toAlignedRect()), 0) << label.toStdString();
+            bool laid = false;
+            for (Label* text : {l3, l5, l7}) {
+                const QString drawn = text->drawnText();
+                for (qsizetype at = drawn.indexOf(word->caption()); at >= 0 && !laid;
+                     at = drawn.indexOf(word->caption(), at + 1)) {
+                    if ((at > 0 && letter.match(drawn.mid(at - 1, 1)).hasMatch()) ||
+                        letter.match(drawn.mid(at + word->caption().size(), 1)).hasMatch())
+                        continue; // inside a longer word
+                    const std::optional<QRectF> r = text->rangeOf(int(at), int(word->caption().size()));
+                    if (!r)
+                        continue;
+                    const QRect spot(text->left() + int(r->left() * TwipsPerPixel),
+                                     text->top() + int(r->top() * TwipsPerPixel), int(r->width() * TwipsPerPixel),
+                                     int(r->height() * TwipsPerPixel));
+                    if (!cover.adjusted(-30, -30, 30, 30).contains(spot))
+                        continue;
+                    laid = true;
+                    // ... and hides no other character: no ink of the block under it beyond its word.
+                    EXPECT_EQ(foreignInk(*word, *text, r->toAlignedRect()), 0) << k.label;
+                }
+            }
+            EXPECT_TRUE(laid) << k.label << " lies over no \"" << k.word << "\" of the page";
         }
         if (n == 22)
             for (Label* text : {l3, l5})

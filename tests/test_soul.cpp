@@ -5,7 +5,6 @@
 #include "kit.h"
 #include "app/openers.h"
 #include "sections/form9.h"
-#include "sections/soul_content.h"
 #include "platform/values.h"
 
 using namespace vt;
@@ -859,23 +858,64 @@ TEST_F(SoulTest, TheMaximsItemAndTheMenusThatLeave)
     expectNoBoxes();
 }
 
+// The texts that are broken by hand to their labels' width, each line standing whole in the label
+// that shows it, as the window shows them: the second question, the advice of every row of the
+// advice table with its chant in each of the three forms, and the exercise's guidance.
 TEST_F(SoulTest, TheHandBrokenTextsStandWholeInTheirLabels)
 {
-    // The second question, every advice and every chant, line by line in the labels that show them.
-    auto fits = [](const Label* l, const QStringList& lines) {
+    auto fits = [this](const char* label) {
+        const Label* l = as<Label>(QString("Form9.") + label);
+        const QStringList lines = l->caption().split(CRLF);
         for (const QString& line : lines)
-            EXPECT_TRUE(line.isEmpty() || l->oneLineFont(line)) << qPrintable(l->name() + ": " + line);
+            EXPECT_TRUE(line.isEmpty() || l->oneLineFont(line)) << label << ": " << qPrintable(line);
+        return lines;
     };
-    const content::Soul& texts = content::soul();
-    fits(as<Label>("Form9.Label3"), texts.question2);
-    for (int row = 0; row < int(texts.advice.size()); ++row) {
-        const QStringList lines = texts.adviceLines(row);
-        EXPECT_EQ(lines.size(), 10) << "row " << row;
-        fits(as<Label>("Form9.Label6"), lines);
+    // The second question: five lines of a paragraph, the fourth broken inside "in-" / "durre", then the question.
+    click("Form9.Image2");
+    click("Form9.Option1");
+    click("Form9.Picture3");
+    const QStringList question = fits("Label3");
+    ASSERT_EQ(question.size(), 6);
+    EXPECT_TRUE(question[0].startsWith("Per ingannare  il cervello  e cercare  di uscire  dalle situazioni"));
+    EXPECT_TRUE(question[3].endsWith("in-") && question[4].startsWith("durre"));
+    EXPECT_EQ(question[5], "Sei convinto delle potenzialità della suggestione?");
+    click("Form9.Command7");
+
+    // One selection for each row of the advice table, by the rules of the score, and the chant it brings:
+    // 0 the default, 7 the form for a choice in the study frame, 8 for one in the body frame.
+    const struct {
+        std::initializer_list<int> options, checks;
+        const char* advice; // the opening of the advice's first line
+        int chant;
+    } rows[] = {
+        {{}, {1, 2}, "Bene.. alimenta il desiderio di miglioramento.", 0},      // 9
+        {{8}, {}, "Dovresti  migliorare  leggermente  la tua  cultura", 0},      // 6
+        {{7}, {}, "Cerca di migliorare l'attenzione; infatti, la vita of-", 0},  // 7
+        {{}, {1}, "Cerca di imparare  una lingua nuova  oppure a", 0},           // 8
+        {{18}, {}, "L'attenzione è consapevolezza del presente.", 7},            // 7
+        {{19}, {}, "La concentrazione è frutto del benessere.", 7},              // 7
+        {{18}, {1}, "L'attenzione è consapevolezza del presente.", 7},           // 8
+        {{19}, {1}, "La concentrazione è frutto del benessere.", 7},             // 8
+        {{20}, {}, "La cura del fisico è importante, ma anche l'anima..", 8},    // 6
+        {{21}, {}, "La cura del fisico è importante, ma anche l'anima..", 8},    // 7
+        {{20}, {1}, "Cerca di ampliare i tuoi orizzonti culturali.", 8},         // 8, then 7
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.advice);
+        answerTable(r.options, r.checks);
+        const QStringList advice = fits("Label6");
+        ASSERT_EQ(advice.size(), 10);
+        EXPECT_TRUE(advice[0].startsWith(QString::fromUtf8(r.advice))) << qPrintable(advice[0]);
+        const QStringList chant = fits("Label7");
+        ASSERT_EQ(chant.size(), 7);
+        EXPECT_EQ(chant[0], "Canta o ripeti tre volte prima di alzarti e coricarti:");
+        EXPECT_EQ(chant[1], r.chant ? "sono libero, leggero, colorato e rilassato,"
+                                    : "sono libero, leggero, colorato e volenteroso,");
     }
-    for (const QStringList* chant : {&texts.chantDefault, &texts.chantFrame7, &texts.chantFrame8}) {
-        EXPECT_EQ(chant->size(), 7);
-        fits(as<Label>("Form9.Label7"), *chant);
-    }
-    fits(as<Label>("Form9.Label7"), texts.guidance);
+    // The guidance under the turning prism: an empty line, then six short lines.
+    click("Form9.Command16");
+    const QStringList guidance = fits("Label7");
+    ASSERT_EQ(guidance.size(), 7);
+    EXPECT_EQ(guidance[0], "");
+    EXPECT_EQ(guidance[1], "Osserva con attenzione il prisma che ruota");
 }

@@ -606,7 +606,7 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160, {"Command13"}},
         {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 8,
          4160, {"Command13"}},
-        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 6, 4160,
+        {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160,
          {"Command13", "Command16"}},
         {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160,
          {"Command4", "Command13"}},
@@ -1429,4 +1429,26 @@ TEST_F(ArchiveTest, WhatShowsUnderTheGridLeadsNowhere)
     advance(400);
     click("Form10.Image32");
     EXPECT_TRUE(shown("Frame1"));
+}
+
+// The peace page ends on St Pio's words in three pieces, split inside "alle-" / "grezza": the broken
+// word ends its line at the label's edge, where the label could not have set it whole, and the
+// quotation breaks nowhere else but before its author.
+TEST_F(SoulEmpowermentTest, ThePeacePagesQuotationBreaksItsWordAtTheLineEnd)
+{
+    ASSERT_TRUE(shortcut("Form10", "F7"));
+    const QStringList pieces = cap("Label40").split(CRLF);
+    ASSERT_EQ(pieces.size(), 7);
+    EXPECT_TRUE(pieces[0].startsWith("Il fine ultimo di tutti gli uomini dovrebbe essere"));
+    EXPECT_TRUE(pieces[1].startsWith("Per giungere alla pace; però, bisognerebbe"));
+    EXPECT_TRUE(pieces[2].startsWith("Accettare queste teorie significa valutare in modo critico,"));
+    EXPECT_TRUE(pieces[3].endsWith("(Petrarca)"));
+    EXPECT_TRUE(pieces[4].startsWith("\"") && pieces[4].endsWith("alle-"));
+    EXPECT_TRUE(pieces[5].startsWith("grezza") && pieces[5].endsWith("\""));
+    EXPECT_EQ(pieces[6], "(S.Pio da Pietrelcina)");
+    const Label& text = *as<Label>("Form10.Label40");
+    const QString drawn = text.drawnText();
+    const int hyphen = int(drawn.indexOf("alle-\ngrezza")) + 5;
+    ASSERT_GT(hyphen, 5);
+    EXPECT_TRUE(endsAsTheLabelWouldWrap(text, hyphen)) << "\"alle-\" ends a line the whole word fits on";
 }

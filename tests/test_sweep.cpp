@@ -3,8 +3,9 @@
 // click no hand can reach, a control an action showed, moved or raised that
 // lies under another wherever it shows, a picture a hand uses that shows
 // nothing, a text covered by another opaque control or cut by its box, a
-// control outside the client area, a character no installed font has, the
-// tour's keys left off its step buttons; and the texts of the pictures,
+// control outside the client area, a character no installed font has, a
+// tooltip not among the work's (support/tooltips.txt), the tour's keys left
+// off its step buttons; and the texts of the pictures,
 // character by character. Findings known and not yet mended are listed in
 // support/sweep_known.txt: any other fails, and so does a listed one that no
 // longer occurs.
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QWindow>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QXmlStreamReader>
@@ -384,6 +386,8 @@ private:
     std::set<QString> taken_;
 };
 
+bool knownTooltip(const QString& tip);
+
 class SweepTest : public VitaloraTest {
 protected:
     Findings found;
@@ -424,6 +428,8 @@ protected:
                 if (const QString thief = seenButTaken(*c); !thief.isEmpty())
                     found.add(w, name, "seen, yet its clicks go to", thief, view);
             checkPicture(*c, view);
+            if (const QString tip = c->tooltip(); !tip.isEmpty() && !knownTooltip(tip))
+                found.add(w, name, "a tooltip not among the work's: \"" + tip + "\"", {}, view);
             const QString text = shownText(c);
             if (text.trimmed().isEmpty() && !dynamic_cast<TextBox*>(c))
                 continue;
@@ -740,6 +746,27 @@ protected:
         return true;
     }
 };
+
+// The tooltips the work gives (support/tooltips.txt): texts, and patterns
+// for those built from a value.
+bool knownTooltip(const QString& tip)
+{
+    static const auto known = [] {
+        std::pair<std::set<QString>, std::vector<QRegularExpression>> k;
+        QFile f(QStringLiteral(VITALORA_TOOLTIPS));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            ADD_FAILURE() << "no " << VITALORA_TOOLTIPS;
+        for (const QString& l : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (l.startsWith(QLatin1String("~ ")))
+                k.second.emplace_back(QRegularExpression::anchoredPattern(l.mid(2)));
+            else if (!l.isEmpty() && !l.startsWith('#'))
+                k.first.insert(l);
+        }
+        return k;
+    }();
+    return known.first.count(tip) ||
+           std::any_of(known.second.begin(), known.second.end(), [&](const auto& p) { return p.match(tip).hasMatch(); });
+}
 
 std::set<QString> knownFindings()
 {

@@ -179,7 +179,6 @@ void Form14::buildPlayer()
     Text4 = make<TextBox>(QStringLiteral("Text4"), 300, 1440, 495, 315, Picture2);
     Text4->setMaxLength(2);
     Text4->setVisible(false);
-    const char* tips[] = {"Play", "Stop", "Avanti", "Indietro", "Pausa"};
     Label** transport[] = {&Label3, &Label4, &Label5, &Label6, &Label7};
     for (int i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("Label%1").arg(i + 3);
@@ -189,7 +188,6 @@ void Form14::buildPlayer()
         l->setBackStyle(0);
         l->setBackColor(0xFFFFFF);
         l->setFont(bold(9.75));
-        l->setTooltip(QString::fromLatin1(tips[i]));
         l->setMousePointer(99, Pointer);
         *transport[i] = l;
     }

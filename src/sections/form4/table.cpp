@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vt::sections {
 
@@ -21,6 +22,37 @@ using body::Check;
 namespace {
 
 QString number(double v) { return QString::number(v, 'f', 0); }
+
+// A label's text as the window shows it, one line of the window to a line,
+// so that paper wraps none of it anew: a hand-broken word keeps its place at
+// the end of its line.
+QString asShown(const Label& l)
+{
+    const QString t = l.drawnText();
+    QStringList lines;
+    QString line;
+    std::optional<double> top;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('\n')) {
+            lines << line;
+            line.clear();
+            top.reset();
+            continue;
+        }
+        const std::optional<QRectF> at = l.rangeOf(i, 1);
+        if (at && top && at->top() > *top) { // the label wrapped here, at the blanks it dropped
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            lines << line;
+            line.clear();
+        }
+        if (at)
+            top = at->top();
+        line += t[i];
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -290,7 +322,7 @@ void Form4::printTable()
     const QString nl = QStringLiteral("\n");
     QString text = QStringLiteral("Corpo - tabella alimentare") + (named ? QStringLiteral(" di ") + name : QString()) +
                    nl + nl + Label1->caption() + nl + Label4->caption() + QStringLiteral(" ") + Label3->caption() + nl +
-                   nl + Label8->caption() + nl + nl + Label9->caption() + nl + nl;
+                   nl + asShown(*Label8) + nl + nl + asShown(*Label9) + nl + nl;
     const auto chosen = [](std::initializer_list<OptionButton*> group) {
         for (OptionButton* o : group)
             if (o->value())
