@@ -1431,7 +1431,7 @@ TEST_F(ArchiveTest, WhatShowsUnderTheGridLeadsNowhere)
     EXPECT_TRUE(shown("Frame1"));
 }
 
-// The peace page ends on St Pio's words in three pieces, split inside "alle-" / "grezza": the broken
+// The peace page ends on St Pio's teaching in three pieces, split inside "alle-" / "grezza": the broken
 // word ends its line at the label's edge, where the label could not have set it whole, and the
 // quotation breaks nowhere else but before its author.
 TEST_F(SoulEmpowermentTest, ThePeacePagesQuotationBreaksItsWordAtTheLineEnd)
@@ -1443,8 +1443,8 @@ TEST_F(SoulEmpowermentTest, ThePeacePagesQuotationBreaksItsWordAtTheLineEnd)
     EXPECT_TRUE(pieces[1].startsWith("Per giungere alla pace; però, bisognerebbe"));
     EXPECT_TRUE(pieces[2].startsWith("Accettare queste teorie significa valutare in modo critico,"));
     EXPECT_TRUE(pieces[3].endsWith("(Petrarca)"));
-    EXPECT_TRUE(pieces[4].startsWith("\"") && pieces[4].endsWith("alle-"));
-    EXPECT_TRUE(pieces[5].startsWith("grezza") && pieces[5].endsWith("\""));
+    EXPECT_TRUE(pieces[4].endsWith("alle-"));
+    EXPECT_TRUE(pieces[5].startsWith("grezza"));
     EXPECT_EQ(pieces[6], "(S.Pio da Pietrelcina)");
     const Label& text = *as<Label>("Form10.Label40");
     const QString drawn = text.drawnText();

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Lists every quotation of the work's content and flags those not known to be ours to ship.
+
+A quotation is whatever the content attributes to an author or to Scripture:
+a signature after it ("(Platone)", "(S. Paolo)", "(Matteo 6,34)"), a saying
+verb or a name before it ("scriveva Feuerbach", "le parole del Vangelo:"), or
+a reference. Each one is recorded in tools/quotations.json with its author,
+its work, the language it was written in and the origin of the words shipped:
+
+  fixed     the words the work's design gives word for word;
+  original  the author's own text in the language it was written in (Italian
+            or Latin), the author dead for more than PUBLIC_DOMAIN_YEARS, as
+            the author wrote it, not a modernised edition;
+  ours      our own translation, made from the original language and compared
+            with the published translations ("compared" says with which);
+  gospel    a passage of the Gospel of John: its words are those of the Gospel
+            book (content/gospel_book.json), our own translation too;
+  subject   our own words on the subject the design gives for the quotation,
+            where it names the quotation only by its subject and author (or
+            gives the author a name of the work's own): no passage is
+            translated, so there is no edition to follow.
+
+A quotation may mix words the design fixes with words of another origin: then
+it is recorded with the other origin and its note says which words are fixed.
+
+The script flags
+
+  - a quotation it finds in the content that no record covers;
+  - a record whose words the content no longer holds (the wording changed and
+    must be checked again), or whose file or place is gone;
+  - a record without author, work or language, or of an unknown origin;
+  - an "original" not in Italian or Latin, or whose author died too recently;
+  - an "ours" translated from Italian, or without the editions it was compared with;
+  - a "gospel" record whose words differ from the Gospel book.
+
+Passages the scan takes for quotations but that are none (a command's key in
+brackets, a proverb, a title) are listed under "notQuotations" with the reason.
+
+    python3 tools/quotations.py          # the list by author, then the flags
+    python3 tools/quotations.py --check  # the flags only; fails if there are any
+
+The Gospel and Plato books are not scanned: each is one translation of ours
+from the Greek, the Gospel book the one the "gospel" records are held to.
+"""
+import datetime
+import json
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+RECORDS = ROOT / "tools" / "quotations.json"
+GOSPEL_BOOK = "gospel_book.json"
+BOOKS = {GOSPEL_BOOK, "plato_book.json"}
+ORIGINS = {"fixed", "original", "ours", "gospel", "subject"}
+ORIGINAL_LANGUAGES = {"italiano", "latino"}
+# An author's works are free in Italy from the 71st year after the year of death.
+PUBLIC_DOMAIN_YEARS = 70
+
+# Books of the Bible as the content names them in a reference, full or short.
+BIBLE_BOOKS = (
+    "Genesi|Esodo|Levitico|Numeri|Deuteronomio|Giosuè|Giudici|Rut|Samuele|Re|Cronache|Esdra|Neemia|Tobia|"
+    "Giuditta|Ester|Maccabei|Giobbe|Salmi|Salmo|Proverbi|Qoelet|Ecclesiaste|Cantico|Sapienza|Siracide|"
+    "Ecclesiastico|Isaia|Geremia|Lamentazioni|Baruc|Ezechiele|Daniele|Osea|Gioele|Amos|Abdia|Giona|Michea|"
+    "Naum|Abacuc|Sofonia|Aggeo|Zaccaria|Malachia|Matteo|Marco|Luca|Giovanni|Atti|Romani|Corinzi|Galati|"
+    "Efesini|Filippesi|Colossesi|Tessalonicesi|Timoteo|Tito|Filemone|Ebrei|Giacomo|Pietro|Giuda|Apocalisse|"
+    "Gen|Es|Lv|Nm|Dt|Gs|Gdc|Sam|Re|Cr|Esd|Ne|Tb|Gdt|Est|Mac|Gb|Sal|Pr|Qo|Ct|Sap|Sir|Is|Ger|Lam|Bar|Ez|Dn|"
+    "Os|Gl|Am|Abd|Gn|Mi|Na|Ab|Sof|Ag|Zc|Ml|Mt|Mc|Lc|Gv|At|Rm|Cor|Gal|Ef|Fil|Col|Ts|Tm|Tt|Fm|Eb|Gc|Pt|Gd|Ap"
+)
+REFERENCE = re.compile(r"\(\s*(?:[123]\s*)?(?:" + BIBLE_BOOKS + r")\.?\s+\d+\s*,\s*\d+")
+QUOTE_MARKS = ("\"", "«", "“")
+# Attributions of Scripture that stand beside a quotation.
+SCRIPTURE = re.compile(
+    r"(?:S\.\s*|San\s+|Santo\s+)?(?:Paolo|Pietro|Giacomo)\s+Apostolo|parole di S\.\s*Paolo|"
+    r"parole del Vangelo|dice il Vangelo|Gesù disse|disse Gesù|\bSalmo\b|Sacra Scrittura"
+)
+# A signature: a few words in brackets, opening on a name, right after a
+# closing quotation mark: "...fine." (Platone). Brackets holding a command's
+# keys, or a sentence of the page's own, are not one.
+SIGNATURE = re.compile(
+    r"[\"»”][\s.,;:…]*(\()(?!\s*(?:Alt|Ctrl|Shift|F\d))(?=\s*(?:S\.|[A-ZÀ-ÖØ-Ý]))(?=(?:[^()\s]+\s*){1,9}\))"
+)
+# A saying verb or a name before the quotation ("scriveva Feuerbach", "Epicuro
+# diceva:"), or after it ("...", scriveva Feuerbach).
+SAYING = re.compile(
+    r"\b(?:dice|diceva|dicevano|disse|dicono|scrive|scriveva|insegna|insegnava|insegnavano|afferma|"
+    r"affermava|osserva|avverte|ricorda|ripeteva|esclama|motto|proverbio|parole di)\b[^\"«“\n]{0,60}[\"«“]",
+    re.IGNORECASE,
+)
+SAYING_AFTER = re.compile(r"[\"»”]\s*,\s*(?:scriveva|diceva|disse|scrive|dice|insegnava)\b")
+# How far before a quotation's words a hit (a lead-in such as "le parole del
+# Vangelo:") may stand and still belong to it.
+LEAD_IN = 120
+
+
+def texts(node, path=()):
+    """Yields (path, text) for every text of a content file; a list of lines is one text."""
+    if isinstance(node, str):
+        yield path, node
+    elif isinstance(node, list) and node and all(isinstance(x, str) for x in node):
+        yield path, "\n".join(node)
+    elif isinstance(node, list):
+        for i, x in enumerate(node):
+            yield from texts(x, path + (i,))
+    elif isinstance(node, dict):
+        for k, x in node.items():
+            yield from texts(x, path + (k,))
+
+
+def content_files():
+    for f in sorted(CONTENT.glob("*.json")) + sorted(CONTENT.glob("topics/*.json")):
+        name = f.relative_to(CONTENT).as_posix()
+        if name not in BOOKS:
+            yield name, json.loads(f.read_text(encoding="utf-8"))
+
+
+def hits(text):
+    """Where the text carries a signature, a reference or an attribution of a quotation."""
+    found = [m.start() for m in REFERENCE.finditer(text)]
+    if any(q in text for q in QUOTE_MARKS):
+        for pattern in (SCRIPTURE, SAYING, SAYING_AFTER):
+            found += [m.start() for m in pattern.finditer(text)]
+        found += [m.start(1) for m in SIGNATURE.finditer(text)]
+    return sorted(set(found))
+
+
+def gospel_text():
+    """The Gospel book's words, without verse numbers, as one line."""
+    book = json.loads((CONTENT / GOSPEL_BOOK).read_text(encoding="utf-8"))
+    return normalised(" ".join(t for _, t in texts(book.get("pages", []))))
+
+
+def normalised(text):
+    text = re.sub(r"\(\s*Giovanni[^)]*\)\.?", " ", text)
+    text = re.sub(r"(?<![\w,])\d+(?![\w,])", " ", text)
+    text = re.sub(r"[\"«»“”]", " ", text)
+    return " ".join(text.split())
+
+
+def at(node, path):
+    for key in path:
+        node = node[key]
+    return "\n".join(node) if isinstance(node, list) else node
+
+
+def where(r):
+    return r["file"] + ":" + "/".join(str(k) for k in r["path"])
+
+
+def record_flags(r, files, this_year):
+    """What is wrong with one quotation record, apart from its place in the content."""
+    flags = []
+    name = f"{where(r)} ({r.get('author', '?')})"
+    for field in ("author", "work", "language", "origin"):
+        if not r.get(field):
+            flags.append(f"{name}: no {field}")
+    origin, language = r.get("origin"), r.get("language")
+    if origin not in ORIGINS:
+        flags.append(f"{name}: unknown origin {origin!r}")
+    if origin == "original":
+        if language not in ORIGINAL_LANGUAGES:
+            flags.append(f"{name}: an original in {language}, not in Italian or Latin: it needs our translation")
+        died = r.get("died")
+        if not isinstance(died, int) or this_year - died <= PUBLIC_DOMAIN_YEARS:
+            flags.append(f"{name}: an original whose author died in {died}: not free to ship")
+    if origin in ("ours", "gospel") and language == "italiano":
+        flags.append(f"{name}: a translation of ours from Italian: the original is the text to ship")
+    if origin == "ours" and not r.get("compared"):
+        flags.append(f"{name}: our translation, but not compared with the published ones")
+    if origin in ("fixed", "subject") and not r.get("note"):
+        flags.append(f"{name}: no note saying which words are the design's and which ours")
+    return flags
+
+
+def survey(records=None, this_year=None):
+    """The records with what the content holds, and the flags."""
+    if records is None:
+        records = json.loads(RECORDS.read_text(encoding="utf-8"))
+    this_year = this_year or datetime.date.today().year
+    files = dict(content_files())
+    quotations = records.get("quotations", [])
+    others = records.get("notQuotations", [])
+    flags, rows = [], []
+    gospel = None
+    for r in quotations + others:
+        try:
+            text = at(files[r["file"]], r["path"])
+        except (KeyError, IndexError, TypeError):
+            flags.append(f"{where(r)}: the content has no such text")
+            continue
+        if r["words"] not in text:
+            flags.append(f"{where(r)}: the words differ from the checked wording: {r['words'][:60]!r}")
+    for r in quotations:
+        flags += record_flags(r, files, this_year)
+        rows.append(r)
+        if r.get("origin") == "gospel":
+            gospel = gospel or gospel_text()
+            if normalised(r["words"]) not in gospel:
+                flags.append(f"{where(r)} ({r['work']}): not the Gospel book's words")
+    for r in others:
+        if not r.get("why"):
+            flags.append(f"{where(r)}: not a quotation, but no reason given")
+    # Every quotation found is one of the records.
+    for name, data in files.items():
+        for path, text in texts(data):
+            for pos in hits(text):
+                covered = False
+                for r in quotations + others:
+                    if r["file"] != name or tuple(r["path"]) != path:
+                        continue
+                    start = text.find(r["words"])
+                    if start >= 0 and start - LEAD_IN <= pos < start + len(r["words"]):
+                        covered = True
+                        break
+                if not covered:
+                    line = text[max(0, pos - 60):pos + 60].replace("\n", " ")
+                    flags.append(f"{name}:{'/'.join(str(k) for k in path)}: a quotation without a record: ...{line}...")
+    return rows, flags
+
+
+def main(argv):
+    rows, flags = survey()
+    if "--check" not in argv:
+        for r in sorted(rows, key=lambda r: (r.get("author", ""), where(r))):
+            print(f"{r.get('author', '?')} - {r.get('work', '?')} ({r.get('language', '?')}), {r.get('origin', '?')}")
+            print(f"    {where(r)}: " + r["words"].replace("\n", " / ")[:160])
+        print()
+    print("Quotations:", len(rows), " Flags:", len(flags))
+    for f in flags:
+        print("    " + f)
+    return 1 if flags else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
