@@ -43,3 +43,37 @@ TEST(NewsSearch, TheTermInTitleTextDateOrCode)
     EXPECT_TRUE(numbers("nessuno").isEmpty());
     EXPECT_TRUE(numbers("").isEmpty());
 }
+
+// The whole-collection search finds a term exactly where a plain look at each
+// field does, whichever of its letters it scans for: a rare one at the start,
+// the middle or the end, one only common letters, a term at a field's edges,
+// overlapping its own start, or longer than the field.
+TEST(NewsSearch, TheCollectionSearchFindsWhatEachFieldHolds)
+{
+    std::vector<ArticleStore> stores = {{"TimerA", 10, true, 0, 40, {}}};
+    const char* texts[] = {"Il mare di Zanzibar", "Zanzibar", "zanzibar", "ZZanzibar", "Zanzibarr", "mmmmm",
+                           "mm mm", "e a e a", "Santa Santo", "Sant", "", "pmq", "Qualcosa di raro: pmq.",
+                           "l'acqua è vita", "è", "Perché sì"};
+    QHash<QString, ArticleRecord> carried;
+    int n = 1;
+    for (const char* t : texts) {
+        const QString s = QString::fromUtf8(t);
+        carried.insert(QString::number(n), {QString(), s, QStringLiteral("testo ") + s, "01/02/2007", "50", std::nullopt, false});
+        ++n;
+    }
+    const ArticleCollection a(stores, carried, std::nullopt);
+    const char* terms[] = {"Zanzibar", "zanzibar", "bar", "Z", "ZZ", "mmm", "m m", "e a", "Santo", "Santa Santo",
+                           "pmq", "raro: pmq.", "è", "sì", "acqua è", "Perché sì!", "/2007", "testo Il"};
+    for (const char* t : terms) {
+        const QString term = QString::fromUtf8(t);
+        QStringList found, expected;
+        for (const ArticleRecord* r : searchCollection(a, term))
+            found << r->number;
+        for (int i = 40; i >= 1; --i)
+            if (const ArticleRecord* r = a.find(QString::number(i)); r && recordHolds(*r, term))
+                expected << r->number;
+        EXPECT_EQ(found, expected) << t;
+        if (term == "Zanzibar")
+            EXPECT_EQ(found, QStringList({"5", "4", "2", "1"}));
+    }
+}
