@@ -488,3 +488,33 @@ TEST_F(BiorhythmSettingDateTest, ARecomputeThatIsNoDateLeavesTheSettingWaiting)
     EXPECT_EQ(caption("Bio1.Label110"), "525050") << "the buttons still shift";
     EXPECT_EQ(bio().PhysicalShift, 2);
 }
+
+// "Set" clicked before the window's first tick has taken the card: the
+// setting starts on the card taken at once, and the tick does not come back
+// over it; without a birth date the setting is refused as it is later.
+TEST_F(BiorhythmSettingDateTest, ASettingStartedAtOnceOutlivesTheFirstTick)
+{
+    S().BirthDate = QStringLiteral("05/03/1960");
+    act([] { form<Bio1>().show(); });
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    click("Bio1.PhysicalPlus");
+    advance(1300);
+    EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+    EXPECT_EQ(caption("Bio1.Label79"), "Fisico 51 - Intellettivo 50 - Emozionale 50");
+    answer(No);
+    click("Bio1.Image21");
+    EXPECT_TRUE(lastBox().text.startsWith("Le nuove impostazioni dei bioritmi (Fisico 51 - Intellettivo 50 - "
+                                          "Emozionale 50) non sono state salvate."))
+        << lastBox().text.toStdString();
+
+    endWorld();
+    startWorld();
+    act([] { form<Bio1>().show(); });
+    pick("Bio1.mnuSettaggio");
+    answer(OK);
+    click("Bio1.Command3");
+    EXPECT_EQ(lastBox().text, "Impossibile procedere ad una nuova impostazione personalizzata, i dati "
+                              "dell'archivio non sono disponibili.");
+    EXPECT_NE(caption("Bio1.Label95"), "Salva");
+}

@@ -469,6 +469,10 @@ void Bio1::panelClose()
 
 void Bio1::setStep()
 {
+    // A setting starts on the card as taken: a start tick still to come
+    // would put the days-lived box back over the setting's "Salva".
+    if (Timer5->enabled())
+        startTick();
     if (Label90->caption() == NoBirthDatePrompt) {
         msgBox(QStringLiteral("Impossibile procedere ad una nuova impostazione personalizzata, i dati "
                               "dell'archivio non sono disponibili."),
