@@ -52,9 +52,6 @@ QString cardRefusal(const QString& column, const QString& typed, const std::func
 
 void tellCardRefusal(const QString& refusal) { msgBox(refusal, 48, QStringLiteral("Archivio dati")); }
 
-namespace {
-
-// Whether a stored card holds the number, as the archive holds it now.
 bool storedCardHolds(qint64 n)
 {
     try {
@@ -67,28 +64,14 @@ bool storedCardHolds(qint64 n)
     }
 }
 
-// The place of the number among the card table's columns, as a grid over it shows them.
-int numberColumn()
-{
-    try {
-        data::RecordSource cards(QStringLiteral("Dati"));
-        cards.setRecordSource(QStringLiteral("Utente"));
-        cards.refresh();
-        return int(cards.columns().indexOf(QStringLiteral("Numero")));
-    } catch (const Failure&) {
-        return -1;
-    }
-}
-
-} // namespace
-
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber)
 {
     data::DataGrid* g = &grid;
     grid.acceptsEdit = [g, filterNumber](const QString& column, const QString& typed) {
         auto heldElsewhere = [&](qint64 n) {
             // The edited row shows the typed number already: another row showing it is another card.
-            const int col = numberColumn();
+            // The grid shows the card table's columns in order, the card's own first.
+            const int col = int(data::userCardColumns().indexOf(QStringLiteral("Numero")));
             int showing = 0;
             for (int r = 0; col >= 0 && r < g->rows(); ++r)
                 if (cardNumberOf(g->cell(r, col)) == n)

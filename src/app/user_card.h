@@ -33,6 +33,8 @@ std::optional<qint64> cardNumberOf(const Variant& v);
 // card holds a number (unset: no one is asked).
 QString cardRefusal(const QString& column, const QString& typed,
                     const std::function<bool(qint64)>& heldElsewhere = {});
+// Whether a stored card holds the number, as the archive holds it now.
+bool storedCardHolds(qint64 n);
 // The refusal told as the archive tells it (title "Archivio dati", code 48).
 void tellCardRefusal(const QString& refusal);
 

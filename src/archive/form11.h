@@ -52,7 +52,7 @@ public:
     void CloseArchive();
     // Every way out (the close box, Alt+F4, an unload from elsewhere, the
     // program's end) asks for the card and the data grid as the commands do.
-    bool settleUnsavedInput() override;
+    bool onSettleUnsavedInput() override;
     void OpenSearchPage();
     void Search();
     void OpenSortPage();

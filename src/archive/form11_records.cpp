@@ -617,7 +617,7 @@ bool Form11::settleGrid()
     return true;
 }
 
-bool Form11::settleUnsavedInput()
+bool Form11::onSettleUnsavedInput()
 {
     app::SharedState& s = state();
     // Another window's command may be the one ending: what it set stays for it.

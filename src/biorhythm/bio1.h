@@ -29,7 +29,7 @@ public:
     // Before any way out: the grid's corrections and a shifted setting that
     // waits, each asked about once (Yes saves, No drops, Annulla or a refused
     // save keeps the window open).
-    bool settleUnsavedInput() override;
+    bool onSettleUnsavedInput() override;
 
     // The one recompute: days lived, positions, moon, saint, percentages,
     // commentary, and the curve timers of the checked cycles.

@@ -24,7 +24,7 @@ public:
 
     // The grid's edits not yet saved are asked about as New asks: Yes writes
     // them, No drops them; a refused write keeps the window with its edits.
-    bool settleUnsavedInput() override;
+    bool onSettleUnsavedInput() override;
 
     // Public procedures.
     void VersPic();

@@ -100,7 +100,7 @@ public:
     // Before any way out: a name typed in the prompt is committed as leaving
     // the panel commits it, the grid's edits and a picture not yet saved are
     // asked about as the panel's own commands ask.
-    bool settleUnsavedInput() override;
+    bool onSettleUnsavedInput() override;
 
 protected:
     void build() override;

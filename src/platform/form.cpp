@@ -848,6 +848,23 @@ std::vector<Form*> Forms::all()
 }
 
 
+namespace {
+Form* settlingForm = nullptr;
+} // namespace
+
+Form* Form::settlingInput() { return settlingForm; }
+
+bool Form::settleUnsavedInput()
+{
+    Form* const outer = settlingForm;
+    settlingForm = this;
+    struct Restore {
+        Form* was;
+        ~Restore() { settlingForm = was; }
+    } restore{outer};
+    return onSettleUnsavedInput();
+}
+
 bool windowsLetProgramEnd()
 {
     for (Form* f : Forms::all())

@@ -82,8 +82,11 @@ public:
     // close box, Alt+F4, another window's unload, the program's end): asks
     // the user about input the window holds unsaved, then saves or drops it.
     // False keeps the window open with the input (a refused save, Annulla).
-    // A command that asked already has left nothing to ask about.
-    virtual bool settleUnsavedInput() { return true; }
+    // A command that asked already has left nothing to ask about. The boxes
+    // it shows stand over this window, whichever window the way out began in.
+    bool settleUnsavedInput();
+    // The window whose unsaved input is being asked about, if any.
+    static Form* settlingInput();
     void show();
     void hide();
     void setFocus();
@@ -153,6 +156,8 @@ protected:
     virtual void beforeBuild() {}
     virtual void onLoad() {}
     virtual void onUnload(int& /*cancel*/) {}
+    // What settleUnsavedInput asks and does for this window.
+    virtual bool onSettleUnsavedInput() { return true; }
     virtual void onActivate() {}
     virtual void onDeactivate() {}
     virtual void onResize() {}

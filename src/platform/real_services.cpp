@@ -176,6 +176,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
 
 QWidget* boxOwner(QWidget* active)
 {
+    // A window asked about its unsaved input has its questions over it.
+    if (Form* f = Form::settlingInput(); f && f->loaded() && f->window() && f->window()->isVisible() &&
+                                    !f->window()->isMinimized())
+        return f->window();
     if (active && active->isVisible())
         return active;
     QWidget* shown = nullptr;

@@ -37,8 +37,9 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
 constexpr int MessageLineWidthPx = 640;
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title,
                                             QWidget* parent = nullptr);
-// The window a box stands over the middle of: the active window the window
-// system names (`active`); while it names none, as right after a box has
+// The window a box stands over the middle of: a shown window whose unsaved
+// input is being asked about (Form::settlingInput); else the active window the
+// window system names (`active`); while it names none, as right after a box has
 // closed, the program's window that has the focus, else one of its windows
 // on the screen; null when none shows.
 QWidget* boxOwner(QWidget* active);

@@ -42,7 +42,7 @@ public:
     // Before any way out: a number typed in the card-number box is written
     // as leaving the box writes it, and the data grid's edits are asked about
     // as "Nuovo" asks.
-    bool settleUnsavedInput() override;
+    bool onSettleUnsavedInput() override;
 
     // Toolbar and title.
     Image *Image21, *Image3, *Image5, *Image7, *Image4, *Image12, *Image6, *Image8, *Image9, *Image35, *Image1,

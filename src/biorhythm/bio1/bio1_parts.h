@@ -8,6 +8,8 @@ namespace vt::biorhythm::bio1 {
 
 inline const QString Pictures = QStringLiteral(":/pictures/biorhythm/");
 inline const QString Hand = QStringLiteral(":/pictures/start/pointer.svg");
+// The warning of a card write the archive refused.
+inline const QString SaveFailed = QStringLiteral("Si è verificato un errore durante il salvataggio dei dati.");
 
 inline constexpr quint32 White = 0xFFFFFF, Dark = 0x300000, Grey = 0x808080, Navy = 0x800000, DarkRed = 0x000080,
                          CardText = 0xFFFF00, Black = 0x000000;

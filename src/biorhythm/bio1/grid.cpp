@@ -37,8 +37,7 @@ void Bio1::correctOnGrid()
         if (msgBox(question, 36, QStringLiteral("Griglia Archivio")) == Yes) {
             // The grid's pending corrections are written here, by the grid itself.
             Trap failed([] {
-                msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
-                       QStringLiteral("Archivio"));
+                msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
             });
             // A refused save keeps the corrections on the grid, to be saved or dropped again.
             if (!failed([this] { DataGrid1->confirm(); }))
@@ -94,8 +93,7 @@ bool Bio1::settleGrid()
         msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 35, QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] {
-            msgBox(QStringLiteral("Si è verificato un errore durante il salvataggio dei dati."), 48,
-                   QStringLiteral("Archivio"));
+            msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
         });
         // A refused save keeps the window open with the corrections.
         if (!failed([this] { DataGrid1->confirm(); }))

@@ -16,8 +16,6 @@ namespace {
 
 QString pair(int setting) { return QStringLiteral("%1").arg(setting, 2, 10, QLatin1Char('0')); }
 
-const QString SaveFailed = QStringLiteral("Si è verificato un errore durante il salvataggio dei dati.");
-
 } // namespace
 
 void Bio1::buildShiftButtons()

@@ -13,7 +13,7 @@ namespace vt::biorhythm {
 using app::state;
 using namespace bio1;
 
-bool Bio1::settleUnsavedInput()
+bool Bio1::onSettleUnsavedInput()
 {
     // The grid's corrections, then a shifted setting that waits: each asks
     // once, and a kept one keeps the window open.

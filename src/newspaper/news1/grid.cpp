@@ -106,16 +106,10 @@ bool News1::gridEditsPending() const
     return loaded() && ArticleGrid && ArticleGrid->dirty() && gridSource_ && gridSource_ == articleSource_;
 }
 
-bool News1::settleUnsavedInput()
+bool News1::onSettleUnsavedInput()
 {
     if (!gridEditsPending())
         return true;
-    // Asked from another window too (its link, the program's end): the question stands over this one.
-    Trap hidden;
-    hidden([this] {
-        if (visible())
-            setFocus();
-    });
     const bool keep = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
                              QStringLiteral("Griglia Archivio")) == Yes;
     if (!settleGridEdits(keep)) {

@@ -444,7 +444,7 @@ bool Form2::nameWaiting() const
     return judgedName_ != std::pair{Text1->text(), Text2->text()};
 }
 
-bool Form2::settleUnsavedInput()
+bool Form2::onSettleUnsavedInput()
 {
     SharedState& s = state();
     if (nameWaiting()) {

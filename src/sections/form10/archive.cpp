@@ -132,15 +132,7 @@ bool Form10::takeTypedNumber()
         return true;
     const Variant current = Data1->bookmark();
     // Another card of the archive as it is now.
-    auto heldElsewhere = [&](qint64 n) {
-        data::RecordSource cards(QStringLiteral("Dati"));
-        cards.setRecordSource(QStringLiteral("Utente"));
-        cards.refresh();
-        for (cards.moveFirst(); !cards.eof(); cards.moveNext())
-            if (cards.bookmark() != current && app::cardNumberOf(cards.field(QStringLiteral("Numero"))) == n)
-                return true;
-        return false;
-    };
+    auto heldElsewhere = [&](qint64 n) { return app::cardNumberOf(stored) != n && app::storedCardHolds(n); };
     QString refusal;
     Trap failed([] { correctionFailure(); });
     const bool judged =
@@ -165,7 +157,7 @@ bool Form10::takeTypedNumber()
     return true;
 }
 
-bool Form10::settleUnsavedInput()
+bool Form10::onSettleUnsavedInput()
 {
     SharedState& s = state();
     if (!takeTypedNumber())
