@@ -27,18 +27,25 @@ std::optional<qint64> cardNumberOf(const Variant& v)
     return qint64(d);
 }
 
+data::FieldRule cardRule(const QString& column)
+{
+    using R = data::FieldRule;
+    if (column == QLatin1String("Nome utente"))
+        return {R::Text, MaxNameLength};
+    if (column == QLatin1String("Cognome"))
+        return {R::Text, MaxSurnameLength};
+    if (column == QLatin1String("Numero"))
+        return {R::WholeNumber, 15};
+    if (column == QLatin1String("Nascita"))
+        return {R::Date, 10};
+    return {};
+}
+
 QString cardRefusal(const QString& column, const QString& typed, const std::function<bool(qint64)>& heldElsewhere)
 {
-    const QString unsaved = QStringLiteral(": la modifica non è stata salvata.");
-    auto tooLong = [&](int limit) {
-        return QStringLiteral("Il campo \"%1\" accetta al massimo %2 caratteri").arg(column).arg(limit) + unsaved;
-    };
-    if (column == QLatin1String("Nome utente") && typed.size() > MaxNameLength)
-        return tooLong(MaxNameLength);
-    if (column == QLatin1String("Cognome") && typed.size() > MaxSurnameLength)
-        return tooLong(MaxSurnameLength);
     if (column != QLatin1String("Numero"))
-        return {};
+        return data::fieldRefusal(column, cardRule(column), typed);
+    const QString unsaved = QStringLiteral(": la modifica non è stata salvata.");
     const std::optional<qint64> n = isCardNumber(typed) ? cardNumberOf(typed) : std::nullopt;
     if (!n)
         return QStringLiteral("Il campo \"Numero\" accetta solo un numero intero") + unsaved;
@@ -67,7 +74,16 @@ bool storedCardHolds(qint64 n)
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber)
 {
     data::DataGrid* g = &grid;
-    grid.acceptsEdit = [g, filterNumber](const QString& column, const QString& typed) {
+    grid.valueOf = [](const QString& column, const QString& typed) -> QVariant {
+        if (column == QLatin1String("Numero"))
+            if (const std::optional<qint64> n = cardNumberOf(typed))
+                return qlonglong(*n);
+        return typed;
+    };
+    // The card's own rule beyond its fields' limits: a number no other card holds.
+    auto unique = [g, filterNumber](const QString& column, const QString& typed) -> QString {
+        if (column != QLatin1String("Numero"))
+            return {};
         auto heldElsewhere = [&](qint64 n) {
             // The edited row shows the typed number already: another row showing it is another card.
             // The grid shows the card table's columns in order, the card's own first.
@@ -82,18 +98,9 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
             const Variant filter = filterNumber ? filterNumber() : Variant();
             return !filter.isEmpty() && cardNumberOf(filter) != n && storedCardHolds(n);
         };
-        const QString refusal = cardRefusal(column, typed, heldElsewhere);
-        if (refusal.isEmpty())
-            return true;
-        tellCardRefusal(refusal);
-        return false;
+        return cardRefusal(column, typed, heldElsewhere);
     };
-    grid.valueOf = [](const QString& column, const QString& typed) -> QVariant {
-        if (column == QLatin1String("Numero"))
-            if (const std::optional<qint64> n = cardNumberOf(typed))
-                return qlonglong(*n);
-        return typed;
-    };
+    data::holdToRecord(grid, cardRule, QStringLiteral("Archivio dati"), unique);
 }
 
 const std::vector<CardField>& cardFields()

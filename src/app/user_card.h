@@ -12,6 +12,7 @@
 namespace vt::data {
 class RecordSource;
 class DataGrid;
+struct FieldRule;
 }
 
 namespace vt::app {
@@ -27,6 +28,10 @@ inline constexpr int MaxSurnameLength = 30; // "Cognome"
 bool isCardNumber(const QString& text);
 // The number a stored or typed card number stands for; none when it is no whole number.
 std::optional<qint64> cardNumberOf(const Variant& v);
+
+// What each field of the card takes: the names' lengths, a whole number of at
+// most 15 digits, a birth date that is a real day written dd/mm/yyyy.
+data::FieldRule cardRule(const QString& column);
 
 // Why a card does not take `typed` in `column`, naming the field and its
 // limit; empty when it takes it. `heldElsewhere` answers whether another

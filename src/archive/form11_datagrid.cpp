@@ -2,6 +2,7 @@
 // and the rows of the grid views beyond the design's two.
 #include "form11.h"
 #include "app/shared_state.h"
+#include "platform/values.h"
 #include <QRegularExpression>
 #include <cmath>
 
@@ -68,7 +69,6 @@ void Form11::buildDataGrid()
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
     DataGrid1->onDirty = [] { state().GridDirty = "Si"; };
-    DataGrid1->maxLengthOf = [this](const QString& column) { return kind_ ? fieldLimit(*kind_, column) : 0; };
     // A number field keeps numbers: the grid writes them with a point, the
     // card with a comma; an empty cell is no value.
     DataGrid1->valueOf = [this](const QString& column, const QString& typed) -> QVariant {
@@ -91,22 +91,28 @@ void Form11::buildDataGrid()
     };
     // A number field takes numbers here as on the card: a text stored there
     // would leave the record out of every number search and sort.
-    DataGrid1->acceptsEdit = [this](const QString& column, const QString& typed) {
-        const ArchiveField* f = fieldByColumn(column);
-        const QString t = typed.trimmed();
-        if (!f || !f->numeric || t.isEmpty())
-            return true;
-        const bool postcode = kind_ && isPostcode(*kind_, column);
-        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-        bool ok = false;
-        const double point = t.contains(',') ? 0 : t.toDouble(&ok);
-        if (postcode ? digits.match(t).hasMatch() : (ok && std::isfinite(point)) || readCardNumber(t).has_value())
-            return true;
-        msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la modifica non è stata salvata.")
-                   .arg(postcode ? QStringLiteral("Cap") : column),
-               48, QStringLiteral("Errore"));
-        return false;
-    };
+    auto ruleOf = [this](const QString& column) {
+            data::FieldRule rule;
+            rule.maxLength = kind_ ? fieldLimit(*kind_, column) : 0;
+            const ArchiveField* f = fieldByColumn(column);
+            if (!f || !f->numeric)
+                return rule;
+            rule.kind = data::FieldRule::Number;
+            if (kind_ && isPostcode(*kind_, column)) {
+                rule.name = QStringLiteral("Cap");
+                rule.readsNumber = [](const QString& t) { return allDigits(t); };
+            } else {
+                rule.readsNumber = [](const QString& t) {
+                    bool ok = false;
+                    const double point = t.contains(',') ? 0 : t.toDouble(&ok);
+                    return (ok && std::isfinite(point)) || readCardNumber(t).has_value();
+                };
+            }
+            return rule;
+        };
+    data::holdToRecord(*DataGrid1, ruleOf, QStringLiteral("Errore"));
+    // As on the card, a field takes no more characters than it holds.
+    DataGrid1->maxLengthOf = [ruleOf](const QString& column) { return ruleOf(column).maxLength; };
     // Where windowed controls overlap, the one made first lies on top: the
     // panel, the data grid and the grid picture go before the card's boxes.
     Picture3->lower();

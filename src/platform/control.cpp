@@ -458,4 +458,14 @@ bool Control::eventFilter(QObject* o, QEvent* e)
     }
 }
 
+bool settleTypingIn(Form& form)
+{
+    if (!form.loaded() || !form.client())
+        return true;
+    for (QWidget* w : form.client()->findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<Control*>(w); c && !c->settleTyping())
+            return false;
+    return true;
+}
+
 } // namespace vt

@@ -118,6 +118,10 @@ public:
 
     void fire(const std::function<void()>& h) const;
 
+    // Hands what is being typed into the control (a grid's open cell) to it
+    // before a command runs; false when it refuses it, the user told why.
+    virtual bool settleTyping() { return true; }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -185,5 +189,9 @@ public:
 private:
     std::map<int, C*> items_;
 };
+
+// Every control of a loaded window settles what is being typed into it
+// (Control::settleTyping); false when one refused it.
+bool settleTypingIn(Form& form);
 
 } // namespace vt

@@ -1,7 +1,11 @@
 #include "data.h"
 #include "services.h"
 #include "sql.h"
+#include "values.h"
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
+#include <cmath>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -385,6 +389,15 @@ void RecordSource::updateRecords(const std::vector<std::pair<Variant, QVariantMa
             db.rollback();
             fail(sql, e);
         }
+        q->finish();
+        // A record deleted meanwhile takes no edit: nothing is written then.
+        const auto changed = db.query();
+        if (!changed->exec(QStringLiteral("SELECT changes()")) || !changed->next() || changed->value(0).toInt() != 1) {
+            changed->finish();
+            db.rollback();
+            fail(source_, QStringLiteral("il record %1 non c'è più").arg(mark.toLong()));
+        }
+        changed->finish();
     }
     if (!db.commit()) {
         const QString e = db.errorText();
@@ -507,9 +520,84 @@ void CardGrid::setBackColor(quint32 c)
 
 // --- data grid ---
 
+QString fieldRefusal(const QString& column, const FieldRule& rule, const QString& typed)
+{
+    const QString name = rule.name.isEmpty() ? column : rule.name;
+    auto refusal = [&](const QString& takes) {
+        return QStringLiteral("Il campo \"%1\" accetta %2: la modifica non è stata salvata.").arg(name, takes);
+    };
+    if (rule.maxLength > 0 && typed.size() > rule.maxLength)
+        return refusal(QStringLiteral("al massimo %1 caratteri").arg(rule.maxLength));
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return {};
+    switch (rule.kind) {
+    case FieldRule::Text:
+        return {};
+    case FieldRule::WholeNumber:
+        return allDigits(t) ? QString() : refusal(QStringLiteral("solo un numero intero"));
+    case FieldRule::Number: {
+        bool ok = false;
+        if (rule.readsNumber)
+            ok = rule.readsNumber(t);
+        else {
+            const double d = QString(t).replace(',', '.').toDouble(&ok);
+            ok = ok && std::isfinite(d) && !(t.contains(',') && t.contains('.'));
+        }
+        return ok ? QString() : refusal(QStringLiteral("solo numeri"));
+    }
+    case FieldRule::Date:
+        return isCardDate(t) ? QString() : refusal(QStringLiteral("solo una data reale nella forma gg/mm/aaaa"));
+    }
+    return {};
+}
+
+bool isCardDate(const QString& typed)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = form.match(typed.trimmed());
+    return m.hasMatch() && QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid();
+}
+
+void holdToRecord(DataGrid& grid, std::function<FieldRule(const QString&)> ruleOf, const QString& title,
+                  std::function<QString(const QString&, const QString&)> more)
+{
+    grid.acceptsEdit = [ruleOf, title, more](const QString& column, const QString& typed) {
+        QString refusal = fieldRefusal(column, ruleOf(column), typed);
+        if (refusal.isEmpty() && more)
+            refusal = more(column, typed);
+        if (refusal.isEmpty())
+            return true;
+        msgBox(refusal, 48, title);
+        return false;
+    };
+    if (!grid.valueOf)
+        grid.valueOf = [ruleOf](const QString& column, const QString& typed) -> QVariant {
+            const QString t = typed.trimmed();
+            if (ruleOf(column).kind == FieldRule::WholeNumber && !t.isEmpty() && allDigits(t) && t.size() <= 18)
+                return qlonglong(t.toLongLong());
+            return typed;
+        };
+}
+
 namespace {
 // A cell's last text the grid took: a refused edit goes back to it.
 constexpr int AcceptedText = Qt::UserRole + 1;
+
+// The table of a data grid, with its open cell editor in reach.
+class GridTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QLineEdit* openEditor() const
+    {
+        if (state() != EditingState)
+            return nullptr;
+        return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
+    }
+    void commitEditor(QWidget* editor) { commitData(editor); }
+    void closeOpenEditor(QWidget* editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+};
+
 // The cell editor takes no more characters than its column's limit.
 class LimitedCells : public QStyledItemDelegate {
 public:
@@ -528,8 +616,11 @@ private:
 };
 } // namespace
 
-DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
+DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i)
 {
+    table_ = new GridTable(this);
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(18);
     forwardMouse(table_);
     setBackColor(SysColor::WindowBackground);
     table_->setItemDelegate(new LimitedCells(table_, [this](int col) { return limitOf(col); }));
@@ -544,8 +635,12 @@ DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c,
 
 void DataGrid::reload()
 {
-    pending_.clear();
-    marks_.clear();
+    // What is being typed is taken first, to stay on its record.
+    settleEditor();
+    if (auto* e = static_cast<GridTable*>(table_)->openEditor())
+        static_cast<GridTable*>(table_)->closeOpenEditor(e);
+    refusedOpen_ = false;
+    rowRecords_.clear();
     filling_ = true;
     table_->clear();
     table_->setRowCount(0);
@@ -559,6 +654,7 @@ void DataGrid::reload()
             source_->refresh();
         } catch (const Failure&) {
         }
+        const bool table = source_->isTable();
         source_->moveFirst();
         while (!source_->eof()) {
             if (!filterColumn_.isEmpty() && source_->field(filterColumn_) != filterValue_) {
@@ -567,15 +663,26 @@ void DataGrid::reload()
             }
             const int r = table_->rowCount();
             table_->insertRow(r);
-            marks_.push_back(source_->bookmark());
+            const Record record{source_->database(), table ? source_->recordSource() : QString(),
+                                table ? qint64(source_->bookmark().toLong()) : 0};
+            rowRecords_.push_back(record);
             for (int c = 0; c < int(cols.size()); ++c) {
-                auto* item = new QTableWidgetItem(source_->field(cols[c]).toText());
-                item->setData(AcceptedText, item->text());
-                // A picture is not typed over.
-                if (source_->binary(cols[c]))
+                QString shown = source_->field(cols[c]).toText();
+                auto* item = new QTableWidgetItem(shown);
+                item->setData(AcceptedText, shown);
+                // A picture is not typed over; a query's rows are places, not records.
+                if (source_->binary(cols[c]) || !table)
                     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                 table_->setItem(r, c, item);
             }
+            // The edits not yet written stay on show on their records.
+            if (table)
+                for (const Edit& e : pending_)
+                    if (e.record == record)
+                        if (const int c = int(cols.indexOf(e.column)); c >= 0) {
+                            table_->item(r, c)->setText(e.value);
+                            table_->item(r, c)->setData(AcceptedText, e.value);
+                        }
             source_->moveNext();
         }
         source_->moveFirst();
@@ -596,8 +703,14 @@ void DataGrid::setReadOnly(bool on)
 {
     if (on == readOnly_)
         return;
-    if (on)
+    if (on) {
+        // What is being typed is taken first; a read-only grid has no open cell.
+        settleEditor();
+        if (auto* e = static_cast<GridTable*>(table_)->openEditor())
+            static_cast<GridTable*>(table_)->closeOpenEditor(e);
+        refusedOpen_ = false;
         editTriggers_ = int(table_->editTriggers());
+    }
     readOnly_ = on;
     table_->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
                                : QAbstractItemView::EditTriggers::fromInt(editTriggers_));
@@ -623,16 +736,24 @@ int DataGrid::limitOf(int col) const { return maxLengthOf ? maxLengthOf(shownCol
 
 void DataGrid::edited(int row, int col, const QString& text)
 {
-    if (row < 0 || row >= int(marks_.size()) || !source_)
+    if (row < 0 || row >= int(rowRecords_.size()) || !source_)
         return;
-    const QString column = shownColumns().value(col);
+    const Record& record = rowRecords_[size_t(row)];
     QTableWidgetItem* it = table_->item(row, col);
-    if (acceptsEdit && !acceptsEdit(column, text)) {
+    auto putBack = [&] {
         if (it) {
             filling_ = true;
             it->setText(it->data(AcceptedText).toString());
             filling_ = false;
         }
+    };
+    if (record.table.isEmpty()) {
+        putBack();
+        return;
+    }
+    const QString column = shownColumns().value(col);
+    if (acceptsEdit && !acceptsEdit(column, text)) {
+        putBack();
         return;
     }
     if (it) {
@@ -641,40 +762,101 @@ void DataGrid::edited(int row, int col, const QString& text)
         filling_ = false;
     }
     const bool first = pending_.empty();
-    pending_.push_back({marks_[size_t(row)], column, text});
+    pending_.push_back({record, column, text});
     if (first)
         fire(onDirty);
 }
 
+bool DataGrid::settleEditor()
+{
+    auto* t = static_cast<GridTable*>(table_);
+    QLineEdit* editor = t->openEditor();
+    if (!editor) {
+        refusedOpen_ = false;
+        return true;
+    }
+    const QString typed = editor->text();
+    // A refused value already told stays as it is, untold again.
+    if (refusedOpen_ && typed == refusedText_)
+        return false;
+    const QModelIndex at = t->currentIndex();
+    t->commitEditor(editor);
+    const QTableWidgetItem* it = t->item(at.row(), at.column());
+    if (!it || it->text() == typed) {
+        refusedOpen_ = false;
+        t->closeOpenEditor(editor);
+        return true;
+    }
+    // Refused: the cell stays open with what the user typed, to be corrected.
+    refusedOpen_ = true;
+    refusedText_ = typed;
+    editor->setText(typed);
+    editor->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool DataGrid::dirty()
+{
+    if (!settleEditor())
+        return true;
+    return !pending_.empty();
+}
+
 void DataGrid::confirm()
 {
+    if (!settleEditor())
+        throw Failure("a cell holds a value its field does not take");
     if (!source_ || pending_.empty())
         return;
     auto value = [this](const Edit& e) { return valueOf ? valueOf(e.column, e.value) : QVariant(e.value); };
-    if (source_->isTable()) {
-        // All the edits in one transaction: a failure writes none and keeps them pending.
-        std::vector<std::pair<Variant, QVariantMap>> records;
-        for (const Edit& e : pending_) {
-            auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == e.mark; });
-            if (it == records.end())
-                records.push_back({e.mark, {{e.column, value(e)}}});
-            else
-                it->second[e.column] = value(e);
+    // The edits of each table in one transaction: a failure writes none of
+    // them and keeps them all pending.
+    std::vector<std::pair<Record, std::vector<std::pair<Variant, QVariantMap>>>> tables;
+    for (const Edit& e : pending_) {
+        auto t = std::find_if(tables.begin(), tables.end(), [&](const auto& g) {
+            return g.first.database == e.record.database && g.first.table == e.record.table;
+        });
+        if (t == tables.end()) {
+            tables.push_back({e.record, {}});
+            t = std::prev(tables.end());
         }
-        source_->updateRecords(records);
-        pending_.clear();
-        return;
+        auto& records = t->second;
+        const Variant mark(static_cast<long long>(e.record.rowid));
+        auto r = std::find_if(records.begin(), records.end(), [&](const auto& x) { return x.first == mark; });
+        if (r == records.end())
+            records.push_back({mark, {{e.column, value(e)}}});
+        else
+            r->second[e.column] = value(e);
     }
-    std::vector<Edit> edits;
-    edits.swap(pending_);
-    for (const Edit& e : edits) {
-        source_->setBookmark(e.mark);
-        if (source_->bookmark() == e.mark)
-            source_->update({{e.column, value(e)}});
+    for (const auto& [where, records] : tables) {
+        if (source_->isTable() && where.database == source_->database() && where.table == source_->recordSource()) {
+            source_->updateRecords(records);
+        } else {
+            // The source shows something else now (a query): the edits go to their own table.
+            RecordSource own(where.database);
+            own.setRecordSource(where.table);
+            own.refresh();
+            own.updateRecords(records);
+            if (source_->isOpen()) {
+                const Variant keep = source_->bookmark();
+                source_->refresh();
+                source_->setBookmark(keep);
+            }
+        }
+        std::erase_if(pending_, [&](const Edit& e) {
+            return e.record.database == where.database && e.record.table == where.table;
+        });
     }
 }
 
-void DataGrid::discard() { reload(); }
+void DataGrid::discard()
+{
+    if (auto* e = static_cast<GridTable*>(table_)->openEditor())
+        static_cast<GridTable*>(table_)->closeOpenEditor(e);
+    refusedOpen_ = false;
+    pending_.clear();
+    reload();
+}
 
 QStringList DataGrid::shownColumns() const
 {

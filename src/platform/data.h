@@ -8,6 +8,7 @@
 #include "controls.h"
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,7 +75,8 @@ public:
     void update(const QVariantMap& values); // fields of the current record
     void deleteCurrent();                   // the next record becomes current
     // Fields of several records, each named by its bookmark, in one
-    // transaction: all are written or none. The current record stays.
+    // transaction: all are written or none, and a record that is gone fails
+    // the write. The current record stays.
     void updateRecords(const std::vector<std::pair<Variant, QVariantMap>>& records);
     // Whether the source is a table (its records can be written), not a query.
     bool isTable() const;
@@ -124,17 +126,54 @@ private:
     std::vector<int> fixedAlign_;
 };
 
+// What a field of a record takes, as a grid judges a typed value.
+struct FieldRule {
+    enum Kind { Text, WholeNumber, Number, Date };
+    Kind kind = Text;
+    int maxLength = 0; // characters; 0: no limit
+    QString name;      // how a message names the field; the column's name when empty
+    // How the record reads a number (Number fields); unset: a point or a comma
+    // before the decimals.
+    std::function<bool(const QString& typed)> readsNumber;
+};
+// Why the field does not take `typed`, naming it and what it takes; empty when
+// it takes it. An empty value is always taken: it is no value.
+QString fieldRefusal(const QString& column, const FieldRule& rule, const QString& typed);
+// A date as the cards and archives write it, dd/mm/yyyy, that is a real day.
+bool isCardDate(const QString& typed);
+
+class DataGrid;
+// Holds a grid to its record's rules: an edit a rule refuses (a text past its
+// field's length among them) is told (code 48, `title`) and keeps its cell. `more` adds what only this record asks (a number no other card
+// holds): it returns the refusal, empty when it takes the value. A whole
+// number is written as a number unless the grid writes values its own way.
+void holdToRecord(DataGrid& grid, std::function<FieldRule(const QString& column)> ruleOf, const QString& title,
+                  std::function<QString(const QString& column, const QString& typed)> more = {});
+
 // An editable grid over a record source: one row a record, one column a
 // field. Edits stay pending until confirmed; `onDirty` reports the first one.
+// An edit belongs to its record (the table and the row's id), whatever the
+// source shows later: a reload, a filter or a query over the same source keep
+// it, and confirming writes it into that record.
 class DataGrid : public Control {
 public:
     DataGrid(Form* f, QWidget* c, const QString& n, int i = -1);
     void bind(RecordSource* source) { source_ = source; }
-    // Shows the records of the bound source anew; pending edits are dropped.
+    // Shows the records of the bound source anew, with the pending edits on
+    // the records they belong to.
     void reload();
-    bool dirty() const { return !pending_.empty(); }
-    // Writes the pending edits, each into its record.
+    // Whether the grid holds edits not yet written, the cell being typed
+    // included: an open cell is first handed to the grid (settleEditor).
+    bool dirty();
+    // Hands an open cell's text to the grid as an edit. False when the
+    // field refuses it: the user is told and the cell stays open with it.
+    bool settleEditor();
+    bool settleTyping() override { return settleEditor(); }
+    // Writes the pending edits, each into its record, all or none; throws
+    // when they cannot be written (a cell still holds a refused value, a
+    // record is gone) and keeps them pending.
     void confirm();
+    // Drops every pending edit, an open cell's text included, and reloads.
     void discard();
     // As the user types into a cell (row 0 is the first record).
     void userEdit(int row, int col, const QString& text);
@@ -169,19 +208,27 @@ private:
     QStringList shownColumns_;
     QString filterColumn_;
     Variant filterValue_;
+    // The record an edit belongs to: its database, table and row id.
+    struct Record {
+        QString database, table;
+        qint64 rowid = 0;
+        bool operator==(const Record&) const = default;
+    };
     struct Edit {
-        Variant mark;
+        Record record;
         QString column;
         QString value;
     };
     void edited(int row, int col, const QString& text);
     QTableWidget* table_;
     RecordSource* source_ = nullptr;
-    std::vector<Variant> marks_;
+    std::vector<Record> rowRecords_; // the record each row shows (no table: none)
     std::vector<Edit> pending_;
     bool filling_ = false;
     bool readOnly_ = false;
-    int editTriggers_ = 0; // the table's own, while read-only
+    bool refusedOpen_ = false; // an open cell holds a value its field refused
+    QString refusedText_;
+    int editTriggers_ = 0;     // the table's own, while read-only
 };
 
 } // namespace vt::data

@@ -862,6 +862,9 @@ bool Form::settleUnsavedInput()
         Form* was;
         ~Restore() { settlingForm = was; }
     } restore{outer};
+    // A cell being typed is input too: taken first, or, refused, it keeps the window.
+    if (!settleTypingIn(*this))
+        return false;
     return onSettleUnsavedInput();
 }
 

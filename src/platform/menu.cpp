@@ -1,4 +1,5 @@
 #include "menu.h"
+#include "control.h"
 #include "form.h"
 #include "services.h"
 #include <QAction>
@@ -53,6 +54,10 @@ bool MenuItem::userPick()
 {
     if (!pickable())
         return false;
+    // A command leaves the cell being typed: it is taken first, and a value
+    // its field refuses keeps the cell open instead of running the command.
+    if (form_ && !settleTypingIn(*form_))
+        return true;
     click();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "newspaper/news1.h"
 #include "newspaper/article_store.h"
 #include "app/shared_state.h"
+#include "platform/data.h"
 #include "platform/trap.h"
 
 namespace vt::newspaper {
@@ -534,6 +535,14 @@ void News1::onLoad()
     for (Control* c : std::initializer_list<Control*>{Text5, Picture2, Frame4, Picture3})
         c->raise();
     s.LineBreak = QStringLiteral("\r\n");
+    // A query's selection ends with the window that ran it: a window opened afresh reads the whole table.
+    if (articleSource_ && !articleSource_->isTable()) {
+        Trap unreadable;
+        unreadable([this] {
+            articleSource_->setRecordSource(QStringLiteral("Articoli"));
+            articleSource_->refresh();
+        });
+    }
     v.NewsHelpPage = 3;
     v.NewsExitRequest.clear();
     // A reopened window starts in its normal places, and its start-up runs again.

@@ -5,6 +5,7 @@
 #include "newspaper/news1.h"
 #include "platform/data.h"
 #include "platform/trap.h"
+#include <map>
 
 namespace vt::newspaper {
 
@@ -19,6 +20,21 @@ void News1::buildArticleGrid()
     // The grid covers its panel: the mouse over it is the mouse over the panel.
     ArticleGrid->onMouseMove = Picture3->onMouseMove;
     ArticleGrid->onDirty = [this] { v.GridChanged = QStringLiteral("Si"); };
+    // The archive record's fields and their lengths, as the field information tells them.
+    data::holdToRecord(
+        *ArticleGrid,
+        [](const QString& column) {
+            using R = data::FieldRule;
+            static const std::map<QString, R> rules = {
+                {QStringLiteral("Numero"), {R::WholeNumber, 8}},   {QStringLiteral("Titolo"), {R::Text, 100}},
+                {QStringLiteral("Articolo"), {R::Text, 2000}},     {QStringLiteral("Data"), {R::Text, 30}},
+                {QStringLiteral("Categoria"), {R::WholeNumber, 0}}, {QStringLiteral("Email"), {R::Text, 50}},
+                {QStringLiteral("Telefono"), {R::Text, 30}},       {QStringLiteral("Collegamento"), {R::WholeNumber, 0}},
+            };
+            const auto it = rules.find(column);
+            return it == rules.end() ? R{} : it->second;
+        },
+        QStringLiteral("Archivio"));
 }
 
 void News1::wireGrid()
@@ -58,16 +74,14 @@ void News1::gridFont(const char* item, double size)
 }
 
 // The grid shows the records of the article source as they stand; edits not
-// yet settled stay on show. A selection is shown read-only: its rows are
-// places in a query, not records that an edit could be written back to.
+// yet settled stay on their records. A selection is shown read-only: its rows
+// are places in a query, not records that an edit could be written back to.
 void News1::showArticleGrid()
 {
     // Over the panel's picture of a grid; in the small view over its picture edges too, since the
     // grid brings scroll bars of its own.
     const bool edges = Image47->visible() || Image48->visible();
     ArticleGrid->move(0, 0, Picture3->width() - (edges ? 0 : 30), Picture3->height() - (edges ? 0 : 45));
-    if (ArticleGrid->dirty() && gridSource_ == articleSource_)
-        return;
     Trap unreadable; // an archive that cannot be read leaves the grid empty
     unreadable([this] {
         data::RecordSource& rs = ArticleSource();
