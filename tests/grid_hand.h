@@ -1,7 +1,7 @@
 #pragma once
 // A cell of a data grid corrected as a hand corrects it: a double click on the
 // cell opens its editor, End and Shift+Home take the old text, the new text is
-// typed over it and Enter hands it to the grid.
+// typed over it and Enter hands it to the grid (or the editor stays open).
 #include "kit.h"
 #include "platform/data.h"
 #include <QTableWidget>
@@ -12,6 +12,13 @@ class GridHandTest : public VitaloraTest {
 protected:
     void editCell(const QString& grid, int row, int col, const QString& typed,
                   std::source_location at = std::source_location::current())
+    {
+        typeInCell(grid, row, col, typed, at);
+        key(grid, Key::Return, 0, at);
+    }
+    // The same, with the cell's editor left open: no Enter.
+    void typeInCell(const QString& grid, int row, int col, const QString& typed,
+                    std::source_location at = std::source_location::current())
     {
         auto* g = as<data::DataGrid>(grid);
         auto* table = g ? g->findChild<QTableWidget*>() : nullptr;
@@ -26,7 +33,6 @@ protected:
         key(grid, Key::End, 0, at);
         key(grid, Key::Home, ShiftKey, at);
         type(grid, typed, at);
-        key(grid, Key::Return, 0, at);
     }
 };
 

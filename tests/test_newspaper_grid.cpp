@@ -4,12 +4,15 @@
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "disc/form14.h"
+#include "grid_hand.h"
 #include "kit.h"
 #include "newspaper/article_store.h"
 #include "newspaper/news1.h"
 #include "newspaper/news_archive.h"
 #include "platform/data.h"
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +29,7 @@ namespace {
 
 const QString LB = "\r\n";
 
-class NewspaperGridTest : public VitaloraTest {
+class NewspaperGridTest : public GridHandTest {
 protected:
     News1& n() { return Forms::instance<News1>(); }
     News1& started()
@@ -643,4 +646,136 @@ TEST_F(NewspaperGridTest, ExitClosesTheSongTextsMarkedOpenAndEnds)
     pick("News1.mnuEsci");
     EXPECT_TRUE(ended());
     EXPECT_EQ(S().SongStop, ""); // only closing the song texts clears it
+}
+
+// A cell being typed, its editor still open, is an edit on every way out and
+// for New: the question comes, and Yes stores what was typed.
+TEST_F(NewspaperGridTest, ACellBeingTypedIsAskedAboutOnEveryWayOut)
+{
+    enum Way { CloseBox, AltF4, CloseItem, New };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = {{CloseBox, "close box"}, {AltF4, "Alt+F4"}, {CloseItem, "File, Chiudi"}, {New, "Ctrl+N"}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        endWorld();
+        startWorld();
+        S().LineBreak = LB;
+        started();
+        shortcut("News1", "Ctrl+B");
+        typeInCell("News1.ArticleGrid", 0, titleColumn(), "Titolo battuto");
+        ASSERT_NE(storedTitle(), "Titolo battuto");
+        dialogs_->shown.clear();
+        answer(Yes);
+        switch (w.way) {
+        case CloseBox: closeBox("News1"); break;
+        case AltF4: altF4("News1"); break;
+        case CloseItem: pick("News1.Stgri"); break;
+        case New: shortcut("News1", "Ctrl+N"); break;
+        }
+        EXPECT_EQ(gridQuestions(), 1);
+        EXPECT_EQ(storedTitle(), "Titolo battuto");
+        if (w.way != New)
+            EXPECT_FALSE(loaded("News1"));
+    }
+}
+
+// The grid holds the archive record's fields to their limits, the same kind
+// of message for each; a value refused while its cell is open keeps the cell
+// open with it and the window with no question.
+TEST_F(NewspaperGridTest, TheGridHoldsTheRecordsLimits)
+{
+    started();
+    shortcut("News1", "Ctrl+B");
+    auto column = [&](const char* name) { return int(n().ArticleSource().columns().indexOf(name)); };
+    const QString unsaved = ": la modifica non è stata salvata.";
+    const struct {
+        const char* field;
+        QString typed, refusal;
+    } refused[] = {
+        {"Numero", "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+        {"Numero", "123456789", "Il campo \"Numero\" accetta al massimo 8 caratteri" + unsaved},
+        {"Categoria", "abc", "Il campo \"Categoria\" accetta solo un numero intero" + unsaved},
+        {"Titolo", QString(101, 't'), "Il campo \"Titolo\" accetta al massimo 100 caratteri" + unsaved},
+        {"Email", QString(51, 'e'), "Il campo \"Email\" accetta al massimo 50 caratteri" + unsaved},
+        {"Telefono", QString(31, '1'), "Il campo \"Telefono\" accetta al massimo 30 caratteri" + unsaved},
+        {"Data", QString(31, 'd'), "Il campo \"Data\" accetta al massimo 30 caratteri" + unsaved},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.field) + " " + r.typed.left(12).toStdString());
+        const QString before = grid().cell(1, column(r.field));
+        answer(OK);
+        editCell("News1.ArticleGrid", 1, column(r.field), r.typed);
+        EXPECT_EQ(lastBox().text, r.refusal);
+        EXPECT_EQ(lastBox().title, "Archivio");
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(grid().cell(1, column(r.field)), before);
+        EXPECT_EQ(n().v.GridChanged, "");
+    }
+    // Refused with its cell still open at the close box: told, the window and the cell stay.
+    dialogs_->shown.clear();
+    typeInCell("News1.ArticleGrid", 1, column("Numero"), "99999a");
+    answer(OK);
+    closeBox("News1");
+    ASSERT_TRUE(loaded("News1"));
+    EXPECT_EQ(gridQuestions(), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(open, nullptr) << "the cell's editor has the focus, not " << qPrintable(focused());
+    EXPECT_EQ(open->text(), "99999a");
+    // Corrected, the number is stored as a number, and a title at its limit as typed.
+    key("News1.ArticleGrid", Key::Back);
+    key("News1.ArticleGrid", Key::Return);
+    editCell("News1.ArticleGrid", 1, column("Titolo"), QString(100, 't'));
+    answer(Yes);
+    closeBox("News1");
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(sql("SELECT typeof(Numero) || ' ' || Numero FROM Articoli WHERE Numero = 99999"), QStringList{"integer 99999"});
+    EXPECT_EQ(sql("SELECT length(Titolo) FROM Articoli WHERE Numero = 99999"), QStringList{"100"});
+}
+
+// An edit belongs to its record: a query run over the grid's pending edits
+// leaves them on their records, and Yes writes them there.
+TEST_F(NewspaperGridTest, AQueryOverPendingEditsKeepsThemOnTheirRecords)
+{
+    started();
+    shortcut("News1", "Ctrl+B");
+    editCell("News1.ArticleGrid", 0, titleColumn(), "Titolo cambiato");
+    shortcut("News1", "Ctrl+B");
+    answerInput("[Numero] = 5");
+    pick("News1.mnuSql");
+    EXPECT_EQ(text("News1.Text9"), "5");
+    answer(Yes);
+    closeBox("News1");
+    EXPECT_EQ(gridQuestions(), 1);
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(storedTitle(), "Titolo cambiato");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli WHERE Titolo = 'Titolo cambiato'"), QStringList{"1"});
+
+    // A record deleted meanwhile takes no edit: told, and the window stays with it.
+    started();
+    shortcut("News1", "Ctrl+B");
+    editCell("News1.ArticleGrid", 0, titleColumn(), "Titolo perso");
+    sql("DELETE FROM Articoli WHERE Numero = 1");
+    answer(Yes);
+    answer(OK);
+    closeBox("News1");
+    EXPECT_TRUE(loaded("News1"));
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(n().v.GridChanged, "Si");
+}
+
+// A query's selection ends with its window: opened afresh, the grid shows the whole table.
+TEST_F(NewspaperGridTest, AQuerysSelectionEndsWithItsWindow)
+{
+    started();
+    answerInput("[Numero] = 5");
+    pick("News1.mnuSql");
+    closeBox("News1");
+    ASSERT_FALSE(loaded("News1"));
+    started();
+    shortcut("News1", "Ctrl+B");
+    EXPECT_EQ(grid().rows(), 3648);
+    EXPECT_FALSE(grid().readOnly());
 }
