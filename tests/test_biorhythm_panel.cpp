@@ -1,6 +1,6 @@
 // The biorhythm window's side panel as the eye finds it: its pictures, its
 // page texts flowing round the callout, and a waiting phase setting that a
-// date typed or stepped ends first.
+// date typed or stepped, and every other road to a new chart, ends first.
 #include "ink.h"
 #include "kit.h"
 #include "biorhythm/bio1.h"
@@ -517,4 +517,273 @@ TEST_F(BiorhythmSettingDateTest, ASettingStartedAtOnceOutlivesTheFirstTick)
     EXPECT_EQ(lastBox().text, "Impossibile procedere ad una nuova impostazione personalizzata, i dati "
                               "dell'archivio non sono disponibili.");
     EXPECT_NE(caption("Bio1.Label95"), "Salva");
+}
+
+// --- Every other road that would end a shifted setting ---
+
+namespace {
+
+class BiorhythmSettingRoadTest : public BiorhythmSettingDateTest {
+protected:
+    void addCard(int number, const QString& name)
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        cards.addNew({{"Numero", number}, {"Nome utente", name}, {"Nascita", "05/03/1960"}, {"Settaggio", "505050"}});
+    }
+    QString storedOn(int number)
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        return cards.find("Numero", Variant(number)) ? cards.field("Settaggio").toText() : "<none>";
+    }
+    // "Set", then three days more for the physical cycle.
+    void startShifted()
+    {
+        pick("Bio1.mnuSettaggio");
+        click("Bio1.Command3");
+        for (int i = 0; i < 3; ++i)
+            click("Bio1.PhysicalPlus");
+        advance(300);
+        ASSERT_EQ(caption("Bio1.Label79"), ThreeUp);
+    }
+    void searchFor(const QString& term)
+    {
+        answerInput(term);
+        pick("Bio1.mnuSanti");
+        advance(200);
+        ASSERT_EQ(bio().SaintSearch, "No");
+    }
+    // The settings box reads what it read before the road: a side-panel page shows its own there.
+    void expectStillWaiting(const QString& settingsBox = ThreeUp)
+    {
+        if (visible("Bio1.Frame3") && bio().Label96->caption().startsWith("Data"))
+            click("Bio1.Command3"); // the wizard left: its boxes come back
+        EXPECT_EQ(caption("Bio1.Label95"), "Salva");
+        EXPECT_TRUE(shiftButtonsShown());
+        EXPECT_EQ(caption("Bio1.Label79"), settingsBox);
+        EXPECT_EQ(caption("Bio1.Label110"), "535050");
+        EXPECT_EQ(bio().PhysicalShift, 3);
+        EXPECT_EQ(storedSetting(), "505050");
+    }
+};
+
+} // namespace
+
+// The roads that bring a new chart while a shifted setting waits: each asks
+// the one question; Sì stores the setting, No drops it, and Annulla leaves
+// the window as it stood, the setting waiting with its buttons.
+TEST_F(BiorhythmSettingRoadTest, EveryRoadToANewChartAsksAboutAShiftedSetting)
+{
+    struct Road {
+        const char* how;
+        std::function<void()> before;       // brings the window to the road
+        std::function<void(int reply)> act; // scripts the boxes in the order they come, then acts
+        bool dayStays, commentStays;        // on Annulla the chart shows the same day, the box the same text
+        std::function<bool()> untouched;    // anything else the road would have changed
+    };
+    const Road roads[] = {
+        {"the birth-date box answered Annulla", {},
+         [this](int r) {
+             answerInput("");
+             answer(r);
+             dblClick("Bio1.Label90");
+         },
+         true, true, {}},
+        {"the system-date box answered Annulla", {},
+         [this](int r) {
+             answerInput("");
+             answer(r);
+             click("Bio1.Label37");
+         },
+         true, true, {}},
+        {"a search stopped by a click on the commentary", [this] { searchFor("zzz"); },
+         [this](int r) {
+             answer(r);
+             click("Bio1.Text10");
+         },
+         true, true, {}},
+        {"Enter in the commentary during a search", [this] { searchFor("zzz"); },
+         [this](int r) {
+             answer(r);
+             key("Bio1.Text10", 13);
+         },
+         true, false, {}}, // the key itself goes on into the box
+        {"Backspace in the commentary", [this] { tabTo("Bio1.Text10"); },
+         [this](int r) {
+             answer(r);
+             key("Bio1.Text10", 8);
+         },
+         true, false, {}},
+        {"a search that finds nothing", [this] { searchFor("zzz"); },
+         [this](int r) {
+             answer(OK); // "Non è stato trovato il Santo cercato.."
+             answer(r);
+             advance(5000);
+         },
+         false, false, {}},
+        {"the dark colour scheme", {},
+         [this](int r) {
+             answer(r);
+             pick("Bio1.mnuSfondo");
+         },
+         true, true, [this] { return bio().backColor() != 0x300000u; }},
+        {"the fourth cycle of the page \"Notizie storiche\"", [this] { pick("Bio1.mnuSpiegazioni"); },
+         [this](int r) {
+             answer(Yes); // "Vuoi visualizzare il quarto ciclo azzurro della creatività?"
+             answer(r);
+             click("Bio1.Command1");
+         },
+         true, true, [this] { return bio().FourthCycleOn.isEmpty(); }},
+    };
+    for (const Road& road : roads)
+        for (const int reply : {Yes, No, Cancel}) {
+            SCOPED_TRACE(std::string(road.how) + (reply == Yes ? ", Sì" : reply == No ? ", No" : ", Annulla"));
+            endWorld();
+            startWorld();
+            openOnCard();
+            startShifted();
+            if (road.before)
+                road.before();
+            const QString day = caption("Bio1.Label37"), comment = text("Bio1.Text10"),
+                          settingsBox = caption("Bio1.Label79");
+            road.act(reply);
+            advance(300);
+            const auto asked = std::find_if(boxes().begin(), boxes().end(), [](const Box& b) { return b.text == KeepQuestion; });
+            if (asked == boxes().end()) {
+                ADD_FAILURE() << "the setting was not asked about";
+                continue;
+            }
+            EXPECT_EQ(keepQuestions(), 1);
+            EXPECT_EQ(asked->title, "Archivio");
+            EXPECT_EQ(asked->code, 35);
+            EXPECT_TRUE(bio().SaintSearch.isEmpty()) << "a search stops whatever the answer";
+            if (reply == Cancel) {
+                if (road.dayStays)
+                    EXPECT_EQ(caption("Bio1.Label37"), day);
+                if (road.commentStays)
+                    EXPECT_EQ(text("Bio1.Text10"), comment);
+                if (road.untouched)
+                    EXPECT_TRUE(road.untouched());
+                expectStillWaiting(settingsBox);
+                continue;
+            }
+            EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026") << "a new chart for today";
+            EXPECT_NE(caption("Bio1.Label95"), "Salva");
+            EXPECT_FALSE(shiftButtonsShown());
+            EXPECT_NE(caption("Bio1.Label79"), ThreeUp);
+            EXPECT_EQ(storedSetting(), reply == Yes ? "535050" : "505050");
+            EXPECT_EQ(caption("Bio1.Label110"), reply == Yes ? "535050" : "505050");
+            EXPECT_EQ(bio().PhysicalShift, reply == Yes ? 3 : 0);
+        }
+}
+
+// A typed date that is no date is refused with its message before anything
+// is asked, and the shifted setting waits on as it was.
+TEST_F(BiorhythmSettingRoadTest, AMistypedDateIsRefusedBeforeTheQuestion)
+{
+    const QString Invalid = QString::fromUtf8("La data immessa non è valida.");
+    struct Typed {
+        const char* how;
+        std::function<void()> act;
+        int refusals;
+    };
+    const Typed typed[] = {
+        {"typed exploration date",
+         [this] {
+             answerInput("31/02/2010");
+             answer(OK);
+             dblClick("Bio1.Label78");
+         },
+         1},
+        {"the exploration wizard's OK",
+         [this] {
+             wizardDate("Bio1.Label78", 31, 2, 2010);
+             answer(OK);
+             click("Bio1.Command4");
+         },
+         1},
+        {"typed system date",
+         [this] {
+             answerInput("31/02/2026");
+             answer(OK);
+             click("Bio1.Label37");
+         },
+         1},
+        // The birth date is read three times, and each reading says so.
+        {"typed birth date",
+         [this] {
+             answerInput("1/13/1971");
+             for (int i = 0; i < 3; ++i)
+                 answer(OK);
+             dblClick("Bio1.Label90");
+         },
+         3},
+        {"the birth wizard's OK",
+         [this] {
+             wizardDate("Bio1.Label90", 31, 2, 1975);
+             for (int i = 0; i < 3; ++i)
+                 answer(OK);
+             click("Bio1.Command4");
+         },
+         3},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.how);
+        endWorld();
+        startWorld();
+        openOnCard();
+        startShifted();
+        t.act();
+        advance(300);
+        EXPECT_EQ(keepQuestions(), 0);
+        const auto refusals = std::count_if(boxes().begin(), boxes().end(), [&](const Box& b) {
+            return b.text == Invalid && b.code == 16 && b.title == "Errore";
+        });
+        EXPECT_EQ(refusals, t.refusals);
+        EXPECT_TRUE(clock_->systemDatesSet.empty());
+        expectStillWaiting();
+    }
+}
+
+// The card-number box moves to another card: the setting that waits is the
+// card shown's, so it is asked about and stored there before the move, and a
+// number of no card is refused before anything is asked.
+TEST_F(BiorhythmSettingRoadTest, TheCardNumberBoxSettlesTheSettingOnTheCardShown)
+{
+    auto enter = [this](const QString& number) {
+        act([this] { bio().Text6->setText({}); });
+        if (!focusByHand("Bio1.Text6"))
+            tabTo("Bio1.Text6");
+        type("Bio1.Text6", number);
+        key("Bio1.Text6", 13);
+    };
+    for (const int reply : {Yes, No, Cancel}) {
+        SCOPED_TRACE(reply == Yes ? "Sì" : reply == No ? "No" : "Annulla");
+        endWorld();
+        startWorld();
+        addCard(2, "Bruno");
+        openOnCard();
+        startShifted();
+        answer(OK);
+        enter("7");
+        EXPECT_EQ(keepQuestions(), 0) << "no card 7: only its refusal";
+        answer(reply);
+        enter("2");
+        advance(1300);
+        EXPECT_EQ(keepQuestions(), 1);
+        EXPECT_EQ(storedOn(2), "505050") << "the card moved to is not written";
+        if (reply == Cancel) {
+            EXPECT_EQ(caption("Bio1.Label86"), "1") << "the card shown stays";
+            expectStillWaiting();
+            continue;
+        }
+        EXPECT_EQ(caption("Bio1.Label86"), "2");
+        EXPECT_EQ(caption("Bio1.Label38"), "Bruno");
+        EXPECT_NE(caption("Bio1.Label95"), "Salva");
+        EXPECT_FALSE(shiftButtonsShown());
+        EXPECT_EQ(storedOn(1), reply == Yes ? "535050" : "505050");
+    }
 }

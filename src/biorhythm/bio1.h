@@ -99,12 +99,17 @@ public:
     void shiftCycle(int cycle, int by);
     void saveSetting();    // Label95.Click
     void discardSetting(); // Image15.Click
-    // A date typed or stepped while a setting waits ends the setting first:
-    // a shifted one after the question whether to keep it (Yes saves it as
-    // "Salva" does, No drops it as New does), one without a shift as New does.
-    // False when the setting still waits (Annulla, or New stopped at its
-    // question on the grid's corrections), and the date then waits too.
+    // The one end of a setting that waits, which New and the way out run and
+    // every command that would change the window under it runs first: a
+    // shifted setting is asked about (Sì stores it, No drops it), one without
+    // a shift just ends. False, with everything as it was, on Annulla or a
+    // refused store: the command that asked then stops.
+    bool endWaitingSetting();
+    // A date typed or stepped while a setting waits: New first, which ends
+    // the setting and brings today back. False when the setting still waits
+    // (its Annulla, or New stopped at its question on the grid's corrections).
     bool endSettingForDate();
+    void newFromMenu(); // mnuNuovo.Click: drops a waiting setting without a question
     // "Salva" shows and the save is not running; and a cycle is shifted.
     bool settingWaits() const;
     bool settingShifted() const;
@@ -207,6 +212,7 @@ public:
     void driverTick();           // Timer10
     void commentClick();         // Text10.Click
     void commentKey(int& key);   // Text10.KeyPress
+    void stopSearch();           // a search stopped, or a commentary key: a new chart
     void showVersion();          // mnuVersione.Click
     void OpenOfflineSite();      // mnuSitoOffline.Click
     void OpenOfflinePages();     // mnuPagineOffline.Click
@@ -281,7 +287,7 @@ private:
 
     void redrawIfNotKept();
     bool settleGrid();
-    bool settleSetting();
+    void dropShifts(); // no shift on any cycle, "505050"
     void endSettingQuietly(); // the waiting look ends, the shifts as they stand
     void restSaveBox();       // Label95 back to the days-lived box
     void buildShiftButtons();

@@ -150,6 +150,13 @@ void Bio1::systemDate()
     if (systemDatePending_)
         return;
     Trap step([] { msgBox(InvalidDate, 16, QStringLiteral("Errore")); });
+    // Given back when the answer leaves a waiting setting, and so the window, as it was.
+    const QString comment = Text10->text();
+    const quint32 ink = Text10->foreColor();
+    auto keepAll = [&] {
+        Text10->setText(comment);
+        Text10->setForeColor(ink);
+    };
     step([] { sound().beep(); });
     step([this] {
         Text10->setForeColor(DarkRed);
@@ -169,10 +176,11 @@ void Bio1::systemDate()
     if (answer.isEmpty()) {
         Text10->setForeColor(0x700000);
         newChart();
+        if (settingWaits())
+            keepAll();
         return;
     }
-    if (!endSettingForDate())
-        return;
+    // A mistyped date is refused before a waiting setting is asked about.
     std::optional<Date> typed;
     step([&] {
         typed = parseDate(answer);
@@ -181,6 +189,10 @@ void Bio1::systemDate()
     });
     if (!typed) {
         showSystemDate();
+        return;
+    }
+    if (!endSettingForDate()) {
+        keepAll();
         return;
     }
     // The guarded call asks the user and then the machine, which answers later:
@@ -221,6 +233,9 @@ void Bio1::showSystemDate()
 
 void Bio1::switchScheme()
 {
+    // The dark scheme ends with New: a waiting setting is settled before anything changes.
+    if (backColor() != Dark && !endWaitingSetting())
+        return;
     Trap skip;
     skip([this] {
         Timer4->setEnabled(true);

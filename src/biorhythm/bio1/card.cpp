@@ -121,15 +121,28 @@ void Bio1::cardNumberKey(int& key)
         const qint64 number = qint64(std::clamp(val(typed), -1e15, 1e15));
         LaunchedFromMain = true;
         bool found = false;
+        Variant target;
         Trap quiet;
         quiet([&] {
             if (!Adodc1)
                 openCard();
             if (Adodc1 && Adodc1->isOpen()) {
-                const Variant mark = Adodc1->bookmark();
-                found = Adodc1->find(QStringLiteral("Numero"), Variant(number));
-                if (!found)
-                    Adodc1->setBookmark(mark);
+                data::RecordSource& cards = *Adodc1;
+                const Variant mark = cards.bookmark();
+                const int at = cards.position();
+                found = cards.find(QStringLiteral("Numero"), Variant(number));
+                target = cards.bookmark();
+                // A waiting setting belongs to the card shown: it is settled there,
+                // and with no card shown nothing is stored into the one found.
+                if (!mark.isEmpty()) {
+                    cards.setBookmark(mark);
+                } else if (at < 0) {
+                    cards.moveFirst();
+                    cards.movePrevious();
+                } else {
+                    cards.moveLast();
+                    cards.moveNext();
+                }
             }
         });
         if (!found) {
@@ -139,6 +152,9 @@ void Bio1::cardNumberKey(int& key)
                    48, QStringLiteral("Errore"));
             return;
         }
+        if (!endWaitingSetting())
+            return;
+        quiet([&] { Adodc1->setBookmark(target); });
         state().CardNumber = number;
         state().CardNumberText = Label86->caption();
         showCard();

@@ -202,9 +202,17 @@ void Bio1::typeExploreDate()
                      QStringLiteral("(E' possibile mettere come separatore la barra, un trattino o uno spazio).") +
                      lb + QStringLiteral("Ultima data esplorata.. ") + PreviousDateText,
                  QStringLiteral("Bioritmi  (data di esplorazione)"), Label37->caption());
-    if (answer.isEmpty() || !endSettingForDate())
+    if (answer.isEmpty())
         return;
-    if (const std::optional<Date> d = parseDate(answer))
+    // A mistyped date is refused before a waiting setting is asked about, and leaves it waiting.
+    const std::optional<Date> d = parseDate(answer);
+    if (!d && settingWaits()) {
+        msgBox(InvalidDate, 16, QStringLiteral("Errore"));
+        return;
+    }
+    if (!endSettingForDate())
+        return;
+    if (d)
         takeExploreDate(*d);
     else
         msgBox(InvalidDate, 16, QStringLiteral("Errore"));
@@ -212,8 +220,8 @@ void Bio1::typeExploreDate()
     cutExploreDate();
     markOtherDay();
     Label37->setCaption(ExploreDateText);
-    if (const std::optional<Date> d = parseDate(ExploreDateText))
-        Label78->setCaption(formatDate(*d, QStringLiteral("dddd d - mmmm - yyyy")));
+    if (const std::optional<Date> shown = parseDate(ExploreDateText))
+        Label78->setCaption(formatDate(*shown, QStringLiteral("dddd d - mmmm - yyyy")));
     fillStrip(); // the weekday letters in the scheme's colour
     Timer4->setEnabled(true);
     ComputeBiorhythms();
@@ -248,6 +256,12 @@ void Bio1::typeBirthDate()
 {
     endDateWizard();
     Frame3->setVisible(false);
+    // Given back when the answer leaves a waiting setting, and so the window, as it was.
+    const QString shownDate = Label37->caption(), shownWords = Label78->caption();
+    auto keepAll = [&] {
+        Label37->setCaption(shownDate);
+        Label78->setCaption(shownWords);
+    };
     if (Image15->visible()) {
         const Date today = clock().today();
         Label37->setCaption(formatDate(today));
@@ -264,12 +278,22 @@ void Bio1::typeBirthDate()
             lb + QStringLiteral("N.B. Agire sui pulsanti Archivio per individuare una determinata scheda."),
         title, {});
     if (answer.isEmpty()) {
-        if (Image15->visible())
+        if (Image15->visible()) {
             newChart();
+            if (settingWaits())
+                keepAll();
+        }
         return;
     }
-    if (!endSettingForDate())
+    if (!parseDate(answer) && settingWaits()) {
+        takeBirthDate(answer); // its refusals
+        keepAll();
         return;
+    }
+    if (!endSettingForDate()) {
+        keepAll();
+        return;
+    }
     takeBirthDate(answer);
     clearPhaseSetting();
     newChart();

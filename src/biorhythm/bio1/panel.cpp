@@ -350,9 +350,15 @@ void Bio1::finishExploreDate()
         return;
     }
     DraftDateText = Label78->caption();
+    // A mistyped date is refused before a waiting setting is asked about: the wizard stays on its draft.
+    const std::optional<Date> d = parseDate(DraftDateText);
+    if (!d && settingWaits()) {
+        msgBox(QStringLiteral("La data immessa non è valida."), 16, QStringLiteral("Errore"));
+        return;
+    }
     if (!endSettingForDate())
         return;
-    if (const std::optional<Date> d = parseDate(DraftDateText))
+    if (d)
         takeExploreDate(*d);
     else {
         msgBox(QStringLiteral("La data immessa non è valida."), 16, QStringLiteral("Errore"));
@@ -360,8 +366,8 @@ void Bio1::finishExploreDate()
     }
     cutExploreDate();
     markOtherDay();
-    if (const std::optional<Date> d = parseDate(ExploreDateText))
-        Label78->setCaption(formatDate(*d, QStringLiteral("dddd d - mmmm - yyyy")));
+    if (const std::optional<Date> shown = parseDate(ExploreDateText))
+        Label78->setCaption(formatDate(*shown, QStringLiteral("dddd d - mmmm - yyyy")));
     Timer4->setEnabled(true);
     ComputeBiorhythms();
     Timer6->setEnabled(true);
@@ -380,6 +386,10 @@ void Bio1::finishBirthDate()
         msgBox(QStringLiteral("Completare l'immissione della data (visualizzata nel quadro impostazioni in basso a "
                               "destra)."),
                48, BirthTitle);
+        return;
+    }
+    if (!parseDate(t) && settingWaits()) {
+        takeBirthDate(t); // its refusals; the wizard stays on its draft
         return;
     }
     if (!endSettingForDate())
@@ -626,6 +636,9 @@ void Bio1::fourthCycleQuestion()
             : QStringLiteral("Vuoi visualizzare il quarto ciclo azzurro della creatività?"));
     const int answer = msgBox(text, 36, QStringLiteral("Ritmo della ricettività intuitiva"));
     if (answer != Yes && !on)
+        return;
+    // New follows: a waiting setting is settled before anything changes.
+    if (!endWaitingSetting())
         return;
     screen().setMousePointer(11);
     FourthCycleOn = answer == Yes ? QStringLiteral("Si") : QString();

@@ -61,7 +61,7 @@ void Bio1::searchSaint()
     app::SharedState& s = state();
     Frame3->setVisible(false);
     if (SaintSearch == Stepping) {
-        discardSetting();
+        stopSearch();
         return;
     }
     if (s.FastMode.toText() == QLatin1String("Si")) {
@@ -208,7 +208,7 @@ void Bio1::Ser()
                    48, SearchTitle);
             s.SaintFound = Variant();
         }
-        discardSetting();
+        stopSearch();
         return;
     }
     if (saintDayFound()) {
@@ -217,6 +217,14 @@ void Bio1::Ser()
     }
     nextSearchDay();
     ShowMoonPhaseAndSaint();
+}
+
+void Bio1::stopSearch()
+{
+    // The search stops whatever the answer about a shifted setting; on
+    // Annulla the setting and the day reached stay as they are.
+    SaintSearch.clear();
+    newChart();
 }
 
 void Bio1::driverTick()
@@ -230,7 +238,7 @@ void Bio1::commentClick()
 {
     Text10->setTooltip({});
     if (SaintSearch == Stepping) {
-        discardSetting();
+        stopSearch();
         return;
     }
     const int h = Text10->height();
@@ -257,7 +265,7 @@ void Bio1::commentKey(int& key)
     // Enter and Backspace stop a search and bring today back; the key itself
     // goes on to the box, and nothing is sent to any other window.
     if (key == 13 || key == 8)
-        discardSetting();
+        stopSearch();
 }
 
 } // namespace vt::biorhythm

@@ -1,6 +1,6 @@
 // The personal phase setting: the day shifts of each cycle while "Salva"
-// shows, the save into the card and the discard, and the question that keeps
-// or drops a shifted setting before a date change or a way out ends it.
+// shows, the save into the card and the discard, and the one end of a
+// waiting setting, whose question keeps or drops a shifted one.
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
@@ -122,10 +122,7 @@ void Bio1::discardSetting()
         newChart();
         return;
     }
-    PhysicalDay = EmotionalDay = IntellectualDay = 0;
-    PhysicalShift = EmotionalShift = IntellectualShift = 0;
-    PhysicalSetting = IntellectualSetting = EmotionalSetting = 50;
-    Label110->setCaption(QStringLiteral("505050"));
+    dropShifts();
     newChart();
     showShiftButtons(false);
     Timer4->setEnabled(true);
@@ -134,30 +131,50 @@ void Bio1::discardSetting()
     ShowToday();
 }
 
-bool Bio1::endSettingForDate()
+void Bio1::dropShifts()
 {
-    if (Label95->caption() != QLatin1String("Salva"))
+    clearPhaseSetting();
+    Label110->setCaption(QStringLiteral("505050"));
+}
+
+bool Bio1::endWaitingSetting()
+{
+    if (!settingWaits())
         return true;
-    if (app::state().GridDirty.toText() == QLatin1String("Si")) {
-        // New stops at its question on the grid's corrections: the date waits, and so does the setting.
-        newChart();
-        return false;
-    }
     if (settingShifted()) {
         switch (askKeepSetting()) {
         case Yes:
-            saveSetting();
+            // A refused store leaves the setting waiting, as Annulla does.
+            if (!storeSetting())
+                return false;
             break;
         case No:
-            newChart();
+            dropShifts();
             break;
         default:
             return false;
         }
-    } else {
-        newChart();
     }
-    return Label95->caption() != QLatin1String("Salva");
+    endSettingQuietly();
+    return true;
+}
+
+bool Bio1::endSettingForDate()
+{
+    if (!settingWaits())
+        return true;
+    // New ends the setting (its question on the grid's corrections first) and brings today back.
+    newChart();
+    return !settingWaits();
+}
+
+void Bio1::newFromMenu()
+{
+    // The menu's New is the discard the waiting warning names: no question.
+    // With corrections on the grid New stops at their question, and the setting keeps its shifts.
+    if (settingWaits() && app::state().GridDirty.toText() != QLatin1String("Si"))
+        dropShifts();
+    newChart();
 }
 
 void Bio1::endSettingQuietly()
@@ -176,27 +193,6 @@ void Bio1::endSettingQuietly()
     showShiftButtons(false);
     Timer4->setEnabled(true);
     ComputeBiorhythms();
-}
-
-bool Bio1::settleSetting()
-{
-    if (!settingShifted())
-        return true;
-    switch (askKeepSetting()) {
-    case Yes:
-        // A refused store keeps the window open with the setting waiting.
-        if (!storeSetting())
-            return false;
-        break;
-    case No:
-        clearPhaseSetting();
-        Label110->setCaption(QStringLiteral("505050"));
-        break;
-    default:
-        return false;
-    }
-    endSettingQuietly();
-    return true;
 }
 
 void Bio1::ToggleFastMode()

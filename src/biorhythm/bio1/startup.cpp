@@ -191,7 +191,7 @@ void Bio1::wire()
     mnuVista->onClick = [this] { overallView(); };
     Image9->onClick = [this] { highlight(); };
     Image7->onClick = [this] { highlight(); };
-    mnuNuovo->onClick = [this] { newChart(); };
+    mnuNuovo->onClick = [this] { newFromMenu(); };
 
     mnuTrch->onClick = [this] { unload(); };
     mnuEsci->onClick = [] { endProgram(); };

@@ -131,6 +131,11 @@ void Bio1::restSaveBox()
 
 void Bio1::newChart()
 {
+    // A waiting setting ends before anything else changes: a shifted one is
+    // asked about, and Annulla leaves the window as it is. Corrections on the
+    // grid are asked about first, and then New ends at their question.
+    if (state().GridDirty.toText() != QLatin1String("Si") && !endWaitingSetting())
+        return;
     clearDrawing();
     // New ends the size guard for good.
     Timer9->setEnabled(false);
@@ -163,20 +168,6 @@ void Bio1::newChart()
     for (Image* i : {Image20, Image22, Image23, Image21, Image24, Image26})
         i->setVisible(true);
     mnuCorreggi->setChecked(false);
-    if (SaveInProgress.isEmpty() && Label95->caption() == QLatin1String("Salva")) {
-        // The setting that waits to be saved is dropped.
-        Image15->setVisible(false);
-        Image14->setVisible(true);
-        Label95->setFontSize(8);
-        Label95->setTooltip({});
-        PhysicalDay = IntellectualDay = EmotionalDay = 0;
-        PhysicalShift = IntellectualShift = EmotionalShift = 0;
-        PhysicalSetting = IntellectualSetting = EmotionalSetting = 50;
-        Label110->setCaption(QStringLiteral("505050"));
-        showShiftButtons(false);
-        Timer4->setEnabled(true);
-        ComputeBiorhythms();
-    }
     Text10->setTooltip(QStringLiteral("Ingrandisci\\riduci la finestra ..(Ricerca)"));
     fullView();
     focusOn(Text5);

@@ -15,9 +15,9 @@ using namespace bio1;
 
 bool Bio1::onSettleUnsavedInput()
 {
-    // The grid's corrections, then a shifted setting that waits: each asks
-    // once, and a kept one keeps the window open.
-    return settleGrid() && settleSetting();
+    // The grid's corrections, then a setting that waits: each asks once
+    // (the setting only when shifted), and a kept one keeps the window open.
+    return settleGrid() && endWaitingSetting();
 }
 
 void Bio1::reduceOrRestore()
