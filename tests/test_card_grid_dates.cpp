@@ -1,7 +1,9 @@
-// Both correction grids over the user cards take a birth date only as a real
-// day written as the card writes it, dd/mm/yyyy, and say so otherwise.
+// Every correction grid over the user cards (the control panel's, the soul
+// empowerment's, the biorhythm's) takes a birth date only as a real day
+// written as the card writes it, dd/mm/yyyy, and says so otherwise.
 #include "grid_hand.h"
 #include "app/openers.h"
+#include "biorhythm/bio1.h"
 #include "panel/form2.h"
 #include "platform/data.h"
 
@@ -77,5 +79,19 @@ TEST_F(CardGridDatesTest, TheSoulEmpowermentsGrid)
     expectDatesHeld("Form10.DataGrid", [&] {
         answer(Yes);
         closeBox("Form10");
+    });
+}
+
+TEST_F(CardGridDatesTest, TheBiorhythmsGrid)
+{
+    S().BirthDate = "01/01/1980";
+    S().UserName = "Nome1";
+    S().CardNumber = 1;
+    act([] { form<biorhythm::Bio1>().show(); });
+    advance(1300);
+    shortcut("Bio1", "Ctrl+G");
+    expectDatesHeld("Bio1.DataGrid1", [&] {
+        answer(Yes);
+        shortcut("Bio1", "F12");
     });
 }
