@@ -45,10 +45,15 @@ void tellCardRefusal(const QString& refusal);
 // as other cards too.
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
 
-// Writes a grid's edits into the card table it is bound to (`cards`); a
-// failure throws and keeps them pending. The run's card stays the run's
-// when the grid gave it another number.
-void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards);
+// Makes every confirm of a grid over the card table, whoever calls it,
+// carry what it corrected in the run's own card into the run: the card
+// stays the run's under a number the grid gave it, and the run takes the
+// fields the grid changed in it (and keeps the rest as it holds them).
+void followRunsCard(data::DataGrid& grid);
+
+// Writes a grid's edits into the card table it is bound to, the run's card
+// following them (followRunsCard); a failure throws and keeps them pending.
+void confirmCardEdits(data::DataGrid& grid);
 
 // Texts are kept as they were typed or shown; numbers are read back as numbers.
 enum class CardKind { Text, Number };

@@ -650,6 +650,8 @@ void DataGrid::confirm()
 {
     if (!source_ || pending_.empty())
         return;
+    if (onConfirming)
+        onConfirming();
     auto value = [this](const Edit& e) { return valueOf ? valueOf(e.column, e.value) : QVariant(e.value); };
     if (source_->isTable()) {
         // All the edits in one transaction: a failure writes none and keeps them pending.
@@ -663,6 +665,8 @@ void DataGrid::confirm()
         }
         source_->updateRecords(records);
         pending_.clear();
+        if (onConfirmed)
+            onConfirmed();
         return;
     }
     std::vector<Edit> edits;
@@ -672,6 +676,8 @@ void DataGrid::confirm()
         if (source_->bookmark() == e.mark)
             source_->update({{e.column, value(e)}});
     }
+    if (onConfirmed)
+        onConfirmed();
 }
 
 void DataGrid::discard() { reload(); }

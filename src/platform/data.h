@@ -135,6 +135,10 @@ public:
     bool dirty() const { return !pending_.empty(); }
     // Writes the pending edits, each into its record.
     void confirm();
+    // Around a confirm that writes: before the pending edits are written,
+    // and once they are (a failed write keeps them pending and gets no
+    // onConfirmed).
+    std::function<void()> onConfirming, onConfirmed;
     void discard();
     // As the user types into a cell (row 0 is the first record).
     void userEdit(int row, int col, const QString& text);

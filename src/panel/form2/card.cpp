@@ -52,6 +52,7 @@ void Form2::buildArchive()
     CardDataGrid->setVisible(false);
     CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
     app::holdToCardRules(*CardDataGrid);
+    app::followRunsCard(*CardDataGrid);
     Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
     Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
     Picture5->setVisible(false);
@@ -388,7 +389,7 @@ void Form2::NewCommand()
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
             return;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
@@ -456,7 +457,7 @@ bool Form2::onSettleUnsavedInput()
         const int answer = askGridSave();
         if (answer == Yes) {
             Trap onArchive([this] { archiveFailure(); });
-            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
                 return false;
         } else if (answer == No) {
             CardDataGrid->discard();

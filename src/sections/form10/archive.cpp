@@ -76,6 +76,7 @@ void Form10::openCardSource()
     dataGridFilter_ = Variant();
     numberTyped_ = false;
     app::holdToCardRules(*DataGrid, [this] { return dataGridFilter_; });
+    app::followRunsCard(*DataGrid);
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     const Variant number = state().CardNumber;
@@ -168,7 +169,7 @@ bool Form10::onSettleUnsavedInput()
                               QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
-        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
             return false;
     } else if (answer == No) {
         DataGrid->discard();
@@ -332,7 +333,7 @@ void Form10::newCommand()
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
             return;
         // The window starts afresh on the archive as saved.
         unload();
