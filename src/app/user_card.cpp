@@ -98,6 +98,8 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
     };
 }
 
+QStringList cardGridColumns() { return data::userCardColumns() + QStringList{QStringLiteral("Settaggio")}; }
+
 const std::vector<CardField>& cardFields()
 {
     using S = SharedState;

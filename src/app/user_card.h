@@ -55,6 +55,15 @@ void followRunsCard(data::DataGrid& grid);
 // following them (followRunsCard); a failure throws and keeps them pending.
 void confirmCardEdits(data::DataGrid& grid);
 
+// The card's picture lives in its own record, as the picture file's bytes,
+// so that it goes with the card wherever the card goes (a new number, a
+// deletion, a copy of the archive). No grid shows it: no hand types it.
+inline const QString CardPictureColumn = QStringLiteral("Immagine");
+inline constexpr qint64 LargestCardPicture = 16 * 1024 * 1024;
+// The columns a grid of the cards shows, in order: the card's own, then its
+// phase setting.
+QStringList cardGridColumns();
+
 // Texts are kept as they were typed or shown; numbers are read back as numbers.
 enum class CardKind { Text, Number };
 

@@ -72,6 +72,7 @@ void Form10::openCardSource()
     GridSource = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
     GridSource->setRecordSource(cards::allCards());
     DataGrid->bind(Data1.get());
+    DataGrid->setColumns(app::cardGridColumns());
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
@@ -543,6 +544,8 @@ void Form10::clearOnlyCard()
                 cleared.insert(c, QVariant());
         cleared.insert(QStringLiteral("Nome utente"), QStringLiteral("?"));
         cleared.insert(QStringLiteral("Cognome"), QStringLiteral("?"));
+        // The deleted user's picture goes with the rest.
+        cleared.insert(app::CardPictureColumn, QVariant());
         Data1->update(cleared);
     });
     for (const app::CardField& f : app::cardFields())
