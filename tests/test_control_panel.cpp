@@ -62,6 +62,21 @@ void storeCards(std::initializer_list<std::tuple<int, QString, QString>> cards)
         rs.addNew({{"Numero", n}, {"Nome utente", name}, {"Altezza", height}});
 }
 
+// The picture a card's record holds, the picture file's own bytes.
+QByteArray storedPicture(int number)
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    return rs.find("Numero", number) ? rs.bytes("Immagine") : QByteArray();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 TEST_F(ControlPanelTest, NameDialogue)
@@ -1026,7 +1041,7 @@ TEST_F(ControlPanelTest, APictureChosenIsStoredWithTheCard)
     answer(OK);
     pick("Form2.mnuSalva");
     EXPECT_EQ(lastBox().text, "La scheda è stata salvata nell'archivio dati.");
-    EXPECT_TRUE(QFile::exists(files().dataFolder() + "/Foto1.bmp"));
+    EXPECT_EQ(storedPicture(1), fileBytes(photo)) << "in the card's own record";
     EXPECT_EQ(caption("Form2.Label55"), "Foto");
 }
 
@@ -1379,7 +1394,7 @@ TEST_F(ControlPanelTest, EveryWayOutAsksAboutAPictureNotSaved)
                                                b.code == 35 && b.title == "Salva";
                                     }),
                       1);
-            const bool stored = QFile::exists(files().dataFolder() + "/Foto1.bmp");
+            const bool stored = !storedPicture(1).isEmpty();
             if (reply == Cancel || reply == -1) {
                 if (reply == -1)
                     EXPECT_EQ(lastBox().text, "Non c'è una scheda corrente: digita prima il nome e il cognome.");

@@ -17,7 +17,10 @@
 #include "sections/mind_model.h"
 #include "platform/data.h"
 #include "platform/values.h"
+#include <QDate>
 #include <QFile>
+#include <QTableWidget>
+#include <cmath>
 
 using namespace vt;
 using namespace vt::test;
@@ -408,19 +411,73 @@ TEST_F(UserCardTest, TheSummaryReadsTheCardAsStoredNow)
     EXPECT_EQ(form<panel::Form2>().CardGrid->cell(1, 11), "56");
 }
 
-// A correction of the run's own card in the panel's grid is the card from
-// then on: the biorhythm opened next draws the corrected birth date.
-TEST_F(UserCardTest, TheRunTakesTheGridsCorrectionOfItsOwnCard)
+// A correction of the run's own card on any grid that edits the cards is the
+// card from then on: the biorhythm opened next, and every one after it, draws
+// the corrected birth date and the days lived since it.
+TEST_F(UserCardTest, TheRunTakesEachGridsCorrectionOfItsOwnCard)
 {
-    giveName();
-    ASSERT_EQ(S().CardNumber, 1);
-    pick("Form2.MnuCorreggi");
-    editCell("Form2.CardDataGrid", 0, int(data::userCardColumns().indexOf("Nascita")), "20/07/1972");
-    answer(Yes);
-    pick("Form2.mnuNew");
-    ASSERT_EQ(storedCard(1).at("Nascita"), "20/07/1972");
-    EXPECT_EQ(S().BirthDate.toText(), "20/07/1972");
-    act([] { form<biorhythm::Bio1>().show(); });
-    advance(1300);
-    EXPECT_EQ(text("Bio1.Text5"), "20/07/1972");
+    const QString corrected = "20/07/1972";
+    const int today = int(std::floor(clock_->now().serial));
+    const qint64 lived = QDate(1972, 7, 20).daysTo(QDate(1899, 12, 30).addDays(today));
+    // The column a hand finds by its header.
+    auto birthColumn = [this](const char* grid) {
+        const QTableWidget* t = as<data::DataGrid>(grid)->template findChild<QTableWidget*>();
+        for (int c = 0; t && c < t->columnCount(); ++c)
+            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == "Nascita")
+                return c;
+        return -1;
+    };
+    const std::pair<const char*, std::function<void()>> grids[] = {
+        {"the panel's F11 grid",
+         [&] {
+             act(app::OpenMainWindow);
+             pick("Form2.MnuCorreggi");
+             editCell("Form2.CardDataGrid", 0, birthColumn("Form2.CardDataGrid"), corrected);
+             answer(Yes);
+             pick("Form2.mnuNew");
+         }},
+        {"the soul empowerment's F11 grid",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             ASSERT_TRUE(shortcut("Form10", "F11"));
+             editCell("Form10.DataGrid", 0, birthColumn("Form10.DataGrid"), corrected);
+             answer(Yes);
+             ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+         }},
+        {"the biorhythm's own grid",
+         [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             advance(1300);
+             ASSERT_EQ(text("Bio1.Text5"), "05/03/1960");
+             ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+             editCell("Bio1.DataGrid1", 0, birthColumn("Bio1.DataGrid1"), corrected);
+             answer(Yes);
+             ASSERT_TRUE(shortcut("Bio1", "F12"));
+             advance(1300);
+             EXPECT_EQ(text("Bio1.Text5"), corrected) << "the window started anew";
+             EXPECT_EQ(caption("Bio1.Label95"), QString::number(lived));
+             act([] { unloadForm<biorhythm::Bio1>(); });
+         }},
+    };
+    for (const auto& [grid, correct] : grids) {
+        SCOPED_TRACE(grid);
+        TearDown();
+        SetUp();
+        giveName();
+        ASSERT_EQ(S().CardNumber, 1);
+        S().BirthDate = "05/03/1960";
+        ASSERT_TRUE(app::storeCardFields({"Nascita"}));
+        correct();
+        ASSERT_EQ(storedCard(1).at("Nascita"), corrected);
+        EXPECT_EQ(S().BirthDate.toText(), corrected);
+        for (int opening = 0; opening < 2; ++opening) {
+            act([] { form<biorhythm::Bio1>().show(); });
+            advance(1300);
+            EXPECT_EQ(text("Bio1.Text5"), corrected);
+            EXPECT_EQ(caption("Bio1.Label95"), QString::number(lived));
+            act([] { unloadForm<biorhythm::Bio1>(); });
+        }
+    }
 }

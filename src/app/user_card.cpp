@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "platform/values.h"
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace vt::app {
 
@@ -101,7 +103,12 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
         return cardRefusal(column, typed, heldElsewhere);
     };
     data::holdToRecord(grid, cardRule, QStringLiteral("Archivio dati"), unique);
+    // The card's picture stays out of the grid, and whoever confirms it, the run follows its card.
+    grid.setColumns(cardGridColumns());
+    followRunsCard(grid);
 }
+
+QStringList cardGridColumns() { return data::userCardColumns() + QStringList{QStringLiteral("Settaggio")}; }
 
 const std::vector<CardField>& cardFields()
 {
@@ -188,16 +195,14 @@ bool storeCardFields(const QStringList& columns)
     }
 }
 
-void takeCard(const data::RecordSource& source)
+namespace {
+
+// The card keeps the index as shown, a whole number: the run's own value
+// stays when it is the one shown.
+void takeBmiShown(const Variant& previousBmi)
 {
     SharedState& s = state();
-    const Variant previousBmi = s.BmiValue;
-    for (const CardField& f : cardFields())
-        s.*(f.variable) = fromStored(source.field(f.column), f.kind);
-    // The card keeps the index as shown, a whole number: the run's own value
-    // stays when it is the one shown.
-    const QString shown = s.BmiShown.toText();
-    const Variant bmi = fromStored(shown, CardKind::Number);
+    const Variant bmi = fromStored(s.BmiShown.toText(), CardKind::Number);
     if (!bmi.isNumber())
         s.BmiValue = Variant();
     else if (previousBmi.isNumber() && std::floor(previousBmi.toNumber()) == bmi.toNumber())
@@ -206,28 +211,104 @@ void takeCard(const data::RecordSource& source)
         s.BmiValue = bmi;
 }
 
-void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards)
+// A card as the archive holds it now: its record's mark (empty when there
+// is no such card or the archive cannot be read), its number and its fields.
+struct StoredCard {
+    Variant mark, number;
+    std::map<QString, Variant> fields;
+};
+
+template <class StandOnIt>
+StoredCard readStoredCard(StandOnIt standOnIt)
+{
+    StoredCard card;
+    try {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        if (!standOnIt(cards) || cards.eof() || cards.bof())
+            return card;
+        card.mark = cards.bookmark();
+        card.number = cards.field(QStringLiteral("Numero"));
+        for (const CardField& f : cardFields())
+            card.fields[f.column] = cards.field(f.column);
+    } catch (const Failure&) {
+        card = {};
+    }
+    return card;
+}
+
+StoredCard storedCardOfTheRun()
+{
+    const Variant number = state().CardNumber;
+    if (number.isEmpty())
+        return {};
+    return readStoredCard([&](data::RecordSource& cards) { return cards.find(QStringLiteral("Numero"), number); });
+}
+
+// What a confirm changed in the run's card reaches the run: the card's
+// number, and the fields the grid corrected. A value the run holds and has
+// not stored (a birth date typed in the biorhythm) stays when the grid left
+// its field alone.
+void takeCorrections(const StoredCard& before)
+{
+    if (before.mark.isEmpty())
+        return;
+    const StoredCard after = readStoredCard([&](data::RecordSource& cards) {
+        cards.setBookmark(before.mark);
+        return cards.bookmark() == before.mark;
+    });
+    if (after.mark.isEmpty())
+        return;
+    SharedState& s = state();
+    const bool ownCard = runHasCard();
+    const QString number = after.number.toText();
+    if (number != s.CardNumber.toText()) {
+        s.CardNumber = number;
+        s.CardNumberText = number;
+    }
+    if (!ownCard)
+        return;
+    const Variant previousBmi = s.BmiValue;
+    bool bmiTaken = false;
+    for (const CardField& f : cardFields()) {
+        const Variant& was = before.fields.at(f.column);
+        const Variant& is = after.fields.at(f.column);
+        if (was.isEmpty() == is.isEmpty() && was.toText() == is.toText())
+            continue;
+        s.*(f.variable) = fromStored(is, f.kind);
+        bmiTaken = bmiTaken || f.variable == &SharedState::BmiShown;
+    }
+    if (bmiTaken)
+        takeBmiShown(previousBmi);
+}
+
+} // namespace
+
+void takeCard(const data::RecordSource& source)
 {
     SharedState& s = state();
-    Variant mark;
-    if (!s.CardNumber.isEmpty() && cards.isOpen() && cards.find(QStringLiteral("Numero"), s.CardNumber))
-        mark = cards.bookmark();
-    const Variant standing = cards.bookmark();
+    const Variant previousBmi = s.BmiValue;
+    for (const CardField& f : cardFields())
+        s.*(f.variable) = fromStored(source.field(f.column), f.kind);
+    takeBmiShown(previousBmi);
+}
+
+void followRunsCard(data::DataGrid& grid)
+{
+    auto before = std::make_shared<StoredCard>();
+    grid.onConfirming = [before] { *before = storedCardOfTheRun(); };
+    grid.onConfirmed = [before] {
+        // The windows opened next (the biorhythm's birth date) take the card as corrected.
+        takeCorrections(*before);
+        *before = {};
+    };
+}
+
+void confirmCardEdits(data::DataGrid& grid)
+{
+    followRunsCard(grid);
     grid.confirm();
-    if (mark.isEmpty())
-        return;
-    cards.setBookmark(mark);
-    if (cards.bookmark() == mark && !cards.eof()) {
-        const QString number = cards.field(QStringLiteral("Numero")).toText();
-        if (number != s.CardNumber.toText()) {
-            s.CardNumber = number;
-            s.CardNumberText = number;
-        }
-        // The run's card is what the user has just corrected: the windows
-        // opened next (the biorhythm's birth date) take it as stored.
-        rereadCardOfTheRun();
-    }
-    cards.setBookmark(standing);
 }
 
 bool rereadCardOfTheRun()

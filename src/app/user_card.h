@@ -47,13 +47,29 @@ void tellCardRefusal(const QString& refusal);
 // it is made, a refused one is told and puts its cell back, and a number is
 // written as a number. `filterNumber` gives the number the grid is filtered
 // on (empty while it shows every card), so that cards it does not show count
-// as other cards too.
+// as other cards too. The grid shows the card's columns (cardGridColumns), and
+// its confirms carry the run's card (followRunsCard): one set-up for every
+// grid over the cards.
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
 
-// Writes a grid's edits into the card table it is bound to (`cards`); a
-// failure throws and keeps them pending. The run's card stays the run's
-// when the grid gave it another number.
-void confirmCardEdits(data::DataGrid& grid, data::RecordSource& cards);
+// Makes every confirm of a grid over the card table, whoever calls it,
+// carry what it corrected in the run's own card into the run: the card
+// stays the run's under a number the grid gave it, and the run takes the
+// fields the grid changed in it (and keeps the rest as it holds them).
+void followRunsCard(data::DataGrid& grid);
+
+// Writes a grid's edits into the card table it is bound to, the run's card
+// following them (followRunsCard); a failure throws and keeps them pending.
+void confirmCardEdits(data::DataGrid& grid);
+
+// The card's picture lives in its own record, as the picture file's bytes,
+// so that it goes with the card wherever the card goes (a new number, a
+// deletion, a copy of the archive). No grid shows it: no hand types it.
+inline const QString CardPictureColumn = QStringLiteral("Immagine");
+inline constexpr qint64 LargestCardPicture = 16 * 1024 * 1024;
+// The columns a grid of the cards shows, in order: the card's own, then its
+// phase setting.
+QStringList cardGridColumns();
 
 // Texts are kept as they were typed or shown; numbers are read back as numbers.
 enum class CardKind { Text, Number };

@@ -1,6 +1,9 @@
 #include "card_archive.h"
 #include "app/user_card.h"
+#include "platform/data.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -27,6 +30,49 @@ qint64 nextCardNumber(const std::vector<Variant>& stored)
         if (const std::optional<qint64> n = app::cardNumberOf(v))
             next = std::max(next, *n + 1);
     return next;
+}
+
+void takeOverPictureFiles(const QString& folder, data::RecordSource& cards)
+{
+    // The kinds of picture the panel takes, as the earlier version named them.
+    static const QRegularExpression name(QStringLiteral("^Foto(\\d{1,15})\\.(bmp|gif|jpg|jpeg)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    FileSystem& fs = files();
+    for (const QString& file : dir.entryList({QStringLiteral("Foto*")}, QDir::Files)) {
+        const QRegularExpressionMatch m = name.match(file);
+        if (!m.hasMatch())
+            continue;
+        const QString path = dir.filePath(file);
+        const qint64 number = m.captured(1).toLongLong();
+        const std::optional<QByteArray> bytes = fs.readFile(path, app::LargestCardPicture);
+        // What is no picture is none of ours: it stays as it is.
+        if (!bytes || pictureFromData(*bytes).isEmpty())
+            continue;
+        bool taken = false;
+        try {
+            if (cards.find(QStringLiteral("Numero"), number) && cards.bytes(app::CardPictureColumn).isEmpty()) {
+                cards.update({{app::CardPictureColumn, *bytes}});
+                taken = true;
+            }
+        } catch (const Failure&) {
+            continue; // the archive cannot take it now: the file waits for the next start
+        }
+        if (taken) {
+            fs.removeFile(path);
+            continue;
+        }
+        for (int k = 1; k < 1000; ++k) {
+            const QString kept = QStringLiteral("Foto%1 non assegnata%2.%3")
+                                     .arg(m.captured(1), k == 1 ? QString() : QStringLiteral(" %1").arg(k),
+                                          m.captured(2));
+            if (!fs.fileExists(dir.filePath(kept))) {
+                fs.renameFile(path, dir.filePath(kept));
+                break;
+            }
+        }
+    }
+    cards.moveFirst();
 }
 
 CardArchive::CardArchive(QString archivePath, QString folder)

@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+namespace vt::data {
+class RecordSource;
+}
+
 namespace vt::panel {
 
 // A name the user may give a copy: one file of the data folder, no folder,
@@ -18,6 +22,15 @@ bool isPlainFileName(const QString& name, const QString& archiveFileName);
 // A stored number that is no whole number (a text an earlier grid let
 // through) numbers nothing.
 qint64 nextCardNumber(const std::vector<Variant>& stored);
+
+// Pictures an earlier version kept beside the archive, "Foto<n>.<kind>" for
+// the card numbered n, go into the cards' own records (`cards`, the card
+// table): each into the card numbered n when it holds no picture yet, and
+// its file is removed. A picture no card takes (no card has its number, or
+// the card has a picture already) stays, under a name that names no card
+// ("Foto<n> non assegnata.<kind>"), so that it never becomes the picture of
+// a card numbered n later. A file that is no picture is left as it is.
+void takeOverPictureFiles(const QString& folder, data::RecordSource& cards);
 
 class CardArchive {
 public:

@@ -808,6 +808,8 @@ void DataGrid::confirm()
         throw Failure("a cell holds a value its field does not take");
     if (!source_ || pending_.empty())
         return;
+    if (onConfirming)
+        onConfirming();
     auto value = [this](const Edit& e) { return valueOf ? valueOf(e.column, e.value) : QVariant(e.value); };
     // The edits of each table in one transaction: a failure writes none of
     // them and keeps them all pending.
@@ -847,6 +849,8 @@ void DataGrid::confirm()
             return e.record.database == where.database && e.record.table == where.table;
         });
     }
+    if (onConfirmed)
+        onConfirmed();
 }
 
 void DataGrid::discard()

@@ -173,6 +173,10 @@ public:
     // when they cannot be written (a cell still holds a refused value, a
     // record is gone) and keeps them pending.
     void confirm();
+    // Around a confirm that writes: before the pending edits are written,
+    // and once they are (a failed write keeps them pending and gets no
+    // onConfirmed).
+    std::function<void()> onConfirming, onConfirmed;
     // Drops every pending edit, an open cell's text included, and reloads.
     void discard();
     // As the user types into a cell (row 0 is the first record).

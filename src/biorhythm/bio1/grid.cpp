@@ -1,6 +1,7 @@
 // The grid of the card archive over the chart: shown and hidden, and the
 // corrections made on it, saved or dropped when it closes or the window goes.
 #include "app/shared_state.h"
+#include "app/user_card.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
 #include "platform/data.h"
@@ -35,12 +36,12 @@ void Bio1::correctOnGrid()
                                  lb + lb + QStringLiteral("[Basterà premere F12 per visualizzare la scheda desiderata].") +
                                  lb;
         if (msgBox(question, 36, QStringLiteral("Griglia Archivio")) == Yes) {
-            // The grid's pending corrections are written here, by the grid itself.
+            // The corrections are the card's: the run takes those of its own card.
             Trap failed([] {
                 msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
             });
             // A refused save keeps the corrections on the grid, to be saved or dropped again.
-            if (!failed([this] { DataGrid1->confirm(); }))
+            if (!failed([this] { app::confirmCardEdits(*DataGrid1); }))
                 return;
             s.GridDirty = QString();
             // Before the archive closes: a shifted setting that waits is kept
@@ -96,7 +97,7 @@ bool Bio1::settleGrid()
             msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
         });
         // A refused save keeps the window open with the corrections.
-        if (!failed([this] { DataGrid1->confirm(); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid1); }))
             return false;
     } else if (answer == No) {
         Trap quiet;

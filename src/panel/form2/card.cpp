@@ -2,6 +2,7 @@
 #include "panel/card_archive.h"
 #include "app/user_card.h"
 #include "sections/form10.h"
+#include "platform/pictures.h"
 #include <algorithm>
 
 namespace vt::panel {
@@ -29,15 +30,10 @@ const QStringList& gridTitles()
 
 QString nameOrMark(const QString& t) { return t.isEmpty() || t == " " ? QStringLiteral("?") : t; }
 
-QString picturePrefix(const Variant& number) { return QStringLiteral("Foto%1.").arg(number.toText()); }
+// What the user's picture shows while the card has none of its own: the design's picture.
+const QString NoPicture = Pictures + "user.svg";
 
-// The stored picture of a card, empty when it has none.
-QString storedPicture(const Variant& number)
-{
-    const QDir folder(files().dataFolder());
-    const QStringList found = folder.entryList({picturePrefix(number) + "*"}, QDir::Files);
-    return found.isEmpty() ? QString() : folder.filePath(found.first());
-}
+CardArchive userArchive() { return {data::databasePath(QStringLiteral("Dati")), files().dataFolder()}; }
 
 } // namespace
 
@@ -71,6 +67,7 @@ void Form2::loadArchive()
         pendingPicture_.clear();
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
+    takeOverPictureFiles(files().dataFolder(), *Data1);
     standOnCard(state().CardNumber);
     showCurrentCard();
 }
@@ -84,15 +81,16 @@ void Form2::standOnCard(const Variant& number)
 
 void Form2::showCurrentCard()
 {
-    if (Data1->eof() || Data1->bof())
+    const bool card = Data1->isOpen() && !Data1->eof() && !Data1->bof();
+    const QString picture = card ? pictureFromData(Data1->bytes(app::CardPictureColumn)) : QString();
+    // A picture chosen and not yet saved stays in sight until it is saved or dropped.
+    if (pendingPicture_.isEmpty())
+        Image13->setPicture(picture.isEmpty() ? NoPicture : picture);
+    if (!card)
         return;
     Text3->setText(Data1->field(QStringLiteral("Numero")).toText());
     Label41->setCaption(Data1->field(QStringLiteral("Altezza")).toText());
-    const QString picture = storedPicture(Data1->field(QStringLiteral("Numero")));
     Label55->setCaption(picture.isEmpty() ? QString() : QStringLiteral("Foto"));
-    // A picture chosen and not yet saved stays in sight until it is saved or dropped.
-    if (!picture.isEmpty() && pendingPicture_.isEmpty())
-        Image13->setPicture(picture);
 }
 
 void Form2::freshCards()
@@ -388,7 +386,7 @@ void Form2::NewCommand()
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
             return;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
@@ -456,7 +454,7 @@ bool Form2::onSettleUnsavedInput()
         const int answer = askGridSave();
         if (answer == Yes) {
             Trap onArchive([this] { archiveFailure(); });
-            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid, *Data1); }))
+            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
                 return false;
         } else if (answer == No) {
             CardDataGrid->discard();
@@ -475,7 +473,6 @@ bool Form2::onSettleUnsavedInput()
                 return false;
         } else if (answer == No) {
             pendingPicture_.clear();
-            Image13->setPicture(Pictures + "user.svg");
             showCurrentCard();
         } else {
             return false;
@@ -600,12 +597,6 @@ void Form2::ArchiveSaveQuestion()
         c->setVisible(true);
 }
 
-namespace {
-
-CardArchive userArchive() { return {data::databasePath(QStringLiteral("Dati")), files().dataFolder()}; }
-
-} // namespace
-
 QString Form2::archiveCopyName(const QString& title)
 {
     const QString name =
@@ -675,7 +666,15 @@ void Form2::pictureYes()
     if (file.isEmpty())
         return;
     const QString kind = QFileInfo(file).suffix().toLower();
-    if (!QFileInfo(file).isFile() || !QStringList{"bmp", "gif", "jpg", "jpeg"}.contains(kind)) {
+    const bool named = QFileInfo(file).isFile() && QStringList{"bmp", "gif", "jpg", "jpeg"}.contains(kind);
+    if (named && QFileInfo(file).size() > app::LargestCardPicture) {
+        msgBox(QStringLiteral("L'immagine %1 è troppo grande: si possono caricare immagini fino a 16 MB.")
+                   .arg(QFileInfo(file).fileName()),
+               48, title);
+        return;
+    }
+    const std::optional<QByteArray> bytes = named ? files().readFile(file, app::LargestCardPicture) : std::nullopt;
+    if (!bytes || pictureFromData(*bytes).isEmpty()) {
         msgBox(QStringLiteral("Il file indicato non è un'immagine bmp, gif o jpg."), 48, title);
         return;
     }
@@ -696,17 +695,16 @@ bool Form2::saveCard()
             msgBox(QStringLiteral("Non c'è una scheda corrente: digita prima il nome e il cognome."), 64, title);
             return;
         }
-        Data1->update({{QStringLiteral("Data"), Variant(clock().today()).toText()}});
+        QVariantMap values{{QStringLiteral("Data"), Variant(clock().today()).toText()}};
         if (!pendingPicture_.isEmpty()) {
-            const Variant number = Data1->field(QStringLiteral("Numero"));
-            for (QString old = storedPicture(number); !old.isEmpty(); old = storedPicture(number))
-                QFile::remove(old);
-            const QString target = QDir(files().dataFolder())
-                                       .filePath(picturePrefix(number) + QFileInfo(pendingPicture_).suffix().toLower());
-            if (!QFile::copy(pendingPicture_, target))
+            // The picture goes into the card's own record, so that it follows the card.
+            const std::optional<QByteArray> bytes = files().readFile(pendingPicture_, app::LargestCardPicture);
+            if (!bytes || pictureFromData(*bytes).isEmpty())
                 throw Failure("picture not stored");
-            pendingPicture_.clear();
+            values.insert(app::CardPictureColumn, *bytes);
         }
+        Data1->update(values);
+        pendingPicture_.clear();
         showCurrentCard();
         s.CardNumber = Text3->text();
         saved = true;
@@ -750,9 +748,8 @@ void Form2::deleteCard()
                        QStringLiteral(" dall'archivio?"),
                    292, ArchiveTitle) != Yes)
             return;
+        // The card's picture goes with its record.
         Data1->deleteCurrent();
-        for (QString old = storedPicture(number); !old.isEmpty(); old = storedPicture(number))
-            QFile::remove(old);
         cardOfThisLoad_ = false;
         if (Data1->eof())
             Data1->moveFirst();

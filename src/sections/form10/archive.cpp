@@ -168,7 +168,7 @@ bool Form10::onSettleUnsavedInput()
                               QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
-        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
             return false;
     } else if (answer == No) {
         DataGrid->discard();
@@ -332,7 +332,7 @@ void Form10::newCommand()
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!failed([this] { app::confirmCardEdits(*DataGrid, *Data1); }))
+        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
             return;
         // The window starts afresh on the archive as saved.
         unload();
@@ -542,6 +542,8 @@ void Form10::clearOnlyCard()
                 cleared.insert(c, QVariant());
         cleared.insert(QStringLiteral("Nome utente"), QStringLiteral("?"));
         cleared.insert(QStringLiteral("Cognome"), QStringLiteral("?"));
+        // The deleted user's picture goes with the rest.
+        cleared.insert(app::CardPictureColumn, QVariant());
         Data1->update(cleared);
     });
     for (const app::CardField& f : app::cardFields())
