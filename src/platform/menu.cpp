@@ -38,6 +38,7 @@ void MenuItem::click()
     if (!onClick)
         return;
     const HandlerRun run(&onClick, [this] { return form_->name() + '.' + name_ + QLatin1String(" Click"); });
+    const FormRun pick(form_);
     onClick();
 }
 
