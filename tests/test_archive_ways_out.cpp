@@ -142,6 +142,7 @@ protected:
         std::function<void()> take;
         bool endsProgram = false;
         std::function<void()> before = [] {};
+        bool opensPage = false; // the way's command goes on to the site's page
     };
     std::vector<Way> ways()
     {
@@ -178,7 +179,7 @@ TEST_F(ArchiveWaysOutTest, TheCardIsAskedForAtEveryWayOut)
     // The site's page unloads every section window, the archive among them.
     all.push_back({"the site's page", [&] { act(app::ShowWebSite); }, false,
                    // "Vuoi lanciare il sito dell'opera su Internet?": No opens the local page.
-                   [&] { answer(No); }});
+                   [&] { answer(No); }, true});
     for (const Way& w : all)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(w.name) + ", reply " + std::to_string(c.reply));
@@ -208,6 +209,8 @@ TEST_F(ArchiveWaysOutTest, TheCardIsAskedForAtEveryWayOut)
             EXPECT_EQ(question->code, 35);
             EXPECT_EQ(question->title, "Archivio");
             EXPECT_EQ(gone(w), c.goes);
+            // A kept archive stops the command there: no page opens over it.
+            EXPECT_EQ(browser_->navigated.size(), w.opensPage && c.goes ? 1u : 0u);
             if (!c.goes) {
                 ASSERT_TRUE(loaded("Form11"));
                 EXPECT_TRUE(win("Form11").visible());

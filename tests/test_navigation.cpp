@@ -6,7 +6,9 @@
 #include "encyclopedia/form5.h"
 #include "sections/form4.h"
 #include "tour/mdiform1.h"
+#include "grid_hand.h"
 #include "kit.h"
+#include "platform/sql.h"
 #include <QUrl>
 
 using namespace vt;
@@ -469,4 +471,46 @@ TEST_F(NavigationTest, StartWindowHotSpotsFlashTheirBorderFor100ms)
     click("Form1.Label6");
     EXPECT_TRUE(form<MDIForm1>().Timer3->enabled());
     EXPECT_TRUE(loaded("Form1")) << "the start window stays behind the tour";
+}
+
+namespace {
+
+class KeptSectionTest : public GridHandTest {};
+
+} // namespace
+
+// A section left by its menu for another window while its grid holds
+// corrections that the archive refuses to store: the section stays open with
+// them, and the window it was leaving for does not open over it.
+TEST_F(KeptSectionTest, ASectionKeptForItsInputStopsTheOpenerItWasLeavingFor)
+{
+    S().LineBreak = "\r\n";
+    S().WindowedMode = true;
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        for (int k = 1; k <= 2; ++k)
+            cards.addNew({{"Numero", k}, {"Nome utente", QString("Nome%1").arg(k)}});
+    }
+    S().CardNumber = 1;
+    act(OpenSoulEmpowerment);
+    ASSERT_TRUE(shortcut("Form10", "F11"));
+    editCell("Form10.DataGrid", 1, 1, "Giulia");
+    {
+        auto db = openSqlDatabase(QStringLiteral("refusal"), data::databasePath("Dati"));
+        ASSERT_TRUE(db->isOpen());
+        ASSERT_TRUE(db->query()->exec(
+            "CREATE TRIGGER refusal BEFORE UPDATE ON Utente BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    answer(Yes); // "Vuoi salvare le modifiche apportate alla griglia?"
+    answer(OK);  // the archive's refusal
+    pick("Form10.mnuIntro");
+    advance(1000);
+    EXPECT_TRUE(lastBox().text.startsWith("Errore, non riesco a fare operazioni con l'archivio Dati"));
+    ASSERT_TRUE(loaded("Form10"));
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->cell(1, 1), "Giulia");
+    EXPECT_FALSE(loaded("Form3")) << "the introduction stays closed";
+    EXPECT_TRUE(win("Form10").hasFocus());
+    EXPECT_EQ(screen_->mousePointer(), 0);
 }

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+#include <optional>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
@@ -676,6 +679,110 @@ TEST_F(PlatformTest, AMessageBoxsDefaultButtonFollowsTheCode)
         EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8(fallback)) << code;
         EXPECT_EQ(box->windowTitle(), "Vitalora");
     }
+}
+
+// Every kind of box, as the design's platform has them: one with Annulla
+// gives Annulla to Esc, to its close button and to the window manager's
+// close request, an OK box OK; a Yes/No box and an Abort/Retry/Ignore box
+// have no close button, stay open through all of these and wait for a
+// button of their own.
+TEST_F(PlatformTest, EachKindOfBoxTakesEscAndTheCloseRequestAsItsPlatformDoes)
+{
+    struct Case {
+        int code;
+        std::optional<int> dismissed; // the answer Esc and a close give; none: the box stays open
+        const char* button;           // then pressed by hand
+        int answer;
+    };
+    const Case cases[] = {
+        {64, OK, "OK", OK},
+        {33, Cancel, "OK", OK},
+        {18, std::nullopt, "Ignora", Ignore},
+        {35, Cancel, "No", No},
+        {36, std::nullopt, "No", No},
+        {4 + 64, std::nullopt, "Sì", Yes},
+        {53, Cancel, "Riprova", Retry},
+    };
+    enum Way { Esc, CloseRequest, CloseEvent, Reject };
+    for (const Case& c : cases)
+        for (const Way way : {Esc, CloseRequest, CloseEvent, Reject}) {
+            SCOPED_TRACE("code " + std::to_string(c.code) + ", way " + std::to_string(way));
+            const auto box = makeMessageBox("Vuoi salvare le modifiche apportate alla griglia?", c.code, "Prova");
+            box->show();
+            box->activateWindow();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(bool(box->windowFlags() & Qt::WindowCloseButtonHint), c.dismissed.has_value())
+                << "a close button only where closing has an answer";
+            switch (way) {
+            case Esc: {
+                // To the widget that has the keys, as a keyboard sends it.
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : box->focusWidget();
+                ASSERT_NE(keys, nullptr);
+                QTest::keyClick(keys, Qt::Key_Escape);
+                break;
+            }
+            case CloseRequest:
+                // The window manager's close request, through the window system.
+                box->windowHandle()->close();
+                break;
+            case CloseEvent: {
+                QCloseEvent e;
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                QCoreApplication::sendEvent(box.get(), &e);
+                break;
+            }
+            case Reject: box->reject(); break;
+            }
+            QCoreApplication::processEvents();
+            if (c.dismissed) {
+                EXPECT_FALSE(box->isVisible());
+                EXPECT_EQ(messageBoxAnswer(*box), *c.dismissed);
+                continue;
+            }
+            ASSERT_TRUE(box->isVisible()) << "the box waits for an answer";
+            EXPECT_EQ(box->clickedButton(), nullptr);
+            QAbstractButton* button = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8(c.button))
+                    button = b;
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(box->isVisible());
+            EXPECT_EQ(messageBoxAnswer(*box), c.answer);
+        }
+}
+
+// A box stands over the window whose handler or timer raises it, even while
+// another window is in front: a timer of a window behind, a box's LostFocus
+// as the focus goes to another window. Outside any handler, the window in
+// front.
+TEST_F(PlatformTest, ABoxStandsOverTheWindowWhoseHandlerRaisesIt)
+{
+    Probe& p = showForm<Probe>();
+    Bordered::next = FormDesign{};
+    Bordered::next.left = 7000;
+    Form& front = showForm<Bordered>();
+    click("Probe.Text1");
+    QWidget* owner = nullptr;
+    auto raise = [&] { owner = boxOwner(QApplication::activeWindow()); };
+    p.Text1->onLostFocus = raise;
+    act([&] { front.window()->activateWindow(); });
+    ASSERT_EQ(QApplication::activeWindow(), front.window());
+    EXPECT_EQ(owner, p.window()) << "the box's LostFocus";
+
+    owner = nullptr;
+    p.Timer1->onTimer = raise;
+    act([&] { p.Timer1->setEnabled(true); });
+    advance(100);
+    ASSERT_EQ(QApplication::activeWindow(), front.window());
+    EXPECT_EQ(owner, p.window()) << "the window's timer";
+    act([&] { p.Timer1->setEnabled(false); });
+
+    EXPECT_EQ(boxOwner(QApplication::activeWindow()), front.window()) << "no handler runs";
+    act([&] { p.hide(); });
+    act([&] { p.Timer1->setEnabled(true); });
+    advance(100);
+    EXPECT_EQ(owner, front.window()) << "a hidden window's timer: the window in front";
 }
 
 TEST_F(PlatformTest, BoxesAreRecordedAndAnUntitledBoxShowsTheProgramsTitle)

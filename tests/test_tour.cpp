@@ -10,6 +10,7 @@
 #include "kit.h"
 #include "sections/form10.h"
 #include "tour/mdiform1.h"
+#include "platform/data.h"
 #include "platform/real_services.h"
 #include <QApplication>
 #include <QFile>
@@ -1542,3 +1543,112 @@ TEST_F(TourEndTest, WithTheMovingWindowTickedTheBookStepKeepsTheBarWhereItIs)
 }
 
 } // namespace
+
+// --- a window the user keeps stops the tour ---
+
+// A book card edited in the archive, then the tour takes the archive away:
+// the archive asks for its card. Annulla keeps it in front with the edit and
+// the tour goes no further: it does not start or step on, the bar stands as
+// it stood, and nothing more is asked as time passes. Sì stores the card and
+// the tour goes on.
+TEST_F(TourTest, AnArchiveKeptForItsEditedCardStopsTheTourThere)
+{
+    const QString cardQuestion = "Vuoi salvare le modifiche apportate alla scheda?";
+    struct Road {
+        const char* name;
+        std::function<void()> before; // the tour as it stands with the archive open
+        std::function<void(int)> take; // the command that takes the archive away, with the card's answer
+        std::function<void()> stopped, went;
+    };
+    QString label3;
+    std::vector<int> buttons;
+    const Road roads[] = {
+        {"the contents window's presentation",
+         [&] { act(app::OpenBookArchive); },
+         [&](int reply) {
+             click("Form11.Image17"); // the contents window, over the archive
+             answer(Yes);             // "Vuoi avviare la presentazione dall'inizio?"
+             answer(reply);
+             ASSERT_TRUE(shortcut("Form5", "F12"));
+             advance(1500);
+         },
+         [&] { EXPECT_FALSE(loaded("MDIForm1")) << "the tour does not start"; },
+         [&] {
+             ASSERT_TRUE(loaded("MDIForm1"));
+             EXPECT_TRUE(visible("MDIForm1")) << "the tour starts";
+         }},
+        {"the bar's first step",
+         [&] {
+             open();
+             act(app::OpenBookArchive);
+         },
+         [&](int reply) {
+             answer(reply);
+             click(button(2));
+             advance(1500);
+         },
+         [&] {
+             EXPECT_EQ(caption("MDIForm1.Label2"), "Presentazione dell'opera");
+             EXPECT_EQ(visibleButtons(), buttons);
+         },
+         [&] { EXPECT_EQ(caption("MDIForm1.Label2"), "Premessa"); }},
+        {"a step of the archive chapter",
+         [&] {
+             open();
+             click("MDIForm1.Command61");
+             click("MDIForm1.Label16");
+             advance(1500);
+         },
+         [&](int reply) {
+             answer(reply);
+             click(button(45));
+             advance(1500);
+         },
+         [&] {
+             EXPECT_EQ(caption("MDIForm1.Label3"), label3);
+             EXPECT_EQ(visibleButtons(), buttons);
+         },
+         [&] {
+             EXPECT_TRUE(caption("MDIForm1.Label3").startsWith("Nel Database sono presenti due tipi di griglia"));
+         }},
+    };
+    for (const Road& r : roads)
+        for (const int reply : {int(Cancel), int(Yes)}) {
+            SCOPED_TRACE(std::string(r.name) + (reply == Yes ? ", Sì" : ", Annulla"));
+            endWorld();
+            startWorld();
+            S().LineBreak = CRLF;
+            r.before();
+            ASSERT_EQ(text("Form11.Text1"), "La Calzatura");
+            typeInto("Form11.Text1", " nuova");
+            if (loaded("MDIForm1")) {
+                label3 = caption("MDIForm1.Label3");
+                buttons = visibleButtons();
+            }
+            const qsizetype asked = boxes().size();
+            r.take(reply);
+            QStringList questions;
+            for (qsizetype i = asked; i < boxes().size(); ++i)
+                if (boxes()[size_t(i)].text == cardQuestion)
+                    questions << boxes()[size_t(i)].text;
+            EXPECT_EQ(questions.size(), 1) << "asked once";
+            if (reply == Cancel) {
+                ASSERT_TRUE(loaded("Form11"));
+                EXPECT_TRUE(visible("Form11"));
+                EXPECT_EQ(text("Form11.Text1"), "La Calzatura nuova");
+                EXPECT_TRUE(win("Form11").hasFocus()) << "the archive in front, to be mended or saved";
+                r.stopped();
+                const qsizetype after = boxes().size();
+                advance(5000);
+                EXPECT_EQ(boxes().size(), after) << "nothing more is asked";
+                EXPECT_EQ(text("Form11.Text1"), "La Calzatura nuova");
+                continue;
+            }
+            r.went();
+            data::RecordSource books(QStringLiteral("Libri"));
+            books.setRecordSource(QStringLiteral("Testi"));
+            books.refresh();
+            ASSERT_FALSE(books.eof());
+            EXPECT_EQ(books.field(QStringLiteral("Titolo")).toText(), "La Calzatura nuova") << "stored";
+        }
+}

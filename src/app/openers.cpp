@@ -269,8 +269,7 @@ QString archiveError(Archive a)
 void openArchive(Archive a)
 {
     // An open archive shows another record next: what its card and grid hold is asked for first.
-    if (isLoaded<Form11>() && !Forms::instance<Form11>().settleUnsavedInput())
-        return;
+    Forms::instance<Form11>().settleOrStop();
     Trap trap([error = archiveError(a)] { msgBox(error, 48, QStringLiteral("Errore")); });
     trap([] { Forms::instance<Form11>().setWindowState(stateFromWindowedMode()); });
     trap([] { form<Form11>().show(); });

@@ -175,6 +175,7 @@ void Control::fire(const std::function<void()>& h) const
                                                  : " event";
         return fullName() + QLatin1String(event);
     });
+    const FormRun form(form_);
     h();
 }
 
@@ -298,6 +299,7 @@ int qtKeyOf(int keyCode)
 void Control::mousePressEvent(QMouseEvent* e)
 {
     const int b = buttonOf(e->button()), x = twips(int(e->position().x())), y = twips(int(e->position().y()));
+    const FormRun run(form_);
     dispatch([&] {
         if (onMouseDown)
             onMouseDown(b, shiftOf(e->modifiers()), x, y);
@@ -311,6 +313,7 @@ void Control::mouseReleaseEvent(QMouseEvent* e)
     const bool second = afterDblClick_;
     afterDblClick_ = false;
     QPointer<Control> alive(this);
+    const FormRun run(form_);
     dispatch([&] {
         if (onMouseUp)
             onMouseUp(b, shiftOf(e->modifiers()), x, y);
@@ -334,6 +337,7 @@ void Control::mouseMoveEvent(QMouseEvent* e)
         b |= LeftButton;
     if (e->buttons() & Qt::RightButton)
         b |= RightButton;
+    const FormRun run(form_);
     dispatch([&] {
         if (onMouseMove)
             onMouseMove(b, shiftOf(e->modifiers()), x, y);
@@ -363,6 +367,8 @@ bool Control::eventFilter(QObject* o, QEvent* e)
 {
     if (std::find(watched_.begin(), watched_.end(), o) == watched_.end())
         return false;
+    // What the control's handlers raise stands over its window.
+    const FormRun run(form_);
     switch (e->type()) {
     case QEvent::ShortcutOverride: {
         // A text box takes Ctrl+A, Ctrl+U, Shift+Del ... as editing keys;

@@ -1,5 +1,6 @@
 #include "form.h"
 #include "services.h"
+#include "trap.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -29,16 +30,19 @@ protected:
     {
         const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
         const int b = e->buttons() & Qt::LeftButton ? 1 : 0;
+        const FormRun run(form_);
         dispatch([&] { form_->onMouseMove(b, 0, x, y); });
     }
     void mousePressEvent(QMouseEvent* e) override
     {
         const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
         const int b = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+        const FormRun run(form_);
         dispatch([&] { form_->onMouseDown(b, 0, x, y); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
+        const FormRun run(form_);
         {
             const int x = twips(int(e->position().x())), y = twips(int(e->position().y()));
             const int b = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
@@ -49,6 +53,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent*) override
     {
+        const FormRun run(form_);
         dispatch([&] { form_->onDblClick(); });
     }
     void paintEvent(QPaintEvent* e) override
@@ -279,31 +284,43 @@ void Form::load()
     // A failure here or in the load handler leaves the window loaded and goes to the caller.
     if (Forms::failingLoads().count(name_))
         throw Failure(("cannot load " + name_).toStdString());
+    const FormRun run(this);
     onLoad();
 }
 
 void Form::resized()
 {
     const HandlerRun run(this, [this] { return name_ + QLatin1String(" Resize"); });
+    const FormRun form(this);
     onResize();
 }
 
-void Form::unload()
+void Form::unload() { unloadAsked(true); }
+
+void Form::unloadAsked(bool byCommand)
 {
     if (!loaded_ || unloading_)
         return;
     unloading_ = true;
     int cancel = 0;
+    bool kept = false;
     try {
-        if (!settleUnsavedInput())
-            cancel = 1;
-        else
+        kept = !settleUnsavedInput();
+        if (!kept) {
+            const FormRun run(this);
             onUnload(cancel);
+        }
     } catch (...) {
         unloading_ = false;
         throw;
     }
     unloading_ = false;
+    if (kept) {
+        // The user's own close keeps the window and that is all; a command
+        // taking it away stops there.
+        handBack(byCommand);
+        return;
+    }
     if (cancel)
         return;
     for (Timer* t : timers_)
@@ -615,6 +632,7 @@ void Form::userSetWindowState(int s)
 {
     if (!loaded_ || s == state_)
         return;
+    const FormRun run(this);
     if ((s == 2 && !hasMaxButton()) || (s == 1 && !hasMinButton())) {
         reassert(false); // a window manager's own gesture: the window goes back
         return;
@@ -628,6 +646,7 @@ void Form::userResize(int w, int h)
 {
     if (!loaded_)
         return;
+    const FormRun run(this);
     if (!userSizable()) {
         reassert(true);
         return;
@@ -642,6 +661,7 @@ void Form::userActivate()
 {
     if (!loaded_)
         return;
+    const FormRun run(this);
     for (Form* f : Forms::all())
         if (f != this && f->focused_ && f->loaded_) {
             f->focused_ = false;
@@ -653,38 +673,48 @@ void Form::userActivate()
 
 void Form::userDeactivate()
 {
+    const FormRun run(this);
     if (loaded_)
         onDeactivate();
 }
 
 void Form::userLoseFocus()
 {
+    const FormRun run(this);
     if (loaded_)
         onLostFocus();
 }
 
-void Form::userClose() { unload(); }
+void Form::userClose()
+{
+    const FormRun run(this);
+    unloadAsked(false);
+}
 
 void Form::userMouseMove(int x, int y)
 {
+    const FormRun run(this);
     if (loaded_)
         onMouseMove(0, 0, x, y);
 }
 
 void Form::userMouseDown(int x, int y)
 {
+    const FormRun run(this);
     if (loaded_)
         onMouseDown(1, 0, x, y);
 }
 
 void Form::userMouseUp(int x, int y)
 {
+    const FormRun run(this);
     if (loaded_)
         onMouseUp(1, 0, x, y);
 }
 
 void Form::userClickSurface()
 {
+    const FormRun run(this);
     if (loaded_)
         onClick();
 }
@@ -753,6 +783,7 @@ Line* Form::makeLine(const QString& name, int x1, int y1, int x2, int y2, quint3
 Timer* Form::makeTimer(const QString& name, int interval, bool enabled)
 {
     auto* t = new Timer(window_, name, interval, enabled);
+    t->setForm(this);
     timers_.push_back(t);
     registerControl(name, t);
     return t;
@@ -850,9 +881,24 @@ std::vector<Form*> Forms::all()
 
 namespace {
 Form* settlingForm = nullptr;
+std::vector<Form*> runningForms;
 } // namespace
 
 Form* Form::settlingInput() { return settlingForm; }
+
+const std::vector<Form*>& Form::running() { return runningForms; }
+
+FormRun::FormRun(Form* f) : pushed_(f != nullptr)
+{
+    if (pushed_)
+        runningForms.push_back(f);
+}
+
+FormRun::~FormRun()
+{
+    if (pushed_ && !runningForms.empty())
+        runningForms.pop_back();
+}
 
 bool Form::settleUnsavedInput()
 {
@@ -868,11 +914,30 @@ bool Form::settleUnsavedInput()
     return onSettleUnsavedInput();
 }
 
+void Form::settleOrStop()
+{
+    if (!loaded_ || settleUnsavedInput())
+        return;
+    handBack(true);
+}
+
+void Form::handBack(bool stopCommand)
+{
+    Trap quietly;
+    quietly([] { screen().setMousePointer(0); });
+    if (loaded_ && visible_ && state_ != 1)
+        quietly([this] { setFocus(); });
+    if (stopCommand)
+        throw WindowKept{{}, name_};
+}
+
 bool windowsLetProgramEnd()
 {
     for (Form* f : Forms::all())
-        if (f->loaded() && !f->settleUnsavedInput())
+        if (f->loaded() && !f->settleUnsavedInput()) {
+            f->handBack(false); // endProgram stops the command
             return false;
+        }
     return true;
 }
 

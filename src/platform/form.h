@@ -76,7 +76,9 @@ public:
     // loaded and passes the failure on.
     void load();
     // Runs the unload handler (which may cancel), stops the timers and
-    // destroys the controls once the running handlers have returned.
+    // destroys the controls once the running handlers have returned. A
+    // window the user keeps for its unsaved input stops the command that
+    // unloads it (settleOrStop).
     void unload();
     // Asked before the window goes by any way out (its own commands, its
     // close box, Alt+F4, another window's unload, the program's end): asks
@@ -85,8 +87,15 @@ public:
     // A command that asked already has left nothing to ask about. The boxes
     // it shows stand over this window, whichever window the way out began in.
     bool settleUnsavedInput();
+    // The same for a command that takes the input away (the window's
+    // unload, another record shown in it): a window the user keeps is handed
+    // back to the user (in front, the pointer the default) and the command
+    // stops there (WindowKept), as a refused end does.
+    void settleOrStop();
     // The window whose unsaved input is being asked about, if any.
     static Form* settlingInput();
+    // The windows whose handlers run now (FormRun), the innermost last.
+    static const std::vector<Form*>& running();
     void show();
     void hide();
     void setFocus();
@@ -214,6 +223,13 @@ private:
     void arrangeZOrder(QWidget* container);
     void destroyWindow();
     void resized();
+    // unload(), or the user's own close (byCommand false), which keeps a kept window quietly.
+    void unloadAsked(bool byCommand);
+    // A kept window back to the user: in front when it shows, the pointer
+    // the default; with `stopCommand`, the command taking it away stops
+    // there (WindowKept).
+    void handBack(bool stopCommand);
+    friend bool windowsLetProgramEnd();
     QSize frameExtra() const;
     // For a short while after the program set the window's state or size,
     // the window manager's reports are echoes of older requests.
@@ -239,6 +255,20 @@ private:
     std::map<QString, QPointer<QObject>> controls_;
     std::vector<Timer*> timers_;
     std::vector<MenuItem*> menus_;
+};
+
+// Marks, while it lives, the window whose handler runs: an event of the
+// window or of one of its controls, a menu pick, a timer tick. The boxes the
+// handler raises stand over that window.
+class FormRun {
+public:
+    explicit FormRun(Form* f);
+    ~FormRun();
+    FormRun(const FormRun&) = delete;
+    FormRun& operator=(const FormRun&) = delete;
+
+private:
+    bool pushed_;
 };
 
 // Tests: controls ("Form11.Image2") taken out of their window as it loads,

@@ -39,6 +39,7 @@ void MenuItem::click()
     if (!onClick)
         return;
     const HandlerRun run(&onClick, [this] { return form_->name() + '.' + name_ + QLatin1String(" Click"); });
+    const FormRun pick(form_);
     onClick();
 }
 

@@ -7,6 +7,7 @@
 #include "services.h"
 #include "values.h"
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -15,11 +16,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -106,9 +109,72 @@ QString breakingLongWords(const QString& text, const QFontMetrics& fm, int width
 }
 } // namespace
 
+namespace {
+// The message box as the design's platform has it: a box with a cancelling
+// button (Annulla, or OK alone) gives that button's answer to Esc, to its
+// close button and to the window manager's close request; a Yes/No box and
+// an Abort/Retry/Ignore box have no close button and wait for one of their
+// own buttons whatever else comes.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(int code, QWidget* parent) : QMessageBox(parent), dismissable_(dismissable(code & 0x0F))
+    {
+        if (!dismissable_)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                           ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    }
+    static bool dismissable(int buttons) { return buttons != 2 && buttons != 4; }
+    void reject() override
+    {
+        if (!dismissable_)
+            return;
+        // Closed by any other way: the cancelling button's answer.
+        if (QAbstractButton* b = escapeButton(); b && !clickedButton())
+            b->click();
+        else
+            QMessageBox::reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!dismissable_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!dismissable_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    const bool dismissable_;
+};
+} // namespace
+
+int messageBoxAnswer(const QMessageBox& box)
+{
+    if (QAbstractButton* clicked = box.clickedButton(); clicked && clicked->property("answer").isValid())
+        return clicked->property("answer").toInt();
+    // No button: the box went without one (its window taken away); the answer that acts least.
+    switch (box.property("buttons").toInt()) {
+    case 0: return OK;
+    case 2: return Abort;
+    case 4: return No;
+    default: return Cancel;
+    }
+}
+
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<MessageBox>(code, parent);
+    box->setProperty("buttons", code & 0x0F);
     box->setWindowTitle(title.isEmpty() ? ProgramTitle : title);
     const QString shown = boxShownText(text);
     box->setText(shown);
@@ -149,6 +215,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
     }
     // The default-button bits: 256 the second button, 512 the third.
     box->setDefaultButton(made[std::min<std::size_t>(std::size_t((code >> 8) & 3), made.size() - 1)]);
+    // Esc and the close button: OK alone, else Annulla; the other boxes take neither.
+    if (MessageBox::dismissable(code & 0x0F))
+        box->setEscapeButton(buttons.size() == 1 ? made.front() : made.back());
     // As wide as its longest line, up to MessageLineWidthPx: a line that fits
     // there stays whole; a box with longer lines wraps them at its usual width.
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
@@ -176,10 +245,18 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
 
 QWidget* boxOwner(QWidget* active)
 {
+    auto onScreen = [](Form* f) -> QWidget* {
+        QWidget* w = f && f->loaded() ? f->window() : nullptr;
+        return w && w->isVisible() && !w->isMinimized() ? w : nullptr;
+    };
     // A window asked about its unsaved input has its questions over it.
-    if (Form* f = Form::settlingInput(); f && f->loaded() && f->window() && f->window()->isVisible() &&
-                                    !f->window()->isMinimized())
-        return f->window();
+    if (QWidget* w = onScreen(Form::settlingInput()))
+        return w;
+    // Else the window whose handler or timer raises the box, whichever window is in front.
+    const std::vector<Form*>& running = Form::running();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if (QWidget* w = onScreen(*it))
+            return w;
     if (active && active->isVisible())
         return active;
     QWidget* shown = nullptr;
@@ -208,26 +285,48 @@ public:
     int msgBox(const QString& text, int code, const QString& title) override
     {
         ModalScope modal;
-        const std::unique_ptr<QMessageBox> box =
-            makeMessageBox(text, code, title, boxOwner(QApplication::activeWindow()));
+        const Owner owner;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(text, code, title, owner.window);
         box->exec();
-        if (QAbstractButton* clicked = box->clickedButton(); clicked && clicked->property("answer").isValid())
-            return clicked->property("answer").toInt();
-        // Closed with Esc or the close box: the cancelling answer.
-        if ((code & 0x0F) == 4)
-            return No;
-        return (code & 0x0F) == 0 ? OK : Cancel;
+        return messageBoxAnswer(*box);
     }
 
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override
     {
         ModalScope modal;
-        const std::unique_ptr<QInputDialog> dlg =
-            makeInputDialog(prompt, title, def, boxOwner(QApplication::activeWindow()));
+        const Owner owner;
+        const std::unique_ptr<QInputDialog> dlg = makeInputDialog(prompt, title, def, owner.window);
         if (dlg->exec() != QDialog::Accepted)
             return {};
         return dlg->textValue();
     }
+
+private:
+    // The window a box stands over, while the box is open. The window
+    // system brings it forward with its box; once the box has closed, the
+    // window that was in front comes back there (a window asked about its
+    // input stays where its answer leaves it).
+    struct Owner {
+        QPointer<QWidget> front = QApplication::activeWindow();
+        QPointer<QWidget> window = boxOwner(front);
+        bool asked = false;
+        Owner()
+        {
+            // A window asked about its input comes in front of what was opened
+            // over it, so that the box and the window it asks about are seen together.
+            if (Form* f = Form::settlingInput(); window && f && f->loaded() && window == f->window()) {
+                asked = true;
+                window->raise();
+            }
+        }
+        ~Owner()
+        {
+            if (asked || !front || front == window || !front->isVisible() || front->isMinimized())
+                return;
+            front->raise();
+            front->activateWindow();
+        }
+    };
 };
 
 class RealClock : public Clock {

@@ -33,14 +33,20 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
 // The real message box, ready to run, for a text, a design code (icon,
 // buttons, default button) and a title; each button holds its answer in its
 // "answer" property. It is as wide as its longest line up to
-// MessageLineWidthPx, so such a line is never broken.
+// MessageLineWidthPx, so such a line is never broken. A box with Annulla
+// gives Annulla to Esc, to its close button and to the window manager's
+// close request, an OK box OK; a Yes/No box and an Abort/Retry/Ignore box
+// have no close button and take none of these.
 constexpr int MessageLineWidthPx = 640;
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const QString& title,
                                             QWidget* parent = nullptr);
+// What a message box answered (OK, Cancel, Yes ...).
+int messageBoxAnswer(const QMessageBox& box);
 // The window a box stands over the middle of: a shown window whose unsaved
-// input is being asked about (Form::settlingInput); else the active window the
-// window system names (`active`); while it names none, as right after a box has
-// closed, the program's window that has the focus, else one of its windows
-// on the screen; null when none shows.
+// input is being asked about (Form::settlingInput); else the innermost shown
+// window whose handler or timer tick is running (Form::running); else the
+// active window the window system names (`active`); while it names none, as
+// right after a box has closed, the program's window that has the focus,
+// else one of its windows on the screen; null when none shows.
 QWidget* boxOwner(QWidget* active);
 } // namespace vt

@@ -1,4 +1,5 @@
 #include "scheduler.h"
+#include "form.h"
 #include "services.h"
 #include <QElapsedTimer>
 #include <QTimer>
@@ -66,8 +67,10 @@ void Scheduler::fire(Entry* e)
     beforeFire(e->due);
     e->due = eventTime() + t->interval_; // rescheduled first: the handler may disable or restart it
     firing_ = true;
-    if (t->onTimer)
+    if (t->onTimer) {
+        const FormRun run(t->form());
         dispatch(t->onTimer);
+    }
     firing_ = false;
 }
 

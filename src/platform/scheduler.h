@@ -21,6 +21,7 @@ class QElapsedTimer;
 namespace vt {
 
 class Timer;
+class Form;
 
 class Scheduler {
 public:
@@ -115,9 +116,13 @@ public:
     void suspend();
 
     std::function<void()> onTimer;
+    // The window whose timer it is (its ticks are that window's handler), if any.
+    Form* form() const { return form_; }
+    void setForm(Form* f) { form_ = f; }
 
 private:
     friend class Scheduler;
+    Form* form_ = nullptr;
     QString name_;
     int interval_;
     bool enabled_;

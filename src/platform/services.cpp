@@ -135,8 +135,8 @@ void dispatch(const std::function<void()>& handler)
         handler();
     } catch (const ProgramEnded&) {
         ended = true;
-    } catch (const EndCancelled&) {
-        // The user kept a window open: the command that ended stops here.
+    } catch (const CommandStopped&) {
+        // The user kept a window open: the command that was leaving it stops here.
     } catch (const std::exception& e) {
         if (sys().lifecycle)
             sys().lifecycle->unhandledFailure(QString::fromStdString(e.what()));

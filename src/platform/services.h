@@ -28,10 +28,16 @@ struct Failure : std::runtime_error {
 // running handler; deliberately not a std::exception, so no trap catches it.
 struct ProgramEnded {};
 
-// Thrown by endProgram when a window kept the program running for the
-// user's unsaved input (a refused save, Annulla): the command that ended is
-// unwound, as an ended one is, and the program goes on.
-struct EndCancelled {};
+// Thrown where the user kept a window open for its unsaved input (a refused
+// save, Annulla) that a command was taking away: the command is unwound
+// there, as an ended one is, and the program goes on.
+struct CommandStopped {};
+// The program's end refused so (endProgram).
+struct EndCancelled : CommandStopped {};
+// A window that a command unloaded or reused, kept so (Form::settleOrStop).
+struct WindowKept : CommandStopped {
+    QString window;
+};
 
 // Message-box answers.
 enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

@@ -832,7 +832,86 @@ void MDIForm1::runAction(const content::TourStepRecord& s, const QStringList& a,
         throw Failure(("unknown step action " + op).toStdString());
 }
 
+namespace {
+
+// What a step or a jump changes on the bar: its place and showing, every
+// control's showing, place and caption, and the chapter it stands in.
+struct BarScene {
+    bool shown = false;
+    int state = 0, left = 0, top = 0, width = 0, height = 0;
+    struct Look {
+        QPointer<Control> control;
+        bool visible;
+        int left, top;
+        QString caption;
+    };
+    std::vector<Look> looks;
+    Variant chapter;
+};
+
+QString captionOf(Control* c)
+{
+    if (auto* l = dynamic_cast<Label*>(c))
+        return l->caption();
+    if (auto* b = dynamic_cast<CommandButton*>(c))
+        return b->caption();
+    return {};
+}
+
+} // namespace
+
+void MDIForm1::backIfStopped(const std::function<void()>& walk)
+{
+    BarScene was;
+    was.shown = visible();
+    was.state = windowState();
+    was.left = left(), was.top = top(), was.width = width(), was.height = height();
+    for (const QString& name : controlNames())
+        if (auto* c = dynamic_cast<Control*>(findControl(name)))
+            was.looks.push_back({c, c->visible(), c->left(), c->top(), captionOf(c)});
+    was.chapter = S().TourChapter;
+    try {
+        walk();
+    } catch (const WindowKept& kept) {
+        resumeNext([&] {
+            S().TourChapter = was.chapter;
+            for (const BarScene::Look& l : was.looks) {
+                Control* c = l.control;
+                if (!c)
+                    continue;
+                if (c->left() != l.left || c->top() != l.top)
+                    c->move(l.left, l.top);
+                if (captionOf(c) != l.caption) {
+                    if (auto* label = dynamic_cast<Label*>(c))
+                        label->setCaption(l.caption);
+                    else if (auto* b = dynamic_cast<CommandButton*>(c))
+                        b->setCaption(l.caption);
+                }
+                if (c->visible() != l.visible)
+                    c->setVisible(l.visible);
+            }
+            if (!was.shown)
+                return;
+            if (was.state == 0)
+                move(was.left, was.top, was.width, was.height);
+            setWindowState(was.state);
+            show();
+        });
+        // The window the user kept stays in front, to be mended or saved.
+        resumeNext([&] {
+            if (isLoadedNamed(kept.window) && windowNamed(kept.window).visible())
+                windowNamed(kept.window).setFocus();
+        });
+        throw;
+    }
+}
+
 void MDIForm1::runStep(int n)
+{
+    backIfStopped([&] { playStep(n); });
+}
+
+void MDIForm1::playStep(int n)
 {
     const content::TourStepRecord* s = content::tourSteps().find(n);
     if (!s) {
@@ -992,6 +1071,11 @@ void MDIForm1::endClick()
 }
 
 void MDIForm1::chapterJump(int chapter)
+{
+    backIfStopped([&] { jumpTo(chapter); });
+}
+
+void MDIForm1::jumpTo(int chapter)
 {
     const Chapter& c = Chapters[chapter];
     screen().setMousePointer(11);

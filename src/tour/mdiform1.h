@@ -72,6 +72,11 @@ private:
     void exchange(int n, bool backCaption);
     void premiseExchange();
     void runAction(const content::TourStepRecord& s, const QStringList& a, bool& skipping);
+    void playStep(int n);
+    // Runs a step or a jump; when a window the user keeps for its unsaved
+    // input stops it, the bar is put back as it stood before, the kept
+    // window in front, and the stop goes on to the caller.
+    void backIfStopped(const std::function<void()>& walk);
     // The help and book steps: their timers, and the recovery of a trapped book launch.
     void buildStepTimers();
     void bookLaunchFailed();
@@ -80,6 +85,7 @@ private:
     void indexClick();
     void endClick();
     void chapterJump(int chapter);
+    void jumpTo(int chapter);
     void hideStepButtons();
     void resetTourScene();
     void markBackButtons();
