@@ -148,9 +148,15 @@ void Form2::reloadPanel()
     // The reload is the panel's own: a picture chosen and not yet saved stays chosen.
     const QString picture = pendingPicture_;
     keepPicture_ = true;
-    unload();
-    show();
-    keepPicture_ = false;
+    {
+        // A panel the user keeps stops the reload here: its later ways out ask about the picture again.
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{keepPicture_};
+        unload();
+        show();
+    }
     pendingPicture_ = picture;
     if (!picture.isEmpty())
         Image13->setPicture(picture);

@@ -334,6 +334,8 @@ void Form10::newCommand()
         // A save the archive refuses keeps the edits on the grid.
         if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
             return;
+        // Saved: nothing waits, even when the user keeps the window (a number typed and refused) and the reload stops.
+        s.GridDirty = "";
         // The window starts afresh on the archive as saved.
         unload();
         show();
