@@ -108,9 +108,26 @@ void waitInBox(std::int64_t ms)
 }
 } // namespace
 
+bool ScriptedDialogs::dismissible(int code)
+{
+    const int buttons = code & 0x0F;
+    return buttons != 2 && buttons != 4;
+}
+
+int ScriptedDialogs::dismissedAnswer(int code) { return (code & 0x0F) == 0 ? int(OK) : int(Cancel); }
+
 int ScriptedDialogs::msgBox(const QString& text, int code, const QString& title)
 {
     Reply r = next({title.isEmpty() ? ProgramTitle : title, text, code, false, {}});
+    if (r.answer == Dismissed) {
+        if (!dismissible(code)) {
+            ADD_FAILURE() << "a box without a cancelling button cannot be dismissed: \"" << text.toStdString()
+                          << "\" code " << code;
+            r.answer = (code & 0x0F) == 4 ? int(No) : int(Abort);
+        } else {
+            r.answer = dismissedAnswer(code);
+        }
+    }
     waitInBox(r.wait);
     return r.answer;
 }

@@ -38,6 +38,14 @@ public:
     };
     std::deque<Reply> script;
     std::vector<Box> shown;
+    // An answer that closes the box with Esc or its close box, as a user
+    // dismisses it: the box then returns what the platform gives for it
+    // (OK alone: OK; OK/Cancel, Yes/No/Cancel, Retry/Cancel: Cancel). A box
+    // without a cancelling button (Yes/No, Abort/Retry/Ignore) cannot be
+    // dismissed: scripting it fails the test.
+    static constexpr int Dismissed = -1;
+    static bool dismissible(int code);
+    static int dismissedAnswer(int code);
     // When set, a box with no scripted answer gets this answer instead of
     // failing the test (the monkey answers every box at random).
     std::function<Reply(const Box&)> unscripted;
@@ -381,6 +389,8 @@ protected:
 
     // Boxes: script the answers before the action; every box is recorded.
     void answer(int reply, std::int64_t waitMs = 0);
+    // The box closed with Esc (or its close box) instead of a button.
+    void answerDismissed(std::int64_t waitMs = 0) { answer(ScriptedDialogs::Dismissed, waitMs); }
     void answerInput(const QString& text, std::int64_t waitMs = 0);
     const std::vector<Box>& boxes() const { return dialogs_->shown; }
     const Box& lastBox() const;
