@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
+#include "platform/data.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
@@ -662,6 +663,9 @@ void Form11::onLoad()
 
 void Form11::onUnload(int&)
 {
+    // The grid lets go of its records before they go: nothing it still hears of reaches them.
+    if (DataGrid1)
+        DataGrid1->bind(nullptr);
     gridSource_.reset();
     view_.reset();
     store_.reset();
