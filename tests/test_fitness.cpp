@@ -93,7 +93,7 @@ protected:
     }
 };
 
-// Born on 12 May 1980: 46 on the kit's day, 16 December 2026.
+// Born on 12 May 1980: aged (2026 - 1) - 1980 = 45 on the kit's day, 16 December 2026.
 const Entry Typical{"Option8", "Option4", "Option11", "Option13", "Check2 Check3", "12/05/1980", ""};
 
 } // namespace
@@ -255,18 +255,18 @@ TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)
         double pulse;
         int max;
     } const cases[] = {
-        // Aged 46: 75% of 174; 65% of the reserve above the resting pulse; 176 - 46 from 70 up.
-        {"Option13", "", "Pulsazioni in allenamento: 90", "Massimo circa 134 battiti cardiaci al minuto", 130, 134},
-        {"Option13", "60", "Pulsazioni in allenamento: 94", "Massimo circa 134 battiti cardiaci al minuto", 134, 134},
-        {"Option13", "70", "Pulsazioni in allenamento: 97", "Massimo circa 130 battiti cardiaci al minuto", 137, 130},
-        {"Option14", "", "Pulsazioni cardiofitness: 130", "Massimo circa 164 battiti cardiaci al minuto", 130, 134},
-        {"Option14", "60", "Pulsazioni cardiofitness: 134", "Massimo circa 164 battiti cardiaci al minuto", 134, 134},
-        {"Option14", "70", "Pulsazioni cardiofitness: 137", "Massimo circa 160 battiti cardiaci al minuto", 137, 130},
+        // Aged 45: 75% of 175; 65% of the reserve above the resting pulse; 176 - 45 from 70 up.
+        {"Option13", "", "Pulsazioni in allenamento: 91", "Massimo circa 135 battiti cardiaci al minuto", 131, 135},
+        {"Option13", "60", "Pulsazioni in allenamento: 94", "Massimo circa 135 battiti cardiaci al minuto", 134, 135},
+        {"Option13", "70", "Pulsazioni in allenamento: 98", "Massimo circa 131 battiti cardiaci al minuto", 138, 131},
+        {"Option14", "", "Pulsazioni cardiofitness: 131", "Massimo circa 165 battiti cardiaci al minuto", 131, 135},
+        {"Option14", "60", "Pulsazioni cardiofitness: 134", "Massimo circa 165 battiti cardiaci al minuto", 134, 135},
+        {"Option14", "70", "Pulsazioni cardiofitness: 138", "Massimo circa 161 battiti cardiaci al minuto", 138, 131},
         // Past int's range the formula keeps its double precision, on screen and on the card.
-        {"Option13", "99999999999999", "Pulsazioni in allenamento: 35000000000072",
-         "Massimo circa 130 battiti cardiaci al minuto", 35000000000112, 130},
-        {"Option14", "3000000000", "Pulsazioni cardiofitness: 1050000113", "Massimo circa 160 battiti cardiaci al minuto",
-         1050000113, 130},
+        {"Option13", "99999999999999", "Pulsazioni in allenamento: 35000000000073",
+         "Massimo circa 131 battiti cardiaci al minuto", 35000000000113, 131},
+        {"Option14", "3000000000", "Pulsazioni cardiofitness: 1050000113", "Massimo circa 161 battiti cardiaci al minuto",
+         1050000113, 131},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.programme) + " " + c.resting.toStdString());
@@ -301,17 +301,24 @@ TEST_F(FitnessTest, TheOkComputesThePulsesShowsTheCardAndKeepsTheSummary)
     EXPECT_TRUE(cardShown("FitnessCardFitAmatM3ManBil"));
 }
 
-TEST_F(FitnessTest, TheAgeCountsFullYearsToday)
+TEST_F(FitnessTest, TheAgeIsTheOneReachedInTheYearBeforeTodaysWhateverTheBirthday)
 {
-    // One day short of the birthday, and the birthday itself.
-    Entry e = Typical;
-    e.birth = "17/12/1980";
-    compute(e);
-    EXPECT_EQ(S().FitnessAge, 45);
-    reopen();
-    e.birth = "16/12/1980";
-    compute(e);
-    EXPECT_EQ(S().FitnessAge, 46);
+    // Today 19/12/2026; a woman, three a week, amateur, fitness, dumb-bells, no resting pulse:
+    // A = (2026 - 1) - 1980 = 45, 75 x 175 / 100 = 131.25, 180 - 45 = 135, shown as 135 + 30.
+    clock_->start.serial += 3;
+    for (const char* birth : {"12/05/1980", "18/12/1980", "19/12/1980", "20/12/1980"}) {
+        SCOPED_TRACE(birth);
+        reopen();
+        compute({"Option8", "Option5", "Option11", "Option14", "Check2", birth, ""});
+        expectNoBoxes();
+        EXPECT_EQ(S().FitnessAge, 45);
+        EXPECT_EQ(caption("Form6.Label1"), "Pulsazioni cardiofitness: 131");
+        EXPECT_EQ(caption("Form6.Label8"), "Massimo circa 165 battiti cardiaci al minuto");
+        EXPECT_EQ(caption("Form6.Label25"), "131");
+        EXPECT_EQ(caption("Form6.Label27"), "135");
+        EXPECT_EQ(S().TrainingPulse, 131);
+        EXPECT_EQ(S().MaxPulse, 135);
+    }
 }
 
 TEST_F(FitnessTest, TheCardTheEntriesSpellAndItsLoadAdvice)
@@ -1008,7 +1015,7 @@ TEST_F(FitnessTest, PrintingTheCardNeedsACardAndNamesTheUser)
     ASSERT_EQ(printer_->printed.size(), 1u);
     const QString printed = printer_->printed.front();
     EXPECT_TRUE(printed.startsWith("Fitness - scheda di allenamento di Anna\n"));
-    for (const char* part : {"Pulsazioni in allenamento: 90", "Massimo circa 134 battiti cardiaci al minuto",
+    for (const char* part : {"Pulsazioni in allenamento: 91", "Massimo circa 135 battiti cardiaci al minuto",
                              "Tabella di immissione dati", "Per settimana: 3 volte", "Attrezzi: Manubri, Bilancere",
                              "Data di nascita: 12/05/1980"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part;

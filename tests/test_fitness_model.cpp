@@ -98,19 +98,17 @@ TEST(FitnessCard, EveryCombinationHasItsOwnName)
     EXPECT_EQ(names.size(), 160);
 }
 
-TEST(FitnessAge, FullYearsOnTheDayOfTheCalculation)
+TEST(FitnessAge, TheAgeReachedInTheYearBeforeTodaysWhateverTheBirthday)
 {
+    // Today 19/12/2026: (2026 - 1) - birth year, before, on and after today's day and month.
     struct Case {
-        int by, bm, bd, ty, tm, td, age;
+        int by, bm, bd, age;
     } const cases[] = {
-        {1980, 12, 16, 2026, 12, 16, 46}, // the birthday itself
-        {1980, 12, 17, 2026, 12, 16, 45}, // one day before it
-        {1980, 1, 1, 2026, 12, 16, 46},
-        {2000, 2, 29, 2025, 2, 28, 24},
-        {2027, 1, 1, 2026, 12, 16, -1},   // a birth date to come
+        {1980, 5, 12, 45},  {1980, 12, 18, 45}, {1980, 12, 19, 45}, {1980, 12, 20, 45},
+        {1980, 1, 1, 45},   {1980, 12, 31, 45}, {2000, 2, 29, 25},  {2027, 1, 1, -2}, // a birth year to come
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ageInYears(dateSerial(c.by, c.bm, c.bd), dateSerial(c.ty, c.tm, c.td)), c.age)
+        EXPECT_EQ(trainingAge(dateSerial(c.by, c.bm, c.bd), dateSerial(2026, 12, 19)), c.age)
             << c.by << "-" << c.bm << "-" << c.bd;
 }
 

@@ -54,7 +54,7 @@ const std::map<QString, QString> Expected = {
     {"Nome utente", "Anna"}, {"Cognome", "Rossi"},    {"Sesso", "F"},           {"Altezza", "165"},
     {"Corporatura", "Media"}, {"Peso", "60"},         {"Peso ideale", "56"},    {"Bmi", "22"},
     {"Vegetariano", "No"},    {"Stress", "55"},       {"Crescita", "8"},        {"Nascita", "12/05/1980"},
-    {"Cardiofitness", "130"}, {"Pulsazioni", "134"},  {"Allenamento", "3   Man+Bil."},
+    {"Cardiofitness", "131"}, {"Pulsazioni", "135"},  {"Allenamento", "3   Man+Bil."},
     {"Sedute", "Body Amat."}, {"Memoria", "12"},      {"Data", "16/12/2026"}};
 
 class UserCardTest : public GridHandTest {
@@ -345,11 +345,11 @@ TEST_F(UserCardTest, StampaPrintsTheCardAsStoredAfterEachSection)
         {"body", [&] { body(); },
          {"Sesso: F", "Altezza: 165", "Corporatura: Media", "Peso: 60", "Ideale: 56", "B.m.i.: 22",
           "Vegetariano: No"}},
-        // Born on 25/12/1980, today 16/12/2026: age 2025 - 1980 = 45, no resting pulse:
+        // Born on 12/05/1980, today 16/12/2026, the birthday past: age 2025 - 1980 = 45, no resting pulse:
         // 75 x (220 - 45) / 100 = 131.25, 180 - 45 = 135; three a week, dumb-bells and bar, body building, amateur.
-        {"fitness", [&] { fitness("25/12/1980"); },
+        {"fitness", [&] { fitness("12/05/1980"); },
          {"Allenamento: 3   Man+Bil.", "Sedute: Body Amat.", "Cardiofit.: 131", "Puls. Max: 135",
-          "Data di nascita: 25/12/1980"}},
+          "Data di nascita: 12/05/1980"}},
         // "Licenziamento - cambiare lavoro" alone: its group's 55.
         {"stress", [&] { stress(); }, {"Stress: 55"}},
         // Stop after 12 seconds.

@@ -59,12 +59,9 @@ bool isWizardYear(const QString& text)
     return v > 1900 && v <= 2014;
 }
 
-int ageInYears(Date birth, Date today)
+int trainingAge(Date birth, Date today)
 {
-    int years = year(today) - year(birth);
-    if (month(today) < month(birth) || (month(today) == month(birth) && day(today) < day(birth)))
-        --years;
-    return years;
+    return (year(today) - 1) - year(birth);
 }
 
 std::optional<double> restingPulse(const QString& text)

@@ -44,8 +44,9 @@ FitnessCardKey cardKey(const Entries& e);
 // A bare year typed while the date wizard waits for it: its leading number above 1900, at most 2014.
 bool isWizardYear(const QString& text);
 
-// Full years from the birth date to today (negative for a birth date to come).
-int ageInYears(Date birth, Date today);
+// The age the pulses are worked from: the one reached in the year before
+// today's, whatever the day and month of birth (negative for a birth year to come).
+int trainingAge(Date birth, Date today);
 // The resting pulse as typed, its leading number: none for an empty box.
 // Any length of digits reads (a number past double's range is infinite).
 std::optional<double> restingPulse(const QString& text);

@@ -405,7 +405,7 @@ void Form6::tableOk()
         s.ExploreYear = right(formatDate(today), 4);
         s.BirthYear = right(Text1->text(), 4);
         s.BirthDate = Text1->text();
-        const int age = ageInYears(*birth, today);
+        const int age = trainingAge(*birth, today);
         s.FitnessAge = double(age);
         Image5->setTooltip(QStringLiteral("Vai alla tabella di immissione dati"));
         showExerciseColumns(true);
