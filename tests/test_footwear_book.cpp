@@ -10,6 +10,7 @@
 #include "books/calz.h"
 #include "encyclopedia/form5.h"
 #include "newspaper/news1.h"
+#include "book_frame.h"
 #include "kit.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -1064,4 +1065,18 @@ TEST_F(BookTest, PageFourteenKeepsTheMarginOfThePagesBesideIt)
     const double beside = std::min(margin("13"), margin("15"));
     EXPECT_GE(beside, 10);
     EXPECT_GE(margin("14"), beside);
+}
+
+// The background draws a frame round the page; every page's text, as painted,
+// keeps a margin inside it.
+TEST_F(BookTest, TheTextKeepsClearOfThePageFrame)
+{
+    const int top = c().Label3->top() / TwipsPerPixel, bottom = as<Control>(cmd(2))->top() / TwipsPerPixel - 1;
+    for (int p = 0; p <= 76; ++p) {
+        SCOPED_TRACE(p);
+        click(cmd(p + 2));
+        advance(30);
+        QCoreApplication::processEvents();
+        expectTextClearOfFrame(c().Picture2->grab().toImage(), top, bottom, 6);
+    }
 }

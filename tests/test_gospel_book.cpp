@@ -8,6 +8,7 @@
 #include "books/platone.h"
 #include "books/vang.h"
 #include "newspaper/news1.h"
+#include "book_frame.h"
 #include "kit.h"
 #include "sight.h"
 #include <QCoreApplication>
@@ -510,47 +511,12 @@ TEST_F(GospelTest, ASentenceRunningIntoTheNextBlockReadsOnFromTheNextLine)
 TEST_F(GospelTest, TheTextKeepsClearOfThePageFrame)
 {
     // The background draws a frame round the page; every page's text, as
-    // painted, keeps a margin inside it (and inside the page's edge where the
-    // frame runs beyond it).
-    const int margin = 6;
-    auto frameish = [](QColor c) {
-        return std::abs(c.red() - 0xe4) + std::abs(c.green() - 0xd8) + std::abs(c.blue() - 0xc0) < 40;
-    };
-    auto ink = [](QColor c) {
-        return std::max({c.red(), c.green(), c.blue()}) < 150 && std::abs(c.red() - c.blue()) < 40;
-    };
+    // painted, keeps a margin inside it.
     auto check = [&](int p) {
         SCOPED_TRACE(p);
         QCoreApplication::processEvents();
-        const QImage img = v().Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int top = v().Label3->top() / TwipsPerPixel, bottom = as<Control>(cmd(p + 3))->top() / TwipsPerPixel - 1;
-        // The frame's line runs down the whole height of the text, which the
-        // softened edges of its letters never do; where the frame runs beyond
-        // the page's edge, the edge bounds the text.
-        auto frameColumn = [&](int x) {
-            int n = 0;
-            for (int y = top; y <= bottom; ++y)
-                n += frameish(img.pixelColor(x, y));
-            return n * 10 >= (bottom - top + 1) * 9;
-        };
-        int frameLeft = -1, frameRight = img.width();
-        for (int x = 0; x < 30; ++x)
-            if (frameColumn(x))
-                frameLeft = x;
-        for (int x = img.width() - 1; x >= img.width() - 30; --x)
-            if (frameColumn(x))
-                frameRight = x;
-        ASSERT_GE(frameLeft, 0) << "no frame on the left";
-        int left = img.width(), right = -1;
-        for (int y = top; y <= bottom; ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (ink(img.pixelColor(x, y))) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        ASSERT_GE(right, 0) << "no text painted";
-        EXPECT_GE(left - frameLeft - 1, margin) << "text at x " << left << ", frame at " << frameLeft;
-        EXPECT_GE(frameRight - right - 1, margin) << "text to x " << right << ", frame or edge at " << frameRight;
+        expectTextClearOfFrame(v().Picture2->grab().toImage(), top, bottom, 6);
     };
     click("Vang.Image1");
     click("Vang.Label17"); // "Prologo": page 0

@@ -5,8 +5,10 @@
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "books/platone.h"
+#include "book_frame.h"
 #include "kit.h"
 #include "sight.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
@@ -565,5 +567,18 @@ TEST_F(PlatoTest, EveryPageReadsTopToBottomWithItsWordsCovered)
         if (n == 22)
             for (Label* text : {l3, l5})
                 EXPECT_EQ(foreignInk(*as<Label>("Platone.Label36"), *text, {}), 0) << "^ over " << text->name().toStdString();
+    }
+}
+
+// The background draws a frame round the page; every page's text, as painted,
+// keeps a margin inside it.
+TEST_F(PlatoTest, TheTextKeepsClearOfThePageFrame)
+{
+    const int top = w().Label3->top() / TwipsPerPixel, bottom = as<Control>(cmd(2))->top() / TwipsPerPixel - 1;
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
+        goTo(QString::number(n));
+        QCoreApplication::processEvents();
+        expectTextClearOfFrame(w().Picture2->grab().toImage(), top, bottom, 6);
     }
 }

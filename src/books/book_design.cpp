@@ -2,6 +2,7 @@
 // the window, the page surface over the index surface, the timers and the
 // prism, wired to the chain and the tools.
 #include "books/book_window.h"
+#include <algorithm>
 
 namespace vt::books {
 
@@ -71,8 +72,9 @@ void BookWindow::buildPageSurface(const BookDesign& d)
         picture(p, Picture2);
 
     for (const BookDesign::Block& b : d.blocks) {
-        Label* l = make<Label>(QString::fromLatin1(b.name), b.place.left, b.place.top, b.place.width, b.place.height,
-                               Picture2);
+        const int left = std::max(b.place.left, BookDesign::TextLeft);
+        const int right = std::min(b.place.left + b.place.width, BookDesign::TextRight);
+        Label* l = make<Label>(QString::fromLatin1(b.name), left, b.place.top, right - left, b.place.height, Picture2);
         l->setFont(BookDesign::body());
         l->setAlignment(2);
         l->setForeColor(0x303030);

@@ -118,6 +118,10 @@ struct BookDesign {
     std::function<void()> afterRule = {};
     std::vector<Picture> pictures;
     // The text blocks: Label3, Label5 and a third where the book has one.
+    // Each keeps within the pages' text room: the background draws the page's
+    // frame near the surface's left edge and runs past its right one, and a
+    // full line (the dense pages are full to the edge) must touch neither.
+    static constexpr int TextLeft = 200, TextRight = 11735;
     struct Block {
         Label** member;
         const char* name;

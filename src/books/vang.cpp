@@ -19,11 +19,6 @@ namespace {
 const QString EndTitle = QString::fromUtf8("   Gesù io confido in te");
 const QString CoverHeader = QString::fromUtf8("-†-");
 
-// The text blocks stand a little inside the page's frame, which the
-// background draws near the surface's edge, so that a full line (the dense
-// pages are full to the edge) never touches it; the strip keeps its own
-// narrower place.
-constexpr int BlockLeft = 200, BlockWidth = 11535;
 constexpr int LowerTop = 3900, StripTop = 7260;
 
 // Whether the lower block goes on with a sentence the upper one left open:
@@ -179,8 +174,8 @@ void Vang::build()
     d.rule = {4680, 1800, 7200, 1800};
     d.pictures = {{&Image2, "Image2", {1920, 2040, 8100, 5715}, "vangelo_copertina.svg", nullptr, true},
                   {&Image17, "Image17", {4800, 3000, 2460, 4050}, "vangelo_croce.svg", nullptr, false, false}};
-    d.blocks = {{&Label3, "Label3", {BlockLeft, 760, BlockWidth, 3135}, true},
-                {&Label5, "Label5", {BlockLeft, LowerTop, BlockWidth, 3720}, false},
+    d.blocks = {{&Label3, "Label3", {80, 760, 11655, 3135}, true},
+                {&Label5, "Label5", {80, LowerTop, 11655, 3720}, false},
                 {&Label4, "Label4", {480, StripTop, 11100, 780}, false}};
     d.title = {1080, 400, 9255, 300};
     d.titlePicture = {3720, 240, 4410, 555};
