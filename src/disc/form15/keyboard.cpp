@@ -239,9 +239,9 @@ void Form15::buildExercise()
     Image22 = hidden("Image22", 1920, 4500, 795, 510, "durata_quarto.svg");
     Image27 = hidden("Image27", 1440, 4700, 165, 225, "bemolle.svg");
     // The duration answers stand below the two lines of their question.
-    Image17 = hidden("Image17", 5520, 5280, 330, 450, "risposta_2_4.svg");
-    Image20 = hidden("Image20", 6000, 5280, 330, 450, "risposta_1_4.svg");
-    Image21 = hidden("Image21", 6480, 5280, 330, 450, "risposta_1_8.svg");
+    Image17 = hidden("Image17", 5520, 5200, 330, 450, "risposta_2_4.svg");
+    Image20 = hidden("Image20", 6000, 5200, 330, 450, "risposta_1_4.svg");
+    Image21 = hidden("Image21", 6480, 5200, 330, 450, "risposta_1_8.svg");
     Image30 = hidden("Image30", 5340, 5880, 240, 210, "freccia_su.svg");
     Image29 = hidden("Image29", 5340, 6090, 240, 210, "freccia_giu.svg");
     Image34 = hidden("Image34", 4740, 4200, 360, 330, "altoparlante.svg");
