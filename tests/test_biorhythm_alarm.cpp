@@ -289,15 +289,48 @@ TEST_F(BiorhythmAlarmTest, TheBackgroundItemSwitchesDarkThenLight)
     EXPECT_EQ(bio().StripLetter[0]->foreColor(), 0x80000008u);
 }
 
+// Right after a switch the scheme has given the first 36 letters its own
+// colour and left the others as they were; the strip refresh comes later. The
+// system-date command paints them all by the scheme: white on the dark
+// background, the window-text colour on the light one.
 TEST_F(BiorhythmAlarmTest, TheSystemDateCommandPaintsTheLettersByTheScheme)
 {
-    openBio();
-    pick("Bio1.mnuSfondo");
-    advance(500);
-    answerInput("16/12/2026");
-    answer(Yes);
-    click("Bio1.Label37");
-    EXPECT_EQ(bio().StripLetter[5]->foreColor(), 0xFFFFFFu);
+    const quint32 white = 0xFFFFFFu, windowText = 0x80000008u;
+    const struct {
+        bool dark;
+        quint32 firstBefore, restBefore, after;
+    } schemes[] = {{true, 0x80FFFFu, windowText, white}, {false, windowText, white, windowText}};
+    for (const auto& s : schemes) {
+        SCOPED_TRACE(s.dark ? "dark" : "light");
+        endWorld();
+        startWorld();
+        openBio();
+        if (!s.dark) {
+            pick("Bio1.mnuSfondo");
+            advance(500);
+        }
+        pick("Bio1.mnuSfondo");
+        // Thursday 17/12/2026 among the first 36 cells, Tuesday 12/01/2027 after them.
+        auto cellOf = [&](const char* day, bool first) {
+            for (std::size_t k = first ? 0 : 36; k < (first ? 36 : bio().StripDay.size()); ++k)
+                if (bio().StripDay[k]->caption() == day)
+                    return k;
+            ADD_FAILURE() << "no cell for " << day;
+            return std::size_t(0);
+        };
+        const std::size_t thursday = cellOf("17", true), tuesday = cellOf("12", false);
+        ASSERT_EQ(bio().StripLetter[thursday]->caption(), "G");
+        ASSERT_EQ(bio().StripLetter[tuesday]->caption(), "M");
+        ASSERT_EQ(bio().StripLetter[thursday]->foreColor(), s.firstBefore);
+        ASSERT_EQ(bio().StripLetter[tuesday]->foreColor(), s.restBefore);
+
+        answerInput("16/12/2026");
+        answer(Yes);
+        click("Bio1.Label37");
+        ASSERT_EQ(clock_->systemDatesSet.size(), 1u);
+        EXPECT_EQ(bio().StripLetter[thursday]->foreColor(), s.after);
+        EXPECT_EQ(bio().StripLetter[tuesday]->foreColor(), s.after);
+    }
 }
 
 } // namespace

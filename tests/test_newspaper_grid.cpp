@@ -72,12 +72,16 @@ protected:
     }
     int titleColumn() { return int(n().ArticleSource().columns().indexOf("Titolo")); }
     QString storedTitle() { return sql("SELECT Titolo FROM Articoli WHERE Numero = 1").value(0); }
-    // The title of the first record typed anew in the grid, not yet saved.
-    void editTitle()
+    // The title of the first record typed anew in the grid by hand, not yet
+    // saved: handed to the grid with Enter, or with its cell's editor left open.
+    void editTitle(const QString& typed = QStringLiteral("Titolo cambiato"), bool enter = true)
     {
         if (!visible("News1.Picture3"))
             shortcut("News1", "Ctrl+B");
-        act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+        if (enter)
+            editCell("News1.ArticleGrid", 0, titleColumn(), typed);
+        else
+            typeInCell("News1.ArticleGrid", 0, titleColumn(), typed);
     }
     // The archive refuses every change of a record from now on, or again takes them.
     void refuseWrites(bool refuse)
@@ -214,7 +218,7 @@ TEST_F(NewspaperGridTest, GridEditsWaitForTheQuestionOfNew)
     ASSERT_GT(grid().rows(), 0);
     const QStringList before = sql("SELECT Titolo FROM Articoli WHERE Numero = 1");
     ASSERT_EQ(before.size(), 1);
-    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    editTitle();
     EXPECT_EQ(n().v.GridChanged, "Si");
     // Hidden and shown again, the grid still holds the edit.
     click("News1.Image14");
@@ -229,7 +233,7 @@ TEST_F(NewspaperGridTest, GridEditsWaitForTheQuestionOfNew)
     shortcut("News1", "Ctrl+B");
     EXPECT_EQ(grid().cell(0, titleColumn()), before.value(0));
 
-    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    editTitle();
     answer(Yes);
     shortcut("News1", "Ctrl+N");
     EXPECT_EQ(sql("SELECT Titolo FROM Articoli WHERE Numero = 1"), QStringList{"Titolo cambiato"});
@@ -237,8 +241,9 @@ TEST_F(NewspaperGridTest, GridEditsWaitForTheQuestionOfNew)
     EXPECT_EQ(sql("SELECT COUNT(*) FROM Articoli"), QStringList{"3648"});
 }
 
-// Every way out of the window asks about the grid's edits once, as New does:
-// Yes writes them, No drops them, a refused write keeps the window and the edits.
+// Every way out of the window asks about the grid's edits once, as New does,
+// handed to the grid or still in the cell being typed: Yes writes them, No
+// drops them, a refused write keeps the window and the edits.
 TEST_F(NewspaperGridTest, EveryWayOutAsksAboutTheGridEdits)
 {
     enum Way { CloseBox, AltF4, CloseItem, OwnExit, ExitFromDisc, LinkFromBody };
@@ -250,68 +255,76 @@ TEST_F(NewspaperGridTest, EveryWayOutAsksAboutTheGridEdits)
                 {ExitFromDisc, "the disc window's Esci"}, {LinkFromBody, "the body section's article link"}};
     enum Reply { Save, Drop, Refused };
     for (const auto& w : ways)
-        for (Reply reply : {Save, Drop, Refused}) {
-            SCOPED_TRACE(std::string(w.name) + (reply == Save ? ", Sì" : reply == Drop ? ", No" : ", refused"));
-            endWorld();
-            startWorld();
-            S().LineBreak = LB;
-            started();
-            if (w.way == ExitFromDisc)
-                act([] { app::OpenDisc(); });
-            if (w.way == LinkFromBody) {
-                act([] { app::OpenBody(); });
-                shortcut("Form4", "F3"); // the message frame with its link image
+        for (Reply reply : {Save, Drop, Refused})
+            for (const bool open : {false, true}) {
+                SCOPED_TRACE(std::string(w.name) + (reply == Save ? ", Sì" : reply == Drop ? ", No" : ", refused") +
+                             (open ? ", its editor open" : ""));
+                endWorld();
+                startWorld();
+                S().LineBreak = LB;
+                started();
+                if (w.way == ExitFromDisc)
+                    act([] { app::OpenDisc(); });
+                if (w.way == LinkFromBody) {
+                    act([] { app::OpenBody(); });
+                    shortcut("Form4", "F3"); // the message frame with its link image
+                }
+                editTitle(QStringLiteral("Titolo cambiato"), !open);
+                const QString before = storedTitle(); // the edit waits in the grid
+                ASSERT_FALSE(before.isEmpty());
+                ASSERT_NE(before, "Titolo cambiato");
+                if (reply == Refused)
+                    refuseWrites(true);
+                dialogs_->shown.clear();
+                if (w.way == LinkFromBody)
+                    answer(Yes); // the link's own question
+                answer(reply == Drop ? No : Yes);
+                if (reply == Refused)
+                    answer(OK); // the write refused, told
+                switch (w.way) {
+                case CloseBox: closeBox("News1"); break;
+                case AltF4: altF4("News1"); break;
+                case CloseItem:
+                    // Shift+Del in the open cell cuts its text, as in any box: the hand takes the menu.
+                    if (open)
+                        pick("News1.Stgri");
+                    else
+                        shortcut("News1", "Shift+Del");
+                    break;
+                case OwnExit: shortcut("News1", "Ctrl+Q"); break;
+                case ExitFromDisc: pick("Form15.mnuEsci"); break;
+                case LinkFromBody: click("Form4.Image16"); break;
+                }
+                EXPECT_EQ(gridQuestions(), 1);
+                const bool ends = w.way == OwnExit || w.way == ExitFromDisc;
+                if (reply == Refused) {
+                    EXPECT_EQ(lastBox().code, 48);
+                    EXPECT_EQ(lastBox().title, "Errore");
+                    EXPECT_FALSE(ended());
+                    EXPECT_EQ(storedTitle(), before);
+                    // The window is there with the edit, which a later Yes writes.
+                    ASSERT_TRUE(loaded("News1"));
+                    EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
+                    EXPECT_EQ(n().v.GridChanged, "Si");
+                    EXPECT_EQ(screen_->mousePointer(), 0);
+                    refuseWrites(false);
+                    answer(Yes);
+                    closeBox("News1");
+                    EXPECT_FALSE(loaded("News1"));
+                    EXPECT_EQ(storedTitle(), "Titolo cambiato");
+                    continue;
+                }
+                EXPECT_EQ(storedTitle(), reply == Save ? "Titolo cambiato" : before);
+                EXPECT_EQ(ended(), ends);
+                if (w.way == LinkFromBody) {
+                    // The newspaper opened afresh for the link, its grid closed and nothing left to ask.
+                    EXPECT_TRUE(loaded("News1"));
+                    EXPECT_FALSE(visible("News1.Picture3"));
+                    EXPECT_EQ(n().v.GridChanged, "");
+                } else if (!ends) {
+                    EXPECT_FALSE(loaded("News1"));
+                }
             }
-            editTitle();
-            const QString before = storedTitle(); // the edit waits in the grid
-            ASSERT_FALSE(before.isEmpty());
-            ASSERT_NE(before, "Titolo cambiato");
-            if (reply == Refused)
-                refuseWrites(true);
-            dialogs_->shown.clear();
-            if (w.way == LinkFromBody)
-                answer(Yes); // the link's own question
-            answer(reply == Drop ? No : Yes);
-            if (reply == Refused)
-                answer(OK); // the write refused, told
-            switch (w.way) {
-            case CloseBox: closeBox("News1"); break;
-            case AltF4: altF4("News1"); break;
-            case CloseItem: shortcut("News1", "Shift+Del"); break;
-            case OwnExit: shortcut("News1", "Ctrl+Q"); break;
-            case ExitFromDisc: pick("Form15.mnuEsci"); break;
-            case LinkFromBody: click("Form4.Image16"); break;
-            }
-            EXPECT_EQ(gridQuestions(), 1);
-            const bool ends = w.way == OwnExit || w.way == ExitFromDisc;
-            if (reply == Refused) {
-                EXPECT_EQ(lastBox().code, 48);
-                EXPECT_EQ(lastBox().title, "Errore");
-                EXPECT_FALSE(ended());
-                EXPECT_EQ(storedTitle(), before);
-                // The window is there with the edit, which a later Yes writes.
-                ASSERT_TRUE(loaded("News1"));
-                EXPECT_EQ(grid().cell(0, titleColumn()), "Titolo cambiato");
-                EXPECT_EQ(n().v.GridChanged, "Si");
-                EXPECT_EQ(screen_->mousePointer(), 0);
-                refuseWrites(false);
-                answer(Yes);
-                closeBox("News1");
-                EXPECT_FALSE(loaded("News1"));
-                EXPECT_EQ(storedTitle(), "Titolo cambiato");
-                continue;
-            }
-            EXPECT_EQ(storedTitle(), reply == Save ? "Titolo cambiato" : before);
-            EXPECT_EQ(ended(), ends);
-            if (w.way == LinkFromBody) {
-                // The newspaper opened afresh for the link, its grid closed and nothing left to ask.
-                EXPECT_TRUE(loaded("News1"));
-                EXPECT_FALSE(visible("News1.Picture3"));
-                EXPECT_EQ(n().v.GridChanged, "");
-            } else if (!ends) {
-                EXPECT_FALSE(loaded("News1"));
-            }
-        }
 }
 
 // A command that reloads the window asks once; New's own question is not asked again by the reload.
@@ -341,7 +354,7 @@ TEST_F(NewspaperGridTest, ReloadsSettleTheGridEditsOnce)
     pick("News1.mnuChiudi");
     advance(1400);
     editTitle();
-    act([&] { grid().userEdit(0, titleColumn(), "Di nuovo cambiato"); });
+    editTitle("Di nuovo cambiato");
     answer(Yes); // back to the normal version?
     answer(No);  // the grid's edits
     pick("News1.mnuChiudi");
@@ -383,7 +396,7 @@ TEST_F(NewspaperGridTest, ASelectionShowsReadOnly)
     ASSERT_GT(grid().rows(), 0);
     EXPECT_LT(grid().rows(), 3648);
     EXPECT_TRUE(grid().readOnly());
-    act([&] { grid().userEdit(0, titleColumn(), "Titolo cambiato"); });
+    editTitle();
     EXPECT_EQ(n().v.GridChanged, "");
     // "&Rinnova" puts the whole table back, and the grid takes edits again.
     pick("News1.mnuRinnova");

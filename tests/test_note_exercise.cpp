@@ -11,7 +11,9 @@
 #include "disc/tastiera.h"
 #include "platform/values.h"
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <QFile>
 #include <QImage>
@@ -116,26 +118,25 @@ protected:
             mouseMove(on->fullName(), twips(local.x()), twips(std::max(local.y(), 1)));
         }
     }
-    // Where a line of the feedback text stands, in twips of its box.
-    QRect inFeedback(const char* words)
+    // The text pixels of the feedback as its box draws them (inside its
+    // border), each as the middle of the pixel in twips of the box.
+    std::vector<QPoint> feedbackInk()
     {
-        Label* box = as<Label>(at("Label78"));
-        const int from = int(box->drawnText().indexOf(QString::fromUtf8(words)));
-        const std::optional<QRectF> r = from < 0 ? std::nullopt : box->rangeOf(from, int(qstrlen(words)));
-        EXPECT_TRUE(r.has_value()) << words;
-        if (!r)
-            return {};
-        const QRect p = r->toAlignedRect();
-        return {twips(p.left()), twips(p.top()), twips(p.width()), twips(p.height())};
+        const QImage img = as<Label>(at("Label78"))->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        std::vector<QPoint> ink;
+        for (int y = 2; y < img.height() - 2; ++y)
+            for (int x = 2; x < img.width() - 2; ++x)
+                if (const QColor p = img.pixelColor(x, y); p.alpha() > 128 && p.lightness() < 140)
+                    ink.emplace_back(twips(x) + TwipsPerPixel / 2, twips(y) + TwipsPerPixel / 2);
+        return ink;
     }
-    // The points of that line no hand reaches in the box, and what covers them.
-    std::set<std::string> feedbackCoveredAt(const QRect& line)
+    // The text pixels no hand reaches in the box, and what covers them.
+    std::set<std::string> feedbackCoveredAt(const std::vector<QPoint>& ink)
     {
         std::set<std::string> by;
-        for (int y = line.top() + TwipsPerPixel; y < line.bottom(); y += 2 * TwipsPerPixel)
-            for (int x = line.left() + TwipsPerPixel; x < line.right(); x += 2 * TwipsPerPixel)
-                if (const Aim a = aimAt(*c("Label78"), x, y); !a.at)
-                    by.insert(a.by.toStdString());
+        for (const QPoint& p : ink)
+            if (const Aim a = aimAt(*c("Label78"), p.x(), p.y()); !a.at)
+                by.insert(a.by.toStdString());
         return by;
     }
     std::vector<QString> playedSince(size_t from)
@@ -339,45 +340,68 @@ TEST_F(NoteExerciseTest, TheStripsLeftByTheTitleStillTakeTheirClick)
     EXPECT_TRUE(shown("Label78"));            // and the question stays
 }
 
-// The head's Top is the note asked: asked from the title, the question stays
-// where it is while the pointer comes down from the keyboard into the box,
-// past the band where the octave label shows above it, and a click on the
-// text's second line is the box's: it ends the exercise. With the notes
-// activated as bars by the letter names, no bar the pointer crosses takes the
-// head to its octave either.
+// The head's Top is the note asked: asked from the title, at every level, the
+// question stays where it is while the pointer comes down from the keyboard
+// into the box, past the band where the octave label shows above it, and a
+// click on the text, low on its letters where a strip lies beside it, is the
+// box's: it ends the exercise. With the notes activated as bars by the letter
+// names, no bar the pointer crosses takes the head to its octave either.
 TEST_F(NoteExerciseTest, ThePointersRoadIntoTheBoxLeavesTheQuestion)
 {
-    for (const bool bars : {false, true}) {
-        SCOPED_TRACE(bars ? "over the bars" : "over the idle octave labels");
-        random_->script = {frac(8, 33), frac(3, 3)}; // Si 3
-        advance(800);
-        click("Form15.Label3");
-        advance(800);
-        ASSERT_TRUE(shown("Label78"));
-        ASSERT_EQ(head()->top(), 4680);
-        const int sharpTop = c("Label11")->top();
-        const QRect line = inFeedback("sul pentagramma e clicca sul corri-");
-        const QPoint second(5600, c("Label78")->top() + line.center().y()); // below the keys' La, in the frame
-        const QPoint onKeys(5600, 3000);
-        if (bars) {
-            click("Form15.Label22");
-            ASSERT_EQ(S().KeyboardFrameOpen, "True");
+    for (int n = 0; n <= 6; ++n)
+        for (const bool bars : {false, true}) {
+            SCOPED_TRACE("Liv. " + std::to_string(n) + (bars ? ", over the bars" : ", over the idle octave labels"));
+            level(n);
+            random_->script = {frac(8, 33), frac(3, 3)}; // Si 3
+            if (n == 4)
+                random_->script.insert(random_->script.begin(), frac(8, 33)); // no duration figure
+            advance(800);
+            click("Form15.Label3");
+            advance(800);
             ASSERT_TRUE(shown("Label78"));
-            road(onKeys, QPoint(3900, 6300));
-            road(QPoint(3900, 6300), QPoint(6900, 4100));
-            for (const char* bar : {"Label15", "Label20", "Label16", "Label24"})
-                mouseMove(at(bar));
-        }
-        road(onKeys, second);
-        EXPECT_EQ(head()->top(), 4680) << "the note asked stays";
-        EXPECT_EQ(c("Label11")->top(), sharpTop);
-        EXPECT_EQ(feedbackCoveredAt(line), std::set<std::string>{}) << "the second line is the box's wherever it shows";
+            ASSERT_EQ(head()->top(), 4680);
+            const char* heard = "Nel caso in cui tu abbia individuato l'altezza della nota, clicca sul corri-";
+            EXPECT_EQ(cap("Label78"),
+                      n <= 4 ? text({"Prova a leggere la nota raffigurata", "sul pentagramma e clicca sul corri-",
+                                     "spondente tasto sulla tastiera.       "})
+                      : n == 5 ? text({heard, "spondente tasto sulla tastiera.       "})
+                               : text({heard, "spondente punto del pentagramma.      "}));
+            const int sharpTop = c("Label11")->top();
+            const QPoint onKeys(5600, 3000);
+            if (bars) {
+                click("Form15.Label22");
+                ASSERT_EQ(S().KeyboardFrameOpen, "True");
+                ASSERT_TRUE(shown("Label78"));
+                road(onKeys, QPoint(3900, 6300));
+                road(QPoint(3900, 6300), QPoint(6900, 4100));
+                for (const char* bar : {"Label15", "Label20", "Label16", "Label24"})
+                    mouseMove(at(bar));
+            }
+            const std::vector<QPoint> ink = feedbackInk();
+            ASSERT_FALSE(ink.empty()) << "the box shows its text";
 
-        // A click low on its letters, where a strip would lie.
-        clickAt("Form15.Label78", line.center().x(), line.bottom() - 2 * TwipsPerPixel);
-        EXPECT_FALSE(shown("Label78")) << "the click on the text ends the exercise";
-        EXPECT_EQ(cap("Command14").toStdString(), "&Esercizio");
-    }
+            // The lowest text pixel in the rows of a strip, nearest the strips' side; else the lowest of all.
+            std::optional<QPoint> aim;
+            for (const QPoint& p : ink) {
+                const int y = c("Label78")->top() + p.y();
+                bool byStrip = false;
+                for (const char* strip : {"Label15", "Label20", "Label16", "Label24"})
+                    byStrip |= shown(strip) && y >= c(strip)->top() && y < c(strip)->top() + c(strip)->height();
+                if (byStrip && (!aim || p.x() < aim->x() || (p.x() == aim->x() && p.y() > aim->y())))
+                    aim = p;
+            }
+            if (!aim)
+                aim = *std::max_element(ink.begin(), ink.end(), [](QPoint l, QPoint r) { return l.y() < r.y(); });
+            const QPoint onText(c("Label78")->left() + aim->x(), c("Label78")->top() + aim->y());
+            road(onKeys, onText);
+            EXPECT_EQ(head()->top(), 4680) << "the note asked stays";
+            EXPECT_EQ(c("Label11")->top(), sharpTop);
+            EXPECT_EQ(feedbackCoveredAt(ink), std::set<std::string>{}) << "the text is the box's wherever it shows";
+
+            clickAt("Form15.Label78", aim->x(), aim->y());
+            EXPECT_FALSE(shown("Label78")) << "the click on the text ends the exercise";
+            EXPECT_EQ(cap("Command14").toStdString(), "&Esercizio");
+        }
 }
 
 TEST_F(NoteExerciseTest, ClosingPutsTheFrameBackAndKeepsTheLevel)

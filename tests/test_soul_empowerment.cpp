@@ -596,7 +596,7 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
 {
     const struct {
         const char *item, *key, *title, *link;
-        int lines, linkLeft;
+        int lines, linkLeft; // lines: the pieces the work builds the page of, its breaks plus one
         std::vector<const char*> buttons; // further reading, each beside the end of a line of the page
     } pages[] = {
         {"mnuAnimapot", "F3", "Anima potenziamento", "Vedi anche n°1274 -> Parmenide di Elea e Platone", 7, 4160,
@@ -604,20 +604,20 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
         {"mnuMeditaz", "F4", "Meditazione", "Vedi anche n°1463 -> La meditazione platonica", 7, 4160,
          {"Command6", "Command13"}},
         {"mnuFelicità", "F5", "Felicità", "Vedi anche n°72 -> Alchimia della felicità", 6, 4160, {"Command13"}},
-        {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 8,
+        {"mnuLibertà", "F6", "Libertà e verità", "Vedi anche n°2100 -> Ironia platonica con diverse sfumature", 9,
          4160, {"Command13"}},
         {"mnuPace", "F7", "Pace ed armonia", "Vedi anche n°1321 -> Musica ed educazione platonica", 7, 4160,
          {"Command13", "Command16"}},
         {"mnuFortuna", "F8", "Fortuna", "Vedi anche n°426 -> Antiche e nuove problematiche", 5, 4160,
          {"Command4", "Command13"}},
-        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 5, 4160,
+        {"mnuDestino", "F9", "Destino", "Vedi anche n°593 -> Un modello diverso di Universo", 6, 4160,
          {"Command5", "Command6"}},
-        {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 6,
+        {"mnuVirtù", "Ctrl+F1", "Virtù e Bene", "Vedi anche n°1888 -> Sede e partecipazione delle idee platoniche", 7,
          4160, {"Command6", "Command13"}},
-        {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 4,
+        {"mnuRiposo", "Ctrl+F2", "Considerazioni sull'equilibrio", "Vedi anche n°425 -> Un bel sonno ristoratore", 5,
          5100, {"Command7"}},
         {"mnuAnimaesi", "Ctrl+F3", "Prove sull'esistenza dell'anima",
-         "Vedi anche n°736 -> L'anima immortale di Platone", 10, 5460, {"Command13"}},
+         "Vedi anche n°736 -> L'anima immortale di Platone", 12, 5460, {"Command13"}},
     };
     Label& text = *as<Label>("Form10.Label40");
     for (const auto& p : pages) {
@@ -656,6 +656,38 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
     S().HelpCycle = 0;
     click("Form10.Image14");
     EXPECT_EQ(cap("Label39"), "Anima potenziamento") << "the value 1 shows nothing";
+}
+
+// Destiny's page: its opening, an empty line, Ariosto's two lines, then St
+// Catherine's words in two pieces split inside "ba-" / "gnato", ending with
+// her name and no full stop; the soul's proofs close with the same words in
+// three pieces, split after "scrivo" and inside "verder-" / "vi", ending with
+// a full stop.
+TEST_F(SoulEmpowermentTest, DestinyAndTheProofsBuildStCatherinesWordsInTheirPieces)
+{
+    [&] {
+        ASSERT_TRUE(shortcut("Form10", "F9"));
+        const QStringList destiny = cap("Label40").split(CRLF);
+        ASSERT_EQ(destiny.size(), 6) << qPrintable(destiny.join("|\n"));
+        EXPECT_TRUE(destiny[0].startsWith(QString::fromUtf8(
+            "Sicuramente grande importanza in quello che può essere il nostro destino,")));
+        EXPECT_EQ(destiny[1], "");
+        EXPECT_TRUE(destiny[2].contains(QString::fromUtf8("Mio padre mi cacciò con spiedi e lance,")));
+        EXPECT_TRUE(destiny[3].startsWith("Degli uomini sono vari li appetiti;"));
+        EXPECT_TRUE(destiny[4].endsWith("ba-")) << qPrintable(destiny[4]);
+        EXPECT_TRUE(destiny[5].startsWith("gnato")) << qPrintable(destiny[5]);
+        EXPECT_FALSE(destiny[5].trimmed().endsWith('.'));
+    }();
+    [&] {
+        ASSERT_TRUE(shortcut("Form10", "Ctrl+F3"));
+        const QStringList proofs = cap("Label40").split(CRLF);
+        ASSERT_EQ(proofs.size(), 12) << qPrintable(proofs.join("|\n"));
+        EXPECT_TRUE(proofs[0].startsWith(QString::fromUtf8("Nel caso tu sia ancora incerto della presenza di un'entità")));
+        EXPECT_TRUE(proofs[9].trimmed().endsWith("scrivo")) << qPrintable(proofs[9]);
+        EXPECT_TRUE(proofs[10].endsWith("verder-")) << qPrintable(proofs[10]);
+        EXPECT_TRUE(proofs[11].startsWith("vi")) << qPrintable(proofs[11]);
+        EXPECT_TRUE(proofs[11].trimmed().endsWith('.'));
+    }();
 }
 
 // The pages of fortune, destiny and virtue run as far as their buttons' design places: each button

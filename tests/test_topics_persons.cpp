@@ -1,8 +1,10 @@
 // The biographies of the encyclopedia: each page's title, years label and
-// paragraphs against the work's own list, the forms its years labels take,
-// the names and figures a page must carry, and each page written by name.
+// paragraphs against the work's own list, the forms the years labels take as
+// the pages show them, the names and figures a page must carry, and each page
+// written by name.
 #include "app/openers.h"
 #include "encyclopedia/topic_catalogue.h"
+#include "encyclopedia/form5.h"
 #include "encyclopedia/topics.h"
 #include "kit.h"
 #include "topic_checks.h"
@@ -97,46 +99,54 @@ TEST(PersonPages, EachHasItsTitleYearsAndParagraphs)
     }
 }
 
-// The forms the years labels take, and how many persons have each; only the
-// well-being page besides them has a label, its version tag.
-TEST(PersonPages, YearsLabelsTakeTheFormsInUse)
+// The years labels as the pages show them, written after a page without
+// years: the forms the work lists, each with its examples and the number of
+// pages that have it, and no label on any other page.
+TEST_F(VitaloraTest, YearsLabelsTakeTheFormsInUse)
 {
     const struct {
         const char* pattern;
+        std::vector<const char*> examples;
         int pages;
     } forms[] = {
-        {R"(\(\d{4}-\d{4}\))", 38},
-        {R"(\(\d{3} ?- ?\d{3} a\.C\.\))", 6},
-        {R"(\(\d{3}-\d{3} a\.C\. circa\))", 1},
-        {R"(\(\d{3}-\d{3} d\.C\.\))", 2},
-        {R"(\(circa \d - \d{2} d\.C\.\))", 1},
-        {R"(\(Cartesio \d{4}-\d{4}\))", 1},
+        {R"( {0,15}\(\d{4}-\d{4}\))", {"       (1304-1374)", "(1685-1750)"}, 38},
+        {R"( {0,15}\(\d{3} ?- ?\d{3} a\.C\.\))", {"(384-322 a.C.)", "       (469 - 399 a.C.)"}, 6},
+        {R"( {0,15}\(\d{3}-\d{3} a\.C\. circa\))", {"(570-497 a.C. circa)"}, 1},
+        {R"( {0,15}\(\d{3}-\d{3} d\.C\.\))", {"       (354-430 d.C.)", "(480-547 d.C.)"}, 2},
+        {R"( {0,15}\(circa \d - \d{2} d\.C\.\))", {"        (circa 1 - 67 d.C.)"}, 1},
+        {R"( {0,15}\(Cartesio \d{4}-\d{4}\))", {"(Cartesio 1596-1650)"}, 1},
+        {R"( {19}Ver\.3\.0)", {"                   Ver.3.0"}, 1},
     };
+    act(app::OpenContents);
     std::vector<int> found(std::size(forms));
-    for (const Person& p : persons) {
-        const QString years = QString::fromUtf8(p.years);
-        const qsizetype blanks = years.indexOf('(');
-        EXPECT_TRUE(blanks >= 0 && blanks <= 15) << p.procedure;
+    QStringList shown, labelled;
+    for (const auto& [procedure, page] : content::topicCatalogue().pages) {
+        SCOPED_TRACE(procedure.toStdString());
+        act([&] {
+            form<encyclopedia::Form5>().Ch();
+            EXPECT_TRUE(encyclopedia::runTopic(procedure));
+        });
+        const QString years = caption("Form5.Label40");
+        if (years.isEmpty())
+            continue;
+        shown << years;
+        labelled << caption("Form5.Label7");
         int matched = 0;
         for (size_t i = 0; i < std::size(forms); ++i)
-            if (QRegularExpression(QStringLiteral("^ *%1$").arg(QString::fromLatin1(forms[i].pattern)))
-                    .match(years)
-                    .hasMatch()) {
+            if (QRegularExpression(QStringLiteral("^%1$").arg(QString::fromLatin1(forms[i].pattern))).match(years).hasMatch()) {
                 ++found[i];
                 ++matched;
             }
-        EXPECT_EQ(matched, 1) << p.procedure;
+        EXPECT_EQ(matched, 1) << qPrintable(years);
     }
-    for (size_t i = 0; i < std::size(forms); ++i)
+    for (size_t i = 0; i < std::size(forms); ++i) {
         EXPECT_EQ(found[i], forms[i].pages) << forms[i].pattern;
-
-    QStringList labelled;
-    for (const auto& [procedure, page] : content::topicCatalogue().pages)
-        if (!page.page.years.isEmpty())
-            labelled << procedure;
-    QStringList expected{QStringLiteral("TopicBenessereDefinizione")};
+        for (const char* e : forms[i].examples)
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(e))) << e;
+    }
+    QStringList expected{QStringLiteral("Benessere (definizione)")};
     for (const Person& p : persons)
-        expected << QString::fromLatin1(p.procedure);
+        expected << QString::fromUtf8(p.title);
     labelled.sort();
     expected.sort();
     EXPECT_EQ(labelled, expected);

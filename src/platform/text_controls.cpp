@@ -354,7 +354,8 @@ std::optional<QRectF> Label::rangeOf(int pos, int length) const
             const int end = std::min<int>(int(line.size()), local + std::max(0, length));
             if (const std::optional<QFont> one = oneLineFont(line)) {
                 const QFontMetricsF m(*one);
-                const double room = area.width(), used = m.horizontalAdvance(trimmedRight(line));
+                // Aligned with its trailing blanks, as the painter places the line.
+                const double room = area.width(), used = m.horizontalAdvance(line);
                 const double start = horizontal == Qt::AlignLeft    ? 0
                                      : horizontal == Qt::AlignRight ? room - used
                                                                     : (room - used) / 2;
