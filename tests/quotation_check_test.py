@@ -65,7 +65,7 @@ class QuotationCheck(unittest.TestCase):
             ({"origin": "ours", "compared": ""}, "not compared"),
             ({"origin": "edition"}, "unknown origin"),
             ({"work": ""}, "no work"),
-            ({"origin": "subject", "note": ""}, "no note"),
+            ({"origin": "subject", "note": "", "ownName": True}, "no note"),
         ]
         for change, expected in cases:
             with self.subTest(change=change):
@@ -106,6 +106,109 @@ class QuotationCheck(unittest.TestCase):
         for kind, text in not_found.items():
             with self.subTest(kind=kind):
                 self.assertEqual(quotations.hits(text), [], text)
+
+
+    def test_our_words_for_a_real_author_say_what_was_searched_and_stand_outside_quotation_marks(self):
+        cases = [
+            (lambda r: r.pop("searched"), "without what was searched"),
+            (lambda r: r.update(words='"' + r["words"] + '"'), "stand in quotation marks"),
+        ]
+        for change, expected in cases:
+            with self.subTest(expected=expected):
+                def spoil(records):
+                    for r in records["quotations"]:
+                        if r["author"] == "Franz Kafka":
+                            change(r)
+
+                flags = [f for f in flags_with(spoil) if "Kafka" in f and "differ" not in f]
+                self.assertEqual(len(flags), 1, flags)
+                self.assertIn(expected, flags[0])
+        # A name of the work's own needs neither.
+        def own(records):
+            for r in records["quotations"]:
+                if r["author"] == "Franz Kafka":
+                    r.pop("searched")
+                    r["ownName"] = True
+        self.assertEqual([f for f in flags_with(own) if "Kafka" in f], [])
+
+    def test_one_passage_in_two_wordings_is_flagged(self):
+        def reword(records):
+            for r in records["quotations"]:
+                if r["author"] == "Friedrich Schiller" and r["file"] == "topics/music.json":
+                    r["words"] = r["words"].replace("offri ai tuoi", "da' ai tuoi")
+        # The record no longer matches the content, and it reads unlike F4's.
+        flags = flags_with(reword)
+        self.assertTrue(any("two wordings" in f and "Schiller" in f for f in flags), flags)
+        a = {"author": "A", "work": "W", "words": '"Vivi con il tuo secolo; da\' ai tuoi il pane."'}
+        b = {"author": "A", "work": "W", "words": '"Vivi con il tuo secolo; offri ai tuoi\nil pane."'}
+        self.assertTrue(quotations.two_wordings(a, b))
+        # A shorter extract, a cut, a hyphen at a line end or a verse mark is no second wording.
+        c = {"author": "A", "work": "W", "words": '"Vivi con il tuo se-\ncolo; [...] offri ai tuoi / il pane." (A)'}
+        self.assertIsNone(quotations.two_wordings(b, c))
+
+    def test_a_signature_belongs_to_the_record_whose_words_hold_it(self):
+        # Petrarch's signature stands in the lead-in reach of the St Pio paragraph on the next line.
+        def drop(records):
+            records["quotations"] = [r for r in records["quotations"] if r["author"] != "Francesco Petrarca"
+                                     or r["path"] != ["help", "mnuPace", "lines"]]
+
+        flags = flags_with(drop)
+        self.assertEqual(len(flags), 1, flags)
+        self.assertIn("mnuPace", flags[0])
+        self.assertIn("without a record", flags[0])
+
+    def test_the_gospel_books_closing_pages_are_scanned(self):
+        def drop(records):
+            records["quotations"] = [r for r in records["quotations"] if r["author"] != "S. Faustina Kowalska"]
+
+        flags = flags_with(drop)
+        self.assertEqual(len(flags), 4, flags)
+        self.assertTrue(all("gospel_book.json:pages/35" in f for f in flags), flags)
+        # The chapters themselves are one translation of ours, not scanned.
+        self.assertFalse(any("pages/3/" in f or "pages/34/" in f for f in flags))
+
+    def test_the_words_the_design_fixes_stand_as_it_gives_them(self):
+        content = dict(quotations.content_files())
+        fixed = [
+            # Leonardo in the mind exercise's "Malattie" (F9), line 5, after the opening mark.
+            ("mind_exercise.json", ("help", 6, "lines"), 4, '"Si come il ferro senza uso si arruginisce'),
+            # The same saying as the mind window's side maxim.
+            ("maxims.json", ("Form7", "Label5"), 0, '"Si come il ferro senza  uso   si  arruginisce,  e l\'acqua   nel freddo  si  ad-'),
+            ("intro.json", ("help", 5, "lines"), 1, ' "L\'intensità, la soddisfazione e persino il carattere dei bisogni umani'),
+            ("intro.json", ("help", 5, "lines"), 2, "I soli bisogni che hanno un diritto illimitato"),
+            ("intro.json", ("help", 6, "lines"), 1, '"I bisogni falsi sono quelli che vengono sovrimposti all\'individuo'),
+            ("intro.json", ("help", 2, "lines"), 3, "..il non vedere l'ambizioni"),
+            ("intro.json", ("help", 0, "lines"), 6, "[Le massime che compaiono ai lati dello schermo nelle varie sezioni del programma"),
+            ("soul_empowerment.json", ("help", "mnuFortuna", "lines"), 2, "Il corpo è infermo di molte infermità,"),
+            ("soul_empowerment.json", ("spinoza",), 0, "Riconoscere Dio come il sommo bene e pensare che"),
+            ("soul_empowerment.json", ("help", "mnuMeditaz", "lines"), 5, '"La preghiera è il nutrimento per far crescere'),
+            ("soul_empowerment.json", ("quotationPage", "Label8"), 0, "   Colui che riempie di acqua  la sua lampada non dissiperà le tenebre,"),
+            ("soul_empowerment.json", ("benedetto",), 0, '"Ascolta, o figlio, gli insegnamenti del maestro'),
+            ("mind_exercise.json", ("readings", "plato"), 0, '"Il male non può perire ché ha pur da essere sempre qualche cosa di opposto e contrario al bene;'),
+            ("mind_exercise.json", ("readings", "pirandello"), 0, '"Una notte di giugno io caddi come una lucciola sotto un gran pino solitario'),
+        ]
+        for name, path, line, opening in fixed:
+            with self.subTest(name=name, path=path):
+                node = content[name]
+                for key in path:
+                    node = node[key]
+                text = node[line] if isinstance(node, list) else node
+                self.assertTrue(text.startswith(opening), text[:80])
+        closing = [
+            ("mind_exercise.json", ("help", 6, "lines"), "(Leonardo da Vinci)."),
+            ("intro.json", ("help", 2, "lines"), "(Boccaccio)."),
+            ("soul_empowerment.json", ("spinoza",), "(B. Spinoza)."),
+            ("soul_empowerment.json", ("help", "mnuLibertà", "lines"), "(Matteo 6,25-6,28)."),
+        ]
+        for name, path, end in closing:
+            with self.subTest(name=name, path=path):
+                node = content[name]
+                for key in path:
+                    node = node[key]
+                lines = node if isinstance(node, list) else [node]
+                self.assertTrue(any(l.endswith(end) for l in lines), lines[-1][-80:])
+        # Mt 6,28: the lilies neither toil nor spin.
+        self.assertIn("non filano", "\n".join(content["soul_empowerment.json"]["help"]["mnuLibertà"]["lines"]))
 
 
 if __name__ == "__main__":

@@ -102,10 +102,11 @@ TEST_F(BodyTest, OpensOnItsStartViewWithTheFirstQuestionsTextAndTheMaxims)
     EXPECT_EQ(question.last(), "Sei convinto dell'importanza di un'alimentazione equilibrata?");
     const QStringList stendhal = caption("Form4.Label6").split(CRLF), croce = caption("Form4.Label7").split(CRLF);
     EXPECT_EQ(stendhal.size(), 28);
-    EXPECT_EQ(stendhal.first(), "\"Questa  felicità");
+    // Our words on the authors' thought, without their quotation marks.
+    EXPECT_EQ(stendhal.first(), "Questa  felicità");
     EXPECT_EQ(stendhal.last(), "(Stendhal)");
     EXPECT_EQ(croce.size(), 27);
-    EXPECT_EQ(croce.first(), " \"Non anda-");
+    EXPECT_EQ(croce.first(), " Non anda-");
     EXPECT_EQ(croce.mid(25), (QStringList{" (Benedetto", " Croce)"}));
     for (const QString& l : stendhal)
         EXPECT_LE(l.size(), 20) << qPrintable(l);

@@ -67,8 +67,11 @@ TEST_F(DiscTest, OpensOnThePortraitPageWithTheDisplayOptionsOfTheRun)
     EXPECT_EQ(cap("Label9"), "\"Non  imitare  nes-\r\nsuno,   soprattutto\r\ni   grandi.\"\r\n(G. Verdi)");
     EXPECT_TRUE(cap("Label1").endsWith("\r\nSei al corrente delle potenzialità della musica?"));
     EXPECT_EQ(cap("Label1").count(CRLF), 4);
-    for (const char* q : {"Label2", "Label19", "Label10"})
-        EXPECT_TRUE(cap(q).startsWith('"')) << q;
+    // Mozart's letters stand in quotation marks; Bach's and Beethoven's thought is told in our words, without them.
+    EXPECT_TRUE(cap("Label10").startsWith('"'));
+    EXPECT_TRUE(cap("Label2").endsWith("\r\n(A.M. Bach)") && !cap("Label2").contains('"'));
+    EXPECT_TRUE(cap("Label19").endsWith("\r\n(Beethoven)") && !cap("Label19").contains('"'));
+    EXPECT_EQ(cap("Label19").count(CRLF), 3);
     EXPECT_TRUE(cap("Label10").endsWith("(Viviza)"));
 
     // The figure stands still; ticking the item starts it again.

@@ -96,10 +96,11 @@ TEST_F(SoulEmpowermentTest, OpensOnItsPictureWithTheExerciseTextAndQuotationsWri
         const char* closingLine; // "" where only its closing mark is known
         const char* author;
     } quotations[] = {
-        {"Label33", 12, " \"Il dono dello", 10, "  divine.\"", "  (S.Tommaso)"},
+        // St Thomas and St Francis stand in our words on their thought, without quotation marks.
+        {"Label33", 12, " Il dono dello", 10, "  divine.", "  (S.Tommaso)"},
         {"Label36", 4, " \"Tutte le co-", 2, "", "(Pascal)"},
         {"Label5", 6, " \"La natura è", 4, "  invisibile.\"", "  (Schelling)"},
-        {"Label4", 9, " \"Che  hai  tu,", 8, "  te?\"  (S.Francesco)", "  te?\"  (S.Francesco)"},
+        {"Label4", 9, " Che  hai  tu,", 8, "  te?  (S.Francesco)", "  te?  (S.Francesco)"},
     };
     for (const auto& q : quotations) {
         SCOPED_TRACE(q.label);

@@ -16,9 +16,12 @@ its work, the language it was written in and the origin of the words shipped:
   gospel    a passage of the Gospel of John: its words are those of the Gospel
             book (content/gospel_book.json), our own translation too;
   subject   our own words on the subject the design gives for the quotation,
-            where it names the quotation only by its subject and author (or
-            gives the author a name of the work's own): no passage is
-            translated, so there is no edition to follow.
+            where it names the quotation only by its subject and author: for
+            an author the work gives a name of its own ("ownName": true), or
+            for a real author of whom no passage on that subject was found
+            ("searched" says where we looked); a real author's thought is then
+            reported in our words, never inside quotation marks, so that no
+            reader takes them for his.
 
 A quotation may mix words the design fixes with words of another origin: then
 it is recorded with the other origin and its note says which words are fixed.
@@ -31,7 +34,15 @@ The script flags
   - a record without author, work or language, or of an unknown origin;
   - an "original" not in Italian or Latin, or whose author died too recently;
   - an "ours" translated from Italian, or without the editions it was compared with;
-  - a "gospel" record whose words differ from the Gospel book.
+  - a "gospel" record whose words differ from the Gospel book;
+  - a "subject" record neither of a name of the work's own nor saying what
+    was searched, or a real author's one whose words stand in quotation marks;
+  - one passage in two wordings: two records of one author and work whose
+    words, clause by clause, begin or end alike but read differently.
+
+One record covers one quotation: a signature belongs to the record whose
+words hold it, and only a saying verb or a name on the same line may stand
+before the words it introduces.
 
 Passages the scan takes for quotations but that are none (a command's key in
 brackets, a proverb, a title) are listed under "notQuotations" with the reason.
@@ -39,8 +50,10 @@ brackets, a proverb, a title) are listed under "notQuotations" with the reason.
     python3 tools/quotations.py          # the list by author, then the flags
     python3 tools/quotations.py --check  # the flags only; fails if there are any
 
-The Gospel and Plato books are not scanned: each is one translation of ours
-from the Greek, the Gospel book the one the "gospel" records are held to.
+The Gospel and Plato books are each one translation of ours from the Greek,
+the Gospel book's chapters the one the "gospel" records are held to; they are
+not scanned. The Gospel book's closing pages, past its last chapter, are its
+prayers: there every passage in quotation marks is taken for a quotation.
 """
 import datetime
 import json
@@ -70,6 +83,7 @@ BIBLE_BOOKS = (
 )
 REFERENCE = re.compile(r"\(\s*(?:[123]\s*)?(?:" + BIBLE_BOOKS + r")\.?\s+\d+\s*,\s*\d+")
 QUOTE_MARKS = ("\"", "«", "“")
+CUT = re.compile(r"\[(?:\.\.\.|…)\]")
 # Attributions of Scripture that stand beside a quotation.
 SCRIPTURE = re.compile(
     r"(?:S\.\s*|San\s+|Santo\s+)?(?:Paolo|Pietro|Giacomo)\s+Apostolo|parole di S\.\s*Paolo|"
@@ -111,13 +125,57 @@ def texts(node, path=()):
 def content_files():
     for f in sorted(CONTENT.glob("*.json")) + sorted(CONTENT.glob("topics/*.json")):
         name = f.relative_to(CONTENT).as_posix()
-        if name not in BOOKS:
-            yield name, json.loads(f.read_text(encoding="utf-8"))
+        yield name, json.loads(f.read_text(encoding="utf-8"))
 
 
-def hits(text):
-    """Where the text carries a signature, a reference or an attribution of a quotation."""
+def chapter_page(page):
+    """A page of the Gospel book that holds a chapter: its header carries the chapter's number."""
+    return bool(re.search(r"\d", page.get("header", "")))
+
+
+def closing_pages(book):
+    """The indexes of the Gospel book's pages past its last chapter."""
+    pages = book.get("pages", [])
+    last = max((i for i, p in enumerate(pages) if chapter_page(p)), default=len(pages) - 1)
+    return range(last + 1, len(pages))
+
+
+def scanned_texts(name, data):
+    """Yields (path, text, every_quotation) for the texts of a content file the scan reads."""
+    if name == GOSPEL_BOOK:
+        for i in closing_pages(data):
+            for path, text in texts(data["pages"][i], ("pages", i)):
+                yield path, text, True
+    elif name not in BOOKS:
+        for path, text in texts(data):
+            yield path, text, False
+
+
+def signatures(text):
+    """Where the text carries a signature after a quotation's closing mark."""
+    if not any(q in text for q in QUOTE_MARKS):
+        return set()
+    return {m.start(1) for m in SIGNATURE.finditer(text)}
+
+
+def quotation_openings(text):
+    """Where each passage in quotation marks opens."""
+    found, inside = [], None
+    for i, c in enumerate(text):
+        if inside is None and c in "\"«“":
+            found.append(i)
+            inside = {"\"": "\"", "«": "»", "“": "”"}[c]
+        elif inside is not None and c == inside:
+            inside = None
+    return found
+
+
+def hits(text, every_quotation=False):
+    """Where the text carries a signature, a reference or an attribution of a quotation
+    (with every_quotation, also wherever a passage in quotation marks opens)."""
     found = [m.start() for m in REFERENCE.finditer(text)]
+    if every_quotation:
+        found += quotation_openings(text)
     if any(q in text for q in QUOTE_MARKS):
         for pattern in (SCRIPTURE, SAYING, SAYING_AFTER):
             found += [m.start() for m in pattern.finditer(text)]
@@ -126,9 +184,10 @@ def hits(text):
 
 
 def gospel_text():
-    """The Gospel book's words, without verse numbers, as one line."""
+    """The words of the Gospel book's chapters, without verse numbers, as one line."""
     book = json.loads((CONTENT / GOSPEL_BOOK).read_text(encoding="utf-8"))
-    return normalised(" ".join(t for _, t in texts(book.get("pages", []))))
+    pages = [p for p in book.get("pages", []) if chapter_page(p)]
+    return normalised(" ".join(t for _, t in texts(pages)))
 
 
 def normalised(text):
@@ -136,6 +195,43 @@ def normalised(text):
     text = re.sub(r"(?<![\w,])\d+(?![\w,])", " ", text)
     text = re.sub(r"[\"«»“”]", " ", text)
     return " ".join(text.split())
+
+
+def quoted(text):
+    """The words a record gives inside quotation marks, its bracketed signatures left out."""
+    spans = re.findall(r'"([^"]*)"', text) or re.findall(r"«([^»]*)»", text) or re.findall(r"“([^”]*)”", text)
+    return " ".join(spans)
+
+
+def clauses(text):
+    """A quotation's words cut into clauses, in a form that leaves out line layout and case."""
+    text = re.sub(r"-\s*\n\s*", "", text)
+    text = re.sub(r"\s/\s", " ", text)
+    text = re.sub(r"\([^()]*\)", " ", text)
+    text = re.sub(r"[\"«»“”]", " ", text)
+    parts = []
+    for piece in CUT.split(text):
+        parts += re.split(r"(?<=[.;:!?])\s+", piece)
+    return [" ".join(p.lower().split()).rstrip(".,;:!?") for p in parts if p.split()]
+
+
+def two_wordings(a, b):
+    """A clause of one record that begins or ends like a clause of the other but reads differently."""
+    theirs = [c for c in clauses(quoted(b["words"])) if len(c.split()) >= 3]
+    for c in clauses(quoted(a["words"])):
+        words = c.split()
+        if len(words) < 3:
+            continue
+        for other in theirs:
+            alike = other.split()[:3] == words[:3] or other.split()[-3:] == words[-3:]
+            if alike and not (c in other or other in c):
+                return c, other
+    return None
+
+
+def passage(r):
+    """The author and work a record quotes; a reference's verses are left out, so Mt 6,25 and Mt 6,28 are one."""
+    return r.get("author"), re.sub(r"\s*,\s*[\d.\-]+$", "", r.get("work", ""))
 
 
 def at(node, path):
@@ -170,6 +266,11 @@ def record_flags(r, files, this_year):
         flags.append(f"{name}: our translation, but not compared with the published ones")
     if origin in ("fixed", "subject") and not r.get("note"):
         flags.append(f"{name}: no note saying which words are the design's and which ours")
+    if origin == "subject" and not r.get("ownName"):
+        if not r.get("searched"):
+            flags.append(f"{name}: our words for a real author, without what was searched for his own")
+        if any(q in r.get("words", "") for q in QUOTE_MARKS):
+            flags.append(f"{name}: our words for a real author stand in quotation marks, as if his own")
     return flags
 
 
@@ -201,16 +302,31 @@ def survey(records=None, this_year=None):
     for r in others:
         if not r.get("why"):
             flags.append(f"{where(r)}: not a quotation, but no reason given")
+    # One passage, one wording.
+    for i, a in enumerate(quotations):
+        for b in quotations[i + 1:]:
+            if passage(a) == passage(b) and passage(a)[1] not in ("", "-"):
+                differ = two_wordings(a, b)
+                if differ:
+                    flags.append(f"{where(a)} and {where(b)} ({a['author']}): one passage in two wordings: "
+                                 f"{differ[0][:50]!r} / {differ[1][:50]!r}")
     # Every quotation found is one of the records.
     for name, data in files.items():
-        for path, text in texts(data):
-            for pos in hits(text):
+        for path, text, every in scanned_texts(name, data):
+            signed = signatures(text)
+            for pos in hits(text, every):
                 covered = False
                 for r in quotations + others:
                     if r["file"] != name or tuple(r["path"]) != path:
                         continue
                     start = text.find(r["words"])
-                    if start >= 0 and start - LEAD_IN <= pos < start + len(r["words"]):
+                    if start < 0:
+                        continue
+                    inside = start <= pos < start + len(r["words"])
+                    # A lead-in stands before the words on their line; a signature never does.
+                    lead_in = (start - LEAD_IN <= pos < start and pos not in signed
+                               and "\n" not in text[pos:start])
+                    if inside or lead_in:
                         covered = True
                         break
                 if not covered:

@@ -320,7 +320,7 @@ void Form3::buildMessageFrame()
         {Command3, {Label16, {QStringLiteral("della vita e dell'ambiente.")}}},
         {Command4, {Label16, {QStringLiteral("verso il benessere."), QStringLiteral("medicina psicosomatica.")}}},
         {Command5, {Label2, {QStringLiteral("di Aristotele")}}},
-        {Command12, {Label16, {QStringLiteral("dalla società in cui l'uomo vive.")}}},
+        {Command12, {Label16, {QStringLiteral("condizionati in anticipo. [...]")}}},
         {Command13, {Label2, {QStringLiteral("di Zenone")}}},
         {Command14, {Label2, {QStringLiteral("di Leonardo!")}}},
         {Command15, {Label16, {QStringLiteral("da una corretta respirazione.")}}},
