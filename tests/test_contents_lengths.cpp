@@ -151,11 +151,11 @@ TEST(HelpPageLengths, EachPageHasTheLinesTheWorkGivesIt)
         {"Corpo", {counts(content::body().help), {8, 6, 15, 19, 10, 11, 6}}},
         {"Mente", {counts(content::mind().help), {6, 5, 12, 7, 5, 9, 7}}},
         // Where a page of our own wording was broken by hand inside a sentence, the label wraps it and the
-        // page has that many lines fewer: "Memoria" one; on the soul empowerment "Libertà e verità",
-        // "Destino", "Virtù e Bene" and "Considerazioni sull'equilibrio" one each, the proofs of the soul two.
+        // page has that many lines fewer: "Memoria" one. The soul empowerment's pages keep the pieces their
+        // quotations are built of, splits inside a word included, and so every line the work gives them.
         {"Esercizio", {counts(content::mindExercise().help), {4, 7 - 1, 4, 4, 4, 6, 6}}},
         {"Anima", {counts(content::soul().help), {7, 7, 8, 8, 4, 6, 8}}},
-        {"Potenziamento", {soulEmpowerment, {7, 6, 9 - 1, 7, 5, 6 - 1, 7 - 1, 5 - 1, 12 - 2}}},
+        {"Potenziamento", {soulEmpowerment, {7, 6, 9, 7, 5, 6, 7, 5, 12}}},
     };
     for (const auto& [name, c] : sections)
         EXPECT_EQ(c.first, c.second) << name;

@@ -662,7 +662,7 @@ TEST_F(SoulEmpowermentTest, HelpPagesAndTheirCycle)
 // Destiny's page: its opening, an empty line, Ariosto's two lines, then St
 // Catherine's words in two pieces split inside "ba-" / "gnato", ending with
 // her name and no full stop; the soul's proofs close with the same words in
-// three pieces, split after "scrivo" and inside "verder-" / "vi", ending with
+// three pieces, split after "scrivo" and inside "veder-" / "vi" (the very words of destiny's page), ending with
 // a full stop.
 TEST_F(SoulEmpowermentTest, DestinyAndTheProofsBuildStCatherinesWordsInTheirPieces)
 {
@@ -685,7 +685,7 @@ TEST_F(SoulEmpowermentTest, DestinyAndTheProofsBuildStCatherinesWordsInTheirPiec
         ASSERT_EQ(proofs.size(), 12) << qPrintable(proofs.join("|\n"));
         EXPECT_TRUE(proofs[0].startsWith(QString::fromUtf8("Nel caso tu sia ancora incerto della presenza di un'entità")));
         EXPECT_TRUE(proofs[9].trimmed().endsWith("scrivo")) << qPrintable(proofs[9]);
-        EXPECT_TRUE(proofs[10].endsWith("verder-")) << qPrintable(proofs[10]);
+        EXPECT_TRUE(proofs[10].endsWith("veder-")) << qPrintable(proofs[10]);
         EXPECT_TRUE(proofs[11].startsWith("vi")) << qPrintable(proofs[11]);
         EXPECT_TRUE(proofs[11].trimmed().endsWith('.'));
     }();
