@@ -520,22 +520,34 @@ void CardGrid::setBackColor(quint32 c)
 
 // --- data grid ---
 
+QString wholeNumberTakes(int digits)
+{
+    if (digits <= 0)
+        return QStringLiteral("solo un numero intero senza segno");
+    return QStringLiteral("solo un numero intero senza segno, di al massimo %1 cifre").arg(digits);
+}
+
 QString fieldRefusal(const QString& column, const FieldRule& rule, const QString& typed)
 {
     const QString name = rule.name.isEmpty() ? column : rule.name;
     auto refusal = [&](const QString& takes) {
         return QStringLiteral("Il campo \"%1\" accetta %2: la modifica non è stata salvata.").arg(name, takes);
     };
+    const QString t = typed.trimmed();
+    // A whole number's limit is its digits: one message says both what it takes and how much.
+    if (rule.kind == FieldRule::WholeNumber) {
+        if (t.isEmpty() || (allDigits(t) && (rule.maxLength <= 0 || t.size() <= rule.maxLength)))
+            return {};
+        return refusal(wholeNumberTakes(rule.maxLength));
+    }
     if (rule.maxLength > 0 && typed.size() > rule.maxLength)
         return refusal(QStringLiteral("al massimo %1 caratteri").arg(rule.maxLength));
-    const QString t = typed.trimmed();
     if (t.isEmpty())
         return {};
     switch (rule.kind) {
     case FieldRule::Text:
-        return {};
     case FieldRule::WholeNumber:
-        return allDigits(t) ? QString() : refusal(QStringLiteral("solo un numero intero"));
+        return {};
     case FieldRule::Number: {
         bool ok = false;
         if (rule.readsNumber)
