@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <optional>
 #include <cmath>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -608,6 +609,22 @@ public:
     }
     void commitEditor(QWidget* editor) { commitData(editor); }
     void closeOpenEditor(QWidget* editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+    // A cell whose value was refused while its editor was open: once the editor
+    // has closed, the hand is back there, whatever the box did with the focus.
+    std::optional<std::pair<int, int>> refusedCell;
+    void backToCell(int row, int col)
+    {
+        setCurrentCell(row, col);
+        setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableWidget::closeEditor(editor, hint);
+        if (const auto cell = std::exchange(refusedCell, std::nullopt))
+            backToCell(cell->first, cell->second);
+    }
 };
 
 // The cell editor takes no more characters than its column's limit.
@@ -766,6 +783,12 @@ void DataGrid::edited(int row, int col, const QString& text)
     const QString column = shownColumns().value(col);
     if (acceptsEdit && !acceptsEdit(column, text)) {
         putBack();
+        // The refusal's box took the focus: it comes back to the refused cell.
+        auto* t = static_cast<GridTable*>(table_);
+        if (t->openEditor())
+            t->refusedCell = std::pair{row, col};
+        else
+            t->backToCell(row, col);
         return;
     }
     if (it) {
@@ -793,6 +816,7 @@ bool DataGrid::settleEditor()
         return false;
     const QModelIndex at = t->currentIndex();
     t->commitEditor(editor);
+    t->refusedCell.reset(); // a refused value keeps its editor open here
     const QTableWidgetItem* it = t->item(at.row(), at.column());
     if (!it || it->text() == typed) {
         refusedOpen_ = false;
