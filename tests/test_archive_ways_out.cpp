@@ -6,7 +6,9 @@
 #include "app/openers.h"
 #include "archive/form11.h"
 #include "kit.h"
+#include <QApplication>
 #include <QBuffer>
+#include <QPointer>
 #include <QDir>
 #include <QImage>
 #include <QSqlDatabase>
@@ -368,11 +370,31 @@ TEST_F(ArchiveWaysOutTest, TheEditionSwitchsEndAsksOnce)
 TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
 {
     openBooks();
-    answer(OK);
+    // The box takes the focus while it is open, as a real one does; the window manager gives
+    // its window the focus back a moment after it has closed.
+    dialogs_->unscripted = [](const Box&) {
+        QPointer<QWidget> under = QApplication::activeWindow();
+        {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        QMetaObject::invokeMethod(
+            qApp, [under] { if (under) under->activateWindow(); }, Qt::QueuedConnection);
+        return ScriptedDialogs::Reply{OK};
+    };
     editCell("Anno", "abc");
+    dialogs_->unscripted = {};
     EXPECT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la modifica non è stata salvata.");
     EXPECT_FALSE(a().DataGrid1->dirty());
     EXPECT_NE(a().DataGrid1->cell(0, column("Anno")), "abc");
+    // The focus is back on the refused cell, for the hand to put it right.
+    EXPECT_EQ(focused(), "Form11.DataGrid1");
+    auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(table->currentColumn(), column("Anno"));
     editGrid("Anno", "1998");
     EXPECT_TRUE(a().DataGrid1->dirty());
 }

@@ -53,7 +53,7 @@ protected:
 };
 
 // Cards stored before the panel opens: number, name, height.
-void storeCards(std::initializer_list<std::tuple<int, QString, QString>> cards)
+void storeCards(std::initializer_list<std::tuple<qlonglong, QString, QString>> cards)
 {
     data::RecordSource rs;
     rs.setRecordSource("Utente");
@@ -817,8 +817,8 @@ TEST_F(ControlPanelTest, TheCorrectionGridKeepsTheCardsLimits)
         {2, QString(31, 'x'), "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
         {2, "O'Neri\"; DROP TABLE Utente; --" + QString(300, '-'),
          "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
-        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
-        {0, "-2", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 15 cifre" + unsaved},
+        {0, "-2", "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 15 cifre" + unsaved},
     };
     for (const auto& r : refused) {
         const QString before = p.CardDataGrid->cell(0, r.col);
@@ -1198,9 +1198,9 @@ TEST_F(ControlPanelTest, TheCorrectionGridByHandKeepsEveryCardWithinReach)
     surname.truncate(94);
     const QString unsaved = ": la modifica non è stata salvata.";
     const std::tuple<int, QString, QString> refused[] = {
-        {0, "2", "Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda n° 2 è già "
-                 "nell'archivio)" + unsaved},
-        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
+        {0, "2", "Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (un'altra riga della "
+                 "griglia ha già il n° 2)" + unsaved},
+        {0, "abc", "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 15 cifre" + unsaved},
         {2, surname, "Il campo \"Cognome\" accetta al massimo 30 caratteri" + unsaved},
     };
     for (const auto& [col, typed, refusal] : refused) {
@@ -1236,6 +1236,24 @@ TEST_F(ControlPanelTest, ATextCardNumberDoesNotRestartTheNumbering)
     typeInto("Form2.Text1", "Anna");
     key("Form2.Text1", Key::Return);
     EXPECT_EQ(text("Form2.Text3"), "3");
+}
+
+// Card numbers have at most 15 digits: after 999999999999999 a new card takes
+// a number the grid takes, one no card holds.
+TEST_F(ControlPanelTest, ANewCardAfterTheLargestNumberTakesAFreeOne)
+{
+    storeCards({{1, "Ugo", "180"}, {2, "Bea", "165"}, {999999999999999, "Zeno", "170"}});
+    Form2& p = open();
+    typeInto("Form2.Text1", "Anna");
+    key("Form2.Text1", Key::Return);
+    EXPECT_EQ(text("Form2.Text3"), "3");
+    EXPECT_EQ(storedColumn("Numero"), (QStringList{"1", "2", "999999999999999", "3"}));
+    // The grid takes the card as it stands: no refusal on its own number.
+    pick("Form2.MnuCorreggi");
+    ASSERT_TRUE(p.CardDataGrid->visible());
+    const size_t shown = boxes().size();
+    editCell("Form2.CardDataGrid", 3, 0, "4");
+    EXPECT_EQ(boxes().size(), shown);
 }
 
 // Every way out of the panel with edits on its data grid asks as "Nuovo"

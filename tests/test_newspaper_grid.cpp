@@ -707,9 +707,9 @@ TEST_F(NewspaperGridTest, TheGridHoldsTheRecordsLimits)
         const char* field;
         QString typed, refusal;
     } refused[] = {
-        {"Numero", "abc", "Il campo \"Numero\" accetta solo un numero intero" + unsaved},
-        {"Numero", "123456789", "Il campo \"Numero\" accetta al massimo 8 caratteri" + unsaved},
-        {"Categoria", "abc", "Il campo \"Categoria\" accetta solo un numero intero" + unsaved},
+        {"Numero", "-3", "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 8 cifre" + unsaved},
+        {"Numero", "123456789", "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 8 cifre" + unsaved},
+        {"Categoria", "abc", "Il campo \"Categoria\" accetta solo un numero intero senza segno" + unsaved},
         {"Titolo", QString(101, 't'), "Il campo \"Titolo\" accetta al massimo 100 caratteri" + unsaved},
         {"Email", QString(51, 'e'), "Il campo \"Email\" accetta al massimo 50 caratteri" + unsaved},
         {"Telefono", QString(31, '1'), "Il campo \"Telefono\" accetta al massimo 30 caratteri" + unsaved},

@@ -325,19 +325,32 @@ TEST_F(NoteExerciseTest, TheTitleOverAReadingPageAsksInFrontOfIt)
     EXPECT_NE(cap("Label78"), prompt);
 }
 
-// Asked from the title, the question leaves the idle octave strips where they
-// were, part over the feedback box: there they still take a click.
-TEST_F(NoteExerciseTest, TheStripsLeftByTheTitleStillTakeTheirClick)
+// Asked from the title, the question leaves the octave strips where they were,
+// their right ends on the feedback box: every point of the box in the strips'
+// rows, its blank left margin and the foot of its letters alike, is the box's,
+// and a click there ends the exercise.
+TEST_F(NoteExerciseTest, TheFeedbackBoxIsTheBoxsInTheStripsRows)
 {
-    random_->script = {frac(8, 33), frac(3, 3)};
-    click("Form15.Label3");
-    advance(800);
-    ASSERT_TRUE(shown("Label78"));
-    for (const char* strip : {"Label15", "Label20", "Label16", "Label24"})
-        mouseMove(at(strip)); // each is there for the hand, its hint with it
-    click("Form15.Label20");
-    EXPECT_EQ(S().KeyboardFrameOpen, "True"); // the notes are activated
-    EXPECT_TRUE(shown("Label78"));            // and the question stays
+    for (const char* strip : {"Label15", "Label20", "Label16", "Label24"}) {
+        SCOPED_TRACE(strip);
+        random_->script = {frac(8, 33), frac(3, 3)};
+        advance(800);
+        click("Form15.Label3");
+        advance(800);
+        ASSERT_TRUE(shown("Label78"));
+        Control* box = c("Label78");
+        const QRect row = c(strip)->geometry() & box->geometry(); // frame pixels
+        ASSERT_FALSE(row.isEmpty());
+        std::set<std::string> by;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (const Aim a = aimAt(*box, twips(x - box->x()), twips(y - box->y())); !a.at)
+                    by.insert(a.by.toStdString());
+        for (const char* other : {"Label15", "Label20", "Label16", "Label24"})
+            EXPECT_FALSE(by.count(QString("Form15.%1").arg(other).toStdString())) << other << " takes a point of the box";
+        clickAt("Form15.Label78", twips(2), twips(row.center().y() - box->y()));
+        EXPECT_FALSE(shown("Label78")) << "a click on the blank margin ends the exercise";
+    }
 }
 
 // The head's Top is the note asked: asked from the title, at every level, the

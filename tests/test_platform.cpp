@@ -5,6 +5,7 @@
 #include "platform/trap.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -666,6 +667,40 @@ TEST_F(PlatformTest, AMessageBoxWrapsAWordLongerThanItsLines)
         EXPECT_GT(layout.lineCount(), 2);
         read.removeIf([](QChar c) { return c.category() == QChar::Other_Format; }); // drawn as nothing
         EXPECT_EQ(read, boxShownText(text));
+        box->hide();
+    }
+}
+
+// The window manager writes a box's title in its bar beside the bar's icon
+// and buttons: a box narrower than that shows its title cut.
+TEST_F(PlatformTest, EveryBoxIsAsWideAsItsWholeTitle)
+{
+    QFont barFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    barFont.setBold(true);
+    const QFontMetrics bar(barFont);
+    // The title, and the icon and three buttons of the bar, a line high each, with their margins.
+    auto needed = [&](const QString& title) { return bar.horizontalAdvance(title) + 6 * bar.height(); };
+    struct Case {
+        QString text, title;
+    };
+    for (const Case& c : {Case{"Vuoi uscire dal programma?   ", "Esci dallo start Vitalora"},
+                          Case{"OK?", "Calcolo della data della Pasqua di Risurrezione"}}) {
+        SCOPED_TRACE(c.title.toStdString());
+        const auto box = makeMessageBox(c.text, 36, c.title);
+        box->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(box->width(), needed(c.title));
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "every line shows";
+        box->hide();
+    }
+    for (const QString& title : {QString("Vai al numero"), QString("Fitness  (data di nascita) del giorno di oggi")}) {
+        SCOPED_TRACE(title.toStdString());
+        const auto box = makeInputDialog("Nome:", title, "");
+        box->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(box->width(), needed(title));
         box->hide();
     }
 }

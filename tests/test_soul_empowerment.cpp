@@ -1222,11 +1222,21 @@ void refuseCardWrites(bool refuse)
 }
 
 const QString Unsaved = ": la modifica non è stata salvata.";
-const QString WholeNumber = "Il campo \"Numero\" accetta solo un numero intero" + Unsaved;
+const QString WholeNumber =
+    "Il campo \"Numero\" accetta solo un numero intero senza segno, di al massimo 15 cifre" + Unsaved;
+// A card the grid does not show holds the number.
 QString heldBy(int n)
 {
     return QString("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda n° %1 è già "
                    "nell'archivio)")
+               .arg(n) +
+           Unsaved;
+}
+// Another row of the grid shows it, stored or waiting to be.
+QString shownBy(int n)
+{
+    return QString("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (un'altra riga della "
+                   "griglia ha già il n° %1)")
                .arg(n) +
            Unsaved;
 }
@@ -1264,7 +1274,7 @@ TEST_F(ArchiveTest, TheCorrectionGridHoldsToTheCardsRules)
         {0, "abc", WholeNumber},
         {0, "2,5", WholeNumber},
         {0, "-2", WholeNumber},
-        {0, "3", heldBy(3)},
+        {0, "3", shownBy(3)},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed.toStdString());
@@ -1293,7 +1303,7 @@ TEST_F(ArchiveTest, TheCorrectionGridHoldsToTheCardsRules)
     EXPECT_TRUE(grid->dirty());
     answer(OK);
     editCell("Form10.DataGrid", 0, 0, "7");
-    EXPECT_EQ(lastBox().text, heldBy(7));
+    EXPECT_EQ(lastBox().text, shownBy(7));
     answer(Yes);
     ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
     EXPECT_EQ(stored("Numero"), (QStringList{"1", "7", "3"}));

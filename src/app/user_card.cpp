@@ -8,10 +8,21 @@
 
 namespace vt::app {
 
+namespace {
+
+QString heldRefusal(const QString& where)
+{
+    return QStringLiteral("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (%1): la "
+                          "modifica non è stata salvata.")
+        .arg(where);
+}
+
+} // namespace
+
 bool isCardNumber(const QString& text)
 {
     const QString t = text.trimmed();
-    return t.size() <= 15 && allDigits(t);
+    return t.size() <= CardNumberDigits && allDigits(t);
 }
 
 std::optional<qint64> cardNumberOf(const Variant& v)
@@ -24,7 +35,7 @@ std::optional<qint64> cardNumberOf(const Variant& v)
     if (!v.isNumber() || v.isEmpty())
         return std::nullopt;
     const double d = v.toNumber();
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e15)
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > double(LargestCardNumber))
         return std::nullopt;
     return qint64(d);
 }
@@ -37,7 +48,7 @@ data::FieldRule cardRule(const QString& column)
     if (column == QLatin1String("Cognome"))
         return {R::Text, MaxSurnameLength};
     if (column == QLatin1String("Numero"))
-        return {R::WholeNumber, 15};
+        return {R::WholeNumber, CardNumberDigits};
     if (column == QLatin1String("Nascita"))
         return {R::Date, 10};
     return {};
@@ -47,15 +58,16 @@ QString cardRefusal(const QString& column, const QString& typed, const std::func
 {
     if (column != QLatin1String("Numero"))
         return data::fieldRefusal(column, cardRule(column), typed);
-    const QString unsaved = QStringLiteral(": la modifica non è stata salvata.");
     const std::optional<qint64> n = isCardNumber(typed) ? cardNumberOf(typed) : std::nullopt;
-    if (!n)
-        return QStringLiteral("Il campo \"Numero\" accetta solo un numero intero") + unsaved;
+    if (!n) {
+        // An empty box is no number either: the card always has one.
+        const QString refusal = data::fieldRefusal(column, cardRule(column), typed);
+        return refusal.isEmpty() ? QStringLiteral("Il campo \"Numero\" accetta %1: la modifica non è stata salvata.")
+                                       .arg(data::wholeNumberTakes(CardNumberDigits))
+                                 : refusal;
+    }
     if (heldElsewhere && heldElsewhere(*n))
-        return QStringLiteral("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la scheda "
-                              "n° %1 è già nell'archivio)")
-                   .arg(*n) +
-               unsaved;
+        return heldRefusal(QStringLiteral("la scheda n° %1 è già nell'archivio").arg(*n));
     return {};
 }
 
@@ -86,19 +98,23 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
     auto unique = [g, filterNumber](const QString& column, const QString& typed) -> QString {
         if (column != QLatin1String("Numero"))
             return {};
-        auto heldElsewhere = [&](qint64 n) {
-            // The edited row shows the typed number already: another row showing it is another card.
-            // The grid shows the card table's columns in order, the card's own first.
-            const int col = int(data::userCardColumns().indexOf(QStringLiteral("Numero")));
-            int showing = 0;
-            for (int r = 0; col >= 0 && r < g->rows(); ++r)
-                if (cardNumberOf(g->cell(r, col)) == n)
-                    ++showing;
-            if (showing > 1)
-                return true;
-            // Cards the grid does not show hold numbers too.
+        QString refusal = cardRefusal(column, typed);
+        if (!refusal.isEmpty())
+            return refusal;
+        const qint64 n = *cardNumberOf(typed);
+        // The edited row shows the typed number already: another row showing it is another card,
+        // stored or still pending. The grid shows the card table's columns in order, the card's own first.
+        const int col = int(data::userCardColumns().indexOf(QStringLiteral("Numero")));
+        int showing = 0;
+        for (int r = 0; col >= 0 && r < g->rows(); ++r)
+            if (cardNumberOf(g->cell(r, col)) == n)
+                ++showing;
+        if (showing > 1)
+            return heldRefusal(QStringLiteral("un'altra riga della griglia ha già il n° %1").arg(n));
+        // Cards the grid does not show hold numbers too.
+        auto heldElsewhere = [&](qint64 m) {
             const Variant filter = filterNumber ? filterNumber() : Variant();
-            return !filter.isEmpty() && cardNumberOf(filter) != n && storedCardHolds(n);
+            return !filter.isEmpty() && cardNumberOf(filter) != m && storedCardHolds(m);
         };
         return cardRefusal(column, typed, heldElsewhere);
     };

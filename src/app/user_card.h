@@ -24,6 +24,10 @@ namespace vt::app {
 inline constexpr int MaxNameLength = 12;    // "Nome utente"
 inline constexpr int MaxSurnameLength = 30; // "Cognome"
 
+// A card number has at most 15 digits: the largest is 999999999999999.
+inline constexpr int CardNumberDigits = 15;
+inline constexpr qint64 LargestCardNumber = 999'999'999'999'999;
+
 // A card number as typed: digits alone (blanks around allowed), at most 15 of them.
 bool isCardNumber(const QString& text);
 // The number a stored or typed card number stands for; none when it is no whole number.

@@ -25,10 +25,20 @@ bool isPlainFileName(const QString& name, const QString& archiveFileName)
 
 qint64 nextCardNumber(const std::vector<Variant>& stored)
 {
-    qint64 next = 1;
+    std::vector<qint64> held;
     for (const Variant& v : stored)
-        if (const std::optional<qint64> n = app::cardNumberOf(v))
-            next = std::max(next, *n + 1);
+        if (const std::optional<qint64> n = app::cardNumberOf(v); n && *n >= 1)
+            held.push_back(*n);
+    std::sort(held.begin(), held.end());
+    if (held.empty() || held.back() < app::LargestCardNumber)
+        return held.empty() ? 1 : held.back() + 1;
+    // Past the largest number a card may hold: the lowest that no card holds.
+    qint64 next = 1;
+    for (qint64 n : held) {
+        if (n > next)
+            break;
+        next = n + 1;
+    }
     return next;
 }
 

@@ -19,8 +19,10 @@ bool isPlainFileName(const QString& name, const QString& archiveFileName);
 
 // Cards are numbered 1, 2, 3 ... in the order they are made: a new card comes
 // after the highest number, and a deleted card's number is not given again.
-// A stored number that is no whole number (a text an earlier grid let
-// through) numbers nothing.
+// After the largest number a card may hold (15 digits) the new card takes
+// the lowest number no card holds, so that every card keeps a number the
+// grids take. A stored number that is no whole number (a text an earlier
+// grid let through) numbers nothing.
 qint64 nextCardNumber(const std::vector<Variant>& stored);
 
 // Pictures an earlier version kept beside the archive, "Foto<n>.<kind>" for

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <optional>
 #include <cmath>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -520,22 +521,34 @@ void CardGrid::setBackColor(quint32 c)
 
 // --- data grid ---
 
+QString wholeNumberTakes(int digits)
+{
+    if (digits <= 0)
+        return QStringLiteral("solo un numero intero senza segno");
+    return QStringLiteral("solo un numero intero senza segno, di al massimo %1 cifre").arg(digits);
+}
+
 QString fieldRefusal(const QString& column, const FieldRule& rule, const QString& typed)
 {
     const QString name = rule.name.isEmpty() ? column : rule.name;
     auto refusal = [&](const QString& takes) {
         return QStringLiteral("Il campo \"%1\" accetta %2: la modifica non è stata salvata.").arg(name, takes);
     };
+    const QString t = typed.trimmed();
+    // A whole number's limit is its digits: one message says both what it takes and how much.
+    if (rule.kind == FieldRule::WholeNumber) {
+        if (t.isEmpty() || (allDigits(t) && (rule.maxLength <= 0 || t.size() <= rule.maxLength)))
+            return {};
+        return refusal(wholeNumberTakes(rule.maxLength));
+    }
     if (rule.maxLength > 0 && typed.size() > rule.maxLength)
         return refusal(QStringLiteral("al massimo %1 caratteri").arg(rule.maxLength));
-    const QString t = typed.trimmed();
     if (t.isEmpty())
         return {};
     switch (rule.kind) {
     case FieldRule::Text:
-        return {};
     case FieldRule::WholeNumber:
-        return allDigits(t) ? QString() : refusal(QStringLiteral("solo un numero intero"));
+        return {};
     case FieldRule::Number: {
         bool ok = false;
         if (rule.readsNumber)
@@ -596,6 +609,22 @@ public:
     }
     void commitEditor(QWidget* editor) { commitData(editor); }
     void closeOpenEditor(QWidget* editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+    // A cell whose value was refused while its editor was open: once the editor
+    // has closed, the hand is back there, whatever the box did with the focus.
+    std::optional<std::pair<int, int>> refusedCell;
+    void backToCell(int row, int col)
+    {
+        setCurrentCell(row, col);
+        setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableWidget::closeEditor(editor, hint);
+        if (const auto cell = std::exchange(refusedCell, std::nullopt))
+            backToCell(cell->first, cell->second);
+    }
 };
 
 // The cell editor takes no more characters than its column's limit.
@@ -754,6 +783,12 @@ void DataGrid::edited(int row, int col, const QString& text)
     const QString column = shownColumns().value(col);
     if (acceptsEdit && !acceptsEdit(column, text)) {
         putBack();
+        // The refusal's box took the focus: it comes back to the refused cell.
+        auto* t = static_cast<GridTable*>(table_);
+        if (t->openEditor())
+            t->refusedCell = std::pair{row, col};
+        else
+            t->backToCell(row, col);
         return;
     }
     if (it) {
@@ -781,6 +816,7 @@ bool DataGrid::settleEditor()
         return false;
     const QModelIndex at = t->currentIndex();
     t->commitEditor(editor);
+    t->refusedCell.reset(); // a refused value keeps its editor open here
     const QTableWidgetItem* it = t->item(at.row(), at.column());
     if (!it || it->text() == typed) {
         refusedOpen_ = false;

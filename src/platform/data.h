@@ -139,6 +139,8 @@ struct FieldRule {
 // Why the field does not take `typed`, naming it and what it takes; empty when
 // it takes it. An empty value is always taken: it is no value.
 QString fieldRefusal(const QString& column, const FieldRule& rule, const QString& typed);
+// What a whole-number field of at most `digits` digits takes, as a refusal words it (0: no limit).
+QString wholeNumberTakes(int digits);
 // A date as the cards and archives write it, dd/mm/yyyy, that is a real day.
 bool isCardDate(const QString& typed);
 

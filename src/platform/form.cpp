@@ -350,8 +350,12 @@ void Form::destroyWindow()
 void Form::show()
 {
     load();
+    const bool opening = !visible_ || (window_ && window_->isHidden());
     visible_ = true;
     applyState();
+    // A window the program opens stands in front of the one that opened it.
+    if (opening && window_)
+        window_->raise();
 }
 
 void Form::hide()
@@ -379,9 +383,11 @@ void Form::setFocus()
             f->focused_ = false;
         }
     focused_ = true;
-    if (window_ && windowEventsOn) {
+    if (window_) {
+        // In front whatever the window system does with its activation.
         window_->raise();
-        window_->activateWindow();
+        if (windowEventsOn)
+            window_->activateWindow();
     }
 }
 

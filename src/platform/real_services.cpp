@@ -18,9 +18,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QFile>
+#include <QFontDatabase>
+#include <QLayout>
 #include <QProcess>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +57,37 @@ QString boxShownText(const QString& text)
     return t;
 }
 
+int titleBarWidthPx(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true); // most title bars draw their text bold: the wider of the two
+    const QFontMetrics fm(font);
+    // The bar's icon and its buttons are about a line high each, with margins around them.
+    return fm.horizontalAdvance(title) + std::max(TitleBarButtonsPx, 8 * fm.height());
+}
+
+namespace {
+// A box sizes itself to its layout: one of its parts (`part`, in a row of
+// its own) takes the room the whole title needs.
+void wideAsTitle(QWidget& box, QWidget& part)
+{
+    QLayout* layout = box.layout();
+    if (!layout)
+        return;
+    box.ensurePolished();
+    const int needed = titleBarWidthPx(box.windowTitle());
+    // The part's row may not be the widest: measured again once it is wider.
+    for (int i = 0; i < 3; ++i) {
+        layout->activate();
+        const int missing = needed - layout->totalMinimumSize().width();
+        if (missing <= 0)
+            return;
+        const int own = part.minimumWidth() > 0 ? part.minimumWidth() : part.minimumSizeHint().width();
+        part.setMinimumWidth(own + missing);
+    }
+}
+} // namespace
+
 std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, const QString& def,
                                               QWidget* parent)
 {
@@ -73,6 +107,8 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
         label->setWordWrap(true);
         label->setFixedWidth(std::min(widest, PromptWidthPx));
     }
+    if (auto* entry = dlg->findChild<QLineEdit*>())
+        wideAsTitle(*dlg, *entry);
     dlg->adjustSize();
     return dlg;
 }
@@ -239,6 +275,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int code, const
             box->setText(wrapping);
             label->setMinimumWidth(MessageLineWidthPx);
         }
+        wideAsTitle(*box, *label);
     }
     return box;
 }

@@ -25,6 +25,11 @@ std::shared_ptr<class Audio> makeRealAudio();
 // exclamation mark written after a blank kept on the line of its word, and
 // a day and its month ("31 Marzo") kept on one line.
 QString boxShownText(const QString& text);
+// The width a window needs to show its whole title in the window manager's
+// title bar: the title in the title-bar font, and room for the bar's icon,
+// buttons and margins (at least TitleBarButtonsPx). Every box is that wide.
+constexpr int TitleBarButtonsPx = 130;
+int titleBarWidthPx(const QString& title);
 // The real input box, ready to run: its prompt wraps at the box's own width,
 // so a long prompt makes the box taller, never wider than PromptWidthPx.
 constexpr int PromptWidthPx = 380;

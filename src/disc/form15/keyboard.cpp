@@ -222,8 +222,8 @@ void Form15::buildExercise()
     Label78->setBorderStyle(1);
     Label78->setAlignment(2);
     // The octave strips stay where they are when the title asks a question:
-    // over the feedback box they still take the hand that passes or clicks,
-    // except on its text, which is the box's.
+    // beside the feedback box they still take the hand that passes or clicks;
+    // on the box, its blank and its text alike, the hand is the box's.
     stripsLaidFor_.clear();
     auto* watch = new PlaceWatch(Label78, [this] { stripsClearOfFeedback(); });
     Label78->installEventFilter(watch);
@@ -307,38 +307,24 @@ void Form15::buildExercise()
 
 void Form15::stripsClearOfFeedback()
 {
-    // Laid out again only when the text, the box or a strip has changed.
-    QString laid = Label78->visible() ? Label78->caption() : QString();
+    // Laid out again only when the box or a strip has changed.
+    QString laid = Label78->visible() ? QStringLiteral("shown") : QString();
     for (const Control* c : std::initializer_list<const Control*>{Label78, Label15, Label20, Label16, Label24})
         laid += QStringLiteral("|%1,%2,%3,%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
     if (laid == stripsLaidFor_)
         return;
     stripsLaidFor_ = laid;
 
-    // The lines of the text as drawn, each from its first letter to its last,
-    // in the frame's pixels; none while the box is hidden.
-    QRegion text;
-    if (Label78->visible()) {
-        const QString drawn = Label78->drawnText();
-        std::map<int, QRect> lines; // by the line's top
-        for (int i = 0; i < drawn.size(); ++i)
-            if (!drawn[i].isSpace())
-                if (const std::optional<QRectF> r = Label78->rangeOf(i, 1)) {
-                    const QRect glyph = r->toAlignedRect();
-                    QRect& line = lines[glyph.top()];
-                    line = line.isNull() ? glyph : line.united(glyph);
-                }
-        for (const auto& [top, line] : lines)
-            text += line.translated(Label78->pos());
-    }
+    // The whole box while it shows, in the frame's pixels.
+    const QRegion box = Label78->visible() ? QRegion(Label78->geometry()) : QRegion();
     for (Label* strip : {Label15, Label20, Label16, Label24}) {
-        const QRegion over = text.translated(-strip->pos()) & strip->rect();
+        const QRegion over = box.translated(-strip->pos()) & strip->rect();
         const QRegion free = QRegion(strip->rect()) - over;
         if (over.isEmpty())
             strip->clearMask();
         else if (!free.isEmpty())
             strip->setMask(free);
-        // All of it on the text: the hand passes through to the box.
+        // All of it on the box: the hand passes through to the box.
         strip->setAttribute(Qt::WA_TransparentForMouseEvents, free.isEmpty());
     }
 }
