@@ -10,6 +10,9 @@ namespace vt::app {
 
 namespace {
 
+// Every confirm of the grid carries its corrections of the run's card into the run.
+void followRunsCard(data::DataGrid& grid);
+
 QString heldRefusal(const QString& where)
 {
     return QStringLiteral("Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (%1): la "
@@ -299,17 +302,6 @@ void takeCorrections(const StoredCard& before)
         takeBmiShown(previousBmi);
 }
 
-} // namespace
-
-void takeCard(const data::RecordSource& source)
-{
-    SharedState& s = state();
-    const Variant previousBmi = s.BmiValue;
-    for (const CardField& f : cardFields())
-        s.*(f.variable) = fromStored(source.field(f.column), f.kind);
-    takeBmiShown(previousBmi);
-}
-
 void followRunsCard(data::DataGrid& grid)
 {
     auto before = std::make_shared<StoredCard>();
@@ -321,11 +313,17 @@ void followRunsCard(data::DataGrid& grid)
     };
 }
 
-void confirmCardEdits(data::DataGrid& grid)
+} // namespace
+
+void takeCard(const data::RecordSource& source)
 {
-    followRunsCard(grid);
-    grid.confirm();
+    SharedState& s = state();
+    const Variant previousBmi = s.BmiValue;
+    for (const CardField& f : cardFields())
+        s.*(f.variable) = fromStored(source.field(f.column), f.kind);
+    takeBmiShown(previousBmi);
 }
+
 
 bool rereadCardOfTheRun()
 {

@@ -52,19 +52,12 @@ void tellCardRefusal(const QString& refusal);
 // written as a number. `filterNumber` gives the number the grid is filtered
 // on (empty while it shows every card), so that cards it does not show count
 // as other cards too. The grid shows the card's columns (cardGridColumns), and
-// its confirms carry the run's card (followRunsCard): one set-up for every
-// grid over the cards.
+// every confirm of it, whoever calls it, carries what it corrected in the
+// run's own card into the run: the card stays the run's under a number the
+// grid gave it, and the run takes the fields the grid changed in it (keeping
+// the rest as it holds them). One set-up for every grid over the cards.
 void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
 
-// Makes every confirm of a grid over the card table, whoever calls it,
-// carry what it corrected in the run's own card into the run: the card
-// stays the run's under a number the grid gave it, and the run takes the
-// fields the grid changed in it (and keeps the rest as it holds them).
-void followRunsCard(data::DataGrid& grid);
-
-// Writes a grid's edits into the card table it is bound to, the run's card
-// following them (followRunsCard); a failure throws and keeps them pending.
-void confirmCardEdits(data::DataGrid& grid);
 
 // The card's picture lives in its own record, as the picture file's bytes,
 // so that it goes with the card wherever the card goes (a new number, a

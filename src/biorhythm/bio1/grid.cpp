@@ -1,7 +1,6 @@
 // The grid of the card archive over the chart: shown and hidden, and the
 // corrections made on it, saved or dropped when it closes or the window goes.
 #include "app/shared_state.h"
-#include "app/user_card.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
 #include "platform/data.h"
@@ -41,7 +40,7 @@ void Bio1::correctOnGrid()
                 msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
             });
             // A refused save keeps the corrections on the grid, to be saved or dropped again.
-            if (!failed([this] { app::confirmCardEdits(*DataGrid1); }))
+            if (!failed([this] { DataGrid1->confirm(); }))
                 return;
             s.GridDirty = QString();
             // Before the archive closes: a shifted setting that waits is kept
@@ -97,7 +96,7 @@ bool Bio1::settleGrid()
             msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
         });
         // A refused save keeps the window open with the corrections.
-        if (!failed([this] { app::confirmCardEdits(*DataGrid1); }))
+        if (!failed([this] { DataGrid1->confirm(); }))
             return false;
     } else if (answer == No) {
         Trap quiet;

@@ -392,7 +392,7 @@ void Form2::NewCommand()
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
+        if (!onArchive([&] { CardDataGrid->confirm(); }))
             return;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
@@ -460,7 +460,7 @@ bool Form2::onSettleUnsavedInput()
         const int answer = askGridSave();
         if (answer == Yes) {
             Trap onArchive([this] { archiveFailure(); });
-            if (!onArchive([&] { app::confirmCardEdits(*CardDataGrid); }))
+            if (!onArchive([&] { CardDataGrid->confirm(); }))
                 return false;
         } else if (answer == No) {
             CardDataGrid->discard();

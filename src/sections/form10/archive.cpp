@@ -168,7 +168,7 @@ bool Form10::onSettleUnsavedInput()
                               QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
-        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
+        if (!failed([this] { DataGrid->confirm(); }))
             return false;
     } else if (answer == No) {
         DataGrid->discard();
@@ -332,7 +332,7 @@ void Form10::newCommand()
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
-        if (!failed([this] { app::confirmCardEdits(*DataGrid); }))
+        if (!failed([this] { DataGrid->confirm(); }))
             return;
         // Saved: nothing waits, even when the user keeps the window (a number typed and refused) and the reload stops.
         s.GridDirty = "";
