@@ -665,11 +665,12 @@ TEST_F(NewspaperGridTest, ExitClosesTheSongTextsMarkedOpenAndEnds)
 // for New: the question comes, and Yes stores what was typed.
 TEST_F(NewspaperGridTest, ACellBeingTypedIsAskedAboutOnEveryWayOut)
 {
-    enum Way { CloseBox, AltF4, CloseItem, New };
+    enum Way { CloseBox, AltF4, CloseItem, New, NewIcon };
     const struct {
         Way way;
         const char* name;
-    } ways[] = {{CloseBox, "close box"}, {AltF4, "Alt+F4"}, {CloseItem, "File, Chiudi"}, {New, "Ctrl+N"}};
+    } ways[] = {{CloseBox, "close box"}, {AltF4, "Alt+F4"}, {CloseItem, "File, Chiudi"}, {New, "Ctrl+N"},
+                {NewIcon, "the toolbar's New icon"}};
     for (const auto& w : ways) {
         SCOPED_TRACE(w.name);
         endWorld();
@@ -686,10 +687,11 @@ TEST_F(NewspaperGridTest, ACellBeingTypedIsAskedAboutOnEveryWayOut)
         case AltF4: altF4("News1"); break;
         case CloseItem: pick("News1.Stgri"); break;
         case New: shortcut("News1", "Ctrl+N"); break;
+        case NewIcon: click("News1.Image18"); break;
         }
         EXPECT_EQ(gridQuestions(), 1);
         EXPECT_EQ(storedTitle(), "Titolo battuto");
-        if (w.way != New)
+        if (w.way != New && w.way != NewIcon)
             EXPECT_FALSE(loaded("News1"));
     }
 }

@@ -300,6 +300,15 @@ void Control::mousePressEvent(QMouseEvent* e)
 {
     const int b = buttonOf(e->button()), x = twips(int(e->position().x())), y = twips(int(e->position().y()));
     const FormRun run(form_);
+    // A press elsewhere in the window leaves the cell being typed, as a move of the focus would (a picture
+    // takes no focus): it is taken first, and a value its field refuses keeps the cell open instead.
+    pressRefused_ = false;
+    bool settled = true;
+    dispatch([&] { settled = settleTypingIn(*form_, this); });
+    if (!settled) {
+        pressRefused_ = true;
+        return;
+    }
     dispatch([&] {
         if (onMouseDown)
             onMouseDown(b, shiftOf(e->modifiers()), x, y);
@@ -312,6 +321,8 @@ void Control::mouseReleaseEvent(QMouseEvent* e)
     const bool inside = rect().contains(e->position().toPoint());
     const bool second = afterDblClick_;
     afterDblClick_ = false;
+    if (std::exchange(pressRefused_, false))
+        return;
     QPointer<Control> alive(this);
     const FormRun run(form_);
     dispatch([&] {
@@ -464,12 +475,12 @@ bool Control::eventFilter(QObject* o, QEvent* e)
     }
 }
 
-bool settleTypingIn(Form& form)
+bool settleTypingIn(Form& form, const Control* except)
 {
     if (!form.loaded() || !form.client())
         return true;
     for (QWidget* w : form.client()->findChildren<QWidget*>())
-        if (auto* c = dynamic_cast<Control*>(w); c && !c->settleTyping())
+        if (auto* c = dynamic_cast<Control*>(w); c && c != except && !c->settleTyping())
             return false;
     return true;
 }

@@ -160,6 +160,7 @@ private:
     QString pointerPicture_;
     int tabIndex_ = 0;
     bool afterDblClick_ = false;
+    bool pressRefused_ = false; // the press found a refused cell: no click follows
     bool swallowRelease_ = false;
     std::vector<QPointer<QWidget>> watched_;
 };
@@ -190,8 +191,8 @@ private:
     std::map<int, C*> items_;
 };
 
-// Every control of a loaded window settles what is being typed into it
-// (Control::settleTyping); false when one refused it.
-bool settleTypingIn(Form& form);
+// Every control of a loaded window (but `except`) settles what is being typed
+// into it (Control::settleTyping); false when one refused it.
+bool settleTypingIn(Form& form, const Control* except = nullptr);
 
 } // namespace vt

@@ -340,9 +340,6 @@ void News1::NewCommand()
         for (const char* m : {"mnuGriglia", "mnuGri1", "mnuGri2", "mnuGri3"})
             menuItem(QString::fromLatin1(m))->setChecked(false);
     };
-    // A cell being typed (the icon's click leaves it open) is an edit too.
-    if (!ArticleGrid->settleEditor())
-        return;
     if (v.GridChanged == QLatin1String("Si")) {
         if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
                    QStringLiteral("Griglia Archivio")) == Yes) {
