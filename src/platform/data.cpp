@@ -434,9 +434,10 @@ Qt::Alignment qtAlignment(int a)
     }
 }
 
-QTableWidget* makeTable(QWidget* parent)
+template <class Table = QTableWidget>
+Table* makeTable(QWidget* parent)
 {
-    auto* t = new QTableWidget(parent);
+    auto* t = new Table(parent);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(18);
     return t;
@@ -647,9 +648,7 @@ private:
 
 DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i)
 {
-    table_ = new GridTable(this);
-    table_->verticalHeader()->setVisible(false);
-    table_->verticalHeader()->setDefaultSectionSize(18);
+    table_ = makeTable<GridTable>(this);
     forwardMouse(table_);
     setBackColor(SysColor::WindowBackground);
     table_->setItemDelegate(new LimitedCells(table_, [this](int col) { return limitOf(col); }));
