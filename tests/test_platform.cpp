@@ -396,11 +396,11 @@ TEST_F(PlatformTest, AControlInAHiddenOrDisabledFrameGetsNoClickOrKey)
     p.Option3->onKeyDown = [&](int&, int) { ++keys; };
     p.Frame1->setVisible(false);
     click("Probe.Option3");
-    key("Probe.Option3", 'A');
+    EXPECT_NE(focused(), "Probe.Option3") << "the keys go elsewhere";
     p.Frame1->setVisible(true);
     p.Frame1->setEnabled(false);
     click("Probe.Option3");
-    key("Probe.Option3", 'A');
+    EXPECT_NE(focused(), "Probe.Option3") << "the keys go elsewhere";
     EXPECT_TRUE(log().empty());
     EXPECT_EQ(keys, 0);
     p.Frame1->setEnabled(true);
@@ -1611,67 +1611,100 @@ TEST_F(PlatformTest, TypingInASimpleComboBringsTheFirstEntryBeginningSoToTheTopA
     EXPECT_EQ(f.log, (std::vector<QString>{"Enter:Vocale"}));
 }
 
-// A window a handler shows while another of the program's windows has the
-// focus comes in front without taking it: the keys stay in the box where the
-// user types, and no LostFocus or GotFocus runs there. It takes the focus
-// when the handler gives it to the window or to one of its controls, or when
-// the window that had it is gone once the event is over; left without it, it
-// takes it when a handler later gives it to one of its controls.
-TEST_F(PlatformTest, AWindowShownBesideTheOneWithTheFocusLeavesTheFocusThere)
+// The window a handler shows is the active one with the keys, whether it
+// was open already or not; a control given the focus takes its window to the
+// front with it; the window left in front when the active one goes takes the
+// keys, as a desktop hands them on.
+TEST_F(PlatformTest, TheWindowShownIsTheActiveOneWithTheKeys)
 {
     Forms::registerName<Index>("Index");
     Probe& p = showForm<Probe>();
-    static int moves = 0; // outlives the test: the box loses the focus as the world ends
-    p.Text1->onLostFocus = [] { ++moves; };
-    p.Text1->onGotFocus = [] { ++moves; };
-    enum How { Shown, WindowGiven, ControlGiven, OpenerHidden };
+    const auto active = [] { return QApplication::activeWindow(); };
+    enum How { Opened, OpenedAgain, OpenedAgainTwice, GivenTheFocus };
     const struct {
         How how;
         const char* name;
-    } cases[] = {{Shown, "shown"},
-                 {WindowGiven, "given the focus"},
-                 {ControlGiven, "its box given the focus"},
-                 {OpenerHidden, "the window with the focus hidden"}};
+    } cases[] = {{Opened, "opened beside the window with the keys"},
+                 {OpenedAgain, "open behind, shown again"},
+                 {OpenedAgainTwice, "open behind, shown twice"},
+                 {GivenTheFocus, "its box given the focus by the handler"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         act([] { unloadForm<Index>(); });
-        act([&] { p.show(); });
+        if (c.how != Opened)
+            act([] { form<Index>().show(); });
         click("Probe.Text1");
+        ASSERT_EQ(active(), p.window());
         ASSERT_EQ(focused(), "Probe.Text1");
-        moves = 0;
+        const QString before = p.Text1->text();
         act([&] {
             Index& i = form<Index>();
             i.show();
-            if (c.how == WindowGiven)
-                i.setFocus();
-            if (c.how == ControlGiven)
+            if (c.how == OpenedAgainTwice)
+                i.show();
+            if (c.how == GivenTheFocus)
                 i.Combo1->giveFocus();
-            if (c.how == OpenerHidden)
-                p.hide();
         });
-        ASSERT_TRUE(win("Index").visible());
-        if (c.how != Shown) {
-            EXPECT_EQ(QApplication::activeWindow(), win("Index").window());
-            continue;
-        }
-        EXPECT_EQ(QApplication::activeWindow(), p.window());
-        EXPECT_EQ(focused(), "Probe.Text1");
-        EXPECT_EQ(moves, 0) << "no LostFocus, no GotFocus";
-        const QString before = p.Text1->text();
-        type("Probe.Text1", "b");
-        EXPECT_EQ(p.Text1->text(), before + "b");
+        EXPECT_EQ(active(), win("Index").window());
+        EXPECT_EQ(focused(), "Index.Combo1");
+        type("Index.Combo1", "b");
+        EXPECT_EQ(p.Text1->text(), before) << "no key reached the window behind";
     }
 
-    // On a desktop, the window left without the focus takes it when its box is given it later.
-    struct Desktop {
-        Desktop() { setWindowSystemEvents(true); }
-        ~Desktop() { setWindowSystemEvents(false); }
-    } desktop;
-    act([] { unloadForm<Index>(); });
-    act([&] { p.show(); });
-    click("Probe.Text1");
+    // A box of the window behind given the focus brings its window back with it.
+    act([&] { p.Text1->giveFocus(); });
+    EXPECT_EQ(active(), p.window());
+    EXPECT_EQ(focused(), "Probe.Text1");
+
+    // The active window goes: the one left in front takes the keys.
     act([] { form<Index>().show(); });
-    ASSERT_EQ(QApplication::activeWindow(), p.window());
-    act([] { form<Index>().Combo1->giveFocus(); });
-    EXPECT_EQ(QApplication::activeWindow(), win("Index").window());
+    ASSERT_EQ(active(), win("Index").window());
+    act([] { unloadForm<Index>(); });
+    EXPECT_EQ(active(), p.window());
+    EXPECT_EQ(focused(), "Probe.Text1");
+}
+
+// A box that does not show, or is disabled, never holds the keys, whether its
+// window is in front, behind another or hidden: they move on to the next
+// control that takes them, and typed keys reach nothing hidden.
+TEST_F(PlatformTest, AHiddenOrDisabledBoxGivesTheKeysOn)
+{
+    Forms::registerName<Index>("Index");
+    Probe& p = showForm<Probe>();
+    enum Where { InFront, Behind, WindowHidden };
+    for (const bool disable : {false, true})
+        for (const Where where : {InFront, Behind, WindowHidden}) {
+            SCOPED_TRACE(std::string(disable ? "disabled" : "hidden") +
+                         (where == InFront ? ", its window in front" : where == Behind ? ", its window behind another"
+                                                                                      : ", its window hidden"));
+            act([&] {
+                p.Text1->setVisible(true);
+                p.Text1->setEnabled(true);
+                p.Text1->setText({});
+                p.show();
+            });
+            click("Probe.Text1");
+            ASSERT_EQ(focused(), "Probe.Text1");
+            act([&] {
+                if (where == Behind)
+                    form<Index>().show();
+                if (where == WindowHidden)
+                    p.hide();
+                disable ? p.Text1->setEnabled(false) : p.Text1->setVisible(false);
+            });
+            act([&] {
+                unloadForm<Index>();
+                p.show();
+            });
+            ASSERT_EQ(QApplication::activeWindow(), p.window());
+            const QString has = focused();
+            EXPECT_NE(has, "Probe.Text1");
+            if (Control* c = has.isEmpty() ? nullptr : ctl(has)) {
+                EXPECT_TRUE(reachable(c)) << has.toStdString() << " holds the keys";
+            }
+            if (QWidget* w = QApplication::focusWidget()) {
+                act([w] { QTest::keyClicks(w, "zz"); });
+            }
+            EXPECT_EQ(p.Text1->text(), "") << "no key reached the box";
+        }
 }

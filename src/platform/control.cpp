@@ -131,6 +131,8 @@ void Control::setVisible(bool on)
     const bool changed = on != visible_;
     visible_ = on;
     QWidget::setVisible(on);
+    if (!on)
+        passFocusOn();
     if (changed && onVisibleChanged)
         onVisibleChanged();
 }
@@ -139,7 +141,30 @@ void Control::setEnabled(bool on)
 {
     enabled_ = on;
     QWidget::setEnabled(on);
+    if (!on)
+        passFocusOn();
     applyLook();
+}
+
+// A control that does not show, or is disabled, never holds the keys: the
+// focus moves on to the next control that takes them, else to the window.
+// Qt does so itself only while the window shows and has the focus; a window
+// hidden or behind would hand the keys back to the control when activated.
+void Control::passFocusOn()
+{
+    QWidget* const w = window();
+    QWidget* const held = w->focusWidget();
+    if (!held || (held != this && !isAncestorOf(held)))
+        return;
+    for (QWidget* next = held->nextInFocusChain(); next && next != held; next = next->nextInFocusChain()) {
+        if (next == this || isAncestorOf(next) || !w->isAncestorOf(next))
+            continue;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(w)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::setTooltip(const QString& t)
@@ -233,7 +258,11 @@ void Control::giveFocus()
     if (!visible_ || !enabled_)
         throw Failure("Impossibile dare lo stato attivo al controllo.");
     (inner_ ? inner_ : static_cast<QWidget*>(this))->setFocus();
-    form_->focusGivenToControl();
+    // The keys go to the control: its window becomes the active one (asked
+    // even when it is active now, since an activation asked before may be
+    // on its way to another window).
+    if (QWidget* w = window(); w->isVisible() && !w->isMinimized())
+        w->activateWindow();
     fire(onGotFocus);
 }
 
@@ -516,9 +545,6 @@ bool Control::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // The platform's round trip of the focus through a window shown beside this one moves nothing.
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && Form::focusRoundTrip())
-            return false;
         dispatch([&] { fire(e->type() == QEvent::FocusIn ? onGotFocus : onLostFocus); });
         return false;
     case QEvent::MouseMove: {

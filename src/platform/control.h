@@ -155,6 +155,7 @@ protected:
     QWidget* inner_ = nullptr; // the native widget of a windowed control
 
 private:
+    void passFocusOn();
     friend void reviewSlivers(QWidget* container);
     void setSliver(bool on);
     bool sliver_ = false;

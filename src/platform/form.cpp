@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
-#include <optional>
 
 namespace vt {
 
@@ -170,9 +169,7 @@ void FormWindow::changeEvent(QEvent* e)
                 dispatch([this, s] { form_->userSetWindowState(s); });
         }
     }
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !Form::focusRoundTrip())
-        form_->awaitingFocus_ = false;
-    if (e->type() == QEvent::ActivationChange && windowEventsOn && !Form::focusRoundTrip()) {
+    if (e->type() == QEvent::ActivationChange && windowEventsOn) {
         if (isActiveWindow())
             dispatch([this] { form_->userActivate(); });
         else
@@ -338,7 +335,6 @@ void Form::unloadAsked(bool byCommand)
 
 void Form::destroyWindow()
 {
-    awaitingFocus_ = false;
     controls_.clear();
     timers_.clear();
     menus_.clear();
@@ -351,119 +347,19 @@ void Form::destroyWindow()
     }
 }
 
-namespace {
-
-bool onScreen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
-
-// The windows an event showed while another window had the focus, and that window.
-struct ShownBeside {
-    QPointer<QWidget> active;
-    std::vector<QPointer<FormWindow>> shown;
-};
-std::optional<ShownBeside> shownBeside;
-// The window a handler of this event gave the focus, itself or to one of its controls.
-QPointer<QWidget> focusGiven;
-// The window the focus is coming back to (see Form::focusRoundTrip).
-QPointer<QWidget> focusComingBack;
-
-// The offscreen platform gives every window it shows the focus, whatever it
-// is asked; a desktop's window manager leaves it where it is.
-bool platformFocusesWhatItShows()
-{
-    static const bool yes = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                            QGuiApplication::platformName() == QLatin1String("minimal");
-    return yes;
-}
-
-void handFocusBack(QWidget* to)
-{
-    static const bool watching = [] {
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* now) {
-            if (focusComingBack && (!now || now == focusComingBack->windowHandle()))
-                focusComingBack = nullptr;
-        });
-        return true;
-    }();
-    (void)watching;
-    focusComingBack = to;
-    to->activateWindow();
-}
-
-} // namespace
-
-// Once the event is over: the focus where a handler gave it, else where it
-// was; the window it was in gone, on the window shown last.
-void Form::settleShownFocus()
-{
-    const QPointer<QWidget> given = std::exchange(focusGiven, nullptr);
-    if (!shownBeside)
-        return;
-    const ShownBeside s = std::move(*shownBeside);
-    shownBeside.reset();
-    QWidget* keeper = onScreen(given) ? given.data() : s.active.data();
-    if (!onScreen(keeper)) {
-        keeper = nullptr;
-        for (auto it = s.shown.rbegin(); it != s.shown.rend() && !keeper; ++it)
-            if (onScreen(*it))
-                keeper = *it;
-        if (keeper && windowEventsOn)
-            keeper->activateWindow();
-    } else if (keeper == s.active) {
-        if (platformFocusesWhatItShows())
-            handFocusBack(keeper);
-    } else if (windowEventsOn) {
-        keeper->activateWindow();
-    }
-    // A window left without the focus takes it when a handler gives it to one of its controls.
-    for (const QPointer<FormWindow>& w : s.shown)
-        if (w && w != keeper)
-            w->form_->awaitingFocus_ = true;
-}
-
-namespace {
-const bool settlesShownFocus = [] {
-    afterEveryEvent(&Form::settleShownFocus);
-    return true;
-}();
-} // namespace
-
-bool Form::focusRoundTrip() { return focusComingBack != nullptr; }
-
-void Form::focusGivenToControl()
-{
-    if (!window_)
-        return;
-    focusGiven = window_.data();
-    if (std::exchange(awaitingFocus_, false) && windowEventsOn && onScreen(window_) && !window_->isActiveWindow())
-        window_->activateWindow();
-}
-
+// As on the platform the windows were designed for: the window shown stands
+// in front and is the active window with the keys, whether it was open
+// already or not. A handler that wants the keys elsewhere gives them there.
 void Form::show()
 {
     load();
-    const bool opening = !visible_ || (window_ && window_->isHidden());
     visible_ = true;
-    QWidget* const active = QApplication::activeWindow();
-    const bool beside = opening && window_ && active && active != window_ && onScreen(active);
-    if (beside) {
-        if (!shownBeside)
-            shownBeside = ShownBeside{active, {}};
-        shownBeside->shown.emplace_back(window_.data());
-        window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        if (QWindow* w = window_->windowHandle())
-            w->setProperty("_q_showWithoutActivating", true);
-    }
     applyState();
-    if (beside && window_) {
-        window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        if (QWindow* w = window_->windowHandle())
-            w->setProperty("_q_showWithoutActivating", QVariant());
-    }
-    // A window the program opens stands in front of the one that opened it.
-    if (opening && window_)
-        window_->raise();
-    if (beside && handlerDepth() == 0)
-        settleShownFocus(); // no event to wait for
+    if (!window_)
+        return;
+    window_->raise();
+    if (state_ != 1)
+        window_->activateWindow();
 }
 
 void Form::hide()
@@ -471,7 +367,6 @@ void Form::hide()
     load();
     visible_ = false;
     focused_ = false;
-    awaitingFocus_ = false;
     if (window_)
         window_->hide();
 }
@@ -492,13 +387,10 @@ void Form::setFocus()
             f->focused_ = false;
         }
     focused_ = true;
-    awaitingFocus_ = false;
-    if (window_)
-        focusGiven = window_.data();
     if (window_) {
         // In front whatever the window system does with its activation.
         window_->raise();
-        if (windowEventsOn)
+        if (state_ != 1)
             window_->activateWindow();
     }
 }

@@ -96,23 +96,10 @@ public:
     static Form* settlingInput();
     // The windows whose handlers run now (FormRun), the innermost last.
     static const std::vector<Form*>& running();
-    // Shows the window in front. While another of the program's windows has
-    // the focus, the window shown does not take it: the focus stays where
-    // the user works unless a handler gives it to the window or to one of
-    // its controls (then, or later), or the window that has it is gone once
-    // the event is over (then the window shown last takes it, as a window
-    // system hands the focus on).
+    // Shows the window in front, the active window with the keys.
     void show();
     void hide();
     void setFocus();
-    // A control of the window was given the focus (Control::giveFocus).
-    void focusGivenToControl();
-    // Run at the end of every event: where the focus goes after windows were shown beside the one that had it.
-    static void settleShownFocus();
-    // Whether the focus is on its way back to the window that kept it, over
-    // a platform that gave it to a window shown beside it: the focus events
-    // of that round trip are no user's (no LostFocus, GotFocus, Activate).
-    static bool focusRoundTrip();
     bool visible();
     bool hasFocus() const { return focused_; }
 
@@ -264,7 +251,6 @@ private:
     QString icon_, picture_;
     bool visible_ = false;
     bool focused_ = false;
-    bool awaitingFocus_ = false; // shown beside the window with the focus, not given it since
     bool applying_ = false;
     QPointer<FormWindow> window_;
     std::map<QString, QPointer<QObject>> controls_;

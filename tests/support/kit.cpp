@@ -282,6 +282,69 @@ std::unique_ptr<ChartView> RecordingCharts::make(const QString& control)
 
 // --- fixture ---
 
+namespace {
+// The program's windows as a desktop stacks them, the front last: a window
+// comes to the front when it shows, is raised or is activated.
+class DesktopStack : public QObject {
+public:
+    static DesktopStack& get()
+    {
+        static DesktopStack* d = [] {
+            auto* s = new DesktopStack;
+            qApp->installEventFilter(s);
+            return s;
+        }();
+        return *d;
+    }
+    // The window in front among those on the screen.
+    QWidget* front() const
+    {
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+            if (*it && (*it)->isVisible() && !(*it)->isMinimized())
+                return *it;
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Show || t == QEvent::ZOrderChange || t == QEvent::WindowActivate) && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+                std::erase_if(order_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+                order_.emplace_back(w);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> order_;
+};
+
+// The offscreen platform activates a window as it first shows and when asked;
+// a desktop also activates the window left in front when the active one goes.
+void activateWhatADesktopWould()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !active->isMinimized())
+        return;
+    if (QWidget* w = DesktopStack::get().front()) {
+        // A window hidden while active stays the platform's focus window;
+        // then only the widgets' side has to learn it is active again.
+        if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == w->windowHandle())
+            QApplication::setActiveWindow(w);
+        else
+            w->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+} // namespace
+
+
 void VitaloraTest::SetUp() { startWorld(); }
 
 void VitaloraTest::TearDown() { endWorld(); }
@@ -293,6 +356,7 @@ void VitaloraTest::startWorld()
     installScheduler(std::move(sched));
     setWindowSystemEvents(false);
     setProgramEnded(false);
+    DesktopStack::get();
     dialogs_ = std::make_shared<ScriptedDialogs>();
     clock_ = std::make_shared<ManualClock>();
     random_ = std::make_shared<ScriptedRandom>();
@@ -365,7 +429,7 @@ QString VitaloraTest::focused(const QString& window)
         for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!dynamic_cast<Control*>(inside) && inside->focusPolicy() != Qt::NoFocus)
                 return {};
-    return reachable(c) ? c->fullName() : QString();
+    return c->fullName();
 }
 
 bool VitaloraTest::reachable(const Control* c)
@@ -450,6 +514,7 @@ void VitaloraTest::deliverPosted()
     Forms::collectGarbage();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents();
+    activateWhatADesktopWould();
 }
 
 void VitaloraTest::act(const std::function<void()>& f)
@@ -666,7 +731,8 @@ Qt::KeyboardModifiers modifiersOf(int shift)
 
 QWidget* VitaloraTest::keyTarget(const QString& path, const std::source_location& at)
 {
-    Control* c = reachableCtl(path);
+    // The keys go where the application's focus is, whether that shows or not.
+    Control* c = ctl(path);
     if (!c)
         return nullptr;
     QWidget* has = QApplication::focusWidget();
