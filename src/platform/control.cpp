@@ -262,7 +262,7 @@ void Control::giveFocus()
     // even when it is active now, since an activation asked before may be
     // on its way to another window).
     if (QWidget* w = window(); w->isVisible() && !w->isMinimized())
-        w->activateWindow();
+        Form::madeActive(w);
     fire(onGotFocus);
 }
 

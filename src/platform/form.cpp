@@ -15,6 +15,8 @@ namespace {
 // Whether the real window system's events reach the forms (off in tests,
 // where the test kit plays the user).
 bool windowEventsOn = true;
+// The window the program or the window system last made active.
+QPointer<QWidget> lastMadeActive;
 } // namespace
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
@@ -169,6 +171,9 @@ void FormWindow::changeEvent(QEvent* e)
                 dispatch([this, s] { form_->userSetWindowState(s); });
         }
     }
+    // The window system's word is the last on which window is active.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        lastMadeActive = this;
     if (e->type() == QEvent::ActivationChange && windowEventsOn) {
         if (isActiveWindow())
             dispatch([this] { form_->userActivate(); });
@@ -347,6 +352,20 @@ void Form::destroyWindow()
     }
 }
 
+void Form::madeActive(QWidget* w)
+{
+    lastMadeActive = w;
+    w->activateWindow();
+}
+
+QWidget* Form::frontWindow()
+{
+    QWidget* w = lastMadeActive;
+    if (w && w->isVisible() && !w->isMinimized())
+        return w;
+    return QApplication::activeWindow();
+}
+
 // As on the platform the windows were designed for: the window shown stands
 // in front and is the active window with the keys, whether it was open
 // already or not. A handler that wants the keys elsewhere gives them there.
@@ -359,7 +378,7 @@ void Form::show()
         return;
     window_->raise();
     if (state_ != 1)
-        window_->activateWindow();
+        madeActive(window_);
 }
 
 void Form::hide()
@@ -391,7 +410,7 @@ void Form::setFocus()
         // In front whatever the window system does with its activation.
         window_->raise();
         if (state_ != 1)
-            window_->activateWindow();
+            madeActive(window_);
     }
 }
 

@@ -98,6 +98,11 @@ public:
     static const std::vector<Form*>& running();
     // Shows the window in front, the active window with the keys.
     void show();
+    // The window that is active, or that the program last made so while the
+    // window system has yet to tell (its activation is on its way).
+    static QWidget* frontWindow();
+    // The program made the window active (a window shown, a focus given).
+    static void madeActive(QWidget* w);
     void hide();
     void setFocus();
     bool visible();

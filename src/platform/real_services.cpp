@@ -344,7 +344,7 @@ private:
     // window that was in front comes back there (a window asked about its
     // input stays where its answer leaves it).
     struct Owner {
-        QPointer<QWidget> front = QApplication::activeWindow();
+        QPointer<QWidget> front = Form::frontWindow();
         QPointer<QWidget> window = boxOwner(front);
         bool asked = false;
         Owner()
@@ -758,7 +758,7 @@ class RealFileDialogs : public FileDialogs {
 public:
     QString openFile(const QString& title, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(boxOwner(QApplication::activeWindow()), title, QString(), filter);
+        return QFileDialog::getOpenFileName(boxOwner(Form::frontWindow()), title, QString(), filter);
     }
     QString openPicture(const QString& title, const QString& filter) override
     {
@@ -766,18 +766,18 @@ public:
         QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
-        return QFileDialog::getOpenFileName(boxOwner(QApplication::activeWindow()), title, folder, filter);
+        return QFileDialog::getOpenFileName(boxOwner(Form::frontWindow()), title, folder, filter);
     }
     QString saveFile(const QString& title, const QString& suggestedName, const QString& filter) override
     {
         const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(suggestedName);
-        return QFileDialog::getSaveFileName(boxOwner(QApplication::activeWindow()), title, start, filter);
+        return QFileDialog::getSaveFileName(boxOwner(Form::frontWindow()), title, start, filter);
     }
     QString chooseFolder(const QString& title) override
     {
         ModalScope modal;
-        return QFileDialog::getExistingDirectory(boxOwner(QApplication::activeWindow()), title,
+        return QFileDialog::getExistingDirectory(boxOwner(Form::frontWindow()), title,
                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
 };
