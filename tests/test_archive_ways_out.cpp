@@ -6,15 +6,18 @@
 #include "app/openers.h"
 #include "archive/form11.h"
 #include "kit.h"
+#include "platform/real_services.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QPointer>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 using namespace vt;
@@ -406,4 +409,78 @@ TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(a().DataGrid1->cell(0, column("Anno")), "1998");
     EXPECT_TRUE(a().DataGrid1->dirty());
+}
+
+// A value the grid refused and holds in its cell, a click on a heading
+// after it, stops the close box, Alt+F4 and the panel's Esci: each says why
+// over the archive, which comes in front with the cell in its editor, and
+// the program goes on; put right, the value is asked for and stored.
+TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
+{
+    act(app::OpenMainWindow);
+    key("Form2.Text1", Key::Return);
+    click("Form2.Image15"); // the book archive, the panel behind it
+    ASSERT_EQ(text("Form11.Text1"), Title);
+    ASSERT_TRUE(loaded("Form2"));
+    const QStringList before = onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid");
+    answer(OK);
+    editCell("Anno", "abc");
+    ASSERT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la modifica non è stata salvata.");
+    // A click on the title's heading selects that column; the year's cell stays open.
+    auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    QHeaderView* heading = table->horizontalHeader();
+    const int titles = column("Titolo");
+    const QPoint at = heading->viewport()->mapTo(
+        ctl("Form11.DataGrid1"),
+        QPoint(heading->sectionViewportPosition(titles) + heading->sectionSize(titles) / 2, heading->height() / 2));
+    clickAt("Form11.DataGrid1", at.x() * 15, at.y() * 15);
+    EXPECT_TRUE(table->selectionModel()->isColumnSelected(titles));
+
+    const QString held = "La cella \"Anno\" contiene un valore che il campo non accetta: correggilo, oppure premi Esc "
+                         "per rinunciare alla modifica, poi riprova.";
+    const struct {
+        const char* name;
+        std::function<void()> take;
+    } ways[] = {
+        {"the close box", [&] { closeBox("Form11"); }},
+        {"Alt+F4", [&] { altF4("Form11"); }},
+        {"the panel's Esci", [&] { pick("Form2.mnuExit"); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        dialogs_->shown.clear();
+        QWidget* owner = nullptr;
+        dialogs_->unscripted = [&](const Box&) {
+            owner = boxOwner(QApplication::activeWindow());
+            return ScriptedDialogs::Reply{OK};
+        };
+        w.take();
+        dialogs_->unscripted = nullptr;
+        EXPECT_EQ(boxTexts().join('\n').toStdString(), held.toStdString());
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(lastBox().title, "Errore");
+        EXPECT_FALSE(ended());
+        ASSERT_TRUE(loaded("Form11"));
+        EXPECT_EQ(owner, win("Form11").window()) << "the box stands over the archive";
+        EXPECT_EQ(QApplication::activeWindow(), win("Form11").window()) << "the archive in front";
+        auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(open, nullptr) << "the cell's editor has the keys, not " << qPrintable(focused());
+        EXPECT_TRUE(table->isAncestorOf(open));
+        EXPECT_EQ(open->text(), "abc");
+        EXPECT_EQ(open->cursorPosition(), 3);
+        EXPECT_NE(S().GridDirty, "Si");
+        EXPECT_EQ(onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid"), before);
+    }
+    // Put right, the year is a correction the close box asks for, and Yes stores it.
+    for (int i = 0; i < 3; ++i)
+        key("Form11.DataGrid1", Key::Back);
+    type("Form11.DataGrid1", "1998");
+    key("Form11.DataGrid1", Key::Return);
+    dialogs_->shown.clear();
+    answer(Yes);
+    closeBox("Form11");
+    EXPECT_EQ(boxTexts().join('\n').toStdString(), GridQuestion.toStdString());
+    EXPECT_FALSE(loaded("Form11"));
+    EXPECT_EQ(onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid"), QStringList{"1998"});
 }

@@ -1,6 +1,7 @@
 // The newspaper's grid views, the data grid over the archive and its edits,
 // the toolbar and command bar, the field icons and an article file supplied
 // after the archive was made.
+#include "app/form1.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "archive/euro1.h"
@@ -16,11 +17,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <tuple>
 
 using namespace vt;
@@ -90,6 +93,18 @@ protected:
     {
         sql(refuse ? "CREATE TRIGGER refused BEFORE UPDATE ON Articoli BEGIN SELECT RAISE(ABORT, 'refused'); END"
                    : "DROP TRIGGER refused");
+    }
+    // A click by hand on the heading of a column of the grid.
+    void clickHeading(const QString& column)
+    {
+        auto* table = grid().findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        QHeaderView* heading = table->horizontalHeader();
+        const int c = int(n().ArticleSource().columns().indexOf(column));
+        ASSERT_EQ(heading->model()->headerData(c, Qt::Horizontal).toString(), column);
+        const QPoint at = heading->viewport()->mapTo(
+            &grid(), QPoint(heading->sectionViewportPosition(c) + heading->sectionSize(c) / 2, heading->height() / 2));
+        clickAt("News1.ArticleGrid", at.x() * 15, at.y() * 15);
     }
     int gridQuestions()
     {
@@ -823,6 +838,84 @@ TEST_F(NewspaperGridTest, ARefusedTitleKeepsWhatWasTypedOnEveryRoad)
         closeBox("News1");
         EXPECT_EQ(storedTitle(), QString(100, 't'));
     }
+}
+
+// A title refused and held in its cell stays held when a click on a column
+// heading selects another column: every way out, a command and a click on
+// the toolbar find the cell by its own row and column and stop there, saying
+// why over the newspaper's window, which comes in front with the cell in its
+// editor; Esc gives the text up and nothing is stored.
+TEST_F(NewspaperGridTest, AHeldTitleStopsEveryWayOutAndSaysWhy)
+{
+    const QString typed = QString(100, 't') + "12345678";
+    const QString held = "La cella \"Titolo\" contiene un valore che il campo non accetta: correggilo, oppure premi "
+                         "Esc per rinunciare alla modifica, poi riprova.";
+    showForm<app::Form1>(); // the start window beside the newspaper
+    started();
+    shortcut("News1", "Ctrl+B");
+    const QString before = storedTitle();
+    typeInCell("News1.ArticleGrid", 0, titleColumn(), typed);
+    answer(OK);
+    key("News1.ArticleGrid", Key::Return);
+    ASSERT_EQ(lastBox().text, "Il campo \"Titolo\" accetta al massimo 100 caratteri: la modifica non è stata salvata.");
+    clickHeading("Data");
+    auto* table = grid().findChild<QTableWidget*>();
+    EXPECT_TRUE(table->selectionModel()->isColumnSelected(int(n().ArticleSource().columns().indexOf("Data"))));
+
+    const struct {
+        const char* name;
+        std::function<void()> take;
+        QStringList asked; // before the grid says why
+    } ways[] = {
+        {"the close box", [&] { closeBox("News1"); }},
+        {"Alt+F4", [&] { altF4("News1"); }},
+        {"File, Chiudi", [&] { pick("News1.Stgri"); }},
+        {"File, Esci", [&] { pick("News1.mnuEsci"); }},
+        {"Ctrl+B", [&] { shortcut("News1", "Ctrl+B"); }},
+        {"the toolbar's grid icon", [&] { click("News1.Image14"); }},
+        {"the start window's exit, Sì", [&] {
+             answer(Yes);
+             click("Form1.Image1");
+         }, {"Vuoi uscire dal programma?   "}},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        dialogs_->shown.clear();
+        QWidget* owner = nullptr;
+        dialogs_->unscripted = [&](const Box&) {
+            owner = boxOwner(QApplication::activeWindow());
+            return ScriptedDialogs::Reply{OK};
+        };
+        w.take();
+        dialogs_->unscripted = nullptr;
+        QStringList shown;
+        for (const Box& b : boxes())
+            shown << b.text;
+        EXPECT_EQ(shown.join('\n').toStdString(), (w.asked + QStringList{held}).join('\n').toStdString());
+        EXPECT_EQ(lastBox().code, 48);
+        EXPECT_EQ(lastBox().title, "Archivio");
+        EXPECT_FALSE(ended());
+        ASSERT_TRUE(loaded("News1"));
+        EXPECT_EQ(owner, win("News1").window()) << "the box stands over the newspaper";
+        EXPECT_EQ(QApplication::activeWindow(), win("News1").window()) << "the newspaper in front";
+        EXPECT_TRUE(visible("News1.Picture3")) << "the grid still shows";
+        auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(open, nullptr) << "the cell's editor has the keys, not " << qPrintable(focused());
+        EXPECT_TRUE(table->isAncestorOf(open));
+        EXPECT_EQ(open->text(), typed);
+        EXPECT_EQ(open->cursorPosition(), typed.size());
+        EXPECT_EQ(grid().cell(0, titleColumn()), before);
+        EXPECT_EQ(n().v.GridChanged, "");
+        EXPECT_EQ(storedTitle(), before);
+    }
+    // Esc gives the text up: nothing waits, the window goes at once and the archive holds its title.
+    giveUpRefused("News1.ArticleGrid", typed);
+    EXPECT_EQ(grid().cell(0, titleColumn()), before);
+    dialogs_->shown.clear();
+    closeBox("News1");
+    expectNoBoxes();
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(storedTitle(), before);
 }
 
 // An edit belongs to its record: a query run over the grid's pending edits

@@ -2,6 +2,7 @@
 #include "form.h"
 #include "services.h"
 #include "sql.h"
+#include "trap.h"
 #include "values.h"
 #include <QDate>
 #include <QDir>
@@ -592,6 +593,7 @@ bool isCardDate(const QString& typed)
 void holdToRecord(DataGrid& grid, std::function<FieldRule(const QString&)> ruleOf, const QString& title,
                   std::function<QString(const QString&, const QString&)> more)
 {
+    grid.boxTitle = title;
     grid.acceptsEdit = [ruleOf, title, more](const QString& column, const QString& typed) {
         QString refusal = fieldRefusal(column, ruleOf(column), typed);
         if (refusal.isEmpty() && more)
@@ -618,11 +620,22 @@ constexpr int AcceptedText = Qt::UserRole + 1;
 class GridTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
+    // The cell whose editor is open, found by its own row and column: the
+    // current cell may have gone elsewhere meanwhile (a click on a heading
+    // selects a column and leaves the editor open).
+    QModelIndex openCell() const
+    {
+        if (refused)
+            if (const QModelIndex held = model()->index(refused->row, refused->col); lineAt(held))
+                return held;
+        if (editing_.isValid() && lineAt(editing_))
+            return editing_;
+        return {};
+    }
     QLineEdit* openEditor() const
     {
-        if (state() != EditingState)
-            return nullptr;
-        return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
+        const QModelIndex at = openCell();
+        return at.isValid() ? lineAt(at) : nullptr;
     }
     void commitEditor(QWidget* editor) { commitData(editor); }
     // Closes the open cell, a refused one too (the grid drops what it holds).
@@ -681,6 +694,13 @@ public:
     }
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        const bool editing = QTableWidget::edit(index, trigger, event);
+        if (editing && lineAt(index))
+            editing_ = index;
+        return editing;
+    }
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         // An editor a box's taking the focus closed already may be gone by now.
@@ -723,6 +743,10 @@ protected:
         }
         QTableWidget::keyPressEvent(e);
     }
+
+private:
+    QLineEdit* lineAt(const QModelIndex& at) const { return qobject_cast<QLineEdit*>(indexWidget(at)); }
+    QPersistentModelIndex editing_; // the cell last opened for typing
 };
 
 // The cell editor takes no more characters than its column's limit.
@@ -858,7 +882,7 @@ void DataGrid::userEdit(int row, int col, const QString& text)
     // The hand leaves the cell it is typing in first; a refused one holds it there.
     auto* t = static_cast<GridTable*>(table_);
     if (QLineEdit* open = t->openEditor()) {
-        if (t->currentRow() == row && t->currentColumn() == col) {
+        if (const QModelIndex at = t->openCell(); at.row() == row && at.column() == col) {
             open->setText(kept);
             settleEditor();
             return;
@@ -926,18 +950,22 @@ void DataGrid::edited(int row, int col, const QString& text)
         fire(onDirty);
 }
 
-bool DataGrid::settleEditor()
+bool DataGrid::settleEditor() { return settleEditor(nullptr); }
+
+bool DataGrid::settleEditor(bool* heldBefore)
 {
     auto* t = static_cast<GridTable*>(table_);
+    const QModelIndex at = t->openCell();
     QLineEdit* editor = t->openEditor();
     if (!editor) {
         t->refused.reset();
         return true;
     }
-    const QModelIndex at = t->currentIndex();
     // A refused value already told stays as it is, untold again.
     if (t->told(at.row(), at.column(), editor->text())) {
         t->keepEditing();
+        if (heldBefore)
+            *heldBefore = true;
         return false;
     }
     const QString typed = editor->text();
@@ -948,6 +976,45 @@ bool DataGrid::settleEditor()
     }
     t->closeOpenEditor(editor);
     return true;
+}
+
+bool DataGrid::settleTyping()
+{
+    bool held = false;
+    if (settleEditor(&held))
+        return true;
+    if (held)
+        tellHeld();
+    return false;
+}
+
+void DataGrid::tellHeld()
+{
+    auto* t = static_cast<GridTable*>(table_);
+    if (!t->refused)
+        return;
+    const int col = t->refused->col;
+    const QTableWidgetItem* heading = table_->horizontalHeaderItem(col);
+    const QString field = heading ? heading->text() : shownColumns().value(col);
+    // Its window in front, the cell in view in its editor, the box over it.
+    Form& f = form();
+    Trap quietly;
+    quietly([&] {
+        if (f.windowState() == 1)
+            f.setWindowState(0);
+        if (f.visible())
+            f.setFocus();
+        else
+            f.show();
+    });
+    t->scrollTo(t->model()->index(t->refused->row, col));
+    t->keepEditing();
+    const FormRun run(&f);
+    msgBox(QStringLiteral("La cella \"%1\" contiene un valore che il campo non accetta: correggilo, oppure premi "
+                          "Esc per rinunciare alla modifica, poi riprova.")
+               .arg(field),
+           48, boxTitle);
+    t->keepEditing();
 }
 
 bool DataGrid::dirty()

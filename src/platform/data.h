@@ -178,7 +178,10 @@ public:
     // it, the caret in it, as it does when the user leaves it by Enter, Tab,
     // a click or another window.
     bool settleEditor();
-    bool settleTyping() override { return settleEditor(); }
+    // The same for a command or a way out the user takes: a cell refused
+    // before holds it, and says so over its window, brought in front with
+    // the cell open.
+    bool settleTyping() override;
     // Writes the pending edits, each into its record, all or none; throws
     // when they cannot be written (a cell still holds a refused value, a
     // record is gone) and keeps them pending.
@@ -208,6 +211,8 @@ public:
     // the user why, over the grid's window) leaves nothing to confirm and
     // keeps its cell open with what was typed (Esc gives it up).
     std::function<bool(const QString& column, const QString& text)> acceptsEdit;
+    // The title of the boxes the grid shows itself, as its refusals have it.
+    QString boxTitle;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)
@@ -237,6 +242,9 @@ private:
         QString value;
     };
     void edited(int row, int col, const QString& text);
+    // `heldBefore`: set when a value refused and told before keeps the cell.
+    bool settleEditor(bool* heldBefore);
+    void tellHeld();
     QTableWidget* table_;
     RecordSource* source_ = nullptr;
     std::vector<Record> rowRecords_; // the record each row shows (no table: none)
