@@ -96,7 +96,8 @@ TEST_F(ControlPanelTest, NameDialogue)
     const QString nameNotice = "Hai immesso un nome troppo lungo (il massimo è 12 caratteri).";
     const QString surnameNotice = "Hai immesso un Cognome troppo lungo (il massimo è 30 caratteri).";
     // UserName holds "Ugo" before each case; an untouched surname stays empty. A welcome makes
-    // the card, and the run takes it whole: a name or surname not given is the card's "?".
+    // the card, and the run takes it whole: a name or surname not given is the card's "?". A name
+    // too long for a card is told and not taken: the run keeps the name it held.
     const Case cases[] = {
         {"", "", EnterFirst, Plain, Prompt, "", "", ""},
         {" ", "", EnterFirst, Plain, Prompt, " ", "", ""},
@@ -110,8 +111,8 @@ TEST_F(ControlPanelTest, NameDialogue)
         {"?", "", Leave, Plain, "", "?", "?", ""},
         {"", "Rossi", Leave, Plain, "", "?", "Rossi", ""},
         {twelve, "", Leave, "Per  " + twelve, "", twelve, "?", ""},
-        {thirteen, "", Leave, "Per  " + thirteen, "", thirteen, "?", nameNotice},
-        {"Anna", longSurname, Leave, "Per  Anna", "", "Anna", longSurname, surnameNotice},
+        {thirteen, "", Leave, "Per  Ugo", "", "Ugo", "", nameNotice},
+        {"Anna", longSurname, Leave, "Per  Ugo", "", "Ugo", "", surnameNotice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("\"%1\" \"%2\" how=%3").arg(c.first, c.surname).arg(c.how).toStdString());

@@ -87,7 +87,8 @@ public:
     PictureBox* Picture5;     // a still picture of the grid area
     Image* Image61;
     void GriAdodc();
-    void NewCommand();
+    // The New command; the user's own New (its menu item, Ctrl+N, the sheet icon) asks the name anew.
+    void NewCommand(bool askName = false);
     void GridCommand();
     void CorrectOnGrid();
     void PictureQuestion();
@@ -123,6 +124,9 @@ private:
     void buildTimers();
 
     void nameKey(bool surnameBox, int& ascii);
+    void askTheName(); // the prompt put up anew, its boxes empty
+    void restoreHome(bool askName);
+    bool searching() const; // the name box holds a text to look up, not a name
     bool nameTooLong(Commit c); // the notice of a name past its length; false when it fits
     void continueFace(); // Label68 as the "Continua" button
     void hideNameBoxes(); // Text1, Text2, Label56, Label57, Label68
@@ -165,11 +169,13 @@ private:
     // The thin bar on the grid strip, from Left 100 to near the strip's end.
     static constexpr int BarWidth = 11820;
     void slideBar(int left); // Label11 to `left`, cut where its strip ends
-    void storeCard();                     // the typed name into the run's card, made when missing
+    bool storeCard();                     // a new card of the typed name, taken whole; false when none was made
     bool standOnRunsCard();               // Data1 on the run's card; false when the run has none
     void showCurrentCard();               // the run's card: its number in Text3, its picture, Label41
     void takeCurrentCard();               // the current record becomes the run's card
     void greetRunsCard(); // the hidden name copies and the heading by the run's card
+    void copyRunsName();  // the hidden name copies of the run's card
+    QString runsCardHeading() const; // "Per  " and the run's card's name (and surname, as Enter there greeted it)
     quint64 shownCardChanges_ = 0;        // the run's card as showCurrentCard last showed it
     void searchCommand();
     void findCard(const QString& typed); // by first name or surname; Label1 = the name found, empty when none
@@ -183,9 +189,10 @@ private:
     void freshCards();
     int askGridSave(); // the save question of the data grid's edits, answered
     bool nameWaiting() const; // a name typed in the prompt and not yet committed
+    bool settlePicture();     // a picture chosen and not saved asked about; false when the user keeps it
     void deleteCard();
     QString archiveCopyName(const QString& prompt); // a plain file name in the data folder, or empty
-    bool cardOfThisLoad_ = false;         // a card was made since the load
+    Variant surnameGreeted_;              // the record of the card the heading greets with its surname too
     QString pendingPicture_;              // chosen with "Apri", stored by "Salva"
     bool keepPicture_ = false;            // a reload of the panel keeps a picture not yet saved
     std::pair<QString, QString> judgedName_; // the boxes' texts when a name was last committed

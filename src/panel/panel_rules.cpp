@@ -13,6 +13,17 @@ QString heading(const QString& name, NoName kind)
     return isNoName(name, kind) ? QStringLiteral("Pannello di controllo") : QStringLiteral("Per  ") + name;
 }
 
+QString cardHeading(const QString& name, const QString& surname, bool withSurname)
+{
+    if (!withSurname)
+        return heading(name);
+    QStringList parts;
+    for (const QString& part : {name, surname})
+        if (!isNoName(part))
+            parts << part;
+    return heading(parts.join(QLatin1Char(' ')));
+}
+
 QString goodStatus(const QString& name)
 {
     if (isNoName(name, NoName::EmptyOrUnknown) || name == QLatin1String("Esempio"))

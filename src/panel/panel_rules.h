@@ -20,6 +20,9 @@ bool isNoName(const QString& name, NoName kind = NoName::AlsoBlank);
 
 // "Per  " and the name, or the plain heading when there is no name.
 QString heading(const QString& name, NoName kind = NoName::AlsoBlank);
+// The heading of a card as stored: by its name, or, as Enter in the surname
+// box greets, by its name and surname, leaving out a part the card lacks.
+QString cardHeading(const QString& name, const QString& surname, bool withSurname);
 
 // The questionnaire's status lines: "Bene " + name + "!" ("Bene !" for the
 // empty text, "?" and "Esempio"), "Male " + name ("Male !" for "" and "?").

@@ -63,7 +63,7 @@ void Form2::buildArchive()
 void Form2::loadArchive()
 {
     SavePromptShown = Variant();
-    cardOfThisLoad_ = false;
+    surnameGreeted_ = Variant();
     judgedName_ = {};
     // A picture chosen and not saved goes with the window, unless the panel only reloads.
     if (!keepPicture_)
@@ -106,46 +106,54 @@ void Form2::showRunsCard()
     greetRunsCard();
 }
 
-void Form2::greetRunsCard()
+void Form2::copyRunsName()
 {
     SharedState& s = state();
     Label1->setCaption(text(s.UserName));
     Label5->setCaption(text(s.Surname));
-    // The heading greets the run's card; a welcome for another card goes with it.
+}
+
+QString Form2::runsCardHeading() const
+{
+    const SharedState& s = state();
+    const bool withSurname = app::runHasCard() && !surnameGreeted_.isEmpty() && s.RunCardRecord == surnameGreeted_;
+    return withSurname ? cardHeading(text(s.UserName), text(s.Surname), true)
+                       : heading(text(s.UserName), NoName::EmptyOrUnknown);
+}
+
+void Form2::greetRunsCard()
+{
+    copyRunsName();
+    // The heading greets the run's card by what it holds now; a welcome for another card goes with it.
     if (Label9->visible())
-        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+        Label9->setCaption(runsCardHeading());
     if (Label15->visible() && Label15->caption().startsWith(QStringLiteral("Benvenuto ")))
         Label15->setVisible(false);
 }
 
-void Form2::storeCard()
+bool Form2::storeCard()
 {
-    Trap quiet;
-    quiet([&] {
+    // A name given at the prompt begins a card of its own, whatever card the run held: no card
+    // taken by number, found or made before takes another user's name.
+    Trap onArchive([this] { archiveFailure(); });
+    return onArchive([&] {
         freshCards();
         QVariantMap values{{QStringLiteral("Nome utente"), nameOrMark(Text1->text())},
                            {QStringLiteral("Cognome"), nameOrMark(Text2->text())},
                            {QStringLiteral("Data"), Variant(clock().today()).toText()}};
-        if (cardOfThisLoad_ && standOnRunsCard()) {
-            // The name typed again corrects the card made or taken in this load, and only its name.
-            Data1->update(values);
-            app::followRunsCard();
-        } else {
-            std::vector<Variant> numbers;
-            for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
-                numbers.push_back(Data1->field(QStringLiteral("Numero")));
-            // The card starts with what the run has worked out so far without a card;
-            // another user's card lends it nothing.
-            const QVariantMap computed = app::runHasCard() ? QVariantMap() : app::cardValuesOfTheRun();
-            for (auto it = computed.begin(); it != computed.end(); ++it)
-                if (!values.contains(it.key()))
-                    values.insert(it.key(), it.value());
-            values.insert(QStringLiteral("Numero"), nextCardNumber(numbers));
-            values.insert(QStringLiteral("Settaggio"), QStringLiteral("505050"));
-            Data1->addNew(values);
-            app::takeRunsCard(*Data1);
-            cardOfThisLoad_ = true;
-        }
+        std::vector<Variant> numbers;
+        for (Data1->moveFirst(); !Data1->eof(); Data1->moveNext())
+            numbers.push_back(Data1->field(QStringLiteral("Numero")));
+        // The card starts with what the run has worked out so far without a card;
+        // another user's card lends it nothing.
+        const QVariantMap computed = app::runHasCard() ? QVariantMap() : app::cardValuesOfTheRun();
+        for (auto it = computed.begin(); it != computed.end(); ++it)
+            if (!values.contains(it.key()))
+                values.insert(it.key(), it.value());
+        values.insert(QStringLiteral("Numero"), nextCardNumber(numbers));
+        values.insert(QStringLiteral("Settaggio"), QStringLiteral("505050"));
+        Data1->addNew(values);
+        app::takeRunsCard(*Data1);
         showCurrentCard();
     });
 }
@@ -383,9 +391,12 @@ void Form2::CorrectOnGrid()
     screen().setMousePointer(0);
 }
 
-void Form2::NewCommand()
+void Form2::NewCommand(bool askName)
 {
     SharedState& s = state();
+    // A picture chosen for the run's card is settled before another card can begin.
+    if (askName && s.GridDirty != "Si" && !settlePicture())
+        return;
     Frame3->setVisible(false);
     Image1->setVisible(false);
     Picture5->setVisible(false);
@@ -398,7 +409,7 @@ void Form2::NewCommand()
         // The home state shows no grid.
         putAwayGrids();
         Label29->setCaption({});
-        RestorePanel();
+        restoreHome(askName);
         return;
     }
     const int answer = askGridSave();
@@ -452,9 +463,11 @@ int Form2::askGridSave()
     return msgBox(question, 35, QStringLiteral("Griglia Archivio"));
 }
 
+bool Form2::searching() const { return Label15->caption() == SearchPrompt; }
+
 bool Form2::nameWaiting() const
 {
-    if (!Text1->visible() || Label15->caption() == SearchPrompt)
+    if (!Text1->visible() || searching())
         return false;
     if (Text1->text().isEmpty() && Text2->text().isEmpty())
         return false;
@@ -484,19 +497,21 @@ bool Form2::onSettleUnsavedInput()
         if (!(isLoaded<sections::Form10>() && form<sections::Form10>().DataGrid->dirty()))
             s.GridDirty = "";
     }
-    if (!pendingPicture_.isEmpty() && !keepPicture_) {
-        const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla scheda?"), 35,
-                                  QStringLiteral("Salva"));
-        if (answer == Yes) {
-            if (!saveCard())
-                return false;
-        } else if (answer == No) {
-            pendingPicture_.clear();
-            showCurrentCard();
-        } else {
-            return false;
-        }
-    }
+    return settlePicture();
+}
+
+bool Form2::settlePicture()
+{
+    if (pendingPicture_.isEmpty() || keepPicture_)
+        return true;
+    const int answer =
+        msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla scheda?"), 35, QStringLiteral("Salva"));
+    if (answer == Yes)
+        return saveCard();
+    if (answer != No)
+        return false;
+    pendingPicture_.clear();
+    showCurrentCard();
     return true;
 }
 
@@ -544,6 +559,8 @@ void Form2::archiveInformation()
     if (Label1->caption().isEmpty()) {
         msgBox(QStringLiteral("Non è stato individuato il nome richiesto nell'archivio."), 48,
                QStringLiteral("Dati personali"));
+        // The hidden copies carried the search's answer: they show the run's card again.
+        copyRunsName();
         Label57->setVisible(true);
         Text2->setVisible(true);
         return;
@@ -562,7 +579,7 @@ void Form2::PictureQuestion()
     ResetMessageFrame();
     if (Image1->visible())
         Image5->fire(Image5->onClick);
-    if (Text1->visible())
+    if (Text1->visible() && !searching())
         CommitName();
     const QString lb = lineBreak();
     Label27->setCaption(QStringLiteral("Apri"));
@@ -765,7 +782,6 @@ void Form2::deleteCard()
         // The card's picture goes with its record. The run holds no card until a name is
         // given or a card is taken: no result lands in a card the user did not take.
         Data1->deleteCurrent();
-        cardOfThisLoad_ = false;
         app::dropRunsCard();
         pendingPicture_.clear();
         showCurrentCard();
@@ -796,15 +812,10 @@ void Form2::GoToCard()
 
 void Form2::takeCurrentCard()
 {
-    SharedState& s = state();
+    // The card is taken to be shown and filled, never renamed: a name given next begins a card of its own.
     app::takeRunsCard(*Data1);
     showCurrentCard();
-    Label1->setCaption(text(s.UserName));
-    Label5->setCaption(text(s.Surname));
-    // The card chosen is the one the next name change updates.
-    cardOfThisLoad_ = true;
-    if (Label9->visible())
-        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+    greetRunsCard();
 }
 
 void Form2::searchCommand()

@@ -395,7 +395,7 @@ void Form2::buildIcons()
             ConfirmPanelMessage();
             iconPath(app::OpenDiscTexts);
         };
-    Image3->onClick = [this] { NewCommand(); };
+    Image3->onClick = [this] { NewCommand(true); };
     Image7->onClick = [this] { GridCommand(); };
     Image5->onClick = [this] {
         FillSideMaxims();
@@ -526,7 +526,7 @@ void Form2::buildMenus()
     mnuMassime = max;
 
     // File.
-    mnuNew->onClick = [this] { NewCommand(); };
+    mnuNew->onClick = [this] { NewCommand(true); };
     mnuApri->onClick = [this] { PictureQuestion(); };
     mnuSalva->onClick = [this] { saveCard(); };
     MnuPrint->onClick = [this] { printCard(); };

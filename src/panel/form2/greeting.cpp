@@ -61,6 +61,9 @@ void Form2::loadContent()
     skip([&] { FillSideMaxims(); });
     // Last, untrapped: an archive that cannot be read fails the load.
     loadArchive();
+    // The soul empowerment reads the hidden copies: they hold the run's card from the load on.
+    if (app::runHasCard())
+        copyRunsName();
 }
 
 // --- name dialogue ---
@@ -100,21 +103,32 @@ void Form2::nameKey(bool surnameBox, int& ascii)
                                                               : Commit::Welcome))
         return;
     SharedState& s = state();
-    // The run's card takes a name only whole, when the card is stored below.
-    if (!app::runHasCard()) {
-        s.UserName = Text1->text();
-        if (surnameBox)
-            s.Surname = Text2->text();
-    }
+    const QString first = Text1->text(), surname = Text2->text();
     showGreetingHeading();
-    const EnterGreeting g = greetingAfterEnter(surnameBox, Text1->text(), text(s.Surname));
-    if (!g.welcome)
-        return; // no name: the prompt line stays
+    const EnterGreeting g = greetingAfterEnter(surnameBox, first, surname);
+    // A name begins a new card, which the run takes whole; boxes that hold no name begin none.
+    const bool named = g.welcome && !(isNoName(first) && isNoName(surname));
+    if (!named) {
+        // The run's card takes a name only whole: without a card the run keeps what was typed.
+        if (!app::runHasCard()) {
+            s.UserName = first;
+            if (surnameBox)
+                s.Surname = surname;
+        }
+        if (g.welcome) {
+            Label15->setCaption(Tervaldo);
+            Label15->setVisible(true);
+        }
+        return; // no name: the prompt line stays, or the welcome without a name
+    }
     Label15->setCaption(Tervaldo);
-    if (surnameBox && isNoName(Text1->text()))
+    if (surnameBox && isNoName(first))
         Label15->setVisible(true);
-    Label9->setCaption(g.heading);
-    storeCard();
+    // The heading greets the card as stored: by name, and by surname too after Enter in its box.
+    if (storeCard() && surnameBox)
+        surnameGreeted_ = s.RunCardRecord;
+    copyRunsName();
+    Label9->setCaption(runsCardHeading());
 }
 
 bool Form2::nameTooLong(Commit c)
@@ -144,8 +158,10 @@ void Form2::CommitName()
     SharedState& s = state();
     judgedName_ = {Text1->text(), Text2->text()};
     const CommitResult r = commitName(Text1->text(), Text2->text(), s.NameCopied == true, s.CardNumber);
-    // The run's card takes a name only whole, when a welcome stores the card.
-    if (!app::runHasCard()) {
+    // The run's card takes a name only whole, when a welcome stores the card; a name too long for a
+    // card is not taken at all, so the run never holds a name no card holds.
+    const bool fits = r.outcome != Commit::NameTooLong && r.outcome != Commit::SurnameTooLong;
+    if (!app::runHasCard() && fits) {
         s.UserName = r.userName;
         s.Surname = r.surname;
     }
@@ -171,20 +187,24 @@ void Form2::CommitName()
         Label15->setCaption(Tervaldo);
         break;
     case Commit::WelcomeTervaldo:
-        storeCard();
+        if (!storeCard())
+            break;
+        copyRunsName();
         Label15->setVisible(true);
-        Label15->setCaption(Tervaldo + " " + r.userName);
+        Label15->setCaption(Tervaldo + " " + text(s.UserName));
         closeBoxes();
         Label9->setWidth(4815);
         Label9->setCaption(PlainHeading);
         Image2->setVisible(true);
         break;
     case Commit::Welcome:
-        storeCard();
+        if (!storeCard())
+            break;
+        copyRunsName();
         closeBoxes();
         Label15->setVisible(true);
         Label15->setBackColor(LightYellow);
-        Label15->setCaption(QStringLiteral("Benvenuto ") + r.userName);
+        Label15->setCaption(QStringLiteral("Benvenuto ") + text(s.UserName));
         Label9->setWidth(5815);
         Label9->setCaption(PlainHeading);
         break;
@@ -232,7 +252,9 @@ void Form2::ShowMoodQuestion()
         RestorePanel();
     Image40->setVisible(false);
     MnuCorreggi->setChecked(false);
-    if ((Text1->visible() && !Text1->text().isEmpty()) || (Text2->visible() && !Text2->text().isEmpty()))
+    // A text typed to look up is no name: it begins no card.
+    if (!searching() &&
+        ((Text1->visible() && !Text1->text().isEmpty()) || (Text2->visible() && !Text2->text().isEmpty())))
         CommitName();
     screen().setMousePointer(11);
     Prism[0]->setVisible(true);

@@ -18,7 +18,31 @@ void Form2::HidePanelQuestions()
         c->setVisible(false);
 }
 
-void Form2::RestorePanel()
+void Form2::RestorePanel() { restoreHome(false); }
+
+void Form2::askTheName()
+{
+    SharedState& s = state();
+    Label15->setVisible(true);
+    Label15->setCaption(NamePrompt);
+    Label4->setBorderStyle(1);
+    Label4->setBackColor(Grey);
+    Label9->setVisible(false);
+    Label10->setVisible(false);
+    Label4->setVisible(true);
+    Text1->setVisible(true);
+    Text2->setVisible(true);
+    Text1->giveFocus();
+    for (Label* l : {Label56, Label57, Label68})
+        l->setVisible(true);
+    s.NameMissing = s.NameCopied == true && Text1->text() == "?" && Text2->text() == "?";
+    Text1->setText({});
+    Text2->setText({});
+    Label4->setCaption({});
+    Image2->setVisible(false);
+}
+
+void Form2::restoreHome(bool askName)
 {
     SharedState& s = state();
     s.NameBoxHover = false;
@@ -36,7 +60,9 @@ void Form2::RestorePanel()
     mnuGriglia1->setChecked(false);
     Image62->setVisible(false);
 
-    if (s.AbortAction != "Lsp") {
+    if (s.AbortAction != "Lsp" && askName) {
+        askTheName();
+    } else if (s.AbortAction != "Lsp") {
         if (Image47->visible() || Picture2->visible())
             Picture4->setVisible(true);
         if (Label15->caption() == NamePrompt && Text1->visible()) {
@@ -70,24 +96,7 @@ void Form2::RestorePanel()
             Label9->setVisible(true);
             Image2->setVisible(true);
         } else {
-            // The name is asked again.
-            Label15->setVisible(true);
-            Label15->setCaption(NamePrompt);
-            Label4->setBorderStyle(1);
-            Label4->setBackColor(Grey);
-            Label9->setVisible(false);
-            Label10->setVisible(false);
-            Label4->setVisible(true);
-            Text1->setVisible(true);
-            Text2->setVisible(true);
-            Text1->giveFocus();
-            for (Label* l : {Label56, Label57, Label68})
-                l->setVisible(true);
-            s.NameMissing = s.NameCopied == true && Text1->text() == "?" && Text2->text() == "?";
-            Text1->setText({});
-            Text2->setText({});
-            Label4->setCaption({});
-            Image2->setVisible(false);
+            askTheName();
         }
     }
 
@@ -126,8 +135,8 @@ void Form2::PreparePanelLeave()
     s.PanelReloadMark = "";
     Frame3->setVisible(false);
     hoverTimer->setEnabled(false);
-    if (Text1->visible() && Text1->text().isEmpty() && Text2->text().isEmpty()) {
-        // The prompt only closes: the name stays as it was.
+    if (Text1->visible() && (searching() || (Text1->text().isEmpty() && Text2->text().isEmpty()))) {
+        // The prompt only closes: the name stays as it was. A text typed to look up is no name either.
         Label15->setVisible(false);
         Label9->setCaption(PlainHeading);
         Label9->setVisible(true);
