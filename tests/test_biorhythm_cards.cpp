@@ -2,6 +2,7 @@
 // count and their questions, the card picture and its command, the wide
 // strip, the grid of the cards with its save question, the go-to-card
 // command and the card-number box's check on every key.
+#include "aim.h"
 #include "kit.h"
 #include "app/user_card.h"
 #include "biorhythm/bio1.h"
@@ -307,6 +308,39 @@ TEST_F(BiorhythmCardsTest, TheWideStripTakesThePicturesPlaceOnlyInAWideWindow)
     ASSERT_EQ(gaps.size(), 27);
     for (int i = 0; i < 27; ++i)
         EXPECT_EQ(gaps[i].size(), i == 20 ? 9 : 10) << "between marks " << i + 1 << " and " << i + 2;
+}
+
+// In a window made wide by hand the card picture box is the road to the
+// wide strip for a card without a picture too: it shows there until the
+// strip is wide, and then leaves the card's labels in sight again.
+TEST_F(BiorhythmCardsTest, ACardWithoutAPictureHasTheRoadToTheWideStripToo)
+{
+    addCard(1, "Anna"); // no picture
+    open();
+    shortcut("Bio1", "F12"); // the card picture box asked for
+    EXPECT_FALSE(visible("Bio1.Picture2")) << "a narrow window: no empty box";
+    const std::vector<QString> labels{"Bio1.Label77", "Bio1.Label102", "Bio1.Label40"};
+    userResize("Bio1", 18810, 9200);
+    ASSERT_GT(bio().width(), 18200);
+    EXPECT_TRUE(visible("Bio1.Picture2")) << "the road, in a wide window";
+    userResize("Bio1", 12000, 9200);
+    EXPECT_FALSE(visible("Bio1.Picture2"));
+    userResize("Bio1", 18810, 9200);
+    ASSERT_TRUE(visible("Bio1.Picture2"));
+    dblClick("Bio1.Picture2");
+    // The strip as wide as a card with a picture gets it.
+    for (const char* l : {"Label135", "Label122", "Label136", "Label142", "Label137", "Label143", "Label138",
+                          "Label144"})
+        EXPECT_TRUE(as<Control>(QStringLiteral("Bio1.") + l)->visible()) << l;
+    EXPECT_EQ(caption("Bio1.Label108").count('I'), 28);
+    const Line* line = as<Line>("Bio1.Line3");
+    EXPECT_TRUE(line->visible());
+    EXPECT_EQ(std::vector<int>({line->x1(), line->y1(), line->x2(), line->y2()}),
+              std::vector<int>({9520, 5800, 14000, 5800}));
+    EXPECT_EQ(as<Control>("Bio1.Image9")->left(), 13590);
+    EXPECT_FALSE(visible("Bio1.Picture2")) << "the road taken, the box goes";
+    for (const QString& l : labels)
+        EXPECT_EQ(reachedAt(ctl(l)), l.toStdString());
 }
 
 TEST_F(BiorhythmCardsTest, TheGridShowsTheCardsAndF12ClosesItOrPreparesItsView)

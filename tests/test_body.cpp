@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -730,6 +731,80 @@ TEST_F(BodyTest, TheProtectiveComponentsBox)
     EXPECT_EQ(lines[0], "Le principali componenti chimiche antiossidanti, protettive e salutari degli alimenti sono:");
     EXPECT_EQ(lines[1], "per le Arance rosse (antocianine, flavonoidi, narginina -> \"salvavita\")");
     EXPECT_EQ(lines[14], "Zucchine (acido folico, beta carotene -> parto, demenza).");
+}
+
+// The further-reading buttons that stand at their fixed places over a
+// message's text, which wraps by itself: the text makes room for them, one
+// between "a base" and "di erbe", one over the tops of "ogni giorno" as it
+// first stood, at every size the window takes, and still fits its label.
+TEST_F(BodyTest, NoFurtherReadingButtonCoversAWordOfItsMessage)
+{
+    struct Place {
+        const char* button;
+        int left, top;
+    };
+    struct Message {
+        const char* name;
+        std::function<void()> show;
+        std::vector<Place> buttons;
+    };
+    auto firstAnswer = [&](const char* option) {
+        return [&, option] {
+            click("Form4.Image17");
+            dblClick(QString("Form4.") + option);
+        };
+    };
+    auto information = [&](const char* button) {
+        return [&, button] {
+            click("Form4.Image10");
+            click(QString("Form4.") + button);
+        };
+    };
+    const std::vector<Message> messages = {
+        {"the advice to lose weight", [&] { compute({"Option2", "Option4", "Option7", "80", "180", false}); },
+         {{"Command19", 6400, 2910}}},
+        {"Si to the first question", firstAnswer("Option9"), {{"Command18", 4560, 1960}, {"Command22", 5280, 5320}}},
+        {"Poco to the first question", firstAnswer("Option11"), {{"Command18", 4500, 1480}, {"Command22", 5280, 5320}}},
+        {"Si to the second question",
+         [&] {
+             firstAnswer("Option9")();
+             click("Form4.Command7");
+             click("Form4.Option12");
+             click("Form4.Image19");
+         },
+         {{"Command17", 5540, 5320}}},
+        {"the table's information", information("Command1"), {{"Command20", 3840, 2440}}},
+        {"blood group 0", information("Command4"), {{"Command21", 3620, 3880}}},
+        {"blood group A", information("Command5"), {{"Command21", 3680, 3400}}},
+        {"blood group B", information("Command6"), {{"Command21", 5560, 3660}}},
+        {"blood group AB", information("Command11"), {{"Command21", 2000, 3880}}},
+        {"the diet considerations", information("Command13"), {{"Command16", 4680, 5560}}},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> sizes = {
+        {"as opened", [] {}},
+        {"dragged smaller", [&] { userResize("Form4", 11400, 8500); }},
+        {"maximised", [&] { userState("Form4", 2); }},
+    };
+    for (const auto& [size, resize] : sizes)
+        for (const Message& m : messages) {
+            SCOPED_TRACE(std::string(m.name) + ", " + size);
+            reopen();
+            resize();
+            m.show();
+            ASSERT_TRUE(visible("Form4.Frame9"));
+            Label& text = *as<Label>("Form4.Label21");
+            for (const Place& p : m.buttons) {
+                SCOPED_TRACE(p.button);
+                const Control& b = *ctl(QString("Form4.") + p.button);
+                ASSERT_TRUE(visible(QString("Form4.") + p.button));
+                EXPECT_EQ(std::make_pair(b.left(), b.top()), std::make_pair(p.left, p.top)) << "its own place";
+                EXPECT_EQ(inkAround(b, text).under, 0) << "a word beneath it";
+            }
+            // The room made takes no line out of the label.
+            const std::optional<QRectF> last = text.lineOf(int(text.drawnText().size()) - 1);
+            ASSERT_TRUE(last);
+            EXPECT_LE(last->bottom(), text.textArea().bottom() + 1);
+        }
 }
 
 TEST_F(BodyTest, TheHelpPagesOfTheKeysF3ToF9)

@@ -1133,6 +1133,34 @@ TEST_F(ArchiveTest, TheOnlyCardIsClearedNotDeleted)
     EXPECT_EQ(text("Form10.Text3"), "1");
 }
 
+// A run that holds no card (no name given yet) has nothing to delete: it
+// says so at once, over the opening picture or over the empty table, and
+// asks nothing.
+TEST_F(ArchiveTest, WithoutACardOfTheRunDeletingSaysSoAndAsksNothing)
+{
+    makeArchive(2, 0); // the archive's cards, none of them the run's
+    ASSERT_FALSE(app::runHasCard());
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "over the table" : "over the opening picture");
+        if (table) {
+            pick("Form10.mnuTabella");
+            advance(400);
+            ASSERT_TRUE(shown("Picture3"));
+            EXPECT_EQ(text("Form10.Text3"), "") << "the table shows no card";
+        }
+        const size_t before = boxes().size();
+        answer(OK);
+        pick("Form10.mnuElimina");
+        ASSERT_EQ(boxes().size(), before + 1) << "one notice, no question";
+        EXPECT_EQ(lastBox().text, "Non c'è una scheda corrente da eliminare.");
+        EXPECT_EQ(lastBox().title, "Archivio dati");
+        EXPECT_EQ(lastBox().code, 64);
+        EXPECT_EQ(caption("Form10.ResultsHeading"), "Risultati");
+        EXPECT_EQ(stored("Nome utente"), (QStringList{"Nome1", "Nome2"}));
+        EXPECT_FALSE(app::runHasCard());
+    }
+}
+
 TEST_F(ArchiveTest, SearchBindsTheConditionAndRenewalComesBack)
 {
     makeArchive(4, 1);

@@ -265,6 +265,8 @@ protected:
     void onMouseDown(int, int, int, int) override { penDown(); }
     void onMouseMove(int, int, int x, int y) override { penMove(x, y); }
     void onMouseUp(int, int, int, int) override { penUp(); }
+    // Across the wide width the card picture box takes another role.
+    void onResize() override { showCardPicture(PictureShown); }
 
 private:
     void buildChart();
@@ -298,7 +300,8 @@ private:
     void wireCardArchive();
     void showShiftButtons(bool on);
     // The card picture box as the commands ask for it: it shows the card's
-    // picture, or nothing while the card has none.
+    // picture; while the card has none, only in a wide window until the
+    // wide strip is on, as the road to it.
     void showCardPicture(bool on);
     // Beneath the grid panel while it is up: the controls it reaches over
     // but does not cover whole (the card-number box, the shift buttons, the

@@ -106,6 +106,10 @@ private:
     void pictureOffer();
     void replaceStartPicture();
     void specialistBox(const QString& paragraph);
+
+    // The text of the message frame flows around the further-reading button
+    // that stands at its fixed place over it.
+    void keepReadingClear();
 };
 
 } // namespace vt::sections

@@ -327,6 +327,8 @@ void Bio1::wideStrip()
     for (int mark = 2; mark <= 28; ++mark)
         ticks += QString(mark == 22 ? 9 : 10, QLatin1Char(' ')) + QLatin1Char('I');
     Label108->setCaption(ticks);
+    // The road taken: a box with no picture leaves the card's labels in sight again.
+    showCardPicture(PictureShown);
 }
 
 } // namespace vt::biorhythm

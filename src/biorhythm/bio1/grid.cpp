@@ -115,8 +115,11 @@ void Bio1::followGrid()
 void Bio1::showCardPicture(bool on)
 {
     PictureShown = on;
-    // Without a picture the box would only hide the card's labels beneath it.
-    Picture2->setVisible(on && !Image8->picture().isEmpty() && !(GridUp && underGrid(Picture2)));
+    // Without a picture the box would only hide the card's labels beneath
+    // it, but in a wide window its double click widens the strip, for every
+    // card: there it shows until the strip is wide.
+    const bool road = width() > 18200 && !WideLayout;
+    Picture2->setVisible(on && (!Image8->picture().isEmpty() || road) && !(GridUp && underGrid(Picture2)));
 }
 
 bool Bio1::settleGrid()

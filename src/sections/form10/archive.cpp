@@ -574,6 +574,20 @@ void Form10::deleteCard()
         gridIcon();
     if (!takeTypedNumber())
         return;
+    const QString noCard = QStringLiteral("Non c'è una scheda corrente da eliminare.");
+    // No card of the run in the archive as it is now: nothing to ask about.
+    bool held = false;
+    {
+        Trap unreadable;
+        unreadable([&] {
+            freshCards();
+            held = standOnRunsCard();
+        });
+    }
+    if (!held) {
+        msgBox(noCard, 64, ArchiveTitle);
+        return;
+    }
     if (!Picture3->visible()) {
         ShowSynopticTable();
         msgBox(QStringLiteral("Per effettuare operazioni sull'archivio è necessario che la tabella sia "
@@ -608,7 +622,7 @@ void Form10::deleteCard()
     });
     if (!shown) {
         headingBack();
-        msgBox(QStringLiteral("Non c'è una scheda corrente da eliminare."), 64, ArchiveTitle);
+        msgBox(noCard, 64, ArchiveTitle);
         return;
     }
     if (n == 1) {

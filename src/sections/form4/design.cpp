@@ -9,6 +9,8 @@
 #include "sections/body_content.h"
 #include "platform/trap.h"
 #include <algorithm>
+#include <cmath>
+#include <QFontMetricsF>
 
 namespace vt::sections {
 
@@ -325,6 +327,13 @@ void Form4::buildMessageFrame()
             encyclopedia::TopicValoriNutritivi();
     };
     Command22->onClick = [this] { componentsBox(); };
+    // These stand at fixed places over the text, which wraps by itself: it
+    // makes room for the one shown (the other further-reading buttons go to
+    // the end of the line that names their subject).
+    for (CommandButton* b : {Command16, Command17, Command18, Command19, Command20, Command21, Command22})
+        b->onVisibleChanged = [this] { keepReadingClear(); };
+    // The text laid out the same way whether a button stands over it or not.
+    Label21->setKeptClear({});
     Command7->onClick = [this] { messageOk(); };
     Command8->onClick = [this] { replaceStartPicture(); };
     Command9->onClick = [this] { mnuNew->click(); };
@@ -335,6 +344,29 @@ void Form4::buildMessageFrame()
 }
 
 // --- the window's procedures ---
+
+void Form4::keepReadingClear()
+{
+    const QRect text(Label21->left(), Label21->top(), Label21->width(), Label21->height());
+    // The topmost one shown: where a second shows, it stands below the text's end.
+    const Control* over = nullptr;
+    for (const Control* b : {Command16, Command17, Command18, Command19, Command20, Command21, Command22}) {
+        const QRect place(b->left(), b->top(), b->width(), b->height());
+        if (b->visible() && place.intersects(text) && (!over || b->top() < over->top()))
+            over = b;
+    }
+    if (!over) {
+        Label21->setKeptClear({});
+        return;
+    }
+    // The text lays a line whole beside a place that only grazes it; a
+    // button over the tops of a line's words must move that line too: the
+    // place reaches a quarter line further up and down.
+    const QFontMetricsF fm(Label21->font().toQFont());
+    const int reach = twips(int(std::ceil((fm.height() + std::max(0.0, fm.leading())) / 4)));
+    Label21->setKeptClear(QRect(over->left() - text.left(), over->top() - text.top() - reach, over->width(),
+                                over->height() + 2 * reach));
+}
 
 void Form4::ResetMessageFrame()
 {
