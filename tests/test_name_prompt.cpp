@@ -5,6 +5,7 @@
 // back for the next user. Every road is walked by hand and read back from the
 // archive.
 #include "kit.h"
+#include "stored_cards.h"
 #include "app/openers.h"
 #include "biorhythm/bio1.h"
 #include "panel/form2.h"
@@ -22,23 +23,6 @@ namespace {
 const QString Prompt = "Ciao, come ti chiami?";
 const QString Plain = "Pannello di controllo";
 
-using Card = std::map<QString, QString>;
-using Cards = std::map<QString, Card>; // by card number
-
-Cards storedCards()
-{
-    data::RecordSource rs;
-    rs.setRecordSource("Utente");
-    rs.refresh();
-    Cards out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Card c;
-        for (const QString& column : data::userCardColumns())
-            c[column] = rs.field(column).toText();
-        out[c.at("Numero")] = c;
-    }
-    return out;
-}
 
 // A card as one line, "column=value|...", for a readable comparison.
 std::string line(const Card& card)

@@ -4,6 +4,7 @@
 // card and in no other; with no card, in none.
 #include "grid_hand.h"
 #include "kit.h"
+#include "stored_cards.h"
 #include "app/openers.h"
 #include "app/user_card.h"
 #include "biorhythm/bio1.h"
@@ -20,23 +21,6 @@ using namespace vt::test;
 
 namespace {
 
-using Card = std::map<QString, QString>;
-using Cards = std::map<QString, Card>; // by card number
-
-Cards storedCards()
-{
-    data::RecordSource rs;
-    rs.setRecordSource("Utente");
-    rs.refresh();
-    Cards out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Card c;
-        for (const QString& column : data::userCardColumns())
-            c[column] = rs.field(column).toText();
-        out[c.at("Numero")] = c;
-    }
-    return out;
-}
 
 class RunsCardTest : public GridHandTest {
 protected:
