@@ -110,6 +110,10 @@ private:
     // The text of the message frame flows around the further-reading button
     // that stands at its fixed place over it.
     void keepReadingClear();
+    std::array<CommandButton*, 7> buttonsOverText() const
+    {
+        return {Command16, Command17, Command18, Command19, Command20, Command21, Command22};
+    }
 };
 
 } // namespace vt::sections

@@ -330,7 +330,7 @@ void Form4::buildMessageFrame()
     // These stand at fixed places over the text, which wraps by itself: it
     // makes room for the one shown (the other further-reading buttons go to
     // the end of the line that names their subject).
-    for (CommandButton* b : {Command16, Command17, Command18, Command19, Command20, Command21, Command22})
+    for (CommandButton* b : buttonsOverText())
         b->onVisibleChanged = [this] { keepReadingClear(); };
     // The text laid out the same way whether a button stands over it or not.
     Label21->setKeptClear({});
@@ -350,7 +350,7 @@ void Form4::keepReadingClear()
     const QRect text(Label21->left(), Label21->top(), Label21->width(), Label21->height());
     // The topmost one shown: where a second shows, it stands below the text's end.
     const Control* over = nullptr;
-    for (const Control* b : {Command16, Command17, Command18, Command19, Command20, Command21, Command22}) {
+    for (const Control* b : buttonsOverText()) {
         const QRect place(b->left(), b->top(), b->width(), b->height());
         if (b->visible() && place.intersects(text) && (!over || b->top() < over->top()))
             over = b;
