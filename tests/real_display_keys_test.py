@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """Where the keys go on a real desktop: the built program on a display of its
-own (Xvfb) under a window manager (openbox), each road from a fresh home, then
-real X key events typed at whatever the desktop gives them to (xdotool), and
-the databases read back. The offscreen platform decides the focus itself, so
-only this shows a window that is in front without the keys.
+own (Xvfb) under a window manager (openbox), along chains of roads, each chain
+from a fresh home. After each road a hand types with real X key events
+(xdotool) at whatever the desktop gives them to; the test checks the active
+window, where the keys landed, and that the databases read back unchanged.
+The offscreen platform decides the focus itself, and its windows appear at
+once, so only this shows a window in front without the keys.
 
-usage: real_display_keys_test.py <vitalora executable>
-Needs Xvfb, openbox and xdotool (tools/setup.sh installs them)."""
+The program follows VITALORA_ROAD (src/app/road.h): each road's steps, then a
+"wait" at which the test checks and types, and goes on through the program's
+standard input; "print" and "focus" steps tell it what the user reads on the
+screen and where the keys went.
+
+usage: real_display_keys_test.py <vitalora executable> [name ...]
+A name runs only the roads whose name holds it (their chain's earlier roads
+are walked, not checked). Needs Xvfb, openbox and xdotool (tools/setup.sh
+installs them)."""
 import contextlib
 import os
 import random
@@ -17,16 +26,24 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-BIORHYTHM = "Bioritmi  Vitalora"
 # A window slow to come up under the sanitizers on two busy cores is still no fault.
 WINDOW_WAIT = 60.0
-# How long a window must stay active before keys are typed at it: the road's
-# steps come 300 ms apart, so a step still to come would change it within this.
-SETTLE = 1.2
+# How long the window that should have the keys must hold them before they
+# are typed: an activation the window system carries out late comes within it.
+SETTLE = 0.8
 # The whole test, failing roads and all, ends before ctest's time for it.
-GIVE_UP = 240
+GIVE_UP = 540
+
+# Letters and a digit, where nothing asks for more.
+PROBE = "Qz7"
+ERASE = ("key:" + " ".join(["BackSpace"] * len(PROBE)),)
+PANEL = " Vitalora"
+DISC = "Disco"
+BIORHYTHM = "Bioritmi  Vitalora"
+CONTENTS = "Contenuti"
 
 
 class Failed(Exception):
@@ -37,7 +54,8 @@ def xdotool(*args, check=True):
     r = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20)
     if check and r.returncode != 0:
         raise Failed(f"xdotool {' '.join(args)}: {r.stderr.strip() or 'failed'}")
-    return r.stdout.strip()
+    # A title may begin with blanks: only the line's end goes.
+    return r.stdout.rstrip("\n")
 
 
 def shown_titles():
@@ -63,7 +81,7 @@ def comes(condition, timeout, hold=0.0):
             since = None
         if now > deadline:
             return False
-        time.sleep(0.1)
+        time.sleep(0.05)
 
 
 def on_screen():
@@ -75,20 +93,13 @@ def wait_until(what, condition, timeout, hold=0.0):
         raise Failed(f"{what} (after {timeout:.0f} s; {on_screen()})")
 
 
-def wait_window(p, title, timeout=WINDOW_WAIT):
-    wait_until(f"no window {title!r} came up", lambda: p.process.poll() is not None or title in shown_titles(),
-               timeout)
-    p.alive()
-
-
-def wait_active(title, timeout=20.0):
-    wait_until(f"{title!r} is not the active window", lambda: active_title() == title, timeout, SETTLE)
-
-
-def let_road_end(title, timeout=15.0):
-    """Waits for the window the road should leave active, as long as a slow run may take, and goes on without it:
-    the keys typed then tell where they went."""
-    comes(lambda: active_title() == title, timeout, SETTLE)
+def type_keys(*keys):
+    """Real key events, to the window and widget that has the keys on the desktop."""
+    for k in keys:
+        if k.startswith("key:"):
+            xdotool("key", "--delay", "60", *k[4:].split())
+        else:
+            xdotool("type", "--delay", "60", k)
 
 
 def end_group(p, first=signal.SIGKILL):
@@ -153,8 +164,9 @@ def start_display(tmp, started):
 
 
 class Program:
-    """The program along a road, from a home of its own; killed at the end, so
-    the sanitized build's report on leaving (libdbus, with no session bus) never runs."""
+    """The program along a chain of roads, from a home of its own; killed at
+    the end, so the sanitized build's report on leaving (libdbus, with no
+    session bus) never runs. What its road tells comes line by line."""
 
     def __init__(self, exe, display, road, tmp):
         self.home = tempfile.mkdtemp(dir=tmp, prefix="home.")
@@ -166,23 +178,80 @@ class Program:
             os.makedirs(env[var], mode=0o700)
         env.update(HOME=self.home, DISPLAY=display, QT_QPA_PLATFORM="xcb", VITALORA_ROAD=road,
                    ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"])))
-        self.log = os.path.join(self.home, "output.txt")
-        self.process = subprocess.Popen([exe], env=env, cwd=self.home, stdin=subprocess.DEVNULL,
-                                        stdout=open(self.log, "w"), stderr=subprocess.STDOUT,
-                                        start_new_session=True)
+        self.log = os.path.join(self.home, "errors.txt")
+        self.process = subprocess.Popen([exe], env=env, cwd=self.home, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=open(self.log, "w"),
+                                        start_new_session=True, text=True, encoding="utf-8", errors="replace")
+        self.told = []  # what the road told, not yet read
+        self.waits = self.answered = 0  # the waits reached, and those the test let go on
+        self.arrived = threading.Condition()
+        threading.Thread(target=self._listen, daemon=True).start()
 
-    def data(self, name):
-        return os.path.join(self.home, ".local/share/vitalora/vitalora", name)
+    def _listen(self):
+        for line in self.process.stdout:
+            if line.startswith("road: "):
+                with self.arrived:
+                    self.told.append(line[6:].rstrip("\n"))
+                    self.arrived.notify_all()
+        with self.arrived:
+            self.arrived.notify_all()
 
-    def rows(self, database, table):
-        """Every row of the table, as the program left it on disk."""
-        path = self.data(database)
-        if not os.path.exists(path):
-            raise Failed(f"no {database} in the data folder")
-        with contextlib.closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=10)) as db:
-            return sorted(db.execute(f"SELECT * FROM {table}").fetchall(), key=repr)
+    def _next(self, timeout):
+        with self.arrived:
+            self.arrived.wait_for(lambda: self.told or self.process.poll() is not None, timeout)
+            if self.told:
+                return self.told.pop(0)
+        self.alive()
+        return None
 
-    def output(self):
+    def reach_wait(self, timeout=WINDOW_WAIT):
+        """Until the road stops at its next wait; what it told on the way is passed over."""
+        deadline = time.monotonic() + timeout
+        while True:
+            line = self._next(max(0.0, deadline - time.monotonic()))
+            if line is None:
+                raise Failed(f"the road did not come to its next step in {timeout:.0f} s ({on_screen()})")
+            if line == "wait":
+                self.waits += 1
+                return
+
+    def said(self, what, timeout=20.0):
+        """What the next thing the road tells says: `what`, then " = " and the text, unescaped."""
+        line = self._next(timeout)
+        if line is None or not line.startswith(what):
+            raise Failed(f"the road told {line!r}, not {what!r}")
+        text = line[len(what):]
+        text = text[3:] if text.startswith(" = ") else text
+        out, escaped = [], False
+        for ch in text:
+            if escaped:
+                out.append({"r": "\r", "n": "\n"}.get(ch, ch))
+                escaped = False
+            elif ch == "\\":
+                escaped = True
+            else:
+                out.append(ch)
+        return "".join(out)
+
+    def go(self):
+        self.answered += 1
+        self.process.stdin.write("\n")
+        self.process.stdin.flush()
+
+    def data(self):
+        """Every row of every table of every database in the data folder, as the program left them on disk."""
+        folder = os.path.join(self.home, ".local/share/vitalora/vitalora")
+        out = {}
+        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            if not name.endswith(".sqlite"):
+                continue
+            uri = f"file:{os.path.join(folder, name)}?mode=ro"
+            with contextlib.closing(sqlite3.connect(uri, uri=True, timeout=10)) as db:
+                for (table,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"):
+                    out[f"{name}/{table}"] = sorted(db.execute(f'SELECT * FROM "{table}"').fetchall(), key=repr)
+        return out
+
+    def errors(self):
         with open(self.log, errors="replace") as f:
             return f.read()[-3000:]
 
@@ -191,87 +260,441 @@ class Program:
             raise Failed(f"the program ended with code {self.process.returncode}")
 
 
-def type_keys(*keys):
-    """Real key events, to the window and widget that has the keys on the desktop."""
-    for k in keys:
-        if k.startswith("key:"):
-            xdotool("key", "--delay", "80", k[4:])
+def data_changes(before, after):
+    changes = []
+    for key in sorted(set(before) | set(after)):
+        gone = [r for r in before.get(key, []) if r not in after.get(key, [])]
+        came = [r for r in after.get(key, []) if r not in before.get(key, [])]
+        if gone or came:
+            changes.append(f"{key}: " + ", ".join([f"-{r}" for r in gone] + [f"+{r}" for r in came]))
+    return changes
+
+
+def settle_on(title, timeout=10.0):
+    """The window the road should leave active. The road has stopped by then:
+    what is left is the window system's own time, and the windows' timers."""
+    wait_until(f"{title!r} is not the active window", lambda: active_title() == title, timeout, SETTLE)
+
+
+# --- what a hand does after a road, and what it checks ---
+#
+# A check walks the end of its road: `tail` is what the road does after its
+# own steps (its waits, and what it tells), and `run(p)` answers it, up to the
+# last wait, which the chain answers.
+
+class Lands:
+    """The window titled `title` is active and takes what the hand types: the
+    keys go to `window`, to a control of it that shows (`box` when named), and
+    no database changes."""
+    tail = ["wait", "focus", "wait"]
+
+    def __init__(self, title, window, keys=(PROBE,), box=None, shows=True, changes=None, undo=()):
+        self.title, self.window, self.keys, self.box, self.shows = title, window, keys, box, shows
+        # What the keys may write, as a check of the rows before and after.
+        self.changes = changes
+        # Keys that take back what was typed into a box, once it is seen there.
+        self.undo = undo
+
+    def run(self, p):
+        p.reach_wait()
+        settle_on(self.title)
+        before, windows = p.data(), shown_titles()
+        self.type(p, windows)
+        p.go()
+        focus = p.said("focus ")
+        p.reach_wait()
+        where = focus.split(" = ")[0]
+        wrong = []
+        if where.split(".")[0].split(" ")[0] != self.window:
+            wrong.append(f"the keys went to {where}, not {self.box or self.window}")
+        elif self.box and where.split(" ")[0] != self.box:
+            wrong.append(f"the keys went to {where}, not {self.box}")
+        elif self.shows and where.endswith("(hidden)"):
+            wrong.append(f"the keys went to {where}, which does not show")
+        elif self.undo and PROBE not in focus.partition(" = ")[2]:
+            wrong.append(f"{PROBE!r} typed is not in {where}: {focus.partition(' = ')[2]!r}")
+        if self.undo:
+            type_keys(*self.undo)
+        if active_title() != self.title:
+            wrong.append(f"after the keys {active_title()!r} is active")
+        if self.changes:
+            wrong += self.changes(before, p.data())
         else:
-            xdotool("type", "--delay", "80", k)
+            wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
+        came = sorted(set(shown_titles()) - set(windows))
+        if came:
+            wrong.append(f"the keys brought up {came}")
+            type_keys("key:Escape")
+        if wrong:
+            raise Failed("; ".join(wrong))
+
+    def type(self, p, windows):
+        type_keys(*self.keys)
 
 
-def road_euro_converter(p):
-    # The converter opened from the archive's "Prezzo:" takes what is typed; the archive's own box under it does not.
-    wait_window(p, "Convertitore Euro")
-    let_road_end("Convertitore Euro")
-    books = p.rows("Libri.sqlite", "Testi")
-    typed_at = on_screen()
-    type_keys("12", "key:Return")
-    # 12 lire is below the least the converter takes: it says so.
-    reached = comes(lambda: "Cifra troppo piccola" in shown_titles(), 20)
-    p.alive()
-    changed = [r for r in p.rows("Libri.sqlite", "Testi") if r not in books]
-    if not reached or changed:
-        raise Failed(f"typed 12 and Enter ({typed_at}): "
-                     + ("" if reached else "no 'Cifra troppo piccola' from the converter; ")
-                     + (f"the book archive now holds {changed}" if changed else "the book archive is unchanged"))
+class Answered:
+    """The road's last step asks in a box titled `box`: the hand answers it
+    with `keys` (Return is the first button, Escape the last), then `then`."""
+
+    def __init__(self, box, keys, then):
+        self.box, self.keys, self.then = box, keys, then
+        self.tail = then.tail
+
+    def run(self, p):
+        wait_until(f"no box {self.box!r} came up", lambda: p.process.poll() is not None or self.box in shown_titles(),
+                   WINDOW_WAIT)
+        p.alive()
+        settle_on(self.box)
+        type_keys(*self.keys)
+        wait_until(f"the box {self.box!r} stayed", lambda: self.box not in shown_titles(), 20)
+        self.then.run(p)
 
 
-def go_to_card_box(p):
-    # Ctrl+A is the biorhythm's "Vai alla scheda numero": its box comes up only when the biorhythm has the keys.
-    typed_at = on_screen()
-    type_keys("key:ctrl+a")
-    if not comes(lambda: "Vai al numero" in shown_titles(), 20):
-        raise Failed(f"typed Ctrl+A ({typed_at}): the biorhythm's 'Vai al numero' did not come up")
-    p.alive()
+class BackToPanel(Lands):
+    """The section window is active; Alt+F4 closes it, and the panel left in
+    front takes the name typed: "Mario", Tab, "Rossi", Enter make no card and
+    change none."""
+
+    def __init__(self, section):
+        super().__init__(PANEL, "Form2", keys=("Mario", "key:Tab", "Rossi", "key:Return"))
+        self.section = section
+
+    def run(self, p):
+        p.reach_wait()
+        settle_on(self.section)
+        type_keys("key:alt+F4")
+        wait_until(f"{self.section!r} did not close", lambda: self.section not in shown_titles(), 20)
+        p.go()
+        super().run(p)
+
+    tail = ["wait"] + Lands.tail
 
 
-def road_biorhythm(p):
-    wait_window(p, BIORHYTHM)
-    let_road_end(BIORHYTHM)
-    go_to_card_box(p)
+def one_new_card(before, after):
+    came = [r for r in after.get("Dati.sqlite/Utente", []) if r not in before.get("Dati.sqlite/Utente", [])]
+    others = [c for c in data_changes(before, after) if not c.startswith("Dati.sqlite/Utente")]
+    if len(came) == 1 and not [r for r in before.get("Dati.sqlite/Utente", []) if r not in after["Dati.sqlite/Utente"]] \
+            and "Mario" in came[0] and "Rossi" in came[0] and not others:
+        return []
+    return ["the name did not make one new card: " + "; ".join(data_changes(before, after))]
 
 
-def road_biorhythm_again(p):
-    # The book came over the biorhythm; the biorhythm opened again comes back in front with the keys.
-    wait_window(p, "La Calzatura")
-    let_road_end(BIORHYTHM)
-    go_to_card_box(p)
+class Converter(Lands):
+    """The converter takes the amount typed: below the least it converts, it says so."""
+
+    def __init__(self, amount):
+        super().__init__("Convertitore Euro", "Euro1", keys=(amount, "key:Return"), box="Euro1.Text1")
+
+    def type(self, p, windows):
+        type_keys(*self.keys)
+        # The box the converter answers with is the proof the amount reached it.
+        if not comes(lambda: "Cifra troppo piccola" in shown_titles(), 20):
+            raise Failed(f"typed {self.keys[0]} and Enter: no 'Cifra troppo piccola' from the converter "
+                         f"({on_screen()})")
+        type_keys("key:Return")
+        wait_until("the converter's box stayed", lambda: "Cifra troppo piccola" not in shown_titles(), 20)
 
 
-def road_panel_after_fitness(p):
-    # Back in the panel with no card, its name boxes hidden: nothing typed makes a card.
-    wait_window(p, "Fitness")
-    wait_active("Fitness")
-    cards = p.rows("Dati.sqlite", "Utente")
-    type_keys("key:alt+F4")
-    wait_until("the fitness window did not close", lambda: "Fitness" not in shown_titles(), 20)
-    time.sleep(SETTLE)
-    panel = active_title()
-    type_keys("Mario", "key:Tab", "Rossi", "key:Return")
-    # A card would be stored as Enter is handled; none may come in the time a slow run takes for it.
-    if comes(lambda: p.rows("Dati.sqlite", "Utente") != cards, 4):
-        raise Failed(f"keys typed in the panel {panel!r}, its name boxes hidden, made a card: "
-                     f"{p.rows('Dati.sqlite', 'Utente')}")
-    p.alive()
+# The exercise's answers to a key (three line breaks, then the text): right;
+# right at levels 5 and 6, with the question on the staff that follows; and
+# wrong, the first, second and third time on the same question.
+ANSWER_START = "\r\n" * 3
+RIGHT = "Bene, la nota è esatta; premi Riprova  per continuare  con l'esercizio."
+ON_THE_STAFF = "Bene, la nota è esatta; sai indicare\r\nla  posizione  sul  pentagramma ?\r\n(Clicca fra le linee o su Riprova)."
+WRONG = ["Non è corretto,  prova a cliccare\r\nsu un altro tasto o premi Riprova.",
+         "Non è ancora corretto, concentrati\r\ne prova a cliccare su un altro tasto\r\no premi Riprova.",
+         "Hai sbagliato di nuovo, rilassati e prova a fare l'ultimo tentativo (hai letto il paragrafo sulla memoria?)"]
+# After a right key on a note drawn with a duration figure (Fa, La and La# keys only).
+DURATION = "Bene, sai indicare anche la durata della nota?            "
 
 
-ROADS = [
-    ("the euro converter from the archive's price",
-     "click Form1.Image22; pick Form2.mnuLibri; click Form11.Label16", road_euro_converter),
-    ("the biorhythm from the start window", "click Form1.Image24", road_biorhythm),
-    ("the biorhythm opened again over the book",
-     "click Form1.Image24; click Form1.Image25; click Form1.Image24; click Form1.Image24", road_biorhythm_again),
-    ("the panel back from the fitness section by Alt+F4, no card",
-     "click Form1.Image22; click Form2.Image17", road_panel_after_fitness),
+class Judged:
+    """The exercise at `level` has the keys: the letter D (the Mi key) typed is
+    judged, and the exercise's label gives the answer for it."""
+
+    def __init__(self, level, title=DISC, keys=("d",), answers=None):
+        self.level, self.title, self.keys = level, title, keys
+        self.answers = answers or ([ON_THE_STAFF] if (level or 0) >= 5 else [RIGHT]) + WRONG
+        self.tail = (["print Form15.Label44"] if level is not None else []) + \
+            ["wait", "print Form15.Label78", "focus", "wait"]
+
+    def run(self, p):
+        if self.level is not None:
+            level = p.said("Form15.Label44")
+            if level != f"Liv. {self.level}":
+                raise Failed(f"the exercise is at {level!r}, not at 'Liv. {self.level}'")
+        p.reach_wait()
+        settle_on(self.title)
+        before = p.data()
+        type_keys(*self.keys)
+        p.go()
+        answer = p.said("Form15.Label78")
+        focus = p.said("focus ")
+        p.reach_wait()
+        wrong = []
+        if answer not in [ANSWER_START + a for a in self.answers]:
+            wrong.append(f"typed {'+'.join(self.keys)}: the exercise says {answer!r} "
+                         f"(the keys went to {focus.split(' = ')[0]})")
+        wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
+        if wrong:
+            raise Failed("; ".join(wrong))
+
+
+class TourGoesOn:
+    """The bar is active over the step's windows: Space on its forward button
+    shows the next step, whose guide text begins with `guide`."""
+    tail = ["wait", "print MDIForm1.Label3", "focus", "wait"]
+
+    def __init__(self, guide, gone=None):
+        self.guide, self.gone = guide, gone
+
+    def run(self, p):
+        p.reach_wait()
+        settle_on("Presentazione")
+        before = p.data()
+        type_keys("key:space")
+        p.go()
+        guide = p.said("MDIForm1.Label3")
+        focus = p.said("focus ")
+        p.reach_wait()
+        wrong = []
+        if not guide.startswith(self.guide):
+            wrong.append(f"Space (the keys went to {focus.split(' = ')[0]}) left the guide text {guide[:60]!r}...")
+        if self.gone and not comes(lambda: self.gone not in shown_titles(), 10):
+            wrong.append(f"the next step left {self.gone!r} open")
+        wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
+        if wrong:
+            raise Failed("; ".join(wrong))
+
+
+class Settles:
+    """The window titled `title` comes to the front with the keys, and the
+    road goes on once it has: a hand takes a moment before its next step."""
+    tail = ["wait"]
+    quiet = True
+
+    def __init__(self, title):
+        self.title = title
+
+    def run(self, p):
+        p.reach_wait()
+        settle_on(self.title)
+
+
+class Road:
+    def __init__(self, name, steps, check):
+        self.name, self.steps, self.check = name, steps, check
+
+
+def steps(text):
+    return [s.strip() for s in text.split(";") if s.strip()]
+
+
+def go_on(name, text, settle=None):
+    """Steps the chain takes on its way, checking nothing, or only that the window titled `settle` comes up."""
+    return Road(name, steps(text), Settles(settle) if settle else None)
+
+
+# --- the chains ---
+
+def start_window_chain():
+    """From the start window: the windows its icons open, each shown by an
+    opener or by the handler itself, and the disc window, where the note
+    exercise is walked at every level by each arrow and double click."""
+    roads = [
+        Road("the start window's version icon (Form1.Image5)", steps("click Form1.Image5"),
+             Lands("  Versione", "Ver")),
+        go_on("the version window closed", "close Ver"),
+        Road("the start window's help, Sì", steps("click Form1.Image17"),
+             Answered("Help integrato", ["key:Return"], Lands(CONTENTS, "Form5"))),
+        go_on("the contents window closed", "close Form5"),
+        Road("the start window's Augustine (Form1.Label2)", steps("click Form1.Label2"), Lands(CONTENTS, "Form5")),
+        go_on("the contents window closed", "close Form5"),
+        Road("the start window's hot spot (Form1.Label13)", steps("click Form1.Label13"), Lands(CONTENTS, "Form5")),
+        go_on("the contents window closed", "close Form5"),
+        Road("the start window's Plato (Form1.Label3)", steps("click Form1.Label3"),
+             Lands("Platone", "Platone")),
+        go_on("the book and the contents window closed", "close Platone; close Form5"),
+        Road("the start window's newspaper (Form1.Image18)", steps("click Form1.Image18"),
+             Lands(" Giornale", "News1")),
+        go_on("the newspaper closed", "close News1"),
+        Road("the start window's book (Form1.Image25)", steps("click Form1.Image25"),
+             Lands("La Calzatura", "Calz")),
+        Road("the start window's biorhythm (Form1.Image24), over the book", steps("click Form1.Image24"),
+             Lands(BIORHYTHM, "Bio1")),
+        Road("the book again, over the biorhythm", steps("click Form1.Image25"), Lands("La Calzatura", "Calz")),
+        Road("the biorhythm again, behind the book", steps("click Form1.Image24"), Lands(BIORHYTHM, "Bio1")),
+        Road("the biorhythm again twice, behind the book", steps("click Form1.Image25; click Form1.Image24; "
+                                                                 "click Form1.Image24"), Lands(BIORHYTHM, "Bio1")),
+        go_on("the biorhythm and the book closed", "close Bio1; close Calz"),
+        Road("the start window's disc (Form1.Image2)", steps("click Form1.Image2"), Lands(DISC, "Form15")),
+        # Ctrl+B opens the keyboard frame, "Esercizio" puts the first question.
+        Road("the note exercise started, Liv. 0", steps("pick Form15.mnuTabella; click Form15.Image43"), Judged(0)),
+        Road("\"Ottava attiva\" answered No", steps("click Form15.Label12"),
+             Answered("Ottava attiva", ["key:Tab", "key:Return"], Judged(None))),
+    ]
+    # Up one level a click from Liv. 0 round to Liv. 0, then down one a click round again.
+    for arrow, levels in (("Image30", [1, 2, 3, 4, 5, 6, 0]), ("Image29", [6, 5, 4, 3, 2, 1, 0])):
+        for n, level in enumerate(levels):
+            came = ([0] + levels)[n]
+            roads.append(Road(f"the exercise at Liv. {level} by {arrow} from Liv. {came}",
+                              steps(f"click Form15.{arrow}"), Judged(level)))
+            if (arrow, level) == ("Image30", 1):
+                # Each question is answered twice at most: the third right key would end the exercise.
+                roads.append(Road("\"Ottava attiva\" answered by Esc", steps("click Form15.Label12"),
+                                  Answered("Ottava attiva", ["key:Escape"], Judged(None))))
+    # A double click: the click first, then what the double click does at the level the click left.
+    for arrow, came, level in (("Image30", 0, 3), ("Image30", 3, 6), ("Image30", 6, 3), ("Image29", 3, 0),
+                               ("Image29", 0, 3)):
+        roads.append(Road(f"the exercise at Liv. {level} by a double click on {arrow} from Liv. {came}",
+                          steps(f"dblclick Form15.{arrow}"), Judged(level)))
+    roads += [
+        go_on("down to Liv. 2, the keyboard window closed", "click Form15.Image29"),
+        # Ctrl+D is the keyboard window's Mi 2: it judges the exercise's note too.
+        Road("\"Ottava attiva\" answered Sì", steps("click Form15.Label12"),
+             Answered("Ottava attiva", ["key:Return"],
+                      Judged(None, title="Tastiera", keys=("key:ctrl+d",), answers=[RIGHT] + WRONG))),
+    ]
+    return roads
+
+
+SECTIONS = [
+    # The panel's icon, the window, its title and the item that leads back to the panel.
+    ("Form2.Image27", "Form3", "Introduzione", "Form3.mnuIni"),
+    ("Form2.Image16", "Form4", "Corpo", "Form4.mnuIni"),
+    ("Form2.Image17", "Form6", "Fitness", "Form6.mnuIni"),
+    ("Form2.Image18", "Form7", "Mente", "Form7.mnuIni"),
+    ("Form2.Image19", "Form8", "Mente (esercizio)", "Form8.mnuIni"),
+    ("Form2.Image20", "Form9", "Anima", "Form9.mnuIni"),
+    ("Form2.Image21", "Form10", "Anima (potenziamento)", "Form10.mnuIni"),
+    ("Form2.Image24", "Form15", DISC, "Form15.mnuIni"),
+    ("Form2.Image26", "Form14", "Disco (testi)", "Form14.mnuInizio"),
+    ("Form2.Image14", "Form11", "Archivio", "Form11.mnuChiudi"),
+    ("Form2.Image15", "Form11", "Archivio", "Form11.mnuChiudi"),
+    ("Form2.Image22", "Form11", "Archivio", "Form11.mnuChiudi"),
+    ("Form2.Image23", "Form11", "Archivio", "Form11.mnuChiudi"),
 ]
 
 
+def panel_chain():
+    """From the control panel: every section its icons open and the way back,
+    the contents openers, the panel back by Alt+F4 with no card and with one,
+    the windows the fitness offer and the soul empowerment open themselves,
+    and the converter over the book archive."""
+    roads = [Road("the start command (Form1.Image22)", steps("click Form1.Image22"),
+                  Lands(PANEL, "Form2", box="Form2.Text1", undo=ERASE))]
+    for icon, window, title, home in SECTIONS:
+        # The archive's card box has the keys: what is typed there is taken back, or closing would ask to save it.
+        roads.append(Road(f"the panel's {icon}", steps(f"click {icon}"),
+                          Lands(title, window, undo=ERASE if window == "Form11" else ())))
+        # The way back is the same for every section window; the disc texts and the archive have their own.
+        if icon in ("Form2.Image27", "Form2.Image26", "Form2.Image14"):
+            roads.append(Road(f"the panel back by {home}", steps(f"pick {home}"), Lands(PANEL, "Form2")))
+        else:
+            roads.append(go_on(f"the panel back by {home}", f"pick {home}"))
+    roads += [
+        Road("the panel's grid hint icon (Form2.Image8)", steps("click Form2.Image8"), Lands(CONTENTS, "Form5")),
+        go_on("the contents window closed", "close Form5"),
+        Road("the panel's Inizio label (Form2.Label25)", steps("click Form2.Label25"), Lands(CONTENTS, "Form5")),
+        go_on("the contents window closed", "close Form5"),
+        Road("the panel back from the fitness section by Alt+F4, no card", steps("click Form2.Image17"),
+             BackToPanel("Fitness")),
+        Road("the panel's New, a name given", steps("pick Form2.mnuNew"),
+             Lands(PANEL, "Form2", keys=("Mario", "key:Tab", "Rossi", "key:Return"), changes=one_new_card)),
+        Road("the panel back from the fitness section by Alt+F4, with a card", steps("click Form2.Image17"),
+             BackToPanel("Fitness")),
+        Road("the fitness section's offer of the biorhythm, Sì",
+             steps("click Form2.Image17; click Form6.Image78; type Form6.Text1 05/03/1960; click Form6.Command7"),
+             Answered("Bioritmi", ["key:Return"], Lands(BIORHYTHM, "Bio1"))),
+        go_on("the biorhythm closed, back to the panel", "close Bio1; pick Form6.mnuIni"),
+        # The section's own focus timer gives it the keys half a second after it opens.
+        go_on("the soul empowerment section", "click Form2.Image21", settle="Anima (potenziamento)"),
+        Road("the soul empowerment's Gospel (Form10.MnuVangelo)", steps("pick Form10.MnuVangelo"),
+             Lands("Vangelo di S.Giovanni", "Vang")),
+        go_on("the Gospel closed", "close Vang"),
+        Road("the soul empowerment's Plato (Form10.mnuPlatone)", steps("pick Form10.mnuPlatone"),
+             Lands("Platone", "Platone")),
+        go_on("Plato closed", "close Platone"),
+        Road("the soul empowerment's biorhythm (Form10.Image18), Sì", steps("pick Form10.mnuTabella; click Form10.Image18"),
+             Answered("Bioritmi", ["key:Return"], Lands(BIORHYTHM, "Bio1"))),
+        go_on("the biorhythm closed, back to the panel", "close Bio1; pick Form10.mnuIni"),
+        Road("the converter from the book archive's price", steps("pick Form2.mnuLibri; click Form11.Label16"),
+             Converter("12")),
+        Road("the converter again, after a click back into the archive", steps("click Form11.Text4; click Form11.Label16"),
+             Converter("5")),
+    ]
+    return roads
+
+
+def tour_chain():
+    """The presentation: two steps that show their windows behind the bar,
+    which keeps the keys."""
+    return [
+        go_on("the presentation opened, its index", "click Form1.Image21; click MDIForm1.Command61"),
+        Road("the tour's step 11 (the body section behind the bar)", steps("click MDIForm1.Label10"),
+             TourGoesOn("L'applicazione prevede in ogni paragrafo una spiegazione preliminare")),
+        go_on("on to step 13", "click MDIForm1.Command13"),
+        Road("the tour's step 14 (the newspaper behind the bar)", steps("click MDIForm1.Command14"),
+             TourGoesOn("Nella Tabella raffigurata in sottofondo", gone=" Giornale")),
+    ]
+
+
+CHAINS = [start_window_chain, panel_chain, tour_chain]
+
+
+def walk(exe, display, tmp, roads, wanted):
+    """One program start along the chain; the number of roads that failed."""
+    road = []
+    for r in roads:
+        road += r.steps + (r.check.tail if r.check else [])
+    p = Program(exe, display, "; ".join(road), tmp)
+    failures, waits = 0, 0
+    try:
+        for r in roads:
+            if not r.check:
+                continue
+            waits += r.check.tail.count("wait")
+            if wanted and not any(w in r.name for w in wanted):
+                while p.waits < waits:
+                    p.reach_wait()
+                    p.go() if p.waits < waits else None
+                p.go()
+                continue
+            t0 = time.monotonic()
+            try:
+                r.check.run(p)
+                if not getattr(r.check, "quiet", False):
+                    print(f"ok   {r.name} ({time.monotonic() - t0:.1f} s)", flush=True)
+            except Failed as e:
+                failures += 1
+                print(f"FAIL {r.name}: {e}\n  road: {'; '.join(r.steps)}", flush=True)
+                # On to the road's last wait, answering a box a key may have left open.
+                while True:
+                    p.alive()
+                    if p.answered < p.waits < waits:
+                        p.go()
+                    elif p.waits == waits:
+                        break
+                    elif not comes(lambda: p.told, 5):
+                        type_keys("key:Escape")
+                    else:
+                        p.reach_wait()
+            p.go()
+    except Failed as e:
+        failures += 1
+        errors = p.errors().strip()
+        print(f"FAIL the chain stopped: {e}" + (f"\n  program errors:\n{errors}" if errors else ""), flush=True)
+    finally:
+        end_group(p.process)
+    return failures
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
     exe = os.path.abspath(sys.argv[1])
+    wanted = sys.argv[2:]
     if not os.access(exe, os.X_OK):
         print(f"real display test: no program at {exe}", file=sys.stderr)
         return 1
@@ -284,30 +707,27 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("real display test: ended from outside"))
     signal.signal(signal.SIGALRM, lambda *_: sys.exit(f"real display test: gave up after {GIVE_UP} s"))
     signal.alarm(GIVE_UP)
-    failures = 0
+    failures, starts = 0, 0
+    t0 = time.monotonic()
     started = []
     with tempfile.TemporaryDirectory(prefix="vitalora-keys.") as tmp:
         try:
             display = start_display(tmp, started)
             print(f"on display {display}")
-            for name, road, check in ROADS:
-                t0 = time.monotonic()
-                p = Program(exe, display, road, tmp)
-                try:
-                    check(p)
-                    print(f"ok   {name} ({time.monotonic() - t0:.1f} s)")
-                except Failed as e:
-                    failures += 1
-                    out = p.output().strip()
-                    print(f"FAIL {name}: {e}\n  road: {road}" + (f"\n  program output:\n{out}" if out else ""))
-                finally:
-                    end_group(p.process)
+            for chain in CHAINS:
+                roads = chain()
+                if wanted and not any(w in r.name for r in roads if r.check for w in wanted):
+                    continue
+                starts += 1
+                failures += walk(exe, display, tmp, roads, wanted)
         except Failed as e:
             print(f"FAIL {e}")
             failures += 1
         finally:
             for s in reversed(started):
                 end_group(s, signal.SIGTERM)
+    print(f"{failures or 'no'} road{'s' if failures != 1 else ''} failed; {starts} program starts, "
+          f"{time.monotonic() - t0:.0f} s")
     sys.stdout.flush()
     return 1 if failures else 0
 

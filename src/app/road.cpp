@@ -1,7 +1,9 @@
 #include "road.h"
 #include "platform/form.h"
-#include <QCoreApplication>
+#include "platform/text_controls.h"
+#include <QApplication>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <cstdio>
 #include <unistd.h>
@@ -17,6 +19,59 @@ constexpr int StepMs = 300;
     std::fprintf(stderr, "vitalora: road step \"%s\": %s\n", qPrintable(step), why);
     std::fflush(nullptr);
     ::_exit(3);
+}
+
+// One line on the standard output, its line breaks written as \r and \n.
+void say(const QString& what, const QString& text = {})
+{
+    QString t = text;
+    t.replace('\\', QLatin1String("\\\\")).replace('\r', QLatin1String("\\r")).replace('\n', QLatin1String("\\n"));
+    std::printf("road: %s%s%s\n", qPrintable(what), text.isNull() ? "" : " = ", qPrintable(t));
+    std::fflush(stdout);
+}
+
+QString shownText(QObject* c)
+{
+    if (auto* l = dynamic_cast<Label*>(c))
+        return l->caption();
+    if (auto* t = dynamic_cast<TextBox*>(c))
+        return t->text();
+    if (auto* b = dynamic_cast<ComboBox*>(c))
+        return b->text();
+    return QString();
+}
+
+// The control that has the keys, whether it shows, and what it holds.
+void sayFocus()
+{
+    QWidget* w = QApplication::focusWidget();
+    for (; w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<Control*>(w))
+            return say("focus " + c->fullName() + (c->isVisible() ? "" : " (hidden)"), shownText(c));
+    QWidget* active = QApplication::activeWindow();
+    for (Form* f : Forms::all())
+        if (active && f->loaded() && f->window() == active)
+            return say("focus " + f->name());
+    say(QStringLiteral("focus none"));
+}
+
+// Steps that only tell take no time of their own: the next step follows at once.
+bool tell(const QString& step)
+{
+    const QString verb = step.section(' ', 0, 0), target = step.section(' ', 1).trimmed();
+    if (verb == QLatin1String("focus")) {
+        sayFocus();
+        return true;
+    }
+    if (verb != QLatin1String("print"))
+        return false;
+    if (!isLoadedNamed(target.section('.', 0, 0)))
+        leaveRoad(step, "the window is not loaded");
+    QObject* c = control(target);
+    if (!dynamic_cast<Label*>(c) && !dynamic_cast<TextBox*>(c) && !dynamic_cast<ComboBox*>(c))
+        leaveRoad(step, "no such step or control");
+    say(target, shownText(c));
+    return true;
 }
 
 void take(const QString& step)
@@ -52,6 +107,8 @@ void take(const QString& step)
     QObject* c = control(target);
     if (verb == QLatin1String("click") && dynamic_cast<Control*>(c))
         dispatch([c] { static_cast<Control*>(c)->userClick(); });
+    else if (verb == QLatin1String("dblclick") && dynamic_cast<Control*>(c))
+        dispatch([c] { static_cast<Control*>(c)->userDblClick(); });
     else if (verb == QLatin1String("pick") && dynamic_cast<MenuItem*>(c))
         dispatch([c] { static_cast<MenuItem*>(c)->userPick(); });
     else
@@ -70,11 +127,31 @@ void followRoad(const QString& road)
         return;
     // One step a tick; the application owns the timer, so it goes with it.
     auto* timer = new Timer(QCoreApplication::instance(), QStringLiteral("Road"), StepMs, true);
-    timer->onTimer = [timer, steps]() mutable {
-        const QString step = steps.takeFirst();
+    // A wait goes on at the next line on the standard input, or at its end.
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    input->setEnabled(false);
+    QObject::connect(input, &QSocketNotifier::activated, input, [input, timer] {
+        char line[256];
+        [[maybe_unused]] const auto got = ::read(STDIN_FILENO, line, sizeof line);
+        input->setEnabled(false);
+        timer->setEnabled(true);
+    });
+    timer->onTimer = [timer, input, steps]() mutable {
+        while (!steps.isEmpty()) {
+            const QString step = steps.takeFirst();
+            if (tell(step))
+                continue;
+            if (step == QLatin1String("wait")) {
+                timer->setEnabled(false);
+                input->setEnabled(true);
+                say(QStringLiteral("wait"));
+                return;
+            }
+            take(step);
+            break;
+        }
         if (steps.isEmpty())
             timer->setEnabled(false);
-        take(step);
     };
 }
 

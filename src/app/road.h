@@ -4,14 +4,23 @@
 // separated by ";", each taken from the event loop 300 ms after the one
 // before, as the user takes it:
 //   click Window.Control    a click on the control
+//   dblclick Window.Control a double click on it
 //   pick Window.menuItem    the menu item picked
 //   close Window            the window's close box
 //   type Window.Control text  the text typed into the control, key by key
 //   key Window.Control code   one key (13 is Enter) pressed in the control
+//   wait                    writes "road: wait" on the standard output and
+//                           goes on at the next line on the standard input
+// Two steps only tell, on the standard output, and the next step follows at
+// once: "print Window.Control" writes "road: Window.Control = " and the
+// caption or text (\r and \n for line breaks), "focus" writes
+// "road: focus " and the control that has the keys, "(hidden)" when it does
+// not show, and what it holds; or the active window's name, or "none".
 // The steps tick on the program's own timers, so none is taken while a
-// message box is open. A step that finds its window not loaded or its control
-// missing ends the program at once with exit code 3 and says why on the error
-// output. Without the variable the program runs as ever.
+// message box is open: the road goes on once it is answered. A step that
+// finds its window not loaded or its control missing ends the program at
+// once with exit code 3 and says why on the error output. Without the
+// variable the program runs as ever.
 #include <QString>
 
 namespace vt::app {
