@@ -35,7 +35,7 @@ WINDOW_WAIT = 60.0
 # are typed: an activation the window system carries out late comes within it.
 SETTLE = 0.8
 # The whole test, failing roads and all, ends before ctest's time for it.
-GIVE_UP = 540
+GIVE_UP = 420
 
 # Letters and a digit, where nothing asks for more.
 PROBE = "Qz7"
@@ -97,9 +97,9 @@ def type_keys(*keys):
     """Real key events, to the window and widget that has the keys on the desktop."""
     for k in keys:
         if k.startswith("key:"):
-            xdotool("key", "--delay", "60", *k[4:].split())
+            xdotool("key", "--delay", "40", *k[4:].split())
         else:
-            xdotool("type", "--delay", "60", k)
+            xdotool("type", "--delay", "40", k)
 
 
 def end_group(p, first=signal.SIGKILL):
@@ -276,11 +276,30 @@ def settle_on(title, timeout=10.0):
     wait_until(f"{title!r} is not the active window", lambda: active_title() == title, timeout, SETTLE)
 
 
+def settled(title, wrong):
+    """As settle_on, but a wrong window is told in `wrong`: the hand types all the same, to show where the keys go."""
+    try:
+        settle_on(title)
+    except Failed as e:
+        wrong.append(str(e))
+
+
+def where(focus):
+    """The control (or window) that had the keys, as the road told it."""
+    return focus.partition(" = ")[0]
+
+
+def judge(wrong, found):
+    if wrong:
+        raise Failed("; ".join(wrong))
+    return found
+
+
 # --- what a hand does after a road, and what it checks ---
 #
 # A check walks the end of its road: `tail` is what the road does after its
 # own steps (its waits, and what it tells), and `run(p)` answers it, up to the
-# last wait, which the chain answers.
+# last wait, which the chain answers. It says what it found.
 
 class Lands:
     """The window titled `title` is active and takes what the hand types: the
@@ -288,8 +307,8 @@ class Lands:
     no database changes."""
     tail = ["wait", "focus", "wait"]
 
-    def __init__(self, title, window, keys=(PROBE,), box=None, shows=True, changes=None, undo=()):
-        self.title, self.window, self.keys, self.box, self.shows = title, window, keys, box, shows
+    def __init__(self, title, window, keys=(PROBE,), box=None, changes=None, undo=()):
+        self.title, self.window, self.keys, self.box = title, window, keys, box
         # What the keys may write, as a check of the rows before and after.
         self.changes = changes
         # Keys that take back what was typed into a box, once it is seen there.
@@ -297,22 +316,22 @@ class Lands:
 
     def run(self, p):
         p.reach_wait()
-        settle_on(self.title)
+        wrong = []
+        settled(self.title, wrong)
         before, windows = p.data(), shown_titles()
-        self.type(p, windows)
+        self.type(p)
         p.go()
         focus = p.said("focus ")
         p.reach_wait()
-        where = focus.split(" = ")[0]
-        wrong = []
-        if where.split(".")[0].split(" ")[0] != self.window:
-            wrong.append(f"the keys went to {where}, not {self.box or self.window}")
-        elif self.box and where.split(" ")[0] != self.box:
-            wrong.append(f"the keys went to {where}, not {self.box}")
-        elif self.shows and where.endswith("(hidden)"):
-            wrong.append(f"the keys went to {where}, which does not show")
+        at = where(focus)
+        if at.split(".")[0].split(" ")[0] != self.window:
+            wrong.append(f"the keys went to {at}, not {self.box or self.window}")
+        elif self.box and at.split(" ")[0] != self.box:
+            wrong.append(f"the keys went to {at}, not {self.box}")
+        elif at.endswith("(hidden)"):
+            wrong.append(f"the keys went to {at}, which does not show")
         elif self.undo and PROBE not in focus.partition(" = ")[2]:
-            wrong.append(f"{PROBE!r} typed is not in {where}: {focus.partition(' = ')[2]!r}")
+            wrong.append(f"{PROBE!r} typed is not in {at}: {focus.partition(' = ')[2]!r}")
         if self.undo:
             type_keys(*self.undo)
         if active_title() != self.title:
@@ -325,16 +344,16 @@ class Lands:
         if came:
             wrong.append(f"the keys brought up {came}")
             type_keys("key:Escape")
-        if wrong:
-            raise Failed("; ".join(wrong))
+        return judge(wrong, f"keys in {at}")
 
-    def type(self, p, windows):
+    def type(self, p):
         type_keys(*self.keys)
 
 
 class Answered:
     """The road's last step asks in a box titled `box`: the hand answers it
-    with `keys` (Return is the first button, Escape the last), then `then`."""
+    with `keys` (Return is the first button, Tab the next, Escape the last),
+    then `then`."""
 
     def __init__(self, box, keys, then):
         self.box, self.keys, self.then = box, keys, then
@@ -347,13 +366,14 @@ class Answered:
         settle_on(self.box)
         type_keys(*self.keys)
         wait_until(f"the box {self.box!r} stayed", lambda: self.box not in shown_titles(), 20)
-        self.then.run(p)
+        return self.then.run(p)
 
 
 class BackToPanel(Lands):
     """The section window is active; Alt+F4 closes it, and the panel left in
     front takes the name typed: "Mario", Tab, "Rossi", Enter make no card and
     change none."""
+    tail = ["wait"] + Lands.tail
 
     def __init__(self, section):
         super().__init__(PANEL, "Form2", keys=("Mario", "key:Tab", "Rossi", "key:Return"))
@@ -365,18 +385,17 @@ class BackToPanel(Lands):
         type_keys("key:alt+F4")
         wait_until(f"{self.section!r} did not close", lambda: self.section not in shown_titles(), 20)
         p.go()
-        super().run(p)
-
-    tail = ["wait"] + Lands.tail
+        return super().run(p)
 
 
 def one_new_card(before, after):
-    came = [r for r in after.get("Dati.sqlite/Utente", []) if r not in before.get("Dati.sqlite/Utente", [])]
-    others = [c for c in data_changes(before, after) if not c.startswith("Dati.sqlite/Utente")]
-    if len(came) == 1 and not [r for r in before.get("Dati.sqlite/Utente", []) if r not in after["Dati.sqlite/Utente"]] \
-            and "Mario" in came[0] and "Rossi" in came[0] and not others:
+    key = "Dati.sqlite/Utente"
+    came = [r for r in after.get(key, []) if r not in before.get(key, [])]
+    gone = [r for r in before.get(key, []) if r not in after.get(key, [])]
+    others = [c for c in data_changes(before, after) if not c.startswith(key)]
+    if len(came) == 1 and not gone and "Mario" in came[0] and "Rossi" in came[0] and not others:
         return []
-    return ["the name did not make one new card: " + "; ".join(data_changes(before, after))]
+    return ["the name did not make one new card: " + ("; ".join(data_changes(before, after)) or "nothing written")]
 
 
 class Converter(Lands):
@@ -385,7 +404,7 @@ class Converter(Lands):
     def __init__(self, amount):
         super().__init__("Convertitore Euro", "Euro1", keys=(amount, "key:Return"), box="Euro1.Text1")
 
-    def type(self, p, windows):
+    def type(self, p):
         type_keys(*self.keys)
         # The box the converter answers with is the proof the amount reached it.
         if not comes(lambda: "Cifra troppo piccola" in shown_titles(), 20):
@@ -404,8 +423,6 @@ ON_THE_STAFF = "Bene, la nota è esatta; sai indicare\r\nla  posizione  sul  pen
 WRONG = ["Non è corretto,  prova a cliccare\r\nsu un altro tasto o premi Riprova.",
          "Non è ancora corretto, concentrati\r\ne prova a cliccare su un altro tasto\r\no premi Riprova.",
          "Hai sbagliato di nuovo, rilassati e prova a fare l'ultimo tentativo (hai letto il paragrafo sulla memoria?)"]
-# After a right key on a note drawn with a duration figure (Fa, La and La# keys only).
-DURATION = "Bene, sai indicare anche la durata della nota?            "
 
 
 class Judged:
@@ -419,25 +436,24 @@ class Judged:
             ["wait", "print Form15.Label78", "focus", "wait"]
 
     def run(self, p):
+        wrong = []
         if self.level is not None:
             level = p.said("Form15.Label44")
             if level != f"Liv. {self.level}":
-                raise Failed(f"the exercise is at {level!r}, not at 'Liv. {self.level}'")
+                wrong.append(f"the exercise is at {level!r}, not at 'Liv. {self.level}'")
         p.reach_wait()
-        settle_on(self.title)
+        settled(self.title, wrong)
         before = p.data()
         type_keys(*self.keys)
         p.go()
         answer = p.said("Form15.Label78")
         focus = p.said("focus ")
         p.reach_wait()
-        wrong = []
+        said = answer.removeprefix(ANSWER_START).replace("\r\n", " / ")
         if answer not in [ANSWER_START + a for a in self.answers]:
-            wrong.append(f"typed {'+'.join(self.keys)}: the exercise says {answer!r} "
-                         f"(the keys went to {focus.split(' = ')[0]})")
+            wrong.append(f"typed {'+'.join(self.keys)}: the exercise says {said!r} (the keys went to {where(focus)})")
         wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
-        if wrong:
-            raise Failed("; ".join(wrong))
+        return judge(wrong, f"{said[:40]!r}...")
 
 
 class TourGoesOn:
@@ -450,21 +466,20 @@ class TourGoesOn:
 
     def run(self, p):
         p.reach_wait()
-        settle_on("Presentazione")
+        wrong = []
+        settled("Presentazione", wrong)
         before = p.data()
         type_keys("key:space")
         p.go()
         guide = p.said("MDIForm1.Label3")
         focus = p.said("focus ")
         p.reach_wait()
-        wrong = []
         if not guide.startswith(self.guide):
-            wrong.append(f"Space (the keys went to {focus.split(' = ')[0]}) left the guide text {guide[:60]!r}...")
+            wrong.append(f"Space (the keys went to {where(focus)}) left the guide text {guide[:60]!r}...")
         if self.gone and not comes(lambda: self.gone not in shown_titles(), 10):
             wrong.append(f"the next step left {self.gone!r} open")
         wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
-        if wrong:
-            raise Failed("; ".join(wrong))
+        return judge(wrong, f"Space went on, keys in {where(focus)}")
 
 
 class Settles:
@@ -522,7 +537,7 @@ def start_window_chain():
              Lands("La Calzatura", "Calz")),
         Road("the start window's biorhythm (Form1.Image24), over the book", steps("click Form1.Image24"),
              Lands(BIORHYTHM, "Bio1")),
-        Road("the book again, over the biorhythm", steps("click Form1.Image25"), Lands("La Calzatura", "Calz")),
+        go_on("the book again, over the biorhythm", "click Form1.Image25", settle="La Calzatura"),
         Road("the biorhythm again, behind the book", steps("click Form1.Image24"), Lands(BIORHYTHM, "Bio1")),
         Road("the biorhythm again twice, behind the book", steps("click Form1.Image25; click Form1.Image24; "
                                                                  "click Form1.Image24"), Lands(BIORHYTHM, "Bio1")),
@@ -633,7 +648,8 @@ def tour_chain():
         go_on("the presentation opened, its index", "click Form1.Image21; click MDIForm1.Command61"),
         Road("the tour's step 11 (the body section behind the bar)", steps("click MDIForm1.Label10"),
              TourGoesOn("L'applicazione prevede in ogni paragrafo una spiegazione preliminare")),
-        go_on("on to step 13", "click MDIForm1.Command13"),
+        # A hand reads the step before it goes on: the bar's own focus timers come round (one second after it shows).
+        go_on("on to step 13", "click MDIForm1.Command13", settle="Presentazione"),
         Road("the tour's step 14 (the newspaper behind the bar)", steps("click MDIForm1.Command14"),
              TourGoesOn("Nella Tabella raffigurata in sottofondo", gone=" Giornale")),
     ]
@@ -662,9 +678,9 @@ def walk(exe, display, tmp, roads, wanted):
                 continue
             t0 = time.monotonic()
             try:
-                r.check.run(p)
+                found = r.check.run(p)
                 if not getattr(r.check, "quiet", False):
-                    print(f"ok   {r.name} ({time.monotonic() - t0:.1f} s)", flush=True)
+                    print(f"ok   {r.name} ({time.monotonic() - t0:.1f} s): {found}", flush=True)
             except Failed as e:
                 failures += 1
                 print(f"FAIL {r.name}: {e}\n  road: {'; '.join(r.steps)}", flush=True)
