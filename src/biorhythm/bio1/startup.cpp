@@ -132,12 +132,7 @@ void Bio1::startTick()
         Text5->setText(formatDate(*date));
         const QString setting = Label110->caption();
         if (!setting.isEmpty()) {
-            PhysicalShift = whole(vt::left(setting, 2)) - 50;
-            IntellectualShift = whole(mid(setting, 3, 2)) - 50;
-            EmotionalShift = whole(right(setting, 2)) - 50;
-            PhysicalSetting = 50 + PhysicalShift;
-            IntellectualSetting = 50 + IntellectualShift;
-            EmotionalSetting = 50 + EmotionalShift;
+            takeCardSetting();
             Label79->setCaption(QStringLiteral("0"));
         }
         Timer4->setEnabled(true);
