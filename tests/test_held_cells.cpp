@@ -346,6 +346,7 @@ TEST_F(HeldCellTest, EveryRoadThatWouldHideAGridHoldingARefusedCellStopsThere)
         {&agenda, {"F12", keys("Form11", "F12")}},
         {&agenda, {"Ctrl+N", keys("Form11", "Ctrl+N")}},
         {&agenda, {"the correction item", [&] { pick("Form11.MnuCorreggi"); }}},
+        {&agenda, {"the book archive's opener", [&] { act(app::OpenBookArchive); }}},
         {&books, {"grid view 2", [&] { pick("Form11.mnuGri2"); }}},
         {&books, {"the data grid window", [&] { pick("Form11.mnuSeleziona"); }}},
     };
@@ -358,7 +359,8 @@ TEST_F(HeldCellTest, EveryRoadThatWouldHideAGridHoldingARefusedCellStopsThere)
         advance(5000);
     };
     const Row quiet[] = {
-        {&soulData, {"a minute", minute, {}, false}},   {&panelData, {"a minute", minute, {}, false}},
+        {&soulData, {"a minute", minute, {}, false}},
+        {&soulData, {"its opener again", [&] { act([] { app::OpenSoulEmpowerment(); }); }, {}, false}},   {&panelData, {"a minute", minute, {}, false}},
         {&biorhythm, {"a minute", minute, {}, false}},  {&newspaper, {"a minute", minute, {}, false}},
         {&agenda, {"a minute", minute, {}, false}},     {&soulData, {"a new name in the panel", newName, {}, false}},
         {&biorhythm, {"a new name in the panel", newName, {}, false}},
