@@ -103,9 +103,10 @@ protected:
         return out;
     }
 
-    // The road taken: the boxes it asks before (by their opening words, answered by the road), then the held cell's box over the
-    // grid's window; the window stands as it did, in front, the cell open with the caret at the end of
-    // what was typed, on top where it lies.
+    // The road taken: the boxes it asks before (by their opening words; the road answers them), then
+    // the held cell's box over the grid's window; the window stands as it did, in front, the cell open
+    // with the caret at the end of what was typed, on top where it lies. A road that does not hide
+    // the grid says nothing and leaves it so.
     void expectStopped(const std::function<void()>& road, const QStringList& askedBefore = {}, bool hides = true)
     {
         // The window's own timers go on meanwhile (its animations, a strip sliding in): what they change is
@@ -166,8 +167,7 @@ protected:
     }
 };
 
-// --- the roads, grid by grid ---
-
+// A road to take, by its name; the boxes it asks before the held cell's are answered by `take`.
 struct Road {
     const char* name;
     std::function<void()> take;
@@ -180,7 +180,7 @@ struct Road {
 // The issue's own walk: in the tour, the soul empowerment's data grid (F11),
 // "q1" in a number cell and Enter; "Avanti" to the step whose timer puts the
 // window back to its opening view stops there, and so do F11, F12, the close
-// box, Alt+F4 and the tour's Esci answered Sì. Esc gives the value up, and the
+// box, Alt+F4, Ctrl+Q and the tour's Esci answered Sì. Esc gives the value up, and the
 // tour goes on.
 TEST_F(HeldCellTest, TheToursStepAndEveryWayOutStopAtACellHeldOnTheSoulEmpowermentsGrid)
 {
@@ -209,6 +209,7 @@ TEST_F(HeldCellTest, TheToursStepAndEveryWayOutStopAtACellHeldOnTheSoulEmpowerme
         {"F12", [&] { shortcut("Form10", "F12"); }},
         {"the close box", [&] { closeBox("Form10"); }},
         {"Alt+F4", [&] { altF4("Form10"); }},
+        {"Ctrl+Q", [&] { shortcut("Form10", "Ctrl+Q"); }},
         {"the tour's Esci, Sì",
          [&] {
              click("MDIForm1.Command61"); // the index, where the bar's side icons lie
