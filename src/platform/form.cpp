@@ -413,6 +413,11 @@ void Form::show()
 void Form::hide()
 {
     load();
+    // A grid cell held for a refused value keeps its window in sight, told why.
+    if (visible_ && !settleTypingIn(*this)) {
+        handBack(handlerDepth() > 0);
+        return;
+    }
     visible_ = false;
     focused_ = false;
     if (window_) {
