@@ -4,6 +4,7 @@
 // command and the card-number box's check on every key.
 #include "aim.h"
 #include "kit.h"
+#include "app/openers.h"
 #include "app/user_card.h"
 #include "biorhythm/bio1.h"
 #include "disc/tastiera.h"
@@ -37,9 +38,9 @@ protected:
         rs.refresh();
     }
     void addCard(qint64 number, const QString& name, const QString& birth = "05/03/1960",
-                 const QByteArray& picture = {})
+                 const QByteArray& picture = {}, const QString& setting = "505050")
     {
-        QVariantMap values{{"Numero", number}, {"Nome utente", name}, {"Nascita", birth}, {"Settaggio", "505050"}};
+        QVariantMap values{{"Numero", number}, {"Nome utente", name}, {"Nascita", birth}, {"Settaggio", setting}};
         if (!picture.isEmpty())
             values.insert("Immagine", picture);
         data::RecordSource rs;
@@ -153,6 +154,58 @@ TEST_F(BiorhythmCardsTest, AMoveShowsTheCardAndDrawsItsChartForToday)
     EXPECT_EQ(caption("Bio1.Label37"), "16/12/2026");
     EXPECT_EQ(screen_->mousePointer(), 0);
     expectNoBoxes();
+}
+
+// The caption tells whether the card shown has a phase setting of its own:
+// a card with no birth date holds no shifts, whichever road brings the chart to it.
+TEST_F(BiorhythmCardsTest, TheCaptionTellsTheSettingOfTheCardShown)
+{
+    const QString plain = "Bioritmi  Vitalora", personal = "Bioritmi  Vitalora (personalizzato)";
+    addCard(1, "Anna", "05/03/1960", {}, "535050");
+    addCard(2, "Bruno", "");
+    addCard(3, "Carla", "", {}, ""); // no setting stored at all
+    struct Road {
+        const char* name;
+        std::function<void()> go;
+        bool cardStays; // the card with the setting is still there to go back to
+    };
+    const Road roads[] = {
+        {"the next card's arrow", [&] { arrow("Next"); }, true},
+        {"the last card's arrow, to a card with no setting", [&] { arrow("Last"); }, true},
+        {"the card the panel goes to, followed",
+         [&] {
+             act(app::OpenMainWindow);
+             answerInput("2");
+             pick("Form2.mnuScheda");
+             ASSERT_EQ(S().CardNumber, "2");
+             advance(1300);
+         },
+         true},
+        {"the panel deletes the run's card: no card followed",
+         [&] {
+             act(app::OpenMainWindow);
+             answer(Yes);
+             pick("Form2.mnuSeleziona");
+             ASSERT_TRUE(S().CardNumber.isEmpty());
+             advance(1300);
+         },
+         false},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        open();
+        ASSERT_EQ(caption("Bio1").toStdString(), personal.toStdString());
+        road.go();
+        EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data") << "no birth date";
+        EXPECT_EQ(caption("Bio1").toStdString(), plain.toStdString());
+        EXPECT_EQ(bio().PhysicalShift, 0);
+        if (road.cardStays) {
+            click("Bio1.CardFirst");
+            advance(1300);
+            EXPECT_EQ(caption("Bio1").toStdString(), personal.toStdString()) << "back on the card with a setting";
+        }
+        act([] { unloadForm<Bio1>(); });
+    }
 }
 
 TEST_F(BiorhythmCardsTest, WhileASettingWaitsEveryArrowRefusesWithItsText)

@@ -3,6 +3,7 @@
 // panel, the enlarged commentary over the card panel, the card picture box,
 // the grid panel over the card panels' edge.
 #include "aim.h"
+#include "sight.h"
 #include "grid_hand.h"
 #include "app/user_card.h"
 #include "biorhythm/bio1.h"
@@ -191,6 +192,64 @@ TEST_F(BiorhythmLayoutTest, TheCardPictureBoxShowsTheCardsPictureOrLeavesTheLabe
         advance(1300);
         EXPECT_TRUE(visible("Bio1.Picture2"));
     }
+}
+
+// In a maximised window the card picture box is the road to the wide strip
+// for a card without a picture too. With no picture to show, the box stands
+// over none of the card, and a double click anywhere on it takes the road; a
+// card with a picture has its box where the picture belongs.
+TEST_F(BiorhythmLayoutTest, TheEmptyPictureBoxCoversNoneOfTheCardAndAllOfItLeadsToTheWideStrip)
+{
+    setScreen(28800, 16200);
+    addCard(1, "Anna");
+    addCard(2, "Bruno", Svg);
+    openOnCard();
+    pick("Bio1.mnuNuovo"); // from here on the window stays maximised
+    userState("Bio1", 2);
+    ASSERT_GT(bio().width(), 18200);
+    shortcut("Bio1", "F12"); // the grid's view prepared, the card picture box shown
+    ASSERT_TRUE(visible("Bio1.Picture2"));
+    Control* box = ctl("Bio1.Picture2");
+    const std::vector<QString> values{"Bio1.Label38", "Bio1.Label39", "Bio1.Label103", "Bio1.Label80",
+                                      "Bio1.Label81", "Bio1.Label82", "Bio1.Label83", "Bio1.Label84",
+                                      "Bio1.Label85", "Bio1.Label86", "Bio1.Label77", "Bio1.Label102",
+                                      "Bio1.Label40", "Bio1.Label87", "Bio1.Label88", "Bio1.Label92",
+                                      "Bio1.Label89", "Bio1.Label78", "Bio1.Label79"};
+    auto expectNoneCovered = [&] {
+        for (const QString& v : values) {
+            EXPECT_FALSE(visiblePart(*box).intersects(visiblePart(*ctl(v)))) << v.toStdString();
+            EXPECT_EQ(reachedAt(ctl(v)), v.toStdString());
+        }
+        // Nor the panels' own captions ("Alimentazione", "Sesso", "Bmi" ...).
+        for (const char* panel : {"Bio1.Picture20", "Bio1.Picture4"})
+            EXPECT_FALSE(visiblePart(*box).intersects(visiblePart(*ctl(panel)))) << panel;
+    };
+    expectNoneCovered();
+    EXPECT_TRUE(insideClient(*box));
+
+    // A card with a picture: the box where the picture belongs, the picture taking its clicks.
+    click("Bio1.CardNext");
+    advance(1300);
+    ASSERT_EQ(caption("Bio1.Label38"), "Bruno");
+    ASSERT_TRUE(visible("Bio1.Picture2"));
+    EXPECT_EQ(std::make_pair(box->left(), box->top()), std::make_pair(4300, 6650));
+    EXPECT_EQ(reachedAt(box), "Bio1.Image8");
+    click("Bio1.CardFirst");
+    advance(1300);
+    ASSERT_EQ(caption("Bio1.Label38"), "Anna");
+    ASSERT_TRUE(visible("Bio1.Picture2"));
+    expectNoneCovered();
+
+    // A double click in the middle of the empty box: the wide strip, and no question.
+    const size_t shown = boxes().size();
+    handAt(bio(), visiblePart(*box).center(), true);
+    EXPECT_EQ(boxes().size(), shown);
+    EXPECT_EQ(caption("Bio1.Label108").count('I'), 28);
+    for (const char* l : {"Label135", "Label122", "Label136", "Label142", "Label137", "Label143", "Label138",
+                          "Label144"})
+        EXPECT_TRUE(visible(QStringLiteral("Bio1.") + l)) << l;
+    EXPECT_EQ(bio().Image9->left(), 13590);
+    EXPECT_FALSE(visible("Bio1.Picture2")) << "the road taken, the empty box goes";
 }
 
 } // namespace

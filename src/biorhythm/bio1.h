@@ -90,6 +90,7 @@ public:
     std::unique_ptr<data::RecordSource> Adodc1;
     void openCard();
     void showCard();
+    void takeCardSetting(); // the shifts of Label110's setting
     // The run's card anew, when another window changed it.
     void showRunsCard();
     quint64 shownCardChanges_ = 0; // the run's card as the chart last took it

@@ -126,8 +126,29 @@ void Control::setOwnMask(const QRegion& r)
         setMask(r);
 }
 
+namespace {
+// The control and what shows inside it settle what is being typed into them.
+bool settleTypingWithin(Control& control)
+{
+    if (!control.settleTyping())
+        return false;
+    for (QWidget* w : control.findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<Control*>(w); c && c->isVisibleTo(&control) && !c->settleTyping())
+            return false;
+    return true;
+}
+} // namespace
+
 void Control::setVisible(bool on)
 {
+    // A grid cell held for a value its field refused stays in sight: what
+    // is being typed in the control is taken first, and a held cell keeps it
+    // shown, told why; the command hiding it stops there.
+    if (!on && visible_ && !settleTypingWithin(*this)) {
+        if (handlerDepth() > 0)
+            throw WindowKept{{}, form_->name()};
+        return;
+    }
     const bool changed = on != visible_;
     visible_ = on;
     QWidget::setVisible(on);

@@ -594,6 +594,10 @@ void holdToRecord(DataGrid& grid, std::function<FieldRule(const QString&)> ruleO
                   std::function<QString(const QString&, const QString&)> more)
 {
     grid.boxTitle = title;
+    grid.fieldNameOf = [ruleOf](const QString& column) {
+        const QString name = ruleOf(column).name;
+        return name.isEmpty() ? column : name;
+    };
     grid.acceptsEdit = [ruleOf, title, more](const QString& column, const QString& typed) {
         QString refusal = fieldRefusal(column, ruleOf(column), typed);
         if (refusal.isEmpty() && more)
@@ -782,10 +786,33 @@ DataGrid::DataGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c,
     });
 }
 
+namespace {
+// A held cell keeps its grid as it is: the road that was changing it stops
+// there, once the grid has told why; outside a handler it only stays.
+bool stopsForHeldCell(DataGrid& grid)
+{
+    if (grid.settleTyping())
+        return false;
+    if (handlerDepth() > 0)
+        throw WindowKept{{}, grid.form().name()};
+    return true;
+}
+} // namespace
+
+void keepHeldCellsInSight(Form& form)
+{
+    if (!form.loaded() || settleTypingIn(form))
+        return;
+    Trap quietly;
+    quietly([] { screen().setMousePointer(0); });
+    throw WindowKept{{}, form.name()};
+}
+
 void DataGrid::reload()
 {
     // What is being typed is taken first, to stay on its record.
-    settleEditor();
+    if (stopsForHeldCell(*this))
+        return;
     if (auto* e = static_cast<GridTable*>(table_)->openEditor())
         static_cast<GridTable*>(table_)->closeOpenEditor(e);
     static_cast<GridTable*>(table_)->refused.reset();
@@ -858,7 +885,8 @@ void DataGrid::setReadOnly(bool on)
         return;
     if (on) {
         // What is being typed is taken first; a read-only grid has no open cell.
-        settleEditor();
+        if (stopsForHeldCell(*this))
+            return;
         if (auto* e = static_cast<GridTable*>(table_)->openEditor())
             static_cast<GridTable*>(table_)->closeOpenEditor(e);
         static_cast<GridTable*>(table_)->refused.reset();
@@ -988,14 +1016,22 @@ bool DataGrid::settleTyping()
     return false;
 }
 
+bool DataGrid::holdsRefusedCell() const
+{
+    const auto* t = static_cast<const GridTable*>(table_);
+    return t->refused && t->openEditor();
+}
+
 void DataGrid::tellHeld()
 {
     auto* t = static_cast<GridTable*>(table_);
     if (!t->refused)
         return;
     const int col = t->refused->col;
+    // The field as its refusal named it, the name the user was told.
     const QTableWidgetItem* heading = table_->horizontalHeaderItem(col);
-    const QString field = heading ? heading->text() : shownColumns().value(col);
+    const QString column = shownColumns().value(col);
+    const QString field = fieldNameOf ? fieldNameOf(column) : heading ? heading->text() : column;
     // Its window in front, the cell in view in its editor, the box over it.
     Form& f = form();
     Trap quietly;

@@ -151,6 +151,12 @@ QString wholeNumberTakes(int digits);
 bool isCardDate(const QString& typed);
 
 class DataGrid;
+// A road that would take the window's grid cells out of sight (a grid, its
+// panel or its window hidden, the view put back): what is being typed is
+// taken first, and a cell that holds a value its field refused stops the road
+// before it has changed anything, told why over the window brought in front
+// with the cell open (WindowKept), as a way out it stops does.
+void keepHeldCellsInSight(Form& form);
 // Holds a grid to its record's rules: an edit a rule refuses (a text past its
 // field's length among them) is told (code 48, `title`) and keeps its cell. `more` adds what only this record asks (a number no other card
 // holds): it returns the refusal, empty when it takes the value. A whole
@@ -168,7 +174,9 @@ public:
     DataGrid(Form* f, QWidget* c, const QString& n, int i = -1);
     void bind(RecordSource* source) { source_ = source; }
     // Shows the records of the bound source anew, with the pending edits on
-    // the records they belong to.
+    // the records they belong to. A cell that holds a value its field refused
+    // keeps the grid as it is: the user is told, and the command stops there
+    // (WindowKept).
     void reload();
     // Whether the grid holds edits not yet written, the cell being typed
     // included: an open cell is first handed to the grid (settleEditor).
@@ -182,6 +190,9 @@ public:
     // before holds it, and says so over its window, brought in front with
     // the cell open.
     bool settleTyping() override;
+    // Whether a cell holds a value its field refused, open for the user to
+    // put right (asked quietly: nothing is settled or told).
+    bool holdsRefusedCell() const;
     // Writes the pending edits, each into its record, all or none; throws
     // when they cannot be written (a cell still holds a refused value, a
     // record is gone) and keeps them pending.
@@ -198,7 +209,8 @@ public:
     void userEdit(int row, int col, const QString& text);
     QString cell(int row, int col) const;
     int rows() const;
-    // A read-only grid shows its records and takes no edit.
+    // A read-only grid shows its records and takes no edit; a held cell keeps
+    // it open to edits, as reload does.
     void setReadOnly(bool on);
     bool readOnly() const { return readOnly_; }
     std::function<void()> onDirty;
@@ -213,6 +225,9 @@ public:
     std::function<bool(const QString& column, const QString& text)> acceptsEdit;
     // The title of the boxes the grid shows itself, as its refusals have it.
     QString boxTitle;
+    // How the grid's own boxes name a column's field, as its refusals name it
+    // (the column's heading when unset).
+    std::function<QString(const QString& column)> fieldNameOf;
     // From the next reload on, only the records whose column equals the
     // value are shown (every record while the column is empty).
     void setRowFilter(const QString& column, const Variant& value)

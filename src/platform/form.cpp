@@ -17,6 +17,9 @@ namespace {
 bool windowEventsOn = true;
 // The window the program or the window system last made active.
 QPointer<QWidget> lastMadeActive;
+// The window the program chose last while it was still appearing: it is
+// activated once it is on the screen, unless another was chosen since.
+QPointer<FormWindow> awaitedActive;
 } // namespace
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
@@ -127,6 +130,9 @@ private:
 FormWindow::FormWindow(Form* form) : QMainWindow(nullptr), form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window appearing takes no keys by itself: the program says which
+    // window has them (Form::madeActive).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     client_ = new ClientArea(form, this);
     setCentralWidget(client_);
     overlay_ = new CanvasOverlay(client_, canvas);
@@ -147,6 +153,24 @@ void FormWindow::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
     canvas.repainted();
+    if (!e->spontaneous() && windowHandle() && !windowHandle()->isExposed()) {
+        appearing_ = true;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool FormWindow::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() && appearing_) {
+        appearing_ = false;
+        if (awaitedActive == this) {
+            awaitedActive = nullptr;
+            // A box opened meanwhile keeps the keys; it hands them back as it closes.
+            if (isVisible() && !isMinimized() && !QApplication::activeModalWidget())
+                activateWindow();
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -355,7 +379,12 @@ void Form::destroyWindow()
 void Form::madeActive(QWidget* w)
 {
     lastMadeActive = w;
-    w->activateWindow();
+    // A window still appearing is asked once it is on the screen, so that a
+    // window chosen after it keeps the keys.
+    auto* f = dynamic_cast<FormWindow*>(w);
+    awaitedActive = f && f->appearing_ ? f : nullptr;
+    if (!awaitedActive)
+        w->activateWindow();
 }
 
 QWidget* Form::frontWindow()
@@ -384,10 +413,18 @@ void Form::show()
 void Form::hide()
 {
     load();
+    // A grid cell held for a refused value keeps its window in sight, told why.
+    if (visible_ && !settleTypingIn(*this)) {
+        handBack(handlerDepth() > 0);
+        return;
+    }
     visible_ = false;
     focused_ = false;
-    if (window_)
+    if (window_) {
+        if (awaitedActive == window_)
+            awaitedActive = nullptr;
         window_->hide();
+    }
 }
 
 bool Form::visible()

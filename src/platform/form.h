@@ -41,6 +41,10 @@ private:
     Form* form_;
     QWidget* client_;
     QWidget* overlay_;
+    // Shown, and not yet on the screen: the window system would activate it
+    // only once it is, after any window chosen meanwhile.
+    bool appearing_ = false;
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 // The window's design properties.

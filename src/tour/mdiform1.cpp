@@ -3,6 +3,7 @@
 #include "app/openers.h"
 #include "app/settle_windows.h"
 #include "app/shared_state.h"
+#include "platform/data.h"
 #include "encyclopedia/topics.h"
 #include "sections/soul_empowerment_content.h"
 #include "step_texts.h"
@@ -849,6 +850,19 @@ QStringList stepUnloads(int n)
     return out;
 }
 
+// The other windows whose controls a step sets, in its order.
+QStringList stepSets(int n)
+{
+    QStringList out;
+    if (const content::TourStepRecord* s = content::tourSteps().find(n))
+        for (const QStringList& a : s->actions)
+            for (int i = 1; i < a.size() && a[0] != QLatin1String("unload"); ++i)
+                if (const qsizetype dot = a[i].indexOf('.'); dot > 0 && isLoadedNamed(a[i].left(dot)))
+                    if (!out.contains(a[i].left(dot)))
+                        out << a[i].left(dot);
+    return out;
+}
+
 // What a step or a jump changes on the bar: its place and showing, every
 // control's showing, place and caption, and the chapter it stands in.
 struct BarScene {
@@ -939,6 +953,9 @@ void MDIForm1::playStep(int n)
     // stops the step before anything has gone.
     const QStringList leaving = stepUnloads(n);
     resumeNext([&] { app::settleBeforeUnloading(leaving); });
+    // Nor does it change a window whose grid holds a cell the user has to put right.
+    for (const QString& name : stepSets(n))
+        resumeNext([&] { data::keepHeldCellsInSight(windowNamed(name)); });
     if (s->hourglass)
         resumeNext([] { screen().setMousePointer(11); });
     if (s->hide)

@@ -30,6 +30,9 @@ inline int whole(const QString& s) { return int(std::clamp(val(s), -1e9, 1e9)); 
 // a pixel, and where the chart's day ticks end (the highlight strip).
 inline constexpr int ClientWidth = 11880, Px = 15, TicksEnd = 9000;
 
+// Where the card picture box stands over the bottom card panel.
+inline constexpr int PictureBoxLeft = 4300;
+
 inline const QString Today = QStringLiteral("Cambia la data odierna");
 
 } // namespace vt::biorhythm::bio1

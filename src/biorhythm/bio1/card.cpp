@@ -95,11 +95,18 @@ void Bio1::showRunsCard()
         return;
     }
     openCard();
-    if (app::runHasCard())
+    if (app::runHasCard()) {
         takeCardBirthDate();
-    else
+    } else {
         Label93->setCaption(state().BirthDate.toText());
+        // No card, no setting of one.
+        Label110->setCaption(QStringLiteral("505050"));
+        takeCardSetting();
+    }
     Timer5->setEnabled(true);
+    // The caption tells the setting now in force, also where the start
+    // timer finds no birth date and draws nothing.
+    Timer6->setEnabled(true);
 }
 
 void Bio1::showCard()
@@ -114,6 +121,21 @@ void Bio1::showCard()
     CardMemory = Adodc1->field(QStringLiteral("Memoria")).toText();
     const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
     Label110->setCaption(setting.isEmpty() ? QStringLiteral("505050") : setting);
+    takeCardSetting();
+}
+
+void Bio1::takeCardSetting()
+{
+    // The shifts in force are the card's from the moment it shows: the start
+    // timer takes them again with a birth date, but a card without one would
+    // keep those of the card shown before.
+    const QString setting = Label110->caption();
+    PhysicalShift = whole(vt::left(setting, 2)) - 50;
+    IntellectualShift = whole(mid(setting, 3, 2)) - 50;
+    EmotionalShift = whole(right(setting, 2)) - 50;
+    PhysicalSetting = 50 + PhysicalShift;
+    IntellectualSetting = 50 + IntellectualShift;
+    EmotionalSetting = 50 + EmotionalShift;
 }
 
 void Bio1::cardFieldCommand()

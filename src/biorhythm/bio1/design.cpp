@@ -364,7 +364,7 @@ void Bio1::buildPanels()
         i->setPicture(QStringLiteral(":/pictures/") + QLatin1String(file));
     }
 
-    Picture2 = make<PictureBox>("Picture2", 4300, 6650, 1695, 1170);
+    Picture2 = make<PictureBox>("Picture2", PictureBoxLeft, 6650, 1695, 1170);
     Picture2->setVisible(false);
     // The frame round the card's picture, inside the box's margin, where a
     // double click still reaches the box itself.

@@ -117,9 +117,15 @@ void Bio1::showCardPicture(bool on)
     PictureShown = on;
     // Without a picture the box would only hide the card's labels beneath
     // it, but in a wide window its double click widens the strip, for every
-    // card: there it shows until the strip is wide.
+    // card: there it shows until the strip is wide. Empty, it stands beside
+    // the card panels, over none of the card, and all of it takes the double
+    // click: the empty picture and its frame let the mouse through.
+    const bool picture = !Image8->picture().isEmpty();
     const bool road = width() > 18200 && !WideLayout;
-    Picture2->setVisible(on && (!Image8->picture().isEmpty() || road) && !(GridUp && underGrid(Picture2)));
+    Picture2->setLeft(picture ? PictureBoxLeft : ClientWidth + 240);
+    for (QWidget* inside : {static_cast<QWidget*>(Image8), static_cast<QWidget*>(Label104)})
+        inside->setAttribute(Qt::WA_TransparentForMouseEvents, !picture);
+    Picture2->setVisible(on && (picture || road) && !(GridUp && underGrid(Picture2)));
 }
 
 bool Bio1::settleGrid()

@@ -7,6 +7,7 @@
 #include "bio1_parts.h"
 #include "biorhythm/exact_age.h"
 #include "app/openers.h"
+#include "platform/data.h"
 #include "platform/trap.h"
 #include "platform/values.h"
 
@@ -109,6 +110,10 @@ void Bio1::startTick()
         const QString birth = Label93->caption();
         if (birth.isEmpty() || birth == QLatin1String("0") || birth == QLatin1String("-") ||
             birth == QLatin1String(" ")) {
+            // The overall view would take the grid away from a cell the user has to put right: the
+            // start waits for it, and comes again.
+            if (Picture6->visible() && DataGrid1->holdsRefusedCell())
+                return;
             // The waves lie behind the controls here too, as every recompute draws them.
             setPersistentDrawing(true);
             fullView();
@@ -132,12 +137,7 @@ void Bio1::startTick()
         Text5->setText(formatDate(*date));
         const QString setting = Label110->caption();
         if (!setting.isEmpty()) {
-            PhysicalShift = whole(vt::left(setting, 2)) - 50;
-            IntellectualShift = whole(mid(setting, 3, 2)) - 50;
-            EmotionalShift = whole(right(setting, 2)) - 50;
-            PhysicalSetting = 50 + PhysicalShift;
-            IntellectualSetting = 50 + IntellectualShift;
-            EmotionalSetting = 50 + EmotionalShift;
+            takeCardSetting();
             Label79->setCaption(QStringLiteral("0"));
         }
         Timer4->setEnabled(true);

@@ -325,6 +325,8 @@ void Form10::correctionCommand()
 void Form10::newCommand()
 {
     SharedState& s = state();
+    // Whoever runs it (a timer, the tour), a cell held on the grid keeps the view as it is.
+    data::keepHeldCellsInSight(*this);
     Picture8->setVisible(false);
     if (s.GridDirty != "Si") {
         ResetToOpeningView();

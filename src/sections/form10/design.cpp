@@ -274,9 +274,10 @@ void Form10::buildTimers()
     Timer21 = makeTimer(QStringLiteral("Timer21"), 1, false);
     Timer4->onTimer = [this] { doveLeaves(); };
     Timer6->onTimer = [this] {
+        // Once: a cell held on the grid stops the tick, which is not to come again.
+        Timer6->setEnabled(false);
         mnuNew->click();
         mnuFelicita->click();
-        Timer6->setEnabled(false);
     };
     Timer8->onTimer = [this] {
         ShowSynopticTable();

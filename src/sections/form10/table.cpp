@@ -270,6 +270,8 @@ void Form10::ShowSynopticTable()
 void Form10::ResetToOpeningView()
 {
     SharedState& s = state();
+    // The grids go with the view: a cell held on one keeps it all as it is.
+    data::keepHeldCellsInSight(*this);
     Image33->setVisible(false);
     s.MeditationStep = "";
     canvas().cls();
