@@ -13,8 +13,7 @@ standard input; "print" and "focus" steps tell it what the user reads on the
 screen and where the keys went.
 
 usage: real_display_keys_test.py <vitalora executable> [name ...]
-A name runs only the roads whose name holds it (their chain's earlier roads
-are walked, not checked). Needs Xvfb, openbox and xdotool (tools/setup.sh
+With names, only the chains that hold a road whose name holds one run. Needs Xvfb, openbox and xdotool (tools/setup.sh
 installs them)."""
 import contextlib
 import os
@@ -270,16 +269,16 @@ def data_changes(before, after):
     return changes
 
 
-def settle_on(title, timeout=10.0):
+def settle_on(title, timeout=10.0, hold=SETTLE):
     """The window the road should leave active. The road has stopped by then:
     what is left is the window system's own time, and the windows' timers."""
-    wait_until(f"{title!r} is not the active window", lambda: active_title() == title, timeout, SETTLE)
+    wait_until(f"{title!r} is not the active window", lambda: active_title() == title, timeout, hold)
 
 
-def settled(title, wrong):
+def settled(title, wrong, hold=SETTLE):
     """As settle_on, but a wrong window is told in `wrong`: the hand types all the same, to show where the keys go."""
     try:
-        settle_on(title)
+        settle_on(title, hold=hold)
     except Failed as e:
         wrong.append(str(e))
 
@@ -467,7 +466,9 @@ class TourGoesOn:
     def run(self, p):
         p.reach_wait()
         wrong = []
-        settled("Presentazione", wrong)
+        # A window the step opens may take the keys in its own start-up (the newspaper's, 0.8 s after it
+        # loads); the bar takes them back a second after it shows: it must hold them past both.
+        settled("Presentazione", wrong, hold=2.0)
         before = p.data()
         type_keys("key:space")
         p.go()
@@ -630,7 +631,9 @@ def panel_chain():
         Road("the soul empowerment's Plato (Form10.mnuPlatone)", steps("pick Form10.mnuPlatone"),
              Lands("Platone", "Platone")),
         go_on("Plato closed", "close Platone"),
-        Road("the soul empowerment's biorhythm (Form10.Image18), Sì", steps("pick Form10.mnuTabella; click Form10.Image18"),
+        # The summary table shows itself once more 300 ms later, and takes the keys again.
+        go_on("the soul empowerment's summary table", "pick Form10.mnuTabella", settle="Anima (potenziamento)"),
+        Road("the soul empowerment's biorhythm (Form10.Image18), Sì", steps("click Form10.Image18"),
              Answered("Bioritmi", ["key:Return"], Lands(BIORHYTHM, "Bio1"))),
         go_on("the biorhythm closed, back to the panel", "close Bio1; pick Form10.mnuIni"),
         Road("the converter from the book archive's price", steps("pick Form2.mnuLibri; click Form11.Label16"),
@@ -658,7 +661,7 @@ def tour_chain():
 CHAINS = [start_window_chain, panel_chain, tour_chain]
 
 
-def walk(exe, display, tmp, roads, wanted):
+def walk(exe, display, tmp, roads):
     """One program start along the chain; the number of roads that failed."""
     road = []
     for r in roads:
@@ -670,12 +673,6 @@ def walk(exe, display, tmp, roads, wanted):
             if not r.check:
                 continue
             waits += r.check.tail.count("wait")
-            if wanted and not any(w in r.name for w in wanted):
-                while p.waits < waits:
-                    p.reach_wait()
-                    p.go() if p.waits < waits else None
-                p.go()
-                continue
             t0 = time.monotonic()
             try:
                 found = r.check.run(p)
@@ -735,7 +732,7 @@ def main():
                 if wanted and not any(w in r.name for r in roads if r.check for w in wanted):
                     continue
                 starts += 1
-                failures += walk(exe, display, tmp, roads, wanted)
+                failures += walk(exe, display, tmp, roads)
         except Failed as e:
             print(f"FAIL {e}")
             failures += 1
