@@ -128,14 +128,17 @@ void followRoad(const QString& road)
     // One step a tick; the application owns the timer, so it goes with it.
     auto* timer = new Timer(QCoreApplication::instance(), QStringLiteral("Road"), StepMs, true);
     // A wait goes on at the next line on the standard input, or at its end.
-    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
-    input->setEnabled(false);
-    QObject::connect(input, &QSocketNotifier::activated, input, [input, timer] {
-        char line[256];
-        [[maybe_unused]] const auto got = ::read(STDIN_FILENO, line, sizeof line);
+    QSocketNotifier* input = nullptr;
+    if (steps.contains(QLatin1String("wait"))) {
+        input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
         input->setEnabled(false);
-        timer->setEnabled(true);
-    });
+        QObject::connect(input, &QSocketNotifier::activated, input, [input, timer] {
+            char line[256];
+            [[maybe_unused]] const auto got = ::read(STDIN_FILENO, line, sizeof line);
+            input->setEnabled(false);
+            timer->setEnabled(true);
+        });
+    }
     timer->onTimer = [timer, input, steps]() mutable {
         while (!steps.isEmpty()) {
             const QString step = steps.takeFirst();
