@@ -13,8 +13,8 @@ standard input; "print" and "focus" steps tell it what the user reads on the
 screen and where the keys went.
 
 usage: real_display_keys_test.py <vitalora executable> [name ...]
-With names, only the chains that hold a road whose name holds one run. Needs Xvfb, openbox and xdotool (tools/setup.sh
-installs them)."""
+With names, only the chains that hold a road whose name holds one run.
+Needs Xvfb, openbox and xdotool (tools/setup.sh installs them)."""
 import contextlib
 import os
 import random
@@ -57,9 +57,13 @@ def xdotool(*args, check=True):
     return r.stdout.rstrip("\n")
 
 
+def shown_windows():
+    """The windows that show, by their X ids: two windows may bear one title."""
+    return set(xdotool("search", "--onlyvisible", "--name", ".", check=False).split())
+
+
 def shown_titles():
-    ids = xdotool("search", "--onlyvisible", "--name", ".", check=False).split()
-    return sorted({xdotool("getwindowname", w, check=False) for w in ids} - {""})
+    return sorted({xdotool("getwindowname", w, check=False) for w in shown_windows()} - {""})
 
 
 def active_title():
@@ -245,9 +249,12 @@ class Program:
             if not name.endswith(".sqlite"):
                 continue
             uri = f"file:{os.path.join(folder, name)}?mode=ro"
-            with contextlib.closing(sqlite3.connect(uri, uri=True, timeout=10)) as db:
-                for (table,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"):
-                    out[f"{name}/{table}"] = sorted(db.execute(f'SELECT * FROM "{table}"').fetchall(), key=repr)
+            try:
+                with contextlib.closing(sqlite3.connect(uri, uri=True, timeout=10)) as db:
+                    for (table,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"):
+                        out[f"{name}/{table}"] = sorted(db.execute(f'SELECT * FROM "{table}"').fetchall(), key=repr)
+            except sqlite3.Error as e:
+                raise Failed(f"{name} could not be read: {e}")
         return out
 
     def errors(self):
@@ -317,7 +324,7 @@ class Lands:
         p.reach_wait()
         wrong = []
         settled(self.title, wrong)
-        before, windows = p.data(), shown_titles()
+        before, windows = p.data(), shown_windows()
         self.type(p)
         p.go()
         focus = p.said("focus ")
@@ -339,9 +346,9 @@ class Lands:
             wrong += self.changes(before, p.data())
         else:
             wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
-        came = sorted(set(shown_titles()) - set(windows))
+        came = shown_windows() - windows
         if came:
-            wrong.append(f"the keys brought up {came}")
+            wrong.append(f"the keys brought up {sorted(xdotool('getwindowname', w, check=False) for w in came)}")
             type_keys("key:Escape")
         return judge(wrong, f"keys in {at}")
 
