@@ -21,7 +21,7 @@ constexpr int StepMs = 300;
     ::_exit(3);
 }
 
-// One line on the standard output, its line breaks written as \r and \n.
+// One line on the standard output: line breaks written \r and \n, a backslash doubled.
 void say(const QString& what, const QString& text = {})
 {
     QString t = text;

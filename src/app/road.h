@@ -13,9 +13,9 @@
 //                           goes on at the next line on the standard input
 // Two steps only tell, on the standard output, and the next step follows at
 // once: "print Window.Control" writes "road: Window.Control = " and the
-// caption or text (\r and \n for line breaks), "focus" writes
-// "road: focus " and the control that has the keys, "(hidden)" when it does
-// not show, and what it holds; or the active window's name, or "none".
+// caption or text (line breaks as \r and \n, a backslash doubled); "focus"
+// writes "road: focus ", the control that has the keys, "(hidden)" when it
+// does not show, and what it holds; or the active window's name, or "none".
 // The steps tick on the program's own timers, so none is taken while a
 // message box is open: the road goes on once it is answered. A step that
 // finds its window not loaded or its control missing ends the program at
