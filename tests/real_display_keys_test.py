@@ -238,8 +238,12 @@ class Program:
 
     def go(self):
         self.answered += 1
-        self.process.stdin.write("\n")
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write("\n")
+            self.process.stdin.flush()
+        except OSError:
+            self.alive()
+            raise Failed("the program does not read its road's input")
 
     def data(self):
         """Every row of every table of every database in the data folder, as the program left them on disk."""
