@@ -122,10 +122,11 @@ std::vector<DrawnLine> drawnLines(const Label& text)
 }
 
 // Whether a control over the label stands level with a row of its text (in
-// pixels of the label), meeting it at all.
+// pixels of the label): they share a pixel row, more than half of it (a
+// row's edges fall at fractions of a pixel).
 bool meets(const QRectF& control, const QRectF& row)
 {
-    return std::min(control.bottom(), row.top() + row.height()) > std::max(control.top(), row.top());
+    return std::min(control.bottom(), row.top() + row.height()) - std::max(control.top(), row.top()) > 0.5;
 }
 
 } // namespace

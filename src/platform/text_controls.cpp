@@ -233,10 +233,11 @@ std::vector<Label::Piece> Label::flowed() const
         const std::size_t first = pieces.size();
         std::size_t next = 0;
         do {
-            // A place that only grazes a line, a quarter of its height or less, leaves it whole
-            // (a place the line breaks before takes it whatever it meets of it).
+            // A place that only grazes a line, a quarter of its height or less, leaves it whole;
+            // one the line breaks before takes it when they share a pixel row, more than half a
+            // pixel of it (lines stand at fractions of a pixel).
             const double met = std::min(kept.bottom(), y + lineHeight) - std::max(kept.top(), y);
-            const bool beside = !place.isEmpty() && (breaksBefore_ ? met > 0 : met > lineHeight / 4);
+            const bool beside = !place.isEmpty() && met > (breaksBefore_ ? 0.5 : lineHeight / 4);
             std::vector<std::pair<double, double>> room;
             if (!beside)
                 room.emplace_back(area.left(), right);

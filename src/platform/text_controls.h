@@ -58,8 +58,8 @@ public:
     // an empty place gives the whole width back to the text.
     //
     // Or, `breaksBefore`, as around a control standing over the text at the
-    // end of a line: every line the place meets at all ends a blank before
-    // it, and none goes on past it.
+    // end of a line: every line the place meets (sharing a pixel row with it)
+    // ends a blank before it, and none goes on past it.
     QRect keptClear() const { return clear_.value_or(QRect()); }
     void setKeptClear(const QRect& twips, bool breaksBefore = false);
 
