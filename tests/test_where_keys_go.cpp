@@ -481,8 +481,8 @@ TEST_F(WhereKeysGoTest, ThePanelBackFromEverySectionTakesTheKeysInWhatShows)
                 EXPECT_FALSE(loaded(s));
                 keysLandIn("Form2", name);
                 EXPECT_EQ(app::runHasCard(), card);
-                // The prompt left with nothing typed heads the panel plainly, card or not.
-                EXPECT_EQ(caption("Form2.Label9").toStdString(), "Pannello di controllo");
+                // The prompt left with nothing typed greets the run's card, or heads the panel plainly.
+                EXPECT_EQ(caption("Form2.Label9").toStdString(), card ? "Per  Anna Bianchi" : "Pannello di controllo");
             }
         }
 }
