@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 using namespace vt;
 using namespace vt::test;
@@ -129,17 +131,53 @@ protected:
         ASSERT_TRUE(app::takeRunsCard(Variant(1)));
     }
 
+    // What covers a control wherever it shows in its window's client area
+    // ("" when some of it is on top, or when none of it lies inside the area):
+    // a box under another view shows nothing the keys could change.
+    static QString coveredBy(Control* c)
+    {
+        Form& f = c->form();
+        const QRect area = visiblePart(*c);
+        if (area.isEmpty())
+            return {};
+        std::map<QString, int> by;
+        const int steps = 16;
+        for (int i = 0; i <= steps; ++i)
+            for (int j = 0; j <= steps; ++j) {
+                const QPoint p(area.left() + (area.width() - 1) * i / steps, area.top() + (area.height() - 1) * j / steps);
+                Control* on = controlOf(widgetAt(f, p));
+                if (on && (on == c || c->isAncestorOf(on)))
+                    return {};
+                ++by[nameOf(f, widgetAt(f, p))];
+            }
+        return std::max_element(by.begin(), by.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    }
+    // Covered, but for the boxes that take what is typed over what covers
+    // them: the contents window's index box under a topic page (Enter there
+    // searches the pages for the typed text), and the note exercise's box
+    // behind the disc window's pictures (its letters name the notes).
+    static QString coveredForKeys(Control* c)
+    {
+        static const QStringList typedOver = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form15.Text1")};
+        return typedOver.contains(c->fullName()) ? QString() : coveredBy(c);
+    }
+    // Whether the user sees the control the keys go to: it and what holds it
+    // show, and something else does not cover it.
+    static bool shows(Control* c) { return reachable(c) && coveredForKeys(c).isEmpty(); }
+
     // Whether a control of the window can take the keys now: it shows, is
     // enabled, and takes the focus by Tab.
-    static bool takesKeys(const Control* c)
+    static bool takesKeys(Control* c)
     {
-        if (!reachable(c) || !c->isVisibleTo(c->window()))
+        if (!shows(c) || !c->isVisibleTo(c->window()))
             return false;
         const QWidget* w = c->focusProxy() ? c->focusProxy() : c;
         if (w->focusPolicy() & Qt::TabFocus)
             return true;
-        for (const QWidget* inside : c->findChildren<QWidget*>())
-            if (!dynamic_cast<const Control*>(inside) && (inside->focusPolicy() & Qt::TabFocus) && inside->isEnabled())
+        // Its own widget inside it, not one of the controls it holds.
+        for (QWidget* inside : c->findChildren<QWidget*>())
+            if (!dynamic_cast<const Control*>(inside) && controlOf(inside) == c &&
+                (inside->focusPolicy() & Qt::TabFocus) && inside->isEnabled() && inside->isVisibleTo(c->window()))
                 return true;
         return false;
     }
@@ -212,6 +250,8 @@ protected:
                 wrong << where + " (another window)";
             else if (c && !reachable(c))
                 wrong << where + " (which does not show)";
+            else if (const QString by = c ? coveredForKeys(c) : QString(); !by.isEmpty())
+                wrong << where + " (covered by " + by + ")";
             else if (!c && w->window() != f.window())
                 wrong << where + " (another window)";
             else if (!c && anyTakesKeys(f))

@@ -1,0 +1,70 @@
+// Where the newspaper window's keys go while a view lies over its article
+// view: the grid panel, or the listing box under it. The view in front takes
+// them, shown over the box that had them or given them later by a command, a
+// timer or a Tab, so nothing typed lands in a box the user cannot see.
+#include "newspaper/news1.h"
+#include "platform/data.h"
+#include <QApplication>
+
+namespace vt::newspaper {
+
+void News1::wireFrontViews()
+{
+    Picture3->onVisibleChanged = [this] { frontViewTakesKeys(); };
+    Text5->onVisibleChanged = [this] { frontViewTakesKeys(); };
+    // The window's client area goes with the load's controls, and the watch with it.
+    QObject::connect(qApp, &QApplication::focusChanged, client(), [this](QWidget*, QWidget* now) {
+        if (now && loaded() && now->window() == window() && underFrontView(now))
+            frontViewTakesKeys();
+    });
+}
+
+Control* News1::frontView() const
+{
+    // The grid panel lies over the listing.
+    if (Picture3->visible())
+        return ArticleGrid;
+    if (Text5->visible())
+        return Text5;
+    return nullptr;
+}
+
+bool News1::underFrontView(QWidget* w) const
+{
+    Control* view = frontView();
+    QWidget* client = const_cast<News1*>(this)->client();
+    if (!view || !w || w == view || view->isAncestorOf(w) || !client->isAncestorOf(w))
+        return false;
+    // The panel that holds the view, and the one that holds the widget: the
+    // widget lies under the view when its panel is stacked beneath, and what
+    // shows of it lies within the view.
+    QWidget* viewPanel = view;
+    while (viewPanel->parentWidget() != client)
+        viewPanel = viewPanel->parentWidget();
+    QWidget* panel = w;
+    while (panel->parentWidget() != client)
+        panel = panel->parentWidget();
+    if (panel == viewPanel)
+        return false;
+    const QObjectList& stack = client->children(); // bottom first
+    if (stack.indexOf(panel) > stack.indexOf(viewPanel))
+        return false;
+    const QRect shows = QRect(w->mapTo(client, QPoint(0, 0)), w->size()) & client->rect();
+    // A box outside the window's area (the entry box below it) is no place for the keys either.
+    return shows.isEmpty() || viewPanel->geometry().contains(shows);
+}
+
+void News1::frontViewTakesKeys()
+{
+    Control* view = frontView();
+    if (!view || !window() || !view->isVisibleTo(window()) || !view->enabled())
+        return;
+    QWidget* held = window()->focusWidget();
+    if (held && !underFrontView(held))
+        return;
+    // The window's own focus: the keys go there when the window is in front,
+    // without bringing it in front when it is not.
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace vt::newspaper
