@@ -475,6 +475,74 @@ TEST_F(WhereKeysGoTest, EveryWindowAHandlerShowsTakesTheKeys)
     }
 }
 
+// A view laid over a window's boxes takes the keys typed over it: the
+// newspaper's grid and its listing over the article view. The contents
+// window's index box keeps them under the topic page it opened.
+TEST_F(WhereKeysGoTest, AViewOverTheBoxesTakesTheKeysTypedOverIt)
+{
+    struct Over {
+        QString name;
+        std::function<void()> take;
+        QString window, box;
+        std::vector<Key> keys;
+    };
+    auto newspaper = [this] {
+        startWindow();
+        by("Form1.Image18");
+        ASSERT_TRUE(loaded("News1"));
+    };
+    // A cell the letters open in the grid is given up.
+    const std::vector<Key> andGiveUp = {"Qz7", Qt::Key_Escape};
+    const std::vector<Over> views = {
+        {"the newspaper's grid (Ctrl+B)",
+         [&] {
+             newspaper();
+             ASSERT_TRUE(shortcut("News1", "Ctrl+B"));
+             advance(1000);
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's grid by its icon",
+         [&] {
+             newspaper();
+             by("News1.Image14");
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's small grid (F12)",
+         [&] {
+             newspaper();
+             ASSERT_TRUE(shortcut("News1", "F12"));
+             advance(1000);
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's listing",
+         [&] {
+             newspaper();
+             answerInput("");
+             by("News1.mnuElenco");
+         },
+         "News1", "News1.Text5", Probe},
+        {"the contents window's index box under the page it opened",
+         [&] {
+             startWindow();
+             by("Form1.Label2");
+             by("Form5.mnuCerca");
+             type("Form5.Combo1", "Acqua");
+             key("Form5.Combo1", vt::Key::Return); // hands the text to the data search
+             advance(100);
+             key("Form5.Combo1", vt::Key::Return); // opens the subject
+             advance(1000);
+             ASSERT_TRUE(visible("Form5.Frame9"));
+         },
+         "Form5", "Form5.Combo1", Probe},
+    };
+    for (const Over& v : views) {
+        SCOPED_TRACE(v.name.toStdString());
+        fresh();
+        v.take();
+        keysLandIn(v.window, v.keys, v.box);
+    }
+}
+
 // Back from every section by each way out, with no card and with one: the
 // panel left in front, or brought back, takes the keys in what shows. The
 // name boxes are put away when the panel is left: "Mario", Tab, "Rossi",

@@ -1,7 +1,7 @@
 // Where the newspaper window's keys go while a view lies over its article
-// view: the grid panel, or the listing box under it. The view in front takes
-// them, shown over the box that had them or given them later by a command, a
-// timer or a Tab, so nothing typed lands in a box the user cannot see.
+// view: the grid panel, or the listing box under it. The view the user opens
+// takes them, and while it is in front no box it covers gets them back, from
+// a command, a timer or a Tab, so nothing typed lands where it cannot be seen.
 #include "newspaper/news1.h"
 #include "platform/data.h"
 #include <QApplication>
@@ -10,12 +10,12 @@ namespace vt::newspaper {
 
 void News1::wireFrontViews()
 {
-    Picture3->onVisibleChanged = [this] { frontViewTakesKeys(); };
-    Text5->onVisibleChanged = [this] { frontViewTakesKeys(); };
+    Picture3->onVisibleChanged = [this] { frontViewTakesKeys(Picture3->visible()); };
+    Text5->onVisibleChanged = [this] { frontViewTakesKeys(Text5->visible() && !Picture3->visible()); };
     // The window's client area goes with the load's controls, and the watch with it.
     QObject::connect(qApp, &QApplication::focusChanged, client(), [this](QWidget*, QWidget* now) {
         if (now && loaded() && now->window() == window() && underFrontView(now))
-            frontViewTakesKeys();
+            frontViewTakesKeys(false);
     });
 }
 
@@ -54,13 +54,15 @@ bool News1::underFrontView(QWidget* w) const
     return shows.isEmpty() || viewPanel->geometry().contains(shows);
 }
 
-void News1::frontViewTakesKeys()
+void News1::frontViewTakesKeys(bool opened)
 {
     Control* view = frontView();
     if (!view || !window() || !view->isVisibleTo(window()) || !view->enabled())
         return;
     QWidget* held = window()->focusWidget();
-    if (held && !underFrontView(held))
+    if (held && (held == view || view->isAncestorOf(held)))
+        return;
+    if (!opened && held && !underFrontView(held))
         return;
     // The window's own focus: the keys go there when the window is in front,
     // without bringing it in front when it is not.
