@@ -38,12 +38,13 @@ bool News1::underFrontView(QWidget* w) const
     // The panel that holds the view, and the one that holds the widget: the
     // widget lies under the view when its panel is stacked beneath, and what
     // shows of it lies within the view.
-    QWidget* viewPanel = view;
-    while (viewPanel->parentWidget() != client)
-        viewPanel = viewPanel->parentWidget();
-    QWidget* panel = w;
-    while (panel->parentWidget() != client)
-        panel = panel->parentWidget();
+    auto panelOf = [client](QWidget* inside) {
+        while (inside->parentWidget() != client)
+            inside = inside->parentWidget();
+        return inside;
+    };
+    QWidget* const viewPanel = panelOf(view);
+    QWidget* const panel = panelOf(w);
     if (panel == viewPanel)
         return false;
     const QObjectList& stack = client->children(); // bottom first
