@@ -1,9 +1,10 @@
 // Where the keys go after every road that opens a window or brings one back:
 // the openers reached as a hand reaches them, the windows a handler shows
-// itself, the control panel back from every section by each way out, and the
-// euro converter over the book archive. After each road a hand types, each
-// key to the widget that has the application's focus; every key must land in
-// the window just opened (or the one left in front), in a control that shows,
+// itself, the control panel back from every section by each way out, the
+// euro converter over the book archive, and the views laid over a window's
+// boxes. After each road a hand types, each key to the widget that has the
+// application's focus; every key must land in the window just opened (or the
+// one left in front), in a control that shows and that nothing else covers,
 // or in that window itself when nothing of it takes keys; and nothing may be
 // written anywhere else: the databases of the data folder and the run's card
 // stay as they were.
@@ -217,9 +218,9 @@ protected:
     // The hand types the keys, each to the widget that has the application's
     // focus when it is pressed (the active window itself when no widget of it
     // has the focus). Every key must land in `window`, which must be the
-    // active window, on a control that shows, or on the window itself when
-    // no control of it takes keys (or on `box`, when named); and nothing may
-    // be written meanwhile.
+    // active window, on a control that shows and is not covered, or on the
+    // window itself when no control of it takes keys (or on `box`, when
+    // named); and nothing may be written meanwhile.
     void keysLandIn(const QString& window, const std::vector<Key>& keys = Probe, const QString& box = {})
     {
         SCOPED_TRACE("the keys typed after the road go to " + window.toStdString());
