@@ -13,7 +13,9 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -84,6 +86,48 @@ protected:
 };
 
 const Entry Typical{"Option2", "Option4", "Option7", "70", "170", true};
+
+// A line of a label's text as the label draws it: the characters drawn on one
+// row, read left to right, with a blank for every blank's width between two
+// of them and between the text's left edge and the first.
+struct DrawnLine {
+    QString read;
+    int first = 0, last = 0; // the first and last character drawn on it, of drawnText()
+    QRectF box;              // from the text's left edge to the end of its last character
+};
+
+std::vector<DrawnLine> drawnLines(const Label& text)
+{
+    const QString t = text.drawnText();
+    const double blank = QFontMetricsF(text.font().toQFont()).horizontalAdvance(QLatin1Char(' '));
+    const double left = text.textArea().left();
+    std::map<double, std::vector<std::pair<QRectF, int>>> rows; // by top
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] != ' ' && t[i] != '\n')
+            if (const std::optional<QRectF> at = text.rangeOf(i, 1))
+                rows[at->top()].emplace_back(*at, i);
+    std::vector<DrawnLine> lines;
+    for (auto& [top, chars] : rows) {
+        std::sort(chars.begin(), chars.end(), [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+        DrawnLine line{{}, chars.front().second, chars.back().second, {}};
+        double x = left;
+        for (const auto& [at, i] : chars) {
+            line.read += QString(int(std::lround((at.left() - x) / blank)), ' ') + t[i];
+            x = at.right();
+        }
+        line.box = QRectF(left, top, x - left, chars.front().first.height());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Whether a control over the label stands level with a row of its text (in
+// pixels of the label): they share a pixel row, more than half of it (a
+// row's edges fall at fractions of a pixel).
+bool meets(const QRectF& control, const QRectF& row)
+{
+    return std::min(control.bottom(), row.top() + row.height()) - std::max(control.top(), row.top()) > 0.5;
+}
 
 } // namespace
 
@@ -737,7 +781,12 @@ TEST_F(BodyTest, TheProtectiveComponentsBox)
 // message's text, which wraps by itself: the text makes room for them, one
 // between "a base" and "di erbe", one over the tops of "ogni giorno" as it
 // first stood, at every size the window takes, and still fits its label.
-TEST_F(BodyTest, NoFurtherReadingButtonCoversAWordOfItsMessage)
+// It makes room without holes: read as drawn, a line holds its words as the
+// text has them, with no run of blanks between two (blood group 0 once read
+// "(come l'analisi del capello)      trovano", AB "eccesso o      carenti");
+// a line that meets no button takes every word the box's width has room
+// for, and a line that meets one breaks before it.
+TEST_F(BodyTest, MessageTextsFlowRoundTheirFurtherReadingButtonsWithoutHoles)
 {
     struct Place {
         const char* button;
@@ -799,6 +848,52 @@ TEST_F(BodyTest, NoFurtherReadingButtonCoversAWordOfItsMessage)
                 ASSERT_TRUE(visible(QString("Form4.") + p.button));
                 EXPECT_EQ(std::make_pair(b.left(), b.top()), std::make_pair(p.left, p.top)) << "its own place";
                 EXPECT_EQ(inkAround(b, text).under, 0) << "a word beneath it";
+            }
+            const QString drawn = text.drawnText();
+            const QFontMetricsF fm(text.font().toQFont());
+            const double blank = fm.horizontalAdvance(QLatin1Char(' '));
+            const double right = text.textArea().left() + text.textArea().width();
+            std::vector<QRectF> over; // the buttons shown over the text, in pixels of the label
+            for (const Place& p : m.buttons)
+                over.push_back(QRectF(ctl(QString("Form4.") + p.button)->geometry())
+                                   .translated(-QPointF(text.geometry().topLeft())));
+            auto paragraphStart = [&](int i) { return int(drawn.lastIndexOf('\n', i) + 1); };
+            auto wordEnd = [&](int i) {
+                while (i < drawn.size() && drawn[i] != ' ' && drawn[i] != '\n')
+                    ++i;
+                return i;
+            };
+            // Where a row's words must stop: a blank before a button it meets, else the box's edge.
+            auto roomEnd = [&](const QRectF& row) {
+                double end = right;
+                for (const QRectF& b : over)
+                    if (meets(b, row) && b.right() > row.left())
+                        end = std::min(end, b.left() - blank);
+                return end;
+            };
+            const std::vector<DrawnLine> lines = drawnLines(text);
+            ASSERT_FALSE(lines.empty());
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const DrawnLine& line = lines[k];
+                const int from = drawn.left(line.first).mid(paragraphStart(line.first)).trimmed().isEmpty()
+                                     ? paragraphStart(line.first)
+                                     : line.first;
+                EXPECT_EQ(line.read.toStdString(), drawn.mid(from, line.last + 1 - from).toStdString())
+                    << "a hole in the line";
+                if (k + 1 == lines.size() || paragraphStart(lines[k + 1].first) != paragraphStart(line.first))
+                    continue; // the paragraph's last line ends where it ends
+                // The next line's first word had no room left on this one.
+                const int next = lines[k + 1].first;
+                const double reach = text.textArea().left() + fm.horizontalAdvance(drawn.mid(from, wordEnd(next) - from));
+                EXPECT_GT(reach + 0.5, roomEnd(line.box))
+                    << qPrintable(line.read) << " | broken before \"" << qPrintable(drawn.mid(next, wordEnd(next) - next))
+                    << "\" with room for it";
+                // A row left empty in the paragraph is one a button stands on.
+                for (double y = line.box.top() + line.box.height(); y + line.box.height() / 2 < lines[k + 1].box.top();
+                     y += line.box.height()) {
+                    const QRectF row(line.box.left(), y, 1, line.box.height());
+                    EXPECT_LT(roomEnd(row), right) << "an empty line after " << qPrintable(line.read);
+                }
             }
             // The room made takes no line out of the label.
             const std::optional<QRectF> last = text.lineOf(int(text.drawnText().size()) - 1);

@@ -133,7 +133,7 @@ TEST_F(CardPictureTest, ThePictureFollowsItsCardThroughNewNumbersInEitherGrid)
              editCell("Form2.CardDataGrid", row, column("Form2.CardDataGrid", "Numero"), number);
              if (row == 1) {
                  answer(Yes);
-                 pick("Form2.mnuNew");
+                 pick("Form2.MnuCorreggi"); // the grid put away through its New, which keeps the card
              }
          }},
         {"the soul empowerment's F11 grid",
@@ -245,7 +245,7 @@ TEST_F(CardPictureTest, TheGridsHideThePictureBeneathThemWhole)
                 }
         EXPECT_EQ(red, 0) << "red down to pixel row " << lowest;
         // Once the grids go, the picture shows again.
-        pick("Form2.mnuNew");
+        ASSERT_TRUE(shortcut("Form2", "F11"));
         EXPECT_EQ(seen(), Red);
     }
 }

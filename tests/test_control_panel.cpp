@@ -1131,13 +1131,13 @@ TEST_F(ControlPanelTest, SearchFindsACardByNameOrSurname)
     Form2& p = open();
     struct Case {
         const char* typed;
-        QString card, name;
+        QString card, name, heading;
     };
     const Case cases[] = {
-        {"Bea", "2", "Bea"},
-        {"Neri", "2", "Bea"},
-        {"Rossi", "1", "Ugo"}, // a surname of card 1 and a name of card 3: the first card wins
-        {"O'Hara", "4", "O'Hara"},
+        {"Bea", "2", "Bea", "Per  Bea Neri"},
+        {"Neri", "2", "Bea", "Per  Bea Neri"},
+        {"Rossi", "1", "Ugo", "Per  Ugo Rossi"}, // a surname of card 1 and a name of card 3: the first card wins
+        {"O'Hara", "4", "O'Hara", "Per  O'Hara Verdi"},
     };
     for (const Case& c : cases) {
         pick("Form2.mnuCerca");
@@ -1152,7 +1152,7 @@ TEST_F(ControlPanelTest, SearchFindsACardByNameOrSurname)
         EXPECT_EQ(S().CardNumber, c.card) << c.typed;
         EXPECT_EQ(caption("Form2.Label1"), c.name) << c.typed;
         EXPECT_EQ(S().UserName, c.name) << c.typed;
-        EXPECT_EQ(caption("Form2.Label9"), "Per  " + c.name) << c.typed;
+        EXPECT_EQ(caption("Form2.Label9"), c.heading) << c.typed;
         EXPECT_FALSE(visible("Form2.Text1") || visible("Form2.Label15")) << c.typed;
     }
     EXPECT_TRUE(boxes().empty());

@@ -1,9 +1,11 @@
 // The name prompt of the control panel ("Ciao, come ti chiami?") and the
 // cards it begins: a name given there begins a new card, which the run takes
 // whole, whatever card the run held before; the heading, the hidden name
-// copies and the sections show that card as stored; New brings the prompt
-// back for the next user. Every road is walked by hand and read back from the
-// archive.
+// copies and the sections show that card as stored, by its name and surname
+// on every road; New brings the prompt back for the next user and leaves no
+// card behind to take the next user's results. Every road is walked by hand
+// and read back from the archive.
+#include "grid_hand.h"
 #include "kit.h"
 #include "stored_cards.h"
 #include "app/openers.h"
@@ -41,7 +43,7 @@ QByteArray storedPicture(int number)
     return rs.find("Numero", number) ? rs.bytes("Immagine") : QByteArray();
 }
 
-class NamePromptTest : public VitaloraTest {
+class NamePromptTest : public GridHandTest {
 protected:
     void SetUp() override
     {
@@ -139,6 +141,52 @@ protected:
         EXPECT_EQ(caption("Bio1.Label38"), card.at("Nome utente"));
         act([] { unloadForm<biorhythm::Bio1>(); });
     }
+    // The body section's table, opened from the section's start view, filled by
+    // hand and calculated: it starts empty when the run holds no card's data.
+    void bodyResult(const QString& weight, const QString& height)
+    {
+        ASSERT_TRUE(win("Form4").visible());
+        click("Form4.Image5");
+        EXPECT_EQ(text("Form4.Text1"), "") << "the table shows no other user's weight";
+        EXPECT_EQ(text("Form4.Text2"), "") << "the table shows no other user's height";
+        for (const char* o : {"Option2", "Option5", "Option7"})
+            click(QString("Form4.") + o);
+        act([] {
+            form<sections::Form4>().Text1->setText({});
+            form<sections::Form4>().Text2->setText({});
+        });
+        typeInto("Form4.Text1", weight);
+        typeInto("Form4.Text2", height);
+        S().AdviceShown = true; // past the specialist's note
+        click("Form4.Command2");
+    }
+    // The three hands that start anew.
+    std::vector<std::pair<const char*, std::function<void()>>> newHands()
+    {
+        return {
+            {"&Nuovo by hand", [this] { pick("Form2.mnuNew"); }},
+            {"Ctrl+N", [this] { ASSERT_TRUE(shortcut("Form2", "Ctrl+N")); }},
+            {"the sheet icon", [this] { click("Form2.Image3"); }},
+        };
+    }
+    // The column of a grid a hand finds by its header, and the row that shows a card number.
+    int column(const char* grid, const char* title)
+    {
+        const QTableWidget* t = as<data::DataGrid>(grid)->template findChild<QTableWidget*>();
+        for (int c = 0; t && c < t->columnCount(); ++c)
+            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == title)
+                return c;
+        return -1;
+    }
+    int row(const char* grid, const QString& number)
+    {
+        const data::DataGrid* g = as<data::DataGrid>(grid);
+        const int c = column(grid, "Numero");
+        for (int r = 0; r < g->rows(); ++r)
+            if (g->cell(r, c) == number)
+                return r;
+        return -1;
+    }
     // Every card stored before is as it was, and the only other card is `added`.
     void expectOnlyAdded(const Cards& before, const QString& added)
     {
@@ -180,7 +228,7 @@ TEST_F(NamePromptTest, ANameAfterACardTakenByNumberBeginsANewCard)
     const Way ways[] = {
         {"Enter in the name box", "", Give::EnterInName, "Per  Paolo"},
         {"Enter in the surname box", "Verdi", Give::EnterInSurname, "Per  Paolo Verdi"},
-        {"Continua", "Verdi", Give::Continua, Plain},
+        {"Continua", "Verdi", Give::Continua, "Per  Paolo Verdi"},
         {"the body icon", "", Give::BodyIcon, "Per  Paolo"},
     };
     for (const auto& [take, taking] : takes)
@@ -218,12 +266,12 @@ TEST_F(NamePromptTest, TheHeadingAndTheCopiesGreetTheCardAsStored)
     };
     const Case cases[] = {
         {"Dario Blu, Enter in the surname box", "Dario", "Blu", Give::EnterInSurname, "7", "Per  Dario Blu"},
-        {"Dario Blu, Enter in the name box", "Dario", "Blu", Give::EnterInName, "7", "Per  Dario"},
+        {"Dario Blu, Enter in the name box", "Dario", "Blu", Give::EnterInName, "7", "Per  Dario Blu"},
         {"Dario, Enter in the name box", "Dario", "", Give::EnterInName, "7", "Per  Dario"},
         {"Blu alone, Enter in the surname box", "", "Blu", Give::EnterInSurname, "7", "Per  Blu"},
-        {"Dario Blu, Continua", "Dario", "Blu", Give::Continua, "7", Plain},
+        {"Dario Blu, Continua", "Dario", "Blu", Give::Continua, "7", "Per  Dario Blu"},
         {"a name too long, on the way to the body section", "Pierfrancesca", "", Give::BodyIcon, "3",
-         "Per  Carla"},
+         "Per  Carla Neri"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -395,6 +443,192 @@ TEST_F(NamePromptTest, NewSettlesAPictureNotSavedFirst)
         answer(OK);
         pick("Form2.mnuSalva");
         EXPECT_TRUE(storedPicture(8).isEmpty());
+    }
+}
+
+// Gino Neri's card 7 is the run's; the user's own New, by each hand, and no
+// name given (Tab and Enter, Enter, or straight to a section): the run holds
+// no card, so the body section's result for 175 cm and 70 kg is shown and held
+// by the run, and lands in no card. The next name makes a card that takes it.
+TEST_F(NamePromptTest, NewLeavesNoCardBehind)
+{
+    const std::pair<const char*, std::function<void()>> noNames[] = {
+        {"Tab, then Enter in the surname box",
+         [&] {
+             key("Form2.Text1", Key::Tab);
+             key("Form2.Text2", Key::Return);
+             EXPECT_EQ(caption("Form2.Label9"), Plain);
+             click("Form2.Image16");
+         }},
+        {"Enter in the name box",
+         [&] {
+             key("Form2.Text1", Key::Return);
+             EXPECT_EQ(caption("Form2.Label9"), Plain);
+             click("Form2.Image16");
+         }},
+        {"straight to the body section", [&] { click("Form2.Image16"); }},
+    };
+    for (const auto& [hand, newCommand] : newHands())
+        for (const auto& [way, noName] : noNames) {
+            SCOPED_TRACE(std::string(hand) + ", " + way);
+            TearDown();
+            SetUp();
+            panel();
+            give("Gino", "Neri", Give::EnterInSurname);
+            ASSERT_EQ(S().CardNumber, "7");
+            click("Form2.Image16");
+            bodyResult("80", "180");
+            act([] { form<sections::Form4>().CloseSection(); });
+            ASSERT_EQ(storedCards()["7"]["Peso"], "80");
+            const Cards before = storedCards();
+
+            newCommand();
+            ASSERT_EQ(caption("Form2.Label15"), Prompt);
+            EXPECT_EQ(focused(), "Form2.Text1");
+            EXPECT_TRUE(S().CardNumber.isEmpty()) << "the run holds no card";
+            EXPECT_EQ(text("Form2.Text3"), "Text3") << "the panel shows no card number";
+            EXPECT_EQ(caption("Form2.Label1"), "");
+            EXPECT_EQ(caption("Form2.Label5"), "");
+            noName();
+            bodyResult("70", "175");
+            // 70 / 1,75² = 22,86: the index shown is its whole part.
+            EXPECT_TRUE(visible("Form4.Label3"));
+            EXPECT_EQ(caption("Form4.Label3"), "22");
+            EXPECT_EQ(S().Weight, "70");
+            EXPECT_EQ(S().Height, "175");
+            act([] { form<sections::Form4>().CloseSection(); });
+            expectOnlyAdded(before, {});
+            EXPECT_EQ(storedCards()["7"]["Peso"], "80") << "Gino's card keeps his own weight";
+            EXPECT_TRUE(S().CardNumber.isEmpty());
+            EXPECT_TRUE(visible("Form2.Label9"));
+            EXPECT_EQ(caption("Form2.Label9"), Plain);
+
+            // The next user's name: a card of its own, with the result worked out before it.
+            newCommand();
+            type("Form2.Text1", "Luigi");
+            key("Form2.Text1", Key::Return);
+            expectOnlyAdded(before, "8");
+            const Card luigi = storedCards()["8"];
+            EXPECT_EQ(luigi.at("Nome utente"), "Luigi");
+            EXPECT_EQ(luigi.at("Peso"), "70");
+            EXPECT_EQ(luigi.at("Altezza"), "175");
+            EXPECT_EQ(caption("Form2.Label9"), "Per  Luigi");
+        }
+}
+
+// With a grid edit pending, New asks about it; Si (stores it) and No (drops
+// it) go on to the prompt as New with nothing pending does, with no card held,
+// and the next name makes a card of its own. Annulla keeps the grid and the card.
+TEST_F(NamePromptTest, NewWithAGridEditPendingEndsOnThePrompt)
+{
+    const QString ask = "Vuoi salvare le modifiche apportate alla griglia?";
+    for (const int reply : {Yes, No, Cancel})
+        for (const auto& [hand, newCommand] : newHands()) {
+            SCOPED_TRACE(std::string(hand) + ", answer " + std::to_string(reply));
+            TearDown();
+            SetUp();
+            panel();
+            give("Gino", "Neri", Give::EnterInSurname);
+            ASSERT_EQ(S().CardNumber, "7");
+            pick("Form2.MnuCorreggi");
+            editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
+                     "Bianco");
+            ASSERT_EQ(S().GridDirty, "Si");
+            answer(reply);
+            newCommand();
+            EXPECT_TRUE(lastBox().text.startsWith(ask));
+            EXPECT_EQ(lastBox().title, "Griglia Archivio");
+            EXPECT_EQ(storedCards()["1"]["Cognome"], reply == Yes ? "Bianco" : "Bianchi");
+            advance(100); // the panel's own steps after a reload have had their time
+            if (reply == Cancel) {
+                EXPECT_TRUE(visible("Form2.CardDataGrid")) << "Annulla: the edit stays on the grid";
+                EXPECT_EQ(S().CardNumber, "7");
+                continue;
+            }
+            EXPECT_FALSE(visible("Form2.CardDataGrid"));
+            EXPECT_TRUE(visible("Form2.Label15"));
+            EXPECT_EQ(caption("Form2.Label15"), Prompt);
+            EXPECT_TRUE(visible("Form2.Text1") && visible("Form2.Text2"));
+            EXPECT_FALSE(visible("Form2.Label9"));
+            EXPECT_EQ(focused(), "Form2.Text1");
+            EXPECT_TRUE(S().CardNumber.isEmpty()) << "the run holds no card";
+
+            const Cards before = storedCards();
+            type("Form2.Text1", "Luigi");
+            key("Form2.Text1", Key::Return);
+            expectOnlyAdded(before, "8");
+            EXPECT_EQ(S().CardNumber, "8");
+            EXPECT_EQ(caption("Form2.Label9"), "Per  Luigi");
+        }
+}
+
+// The run's card is greeted by its name and surname as stored on every road
+// that gives or shows it: named at the prompt by either box or "Continua",
+// taken by number, found by the search, or taken after the summary deleted
+// the run's card; and again back from a section, with the card grid put away
+// and with the panel loaded anew.
+TEST_F(NamePromptTest, TheRunsCardIsGreetedByOneHeadingOnEveryRoad)
+{
+    const struct {
+        const char* road;
+        std::function<void()> take;
+        QString heading;
+    } roads[] = {
+        {"named at the prompt, Enter in the surname box",
+         [&] { give("Marco", "Bianchi", Give::EnterInSurname); }, "Per  Marco Bianchi"},
+        {"named at the prompt, Enter in the name box", [&] { give("Marco", "Bianchi", Give::EnterInName); },
+         "Per  Marco Bianchi"},
+        {"named at the prompt, Continua", [&] { give("Marco", "Bianchi", Give::Continua); }, "Per  Marco Bianchi"},
+        {"only a surname, Enter in the surname box", [&] { give("", "Bianchi", Give::EnterInSurname); },
+         "Per  Bianchi"},
+        {"taken by number",
+         [&] {
+             answerInput("3");
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+F12"));
+         },
+         "Per  Carla Neri"},
+        {"found by the search",
+         [&] {
+             pick("Form2.mnuCerca");
+             typeInto("Form2.Text1", "Carla");
+             click("Form2.Label68");
+         },
+         "Per  Carla Neri"},
+        {"the summary deletes the run's card and takes the next",
+         [&] {
+             answerInput("1");
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+F12"));
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             answer(Yes);
+             pick("Form10.mnuElimina");
+             act([] { form<sections::Form10>().CloseSection(); });
+             ASSERT_EQ(S().UserName, "Carla") << "card 3, now card 1";
+         },
+         "Per  Carla Neri"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        TearDown();
+        SetUp();
+        panel();
+        r.take();
+        if (visible("Form2.Label9"))
+            EXPECT_EQ(caption("Form2.Label9"), r.heading) << "right after";
+        click("Form2.Image16");
+        act([] { form<sections::Form4>().CloseSection(); });
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), r.heading) << "back from the body section";
+        pick("Form2.mnuGriglia");
+        pick("Form2.mnuGriglia");
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), r.heading) << "the card grid put away";
+        pick("Form2.mnuChiudi");
+        panel();
+        advance(10);
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), r.heading) << "the panel loaded anew";
     }
 }
 

@@ -23,7 +23,9 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPointer>
 #include <QTableWidget>
+#include <QTest>
 #include <tuple>
 
 using namespace vt;
@@ -197,6 +199,114 @@ TEST_F(NewspaperGridTest, TheSmallViewAndTheGridIcon)
     shortcut("News1", "F12");
     EXPECT_EQ(place("News1.Picture3"), Small);
     EXPECT_EQ(ticks(), "1001");
+}
+
+// The grid or the listing in front of the article view takes what is typed:
+// digits and Enter load no article under it, letters go into no box under it,
+// neither while it is in front nor when it closes, and a Tab keeps the keys in
+// front too.
+TEST_F(NewspaperGridTest, KeysTypedOverTheGridOrTheListingChangeNothingUnderIt)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+        const char* front;
+        std::function<void()> close;
+        bool firstRecord = false; // grid 2 stands on the first record
+    };
+    const std::vector<Road> roads = {
+        {"Ctrl+B", [&] { shortcut("News1", "Ctrl+B"); }, "News1.ArticleGrid", [&] { shortcut("News1", "Ctrl+B"); }},
+        {"the grid icon", [&] { click("News1.Image14"); }, "News1.ArticleGrid", [&] { click("News1.Image14"); }},
+        {"the command bar's grid label", [&] { click("News1.Label30"); }, "News1.ArticleGrid",
+         [&] { click("News1.Image14"); }},
+        {"grid 2 (Ctrl+Ins)", [&] { shortcut("News1", "Ctrl+Ins"); }, "News1.ArticleGrid",
+         [&] { shortcut("News1", "Ctrl+N"); }, true},
+        {"grid 3 (F12)", [&] { shortcut("News1", "F12"); }, "News1.ArticleGrid", [&] { shortcut("News1", "F12"); }},
+        {"the listing",
+         [&] {
+             answerInput(""); // from the article shown
+             pick("News1.mnuElenco");
+         },
+         "News1.Text5", [&] { pick("News1.mnuElenco"); }},
+    };
+    // Each key to whatever has the focus, as a keyboard sends it.
+    auto press = [&](Qt::Key k, char ch = 0) {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        ASSERT_TRUE(w);
+        act([&] {
+            if (ch)
+                QTest::keyClick(w.data(), ch);
+            else
+                QTest::keyClick(w.data(), k);
+        });
+    };
+    auto typed = [&](const char* text) {
+        for (const char* c = text; *c; ++c)
+            press(Qt::Key_unknown, *c);
+    };
+    // The boxes of the article view, as they stand.
+    auto articleView = [&] {
+        QStringList boxes;
+        for (const char* b : {"Text9", "Text1", "Text10", "Text11", "Text12", "Text7", "Text2", "Text3"})
+            boxes << text(QStringLiteral("News1.") + b);
+        return boxes.join(" | ").toStdString();
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        endWorld();
+        startWorld();
+        started();
+        answerInput("5");
+        shortcut("News1", "Ctrl+F12");
+        advance(1000);
+        ASSERT_EQ(text("News1.Text1"), "Palestra per la mente");
+        r.open();
+        advance(1000);
+        const std::string shown = articleView();
+        if (!r.firstRecord) {
+            EXPECT_EQ(text("News1.Text1").toStdString(), "Palestra per la mente");
+            EXPECT_EQ(text("News1.Text9").toStdString(), "5");
+        }
+        EXPECT_EQ(focused().toStdString(), r.front);
+        const size_t asked = boxes().size();
+        typed("12");
+        press(Qt::Key_Escape); // a cell the keys opened in the grid is given up
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab);
+        typed("ZQWV");
+        press(Qt::Key_Escape);
+        advance(1000);
+        EXPECT_EQ(focused().toStdString(), r.front);
+        EXPECT_EQ(articleView(), shown);
+        r.close();
+        EXPECT_FALSE(visible("News1.Picture3") || visible("News1.Text5"));
+        // The keys come back to a box of the article view that shows.
+        const QString after = focused();
+        EXPECT_TRUE(!after.isEmpty() && reachable(ctl(after))) << after.toStdString();
+        EXPECT_EQ(articleView(), shown);
+        EXPECT_EQ(boxes().size(), asked) << "the keys asked something";
+    }
+}
+
+// Opened before the start-up has shown the newest article, the grid keeps the
+// keys the start-up gives the entry box: a number typed and Enter load nothing.
+TEST_F(NewspaperGridTest, TheGridOpenedBeforeTheStartUpKeepsTheKeys)
+{
+    showForm<News1>();
+    shortcut("News1", "Ctrl+B");
+    advance(1400);
+    ASSERT_EQ(text("News1.Text9"), "3653");
+    const QString title = text("News1.Text1");
+    EXPECT_EQ(focused().toStdString(), "News1.ArticleGrid");
+    for (char c : {'1', '2'})
+        act([&] { QTest::keyClick(QApplication::focusWidget(), c); });
+    act([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    act([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    advance(1000);
+    EXPECT_EQ(text("News1.Text9").toStdString(), "3653");
+    EXPECT_EQ(text("News1.Text1").toStdString(), title.toStdString());
 }
 
 TEST_F(NewspaperGridTest, GridTwoStandsOnTheFirstRecordAndFitsTheSmallWindow)

@@ -116,11 +116,15 @@ protected:
         EXPECT_EQ(S().Height.toText(), orEmpty("Altezza"));
         EXPECT_EQ(S().BirthDate.toText(), orEmpty("Nascita"));
 
-        // The heading greets the run's card, or no one.
+        // The heading greets the run's card by its name and surname, or no one.
         panel();
         const QString heading = caption("Form2.Label9");
-        if (visible("Form2.Label9") && heading != "Pannello di controllo")
-            EXPECT_EQ(heading, "Per  " + orEmpty("Nome utente"));
+        QStringList named;
+        for (const char* part : {"Nome utente", "Cognome"})
+            if (has && !QStringList({"", "?", " "}).contains(card.at(part)))
+                named << card.at(part);
+        if (visible("Form2.Label9"))
+            EXPECT_EQ(heading, named.isEmpty() ? "Pannello di controllo" : "Per  " + named.join(' '));
         EXPECT_EQ(text("Form2.Text3"), has ? card.at("Numero") : "Text3");
         // The body section's table shows its weight and height.
         act([] { app::OpenBody(); });
@@ -194,7 +198,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
              editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "3"), column("Form2.CardDataGrid", "Numero"),
                       "7");
              answer(Yes);
-             pick("Form2.mnuNew");
+             pick("Form2.MnuCorreggi"); // the grid put away through its New, which keeps the card
              EXPECT_EQ(S().CardNumber, "7");
          }},
         {"the panel's F11 grid renames the run's card",
@@ -204,7 +208,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
              editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "3"),
                       column("Form2.CardDataGrid", "Nome utente"), "Marco");
              answer(Yes);
-             pick("Form2.mnuNew");
+             pick("Form2.MnuCorreggi");
              EXPECT_EQ(S().UserName, "Marco");
          }},
         {"the summary's F11 grid renumbers the run's card",

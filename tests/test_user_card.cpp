@@ -392,7 +392,7 @@ TEST_F(UserCardTest, TheSummaryReadsTheCardAsStoredNow)
     const int weight = int(data::userCardColumns().indexOf("Peso"));
     editCell("Form2.CardDataGrid", 0, weight, "56");
     answer(Yes);
-    pick("Form2.mnuNew");
+    pick("Form2.MnuCorreggi"); // the grid put away through its New, which keeps the card
     ASSERT_EQ(storedCard(1).at("Peso"), "56");
 
     act([] { app::OpenSoulEmpowerment(); });
@@ -434,7 +434,7 @@ TEST_F(UserCardTest, TheRunTakesEachGridsCorrectionOfItsOwnCard)
              pick("Form2.MnuCorreggi");
              editCell("Form2.CardDataGrid", 0, birthColumn("Form2.CardDataGrid"), corrected);
              answer(Yes);
-             pick("Form2.mnuNew");
+             pick("Form2.MnuCorreggi");
          }},
         {"the soul empowerment's F11 grid",
          [&] {

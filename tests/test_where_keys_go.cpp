@@ -1,9 +1,10 @@
 // Where the keys go after every road that opens a window or brings one back:
 // the openers reached as a hand reaches them, the windows a handler shows
-// itself, the control panel back from every section by each way out, and the
-// euro converter over the book archive. After each road a hand types, each
-// key to the widget that has the application's focus; every key must land in
-// the window just opened (or the one left in front), in a control that shows,
+// itself, the control panel back from every section by each way out, the
+// euro converter over the book archive, and the views laid over a window's
+// boxes. After each road a hand types, each key to the widget that has the
+// application's focus; every key must land in the window just opened (or the
+// one left in front), in a control that shows and that nothing else covers,
 // or in that window itself when nothing of it takes keys; and nothing may be
 // written anywhere else: the databases of the data folder and the run's card
 // stay as they were.
@@ -20,6 +21,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 using namespace vt;
 using namespace vt::test;
@@ -129,17 +132,53 @@ protected:
         ASSERT_TRUE(app::takeRunsCard(Variant(1)));
     }
 
+    // What covers a control wherever it shows in its window's client area
+    // ("" when some of it is on top, or when none of it lies inside the area):
+    // a box under another view shows nothing the keys could change.
+    static QString coveredBy(Control* c)
+    {
+        Form& f = c->form();
+        const QRect area = visiblePart(*c);
+        if (area.isEmpty())
+            return {};
+        std::map<QString, int> by;
+        const int steps = 16;
+        for (int i = 0; i <= steps; ++i)
+            for (int j = 0; j <= steps; ++j) {
+                const QPoint p(area.left() + (area.width() - 1) * i / steps, area.top() + (area.height() - 1) * j / steps);
+                Control* on = controlOf(widgetAt(f, p));
+                if (on && (on == c || c->isAncestorOf(on)))
+                    return {};
+                ++by[nameOf(f, widgetAt(f, p))];
+            }
+        return std::max_element(by.begin(), by.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    }
+    // Covered, but for the boxes that take what is typed over what covers
+    // them: the contents window's index box under a topic page (Enter there
+    // searches the pages for the typed text), and the note exercise's box
+    // behind the disc window's pictures (its letters name the notes).
+    static QString coveredForKeys(Control* c)
+    {
+        static const QStringList typedOver = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form15.Text1")};
+        return typedOver.contains(c->fullName()) ? QString() : coveredBy(c);
+    }
+    // Whether the user sees the control the keys go to: it and what holds it
+    // show, and something else does not cover it.
+    static bool shows(Control* c) { return reachable(c) && coveredForKeys(c).isEmpty(); }
+
     // Whether a control of the window can take the keys now: it shows, is
     // enabled, and takes the focus by Tab.
-    static bool takesKeys(const Control* c)
+    static bool takesKeys(Control* c)
     {
-        if (!reachable(c) || !c->isVisibleTo(c->window()))
+        if (!shows(c) || !c->isVisibleTo(c->window()))
             return false;
         const QWidget* w = c->focusProxy() ? c->focusProxy() : c;
         if (w->focusPolicy() & Qt::TabFocus)
             return true;
-        for (const QWidget* inside : c->findChildren<QWidget*>())
-            if (!dynamic_cast<const Control*>(inside) && (inside->focusPolicy() & Qt::TabFocus) && inside->isEnabled())
+        // Its own widget inside it, not one of the controls it holds.
+        for (QWidget* inside : c->findChildren<QWidget*>())
+            if (!dynamic_cast<const Control*>(inside) && controlOf(inside) == c &&
+                (inside->focusPolicy() & Qt::TabFocus) && inside->isEnabled() && inside->isVisibleTo(c->window()))
                 return true;
         return false;
     }
@@ -179,9 +218,9 @@ protected:
     // The hand types the keys, each to the widget that has the application's
     // focus when it is pressed (the active window itself when no widget of it
     // has the focus). Every key must land in `window`, which must be the
-    // active window, on a control that shows, or on the window itself when
-    // no control of it takes keys (or on `box`, when named); and nothing may
-    // be written meanwhile.
+    // active window, on a control that shows and is not covered, or on the
+    // window itself when no control of it takes keys (or on `box`, when
+    // named); and nothing may be written meanwhile.
     void keysLandIn(const QString& window, const std::vector<Key>& keys = Probe, const QString& box = {})
     {
         SCOPED_TRACE("the keys typed after the road go to " + window.toStdString());
@@ -212,6 +251,8 @@ protected:
                 wrong << where + " (another window)";
             else if (c && !reachable(c))
                 wrong << where + " (which does not show)";
+            else if (const QString by = c ? coveredForKeys(c) : QString(); !by.isEmpty())
+                wrong << where + " (covered by " + by + ")";
             else if (!c && w->window() != f.window())
                 wrong << where + " (another window)";
             else if (!c && anyTakesKeys(f))
@@ -435,6 +476,74 @@ TEST_F(WhereKeysGoTest, EveryWindowAHandlerShowsTakesTheKeys)
     }
 }
 
+// A view laid over a window's boxes takes the keys typed over it: the
+// newspaper's grid and its listing over the article view. The contents
+// window's index box keeps them under the topic page it opened.
+TEST_F(WhereKeysGoTest, AViewOverTheBoxesTakesTheKeysTypedOverIt)
+{
+    struct Over {
+        QString name;
+        std::function<void()> take;
+        QString window, box;
+        std::vector<Key> keys;
+    };
+    auto newspaper = [this] {
+        startWindow();
+        by("Form1.Image18");
+        ASSERT_TRUE(loaded("News1"));
+    };
+    // A cell the letters open in the grid is given up.
+    const std::vector<Key> andGiveUp = {"Qz7", Qt::Key_Escape};
+    const std::vector<Over> views = {
+        {"the newspaper's grid (Ctrl+B)",
+         [&] {
+             newspaper();
+             ASSERT_TRUE(shortcut("News1", "Ctrl+B"));
+             advance(1000);
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's grid by its icon",
+         [&] {
+             newspaper();
+             by("News1.Image14");
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's small grid (F12)",
+         [&] {
+             newspaper();
+             ASSERT_TRUE(shortcut("News1", "F12"));
+             advance(1000);
+         },
+         "News1", "News1.ArticleGrid", andGiveUp},
+        {"the newspaper's listing",
+         [&] {
+             newspaper();
+             answerInput("");
+             by("News1.mnuElenco");
+         },
+         "News1", "News1.Text5", Probe},
+        {"the contents window's index box under the page it opened",
+         [&] {
+             startWindow();
+             by("Form1.Label2");
+             by("Form5.mnuCerca");
+             type("Form5.Combo1", "Acqua");
+             key("Form5.Combo1", vt::Key::Return); // hands the text to the data search
+             advance(100);
+             key("Form5.Combo1", vt::Key::Return); // opens the subject
+             advance(1000);
+             ASSERT_TRUE(visible("Form5.Frame9"));
+         },
+         "Form5", "Form5.Combo1", Probe},
+    };
+    for (const Over& v : views) {
+        SCOPED_TRACE(v.name.toStdString());
+        fresh();
+        v.take();
+        keysLandIn(v.window, v.keys, v.box);
+    }
+}
+
 // Back from every section by each way out, with no card and with one: the
 // panel left in front, or brought back, takes the keys in what shows. The
 // name boxes are put away when the panel is left: "Mario", Tab, "Rossi",
@@ -481,8 +590,8 @@ TEST_F(WhereKeysGoTest, ThePanelBackFromEverySectionTakesTheKeysInWhatShows)
                 EXPECT_FALSE(loaded(s));
                 keysLandIn("Form2", name);
                 EXPECT_EQ(app::runHasCard(), card);
-                // The prompt left with nothing typed heads the panel plainly, card or not.
-                EXPECT_EQ(caption("Form2.Label9").toStdString(), "Pannello di controllo");
+                // The prompt left with nothing typed greets the run's card, or heads the panel plainly.
+                EXPECT_EQ(caption("Form2.Label9").toStdString(), card ? "Per  Anna Bianchi" : "Pannello di controllo");
             }
         }
 }

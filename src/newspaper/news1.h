@@ -219,6 +219,12 @@ private:
     void buildArticleGrid();
     void wireGrid();
     void wireToolbar();
+    // The grid panel or the listing, when one lies over the article view:
+    // opened, it takes the keys; in front, no box it covers gets them (keys.cpp).
+    void wireFrontViews();
+    Control* frontView() const;
+    bool underFrontView(QWidget* w) const;
+    void frontViewTakesKeys(bool opened);
     void gridCommand();
     void gridIcon();
     void smallGrid();

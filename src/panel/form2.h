@@ -99,6 +99,10 @@ public:
     Variant SavePromptShown;
     // The run's card anew, when another window changed it: picture, number and heading.
     void showRunsCard();
+    // The heading that greets the run's card, on every road that greets it.
+    QString runsCardHeading() const;
+    // The heading where the prompt closes without a name greeted: the run's card, or no card.
+    QString promptClosedHeading() const;
 
     // Before any way out: a name typed in the prompt is committed as leaving
     // the panel commits it, the grid's edits and a picture not yet saved are
@@ -174,8 +178,8 @@ private:
     void showCurrentCard();               // the run's card: its number in Text3, its picture, Label41
     void takeCurrentCard();               // the current record becomes the run's card
     void greetRunsCard(); // the hidden name copies and the heading by the run's card
+    void leaveRunsCard(); // the user's New: the run holds no card until a name makes one or one is taken
     void copyRunsName();  // the hidden name copies of the run's card
-    QString runsCardHeading() const; // "Per  " and the run's card's name (and surname, as Enter there greeted it)
     quint64 shownCardChanges_ = 0;        // the run's card as showCurrentCard last showed it
     void searchCommand();
     void findCard(const QString& typed); // by first name or surname; Label1 = the name found, empty when none
@@ -192,7 +196,6 @@ private:
     bool settlePicture();     // a picture chosen and not saved asked about; false when the user keeps it
     void deleteCard();
     QString archiveCopyName(const QString& prompt); // a plain file name in the data folder, or empty
-    Variant surnameGreeted_;              // the record of the card the heading greets with its surname too
     QString pendingPicture_;              // chosen with "Apri", stored by "Salva"
     bool keepPicture_ = false;            // a reload of the panel keeps a picture not yet saved
     std::pair<QString, QString> judgedName_; // the boxes' texts when a name was last committed

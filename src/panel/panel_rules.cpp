@@ -8,20 +8,14 @@ bool isNoName(const QString& name, NoName kind)
     return name.isEmpty() || name == QLatin1String("?") || (kind == NoName::AlsoBlank && name == QLatin1String(" "));
 }
 
-QString heading(const QString& name, NoName kind)
+QString cardHeading(const QString& name, const QString& surname)
 {
-    return isNoName(name, kind) ? QStringLiteral("Pannello di controllo") : QStringLiteral("Per  ") + name;
-}
-
-QString cardHeading(const QString& name, const QString& surname, bool withSurname)
-{
-    if (!withSurname)
-        return heading(name);
     QStringList parts;
     for (const QString& part : {name, surname})
         if (!isNoName(part))
             parts << part;
-    return heading(parts.join(QLatin1Char(' ')));
+    return parts.isEmpty() ? QStringLiteral("Pannello di controllo")
+                           : QStringLiteral("Per  ") + parts.join(QLatin1Char(' '));
 }
 
 QString goodStatus(const QString& name)
@@ -38,14 +32,7 @@ QString badStatus(const QString& name)
     return QStringLiteral("Male ") + name;
 }
 
-EnterGreeting greetingAfterEnter(bool inSurnameBox, const QString& first, const QString& surname)
-{
-    const bool noFirst = isNoName(first);
-    if (!inSurnameBox)
-        return {heading(first), !noFirst};
-    // The surname box always welcomes, by surname alone when the first name is missing.
-    return {QStringLiteral("Per  ") + (noFirst ? surname : first + QStringLiteral(" ") + surname), true};
-}
+bool welcomeAfterEnter(bool inSurnameBox, const QString& first) { return inSurnameBox || !isNoName(first); }
 
 CommitResult commitName(const QString& first, const QString& surname, bool nameCopied, const Variant& cardNumber)
 {

@@ -18,23 +18,18 @@ using app::MaxSurnameLength;
 enum class NoName { EmptyOrUnknown, AlsoBlank };
 bool isNoName(const QString& name, NoName kind = NoName::AlsoBlank);
 
-// "Per  " and the name, or the plain heading when there is no name.
-QString heading(const QString& name, NoName kind = NoName::AlsoBlank);
-// The heading of a card as stored: by its name, or, as Enter in the surname
-// box greets, by its name and surname, leaving out a part the card lacks.
-QString cardHeading(const QString& name, const QString& surname, bool withSurname);
+// The panel's one heading for a card: "Per  " and its name and surname,
+// leaving out a part the card lacks; the plain heading when it has neither.
+QString cardHeading(const QString& name, const QString& surname);
 
 // The questionnaire's status lines: "Bene " + name + "!" ("Bene !" for the
 // empty text, "?" and "Esempio"), "Male " + name ("Male !" for "" and "?").
 QString goodStatus(const QString& name);
 QString badStatus(const QString& name);
 
-// Enter in a name box: the heading, and whether the welcome line replaces the prompt.
-struct EnterGreeting {
-    QString heading;
-    bool welcome = false;
-};
-EnterGreeting greetingAfterEnter(bool inSurnameBox, const QString& first, const QString& surname);
+// Enter in a name box: whether the welcome line replaces the prompt. The
+// surname box always welcomes; the name box only a name.
+bool welcomeAfterEnter(bool inSurnameBox, const QString& first);
 
 // Committing the typed name.
 enum class Commit {

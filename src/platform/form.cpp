@@ -24,6 +24,49 @@ QPointer<FormWindow> awaitedActive;
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
 
+namespace {
+// Whether the user sees some of a control in its window: a point of it
+// inside the client area where it, or something of its own, lies on top.
+bool showsInWindow(QWidget* client, QWidget* w)
+{
+    const QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size()) & client->rect();
+    if (r.isEmpty())
+        return false;
+    const int steps = 8;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const QPoint p(r.left() + (r.width() - 1) * i / steps, r.top() + (r.height() - 1) * j / steps);
+            QWidget* on = client->childAt(p);
+            if (on && (on == w || w->isAncestorOf(on)))
+                return true;
+        }
+    return false;
+}
+
+// A window that takes the keys with no box of its own to give them to gives
+// them to the first box of its tab order that the user sees; none, and it
+// keeps them itself. (The toolkit would take the first box that is visible,
+// lying under another or not.)
+void keysToFirstBoxShown(FormWindow* win, QWidget* client)
+{
+    if (QWidget* held = win->focusWidget(); held && held->isVisible())
+        return;
+    for (QWidget* w = win->nextInFocusChain(); w && w != win; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(win) || w->focusProxy() ||
+            !client->isAncestorOf(w))
+            continue;
+        QWidget* box = w;
+        while (box->parentWidget() != client && !dynamic_cast<Control*>(box))
+            box = box->parentWidget();
+        if (showsInWindow(client, box)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    win->setFocus(Qt::ActiveWindowFocusReason);
+}
+} // namespace
+
 // --- client area: paints the back colour, picture and drawings beneath the controls ---
 
 class ClientArea : public QWidget {
@@ -196,8 +239,10 @@ void FormWindow::changeEvent(QEvent* e)
         }
     }
     // The window system's word is the last on which window is active.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         lastMadeActive = this;
+        keysToFirstBoxShown(this, client_);
+    }
     if (e->type() == QEvent::ActivationChange && windowEventsOn) {
         if (isActiveWindow())
             dispatch([this] { form_->userActivate(); });

@@ -181,9 +181,10 @@ QString Label::drawnText() const
     return t;
 }
 
-void Label::setKeptClear(const QRect& twips)
+void Label::setKeptClear(const QRect& twips, bool breaksBefore)
 {
     clear_ = twips;
+    breaksBefore_ = breaksBefore;
     update();
 }
 
@@ -192,7 +193,8 @@ std::vector<Label::Piece> Label::flowed() const
     const QRect area = textArea();
     const QFont base = font().toQFont();
     const QRect place = keptClear();
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8|")
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9|")
+                            .arg(breaksBefore_)
                             .arg(area.width())
                             .arg(area.height())
                             .arg(area.left())
@@ -231,12 +233,16 @@ std::vector<Label::Piece> Label::flowed() const
         const std::size_t first = pieces.size();
         std::size_t next = 0;
         do {
-            // A place that only grazes a line, a quarter of its height or less, leaves it whole.
-            const bool beside = !place.isEmpty() &&
-                                std::min(kept.bottom(), y + lineHeight) - std::max(kept.top(), y) > lineHeight / 4;
+            // A place that only grazes a line, a quarter of its height or less, leaves it whole;
+            // one the line breaks before takes it when they share a pixel row, more than half a
+            // pixel of it (lines stand at fractions of a pixel).
+            const double met = std::min(kept.bottom(), y + lineHeight) - std::max(kept.top(), y);
+            const bool beside = !place.isEmpty() && met > (breaksBefore_ ? 0.5 : lineHeight / 4);
             std::vector<std::pair<double, double>> room;
             if (!beside)
                 room.emplace_back(area.left(), right);
+            else if (breaksBefore_)
+                room.emplace_back(area.left(), kept.left());
             else {
                 if (kept.left() - area.left() >= narrowest)
                     room.emplace_back(area.left(), kept.left());

@@ -56,8 +56,12 @@ public:
     // height or less) leaves it whole. A label given a place (an empty one
     // too) lays its text out so, left-aligned and broken at blanks only, and
     // an empty place gives the whole width back to the text.
+    //
+    // Or, `breaksBefore`, as around a control standing over the text at the
+    // end of a line: every line the place meets (sharing a pixel row with it)
+    // ends a blank before it, and none goes on past it.
     QRect keptClear() const { return clear_.value_or(QRect()); }
-    void setKeptClear(const QRect& twips);
+    void setKeptClear(const QRect& twips, bool breaksBefore = false);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -78,6 +82,7 @@ private:
     int align_ = 0, backStyle_ = 1;
     bool wrap_ = true, autoSize_ = false, mnemonic_ = false, shrink_ = false;
     std::optional<QRect> clear_;
+    bool breaksBefore_ = false;
 };
 
 class TextBox : public Control {

@@ -54,6 +54,7 @@ void News1::build()
     wireArchive();
     wireGrid();
     wireToolbar();
+    wireFrontViews();
     comboUnderPanel_ = false;
     Frame4->onVisibleChanged = [this] { fieldsUnderPanel(); };
 }

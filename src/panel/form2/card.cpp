@@ -63,7 +63,6 @@ void Form2::buildArchive()
 void Form2::loadArchive()
 {
     SavePromptShown = Variant();
-    surnameGreeted_ = Variant();
     judgedName_ = {};
     // A picture chosen and not saved goes with the window, unless the panel only reloads.
     if (!keepPicture_)
@@ -115,10 +114,23 @@ void Form2::copyRunsName()
 
 QString Form2::runsCardHeading() const
 {
+    // The card by its name and surname as stored. Without a card the run has no surname to greet:
+    // only a name it holds of its own.
     const SharedState& s = state();
-    const bool withSurname = app::runHasCard() && !surnameGreeted_.isEmpty() && s.RunCardRecord == surnameGreeted_;
-    return withSurname ? cardHeading(text(s.UserName), text(s.Surname), true)
-                       : heading(text(s.UserName), NoName::EmptyOrUnknown);
+    return cardHeading(text(s.UserName), app::runHasCard() ? text(s.Surname) : QString());
+}
+
+QString Form2::promptClosedHeading() const { return app::runHasCard() ? runsCardHeading() : PlainHeading; }
+
+void Form2::leaveRunsCard()
+{
+    // As after a deletion: no result of the next user lands in the card held before. What the run
+    // worked out with no card at all stays, for the card the next name makes.
+    if (app::runHasCard())
+        app::dropRunsCard();
+    pendingPicture_.clear();
+    showCurrentCard();
+    copyRunsName();
 }
 
 void Form2::greetRunsCard()
@@ -277,7 +289,7 @@ void Form2::GridCommand()
         if (!Text1->visible())
             return;
         Label15->setVisible(false);
-        Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+        Label9->setCaption(runsCardHeading());
         Label9->setVisible(true);
         hideNameBoxes();
         Label10->setVisible(false);
@@ -347,7 +359,7 @@ void Form2::CorrectOnGrid()
         CardDataGrid->setVisible(false);
         if (Label9->visible()) {
             hideNameBoxes();
-            Label9->setCaption(PlainHeading);
+            Label9->setCaption(promptClosedHeading());
             Label9->setVisible(true);
             Label4->setVisible(false);
             Image2->setVisible(true);
@@ -404,12 +416,18 @@ void Form2::NewCommand(bool askName)
     Label68->setForeColor(0xC0FFFF);
     Label68->setBackColor(0x808080);
     Label68->setTooltip(QStringLiteral("Informazioni sull'archivio"));
-    if (s.GridDirty != "Si") {
+    // The user's own New begins with no card: the next user's results go to a card of their own.
+    auto home = [&] {
         Picture2->setVisible(true);
         // The home state shows no grid.
         putAwayGrids();
         Label29->setCaption({});
+        if (askName)
+            leaveRunsCard();
         restoreHome(askName);
+    };
+    if (s.GridDirty != "Si") {
+        home();
         return;
     }
     const int answer = askGridSave();
@@ -443,7 +461,16 @@ void Form2::NewCommand(bool askName)
         Picture2->setVisible(true);
         Image13->setVisible(true);
         s.GridDirty = "";
+    } else {
+        return;
     }
+    if (!askName)
+        return;
+    // The user asked for a new start: once the grid is settled it goes on as with nothing pending,
+    // to the prompt, which the reload's own step does not close again.
+    Timer27->setEnabled(false);
+    if (settlePicture())
+        home();
 }
 
 int Form2::askGridSave()
@@ -547,6 +574,7 @@ void Form2::archiveInformation()
     Picture2->setVisible(true);
     if (Label15->caption() != SearchPrompt) {
         CommitName();
+        Label9->setCaption(promptClosedHeading());
         Label9->setVisible(true);
         Label9->setWidth(4815);
         return;
@@ -570,8 +598,7 @@ void Form2::archiveInformation()
     Label9->setVisible(true);
     Image2->setVisible(true);
     Label15->setVisible(false);
-    const QString found = Text1->text();
-    Label9->setCaption(found == " " || found.isEmpty() || found == "?" ? PlainHeading : "Per  " + found);
+    Label9->setCaption(runsCardHeading());
 }
 
 void Form2::PictureQuestion()

@@ -38,7 +38,7 @@ void Form2::loadContent()
             Label4->setVisible(false);
             Image2->setVisible(true);
             Timer27->setEnabled(false);
-            Label9->setCaption(heading(text(s.UserName), NoName::EmptyOrUnknown));
+            Label9->setCaption(runsCardHeading());
         } else {
             Label15->setVisible(true);
         }
@@ -78,7 +78,7 @@ void Form2::showGreetingHeading()
 {
     hideNameBoxes();
     Label4->setVisible(false);
-    Label9->setCaption(PlainHeading);
+    Label9->setCaption(promptClosedHeading());
     Label9->setVisible(true);
     Image2->setVisible(true);
     Picture3->setVisible(false);
@@ -105,9 +105,9 @@ void Form2::nameKey(bool surnameBox, int& ascii)
     SharedState& s = state();
     const QString first = Text1->text(), surname = Text2->text();
     showGreetingHeading();
-    const EnterGreeting g = greetingAfterEnter(surnameBox, first, surname);
+    const bool welcome = welcomeAfterEnter(surnameBox, first);
     // A name begins a new card, which the run takes whole; boxes that hold no name begin none.
-    const bool named = g.welcome && !(isNoName(first) && isNoName(surname));
+    const bool named = welcome && !(isNoName(first) && isNoName(surname));
     if (!named) {
         // The run's card takes a name only whole: without a card the run keeps what was typed.
         if (!app::runHasCard()) {
@@ -115,7 +115,7 @@ void Form2::nameKey(bool surnameBox, int& ascii)
             if (surnameBox)
                 s.Surname = surname;
         }
-        if (g.welcome) {
+        if (welcome) {
             Label15->setCaption(Tervaldo);
             Label15->setVisible(true);
         }
@@ -124,9 +124,8 @@ void Form2::nameKey(bool surnameBox, int& ascii)
     Label15->setCaption(Tervaldo);
     if (surnameBox && isNoName(first))
         Label15->setVisible(true);
-    // The heading greets the card as stored: by name, and by surname too after Enter in its box.
-    if (storeCard() && surnameBox)
-        surnameGreeted_ = s.RunCardRecord;
+    // The heading greets the card as stored, whichever box Enter was pressed in.
+    storeCard();
     copyRunsName();
     Label9->setCaption(runsCardHeading());
 }
@@ -168,6 +167,7 @@ void Form2::CommitName()
     auto closeBoxes = [this] {
         hideNameBoxes();
         Label4->setVisible(false);
+        Label9->setCaption(promptClosedHeading());
         Label9->setVisible(true);
     };
     switch (r.outcome) {
@@ -194,7 +194,7 @@ void Form2::CommitName()
         Label15->setCaption(Tervaldo + " " + text(s.UserName));
         closeBoxes();
         Label9->setWidth(4815);
-        Label9->setCaption(PlainHeading);
+        Label9->setCaption(runsCardHeading());
         Image2->setVisible(true);
         break;
     case Commit::Welcome:
@@ -206,7 +206,7 @@ void Form2::CommitName()
         Label15->setBackColor(LightYellow);
         Label15->setCaption(QStringLiteral("Benvenuto ") + text(s.UserName));
         Label9->setWidth(5815);
-        Label9->setCaption(PlainHeading);
+        Label9->setCaption(runsCardHeading());
         break;
     }
 }
@@ -227,7 +227,7 @@ void Form2::reloadStep()
         Text2->setText({});
     } else {
         Label15->setVisible(false);
-        Label9->setCaption(heading(Label1->caption()));
+        Label9->setCaption(runsCardHeading());
         hideNameBoxes();
         Label4->setVisible(false);
         Label10->setVisible(false);

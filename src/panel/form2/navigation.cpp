@@ -73,20 +73,14 @@ void Form2::restoreHome(bool askName)
             Label1->setCaption(text(s.UserName));
             Label5->setCaption(text(s.Surname));
             hideNameBoxes();
-            Label9->setCaption(PlainHeading);
+            Label9->setCaption(promptClosedHeading());
             Label9->setVisible(true);
             Image2->setVisible(true);
             Picture2->setVisible(true);
             return;
         }
         if (Picture4->visible()) {
-            if (isNoName(text(s.UserName), NoName::EmptyOrUnknown)) {
-                Label9->setCaption(PlainHeading);
-                Label10->setVisible(false);
-                Label4->setVisible(false);
-            } else {
-                Label9->setCaption(QStringLiteral("Per  ") + text(s.UserName));
-            }
+            Label9->setCaption(runsCardHeading());
             Text1->setVisible(false);
             Text2->setVisible(false);
             Label1->setCaption(text(s.UserName));
@@ -138,7 +132,7 @@ void Form2::PreparePanelLeave()
     if (Text1->visible() && (searching() || (Text1->text().isEmpty() && Text2->text().isEmpty()))) {
         // The prompt only closes: the name stays as it was. A text typed to look up is no name either.
         Label15->setVisible(false);
-        Label9->setCaption(PlainHeading);
+        Label9->setCaption(promptClosedHeading());
         Label9->setVisible(true);
         hideNameBoxes();
         Label10->setVisible(false);
@@ -166,7 +160,7 @@ void Form2::PreparePanelLeave()
     Label9->setVisible(true);
     Label4->setVisible(false);
     Label10->setVisible(false);
-    Label9->setCaption(heading(text(s.UserName)));
+    Label9->setCaption(runsCardHeading());
     s.CardDeleteFlag = false;
     Image2->setVisible(true);
     if (s.PicturesOff == "Np")

@@ -399,9 +399,8 @@ void Form10::ShowQuotationPage()
 void Form10::Cfoto()
 {
     panel::Form2& p = form<panel::Form2>();
-    const QString name = p.Label1->caption();
-    p.Label9->setCaption(!name.isEmpty() && name != " " && name != "?" ? QStringLiteral("Per  ") + name
-                                                                        : QStringLiteral("Pannello di controllo"));
+    // The panel's hidden copies hold the card's name and surname: the panel's own heading of the card.
+    p.Label9->setCaption(panel::cardHeading(p.Label1->caption(), p.Label5->caption()));
     if (!p.Label55->caption().contains(QLatin1Char('F'))) {
         Trap missing; // without the file the photo keeps its picture
         missing([&] { p.Image13->setPicture(loadPicture(QStringLiteral("Uno@.bmp"))); });

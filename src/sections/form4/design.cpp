@@ -9,8 +9,6 @@
 #include "sections/body_content.h"
 #include "platform/trap.h"
 #include <algorithm>
-#include <cmath>
-#include <QFontMetricsF>
 
 namespace vt::sections {
 
@@ -359,13 +357,12 @@ void Form4::keepReadingClear()
         Label21->setKeptClear({});
         return;
     }
-    // The text lays a line whole beside a place that only grazes it; a
-    // button over the tops of a line's words must move that line too: the
-    // place reaches a quarter line further up and down.
-    const QFontMetricsF fm(Label21->font().toQFont());
-    const int reach = twips(int(std::ceil((fm.height() + std::max(0.0, fm.leading())) / 4)));
-    Label21->setKeptClear(QRect(over->left() - text.left(), over->top() - text.top() - reach, over->width(),
-                                over->height() + 2 * reach));
+    // Where the button stands over the text as drawn, to the pixel (each
+    // place rounds to pixels on its own), and every line it meets ends
+    // before it: the others run the whole width, with no hole beside it.
+    const QRect drawn = over->geometry().translated(-Label21->geometry().topLeft());
+    Label21->setKeptClear(QRect(twips(drawn.left()), twips(drawn.top()), twips(drawn.width()), twips(drawn.height())),
+                          true);
 }
 
 void Form4::ResetMessageFrame()
