@@ -37,6 +37,29 @@ protected:
         key(grid, Key::Home, ShiftKey, at);
         type(grid, typed, at);
     }
+    // The column a hand finds by its heading.
+    int column(const QString& grid, const QString& heading,
+               std::source_location at = std::source_location::current())
+    {
+        auto* g = as<data::DataGrid>(grid);
+        const QTableWidget* table = g ? g->findChild<QTableWidget*>() : nullptr;
+        for (int c = 0; table && c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c) && table->horizontalHeaderItem(c)->text() == heading)
+                return c;
+        ADD_FAILURE_AT(at.file_name(), int(at.line()))
+            << "no column " << heading.toStdString() << " in " << grid.toStdString();
+        return -1;
+    }
+    // The row that shows this card number.
+    int cardRow(const QString& grid, const QString& number)
+    {
+        const data::DataGrid* g = as<data::DataGrid>(grid);
+        const int c = column(grid, "Numero");
+        for (int r = 0; g && r < g->rows(); ++r)
+            if (g->cell(r, c) == number)
+                return r;
+        return -1;
+    }
     // A value the grid refused: its cell stays open with what was typed, the
     // caret at its end and the keys going there; Esc gives it up, and the
     // cell shows what it holds again.

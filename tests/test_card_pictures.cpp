@@ -108,15 +108,6 @@ protected:
         EXPECT_NE(c, Blue) << card;
         EXPECT_NE(c, Green) << card;
     }
-    // The column of a data grid a hand finds by its header.
-    int column(const QString& grid, const QString& header)
-    {
-        const QTableWidget* t = as<data::DataGrid>(grid)->findChild<QTableWidget*>();
-        for (int c = 0; t && c < t->columnCount(); ++c)
-            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == header)
-                return c;
-        return -1;
-    }
 };
 
 } // namespace

@@ -55,15 +55,6 @@ protected:
                           {"Cognome", QString("Cognome%1").arg(k)}, {"Nascita", "01/01/1980"}});
         app::takeRunsCard(Variant(1));
     }
-    int column(const QString& grid, const QString& heading)
-    {
-        auto* table = as<data::DataGrid>(grid)->findChild<QTableWidget*>();
-        for (int c = 0; table && c < table->columnCount(); ++c)
-            if (table->horizontalHeaderItem(c) && table->horizontalHeaderItem(c)->text() == heading)
-                return c;
-        ADD_FAILURE() << "no column " << heading.toStdString() << " in " << grid.toStdString();
-        return -1;
-    }
 
     // The cell held: its grid, where it is, what was typed and the field as the refusal named it.
     struct Held {

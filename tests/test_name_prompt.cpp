@@ -169,24 +169,6 @@ protected:
             {"the sheet icon", [this] { click("Form2.Image3"); }},
         };
     }
-    // The column of a grid a hand finds by its header, and the row that shows a card number.
-    int column(const char* grid, const char* title)
-    {
-        const QTableWidget* t = as<data::DataGrid>(grid)->template findChild<QTableWidget*>();
-        for (int c = 0; t && c < t->columnCount(); ++c)
-            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == title)
-                return c;
-        return -1;
-    }
-    int row(const char* grid, const QString& number)
-    {
-        const data::DataGrid* g = as<data::DataGrid>(grid);
-        const int c = column(grid, "Numero");
-        for (int r = 0; r < g->rows(); ++r)
-            if (g->cell(r, c) == number)
-                return r;
-        return -1;
-    }
     // Every card stored before is as it was, and the only other card is `added`.
     void expectOnlyAdded(const Cards& before, const QString& added)
     {
@@ -531,7 +513,7 @@ TEST_F(NamePromptTest, NewWithAGridEditPendingEndsOnThePrompt)
             give("Gino", "Neri", Give::EnterInSurname);
             ASSERT_EQ(S().CardNumber, "7");
             pick("Form2.MnuCorreggi");
-            editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
+            editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
                      "Bianco");
             ASSERT_EQ(S().GridDirty, "Si");
             answer(reply);

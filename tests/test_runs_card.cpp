@@ -69,25 +69,6 @@ protected:
         click("Form4.Command2");
         act([] { form<sections::Form4>().CloseSection(); });
     }
-    // The column a hand finds by its header.
-    int column(const char* grid, const char* title)
-    {
-        const QTableWidget* t = as<data::DataGrid>(grid)->template findChild<QTableWidget*>();
-        for (int c = 0; t && c < t->columnCount(); ++c)
-            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == title)
-                return c;
-        return -1;
-    }
-    // The row of a grid that shows this card number.
-    int row(const char* grid, const QString& number)
-    {
-        const data::DataGrid* g = as<data::DataGrid>(grid);
-        const int c = column(grid, "Numero");
-        for (int r = 0; r < g->rows(); ++r)
-            if (g->cell(r, c) == number)
-                return r;
-        return -1;
-    }
 
     // The heading, the body section, the summary and the biorhythm show the
     // run's card as the archive holds it, or no card at all.
@@ -195,7 +176,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
          [&] {
              giveName("Mario");
              menuOfPanel("MnuCorreggi");
-             editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "3"), column("Form2.CardDataGrid", "Numero"),
+             editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "3"), column("Form2.CardDataGrid", "Numero"),
                       "7");
              answer(Yes);
              pick("Form2.MnuCorreggi"); // the grid put away through its New, which keeps the card
@@ -205,7 +186,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
          [&] {
              giveName("Mario");
              menuOfPanel("MnuCorreggi");
-             editCell("Form2.CardDataGrid", row("Form2.CardDataGrid", "3"),
+             editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "3"),
                       column("Form2.CardDataGrid", "Nome utente"), "Marco");
              answer(Yes);
              pick("Form2.MnuCorreggi");
@@ -218,7 +199,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
              pick("Form10.mnuTabella");
              advance(400);
              ASSERT_TRUE(shortcut("Form10", "F11"));
-             editCell("Form10.DataGrid", row("Form10.DataGrid", "3"), column("Form10.DataGrid", "Numero"), "9");
+             editCell("Form10.DataGrid", cardRow("Form10.DataGrid", "3"), column("Form10.DataGrid", "Numero"), "9");
              answer(Yes);
              ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
              act([] { form<sections::Form10>().CloseSection(); });
@@ -261,7 +242,7 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
              EXPECT_EQ(caption("Bio1.Label90"), "giovedì 15, maggio, 1980");
              EXPECT_EQ(caption("Bio1.Label95"), daysSince(QDate(1980, 5, 15)));
              ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
-             editCell("Bio1.DataGrid1", row("Bio1.DataGrid1", "1"), column("Bio1.DataGrid1", "Nascita"),
+             editCell("Bio1.DataGrid1", cardRow("Bio1.DataGrid1", "1"), column("Bio1.DataGrid1", "Nascita"),
                       "16/05/1980");
              answer(Yes);
              ASSERT_TRUE(shortcut("Bio1", "F12"));

@@ -419,20 +419,12 @@ TEST_F(UserCardTest, TheRunTakesEachGridsCorrectionOfItsOwnCard)
     const QString corrected = "20/07/1972";
     const int today = int(std::floor(clock_->now().serial));
     const qint64 lived = QDate(1972, 7, 20).daysTo(QDate(1899, 12, 30).addDays(today));
-    // The column a hand finds by its header.
-    auto birthColumn = [this](const char* grid) {
-        const QTableWidget* t = as<data::DataGrid>(grid)->template findChild<QTableWidget*>();
-        for (int c = 0; t && c < t->columnCount(); ++c)
-            if (t->horizontalHeaderItem(c) && t->horizontalHeaderItem(c)->text() == "Nascita")
-                return c;
-        return -1;
-    };
     const std::pair<const char*, std::function<void()>> grids[] = {
         {"the panel's F11 grid",
          [&] {
              act(app::OpenMainWindow);
              pick("Form2.MnuCorreggi");
-             editCell("Form2.CardDataGrid", 0, birthColumn("Form2.CardDataGrid"), corrected);
+             editCell("Form2.CardDataGrid", 0, column("Form2.CardDataGrid", "Nascita"), corrected);
              answer(Yes);
              pick("Form2.MnuCorreggi");
          }},
@@ -442,7 +434,7 @@ TEST_F(UserCardTest, TheRunTakesEachGridsCorrectionOfItsOwnCard)
              pick("Form10.mnuTabella");
              advance(400);
              ASSERT_TRUE(shortcut("Form10", "F11"));
-             editCell("Form10.DataGrid", 0, birthColumn("Form10.DataGrid"), corrected);
+             editCell("Form10.DataGrid", 0, column("Form10.DataGrid", "Nascita"), corrected);
              answer(Yes);
              ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
          }},
@@ -452,7 +444,7 @@ TEST_F(UserCardTest, TheRunTakesEachGridsCorrectionOfItsOwnCard)
              advance(1300);
              ASSERT_EQ(text("Bio1.Text5"), "05/03/1960");
              ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
-             editCell("Bio1.DataGrid1", 0, birthColumn("Bio1.DataGrid1"), corrected);
+             editCell("Bio1.DataGrid1", 0, column("Bio1.DataGrid1", "Nascita"), corrected);
              answer(Yes);
              ASSERT_TRUE(shortcut("Bio1", "F12"));
              advance(1300);
