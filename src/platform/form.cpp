@@ -43,29 +43,134 @@ bool showsInWindow(QWidget* client, QWidget* w)
     return false;
 }
 
-// A window that takes the keys with no box of its own to give them to gives
-// them to the first box of its tab order that the user sees; none, and it
-// keeps them itself. (The toolkit would take the first box that is visible,
-// lying under another or not.)
+// The control's box a widget that takes the keys belongs to: the control
+// itself, for the widget inside a control.
+QWidget* boxOf(QWidget* client, QWidget* w)
+{
+    QWidget* box = w;
+    while (box->parentWidget() && box->parentWidget() != client && !dynamic_cast<Control*>(box))
+        box = box->parentWidget();
+    return box;
+}
+
+// The boxes whose keys mean something while the user does not see them:
+// the contents window's index, which a topic page covers and whose Enter
+// acts on the page, and the note exercise's answer box. A box of no size
+// (an entry box that takes the keys and no room) has nothing to cover.
+bool keysMeantUnderCover(QWidget* client, QWidget* w)
+{
+    static const QStringList boxes = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form15.Text1")};
+    QWidget* box = boxOf(client, w);
+    if (box->width() == 0 || box->height() == 0)
+        return true;
+    auto* c = dynamic_cast<Control*>(box);
+    return c && boxes.contains(c->fullName());
+}
+
+// A widget that Tab may stop on, or that the keys may be handed to: it takes
+// the keys, and the user sees it.
+bool keyStop(FormWindow* win, QWidget* client, QWidget* w, Qt::FocusPolicy policy = Qt::TabFocus)
+{
+    return (w->focusPolicy() & policy) == policy && w->isEnabled() && w->isVisibleTo(win) && !w->focusProxy() &&
+           client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w));
+}
+
+// The first widget of the window's tab order that takes the keys and shows,
+// within `inside` when given; null when there is none.
+QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullptr)
+{
+    for (QWidget* w = win->nextInFocusChain(); w && w != win; w = w->nextInFocusChain())
+        if ((!inside || inside->isAncestorOf(w)) && keyStop(win, client, w))
+            return w;
+    return nullptr;
+}
+
+// A window that takes the keys with no box of its own to give them to, or
+// with a box the user does not see, gives them to the first box of its tab
+// order that the user sees; none, and it keeps them itself. (The toolkit
+// would take the first box that is visible, lying under another or not.)
 void keysToFirstBoxShown(FormWindow* win, QWidget* client)
 {
-    if (QWidget* held = win->focusWidget(); held && held->isVisible())
+    if (QWidget* held = win->focusWidget(); held && held->isVisible() && client->isAncestorOf(held) &&
+                                            (showsInWindow(client, boxOf(client, held)) ||
+                                             keysMeantUnderCover(client, held)))
         return;
-    for (QWidget* w = win->nextInFocusChain(); w && w != win; w = w->nextInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(win) || w->focusProxy() ||
-            !client->isAncestorOf(w))
-            continue;
-        QWidget* box = w;
-        while (box->parentWidget() != client && !dynamic_cast<Control*>(box))
-            box = box->parentWidget();
-        if (showsInWindow(client, box)) {
-            w->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-    win->setFocus(Qt::ActiveWindowFocusReason);
+    if (QWidget* w = firstKeyStop(win, client))
+        w->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        win->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// What lies over a box that does not show: the control on top at the box's
+// middle, taken as a whole (a view with its own controls), beside the box.
+QWidget* coverOf(QWidget* client, QWidget* box)
+{
+    const QRect r = QRect(box->mapTo(client, QPoint(0, 0)), box->size()) & client->rect();
+    if (r.isEmpty())
+        return nullptr;
+    QWidget* on = client->childAt(r.center());
+    if (!on || on == box || box->isAncestorOf(on))
+        return nullptr;
+    while (on->parentWidget() && on->parentWidget() != client && !on->parentWidget()->isAncestorOf(box))
+        on = on->parentWidget();
+    return on;
 }
 } // namespace
+
+bool showsToUser(QWidget* w)
+{
+    auto* win = w ? dynamic_cast<FormWindow*>(w->window()) : nullptr;
+    if (!win || !win->isVisible() || !w->isVisibleTo(win))
+        return false;
+    QWidget* client = win->client();
+    return client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w));
+}
+
+// The keys that a handler, or the toolkit, left in a control the user does
+// not see (a view came over it, a panel closed onto it, it lies outside the
+// window) go where the user sees them: to the first control of the view over
+// it, else to the first control of the window that shows, else to the window.
+void keysToWhatShows()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* win = dynamic_cast<FormWindow*>(top);
+        if (!win || !win->isVisible() || win->isMinimized())
+            continue;
+        QWidget* held = win->focusWidget();
+        QWidget* client = win->client();
+        if (!held || !client->isAncestorOf(held) || !held->isVisibleTo(win))
+            continue;
+        QWidget* box = boxOf(client, held);
+        if (showsInWindow(client, box) || keysMeantUnderCover(client, held))
+            continue;
+        QWidget* to = nullptr;
+        if (QWidget* cover = coverOf(client, box))
+            to = firstKeyStop(win, client, cover);
+        if (!to)
+            to = firstKeyStop(win, client);
+        if (to)
+            to->setFocus(Qt::OtherFocusReason);
+        else
+            win->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab stop only on what the user sees; with nothing else to
+    // go to, the keys stay where they are.
+    QWidget* const from = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            break;
+        if (keyStop(this, client_, w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
 
 // --- client area: paints the back colour, picture and drawings beneath the controls ---
 
@@ -202,10 +307,62 @@ void FormWindow::showEvent(QShowEvent* e)
     }
 }
 
+namespace {
+std::uint64_t raises = 0;
+
+// The shown windows raised by the program since `from` was (it among them),
+// raised again in the order they were raised in.
+void restackFrom(FormWindow* from)
+{
+    std::vector<FormWindow*> later;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<FormWindow*>(top);
+            w && w->isVisible() && !w->isMinimized() && w->raisedOrder() >= from->raisedOrder())
+            later.push_back(w);
+    std::sort(later.begin(), later.end(),
+              [](FormWindow* a, FormWindow* b) { return a->raisedOrder() < b->raisedOrder(); });
+    for (FormWindow* w : later)
+        w->raise();
+}
+} // namespace
+
+KeepsItsPlace::KeepsItsPlace(Form& f) : front_(Form::frontWindow())
+{
+    FormWindow* own = f.loaded() ? f.window() : nullptr;
+    if (!own || !own->isVisible())
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<FormWindow*>(top);
+            w && w != own && w->isVisible() && w->raisedOrder() > own->raisedOrder())
+            over_.emplace_back(w);
+    std::sort(over_.begin(), over_.end(), [](auto& a, auto& b) { return a->raisedOrder() < b->raisedOrder(); });
+}
+
+KeepsItsPlace::~KeepsItsPlace()
+{
+    bool frontOver = false;
+    for (const QPointer<FormWindow>& w : over_)
+        if (w && w->isVisible() && !w->isMinimized()) {
+            w->raiseInTurn();
+            frontOver = frontOver || w == front_;
+        }
+    if (frontOver)
+        Form::madeActive(front_);
+}
+
+void FormWindow::raiseInTurn()
+{
+    raisedAt_ = ++raises;
+    raise();
+}
+
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (o == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() && appearing_) {
         appearing_ = false;
+        // The window manager stacks a window mapped without the keys under the
+        // active one: it comes back where the program raised it.
+        restackFrom(this);
         if (awaitedActive == this) {
             awaitedActive = nullptr;
             // A box opened meanwhile keeps the keys; it hands them back as it closes.
@@ -450,7 +607,7 @@ void Form::show()
     applyState();
     if (!window_)
         return;
-    window_->raise();
+    window_->raiseInTurn();
     if (state_ != 1)
         madeActive(window_);
 }
@@ -490,7 +647,7 @@ void Form::setFocus()
     focused_ = true;
     if (window_) {
         // In front whatever the window system does with its activation.
-        window_->raise();
+        window_->raiseInTurn();
         if (state_ != 1)
             madeActive(window_);
     }

@@ -27,6 +27,9 @@ class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form* form);
     QWidget* client() const { return client_; }
+    std::uint64_t raisedOrder() const { return raisedAt_; }
+    // Raised by the program now: above every window raised before.
+    void raiseInTurn();
     Canvas canvas;
 
 protected:
@@ -35,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class Form;
@@ -44,6 +48,9 @@ private:
     // Shown, and not yet on the screen: the window system would activate it
     // only once it is, after any window chosen meanwhile.
     bool appearing_ = false;
+    // When the program last raised the window: a window mapped late is put
+    // back under those raised after it, over those raised before.
+    std::uint64_t raisedAt_ = 0;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
@@ -281,6 +288,21 @@ private:
     bool pushed_;
 };
 
+// While it lives, a window that shows itself again (its own timers fitting
+// it) comes over none of the windows the program raised after it: they stand
+// over it again, in their order, and the one in front keeps the keys.
+class KeepsItsPlace {
+public:
+    explicit KeepsItsPlace(Form& f);
+    ~KeepsItsPlace();
+    KeepsItsPlace(const KeepsItsPlace&) = delete;
+    KeepsItsPlace& operator=(const KeepsItsPlace&) = delete;
+
+private:
+    QPointer<QWidget> front_;
+    std::vector<QPointer<FormWindow>> over_;
+};
+
 // Tests: controls ("Form11.Image2") taken out of their window as it loads,
 // as a window built later might lack them.
 struct LoadHooks {
@@ -333,6 +355,10 @@ private:
     static std::map<QString, Form*>& names();
     static std::map<QString, std::function<Form*()>>& makers();
 };
+
+// Whether the user sees the widget: its window shows, and some of its
+// control's box lies on top inside the window's client area.
+bool showsToUser(QWidget* w);
 
 // The single instance of a window type, loaded (its load handler runs the
 // first time it is touched).

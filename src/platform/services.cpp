@@ -166,6 +166,11 @@ void settleAfterEvent()
         Depth running;
         guarded(hook);
     }
+    // Last, once every window shows what the event left it showing.
+    {
+        Depth running;
+        guarded(keysToWhatShows);
+    }
     settling = false;
 }
 

@@ -4,13 +4,19 @@ namespace vt::panel {
 
 // --- timers ---
 
+// The fit brings the panel up once more, normal-sized now; a window opened
+// over it meanwhile (a tour step's archive) stays over it.
 void Form2::afterFitRestore()
 {
-    // The opener brings the panel up once more, normal-sized now.
+    const KeepsItsPlace under(*this);
     app::OpenMainWindow();
 }
 
-void Form2::afterFitPlacement() { setFocus(); }
+void Form2::afterFitPlacement()
+{
+    const KeepsItsPlace under(*this);
+    setFocus();
+}
 
 void Form2::iconStep()
 {
