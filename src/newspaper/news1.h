@@ -5,6 +5,7 @@
 // newest or the linked article, the stepping commands, the related-article
 // link, the category display and the small timers of notices and prism.
 #include "platform/form.h"
+#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
@@ -225,6 +226,14 @@ private:
     Control* frontView() const;
     bool underFrontView(QWidget* w) const;
     void frontViewTakesKeys(bool opened);
+    // A view or the command panel gone with the keys gives them to the box
+    // named, or to the title box, whichever the user sees.
+    void keysBackFrom(Control* gone, TextBox* box);
+    bool showsToUser(QWidget* w) const;
+    // The keys held by a box that a panel has come over go to the title box, or to the window.
+    void keysInSight();
+    void keysToPromptButton();
+    QPointer<QWidget> keysLeaving_; // what was being hidden with the keys in it
     void gridCommand();
     void gridIcon();
     void smallGrid();

@@ -111,6 +111,16 @@ void News1::OpenFilePrompt(bool save)
         c->setVisible(true);
     Picture1->setLeft(1440);
     Picture1->setVisible(true);
+    keysToPromptButton();
+}
+
+// "&OK" had the keys and was hidden: they go to "&No", which closes the prompt as "&OK" does.
+void News1::keysToPromptButton()
+{
+    if (Command14->visible())
+        return;
+    Trap ignored;
+    ignored([this] { Command21->giveFocus(); });
 }
 
 namespace {
@@ -225,6 +235,7 @@ void News1::OpenPrintPrompt(bool byOrder)
         Frame4->setVisible(true);
         for (Control* c : std::initializer_list<Control*>{Command17, Command21, Command19})
             c->setVisible(true);
+        keysToPromptButton();
     } else {
         Label33->setCaption(QStringLiteral("Stampa per ordine"));
         Label34->setCaption(lb + QStringLiteral("Immetti il campo in base al quale ordinare la stampa, cliccando sul "

@@ -243,6 +243,9 @@ void News1::OpenCommandPanel()
     Command17->setCaption(QStringLiteral("?"));
     Command17->setTooltip(QString());
     Command17->move(7200, 3240, 375, 255);
+    // The small layout's panel ends short of that place: "?" goes where the small window's prompts put it.
+    if (!v.SmallLayout.isEmpty())
+        Command17->move(6000, 2080);
     for (Control* c : std::initializer_list<Control*>{Command20, Command21, Command22, Picture1})
         c->setVisible(false);
     Command14->setVisible(true);

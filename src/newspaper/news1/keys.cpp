@@ -2,16 +2,61 @@
 // view: the grid panel, or the listing box under it. The view the user opens
 // takes them, and while it is in front no box it covers gets them back, from
 // a command, a timer or a Tab, so nothing typed lands where it cannot be seen.
+// A view or the command panel that goes with the keys gives them to the
+// reading view's box for them, not to whatever box comes next, which may lie
+// under the picture panel.
 #include "newspaper/news1.h"
 #include "platform/data.h"
 #include <QApplication>
+#include <QEvent>
 
 namespace vt::newspaper {
 
+namespace {
+// Tells which widget is being hidden: the toolkit sends Hide before it moves
+// the keys on, so the watcher still sees where they were.
+class HideWatch final : public QObject {
+public:
+    HideWatch(QObject* parent, std::function<void(QWidget*)> hiding) : QObject(parent), hiding_(std::move(hiding)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Hidden itself, not with its window.
+        if (e->type() == QEvent::Hide && static_cast<QWidget*>(o)->isHidden())
+            hiding_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> hiding_;
+};
+} // namespace
+
 void News1::wireFrontViews()
 {
-    Picture3->onVisibleChanged = [this] { frontViewTakesKeys(Picture3->visible()); };
-    Text5->onVisibleChanged = [this] { frontViewTakesKeys(Text5->visible() && !Picture3->visible()); };
+    Picture3->onVisibleChanged = [this] {
+        frontViewTakesKeys(Picture3->visible());
+        if (!Picture3->visible())
+            keysBackFrom(Picture3, Text1);
+    };
+    Text5->onVisibleChanged = [this] {
+        frontViewTakesKeys(Text5->visible() && !Picture3->visible());
+        // The listing hid the picture panel: the number box it was opened from shows.
+        if (!Text5->visible())
+            keysBackFrom(Text5, Text9);
+    };
+    // The picture panel shown over the box holding the keys.
+    Picture2->onVisibleChanged = [this] {
+        if (Picture2->visible())
+            keysInSight();
+    };
+    auto* watch = new HideWatch(client(), [this](QWidget* going) {
+        QWidget* held = window() ? window()->focusWidget() : nullptr;
+        keysLeaving_ = held && (held == going || going->isAncestorOf(held)) ? going : nullptr;
+    });
+    for (Control* c : std::initializer_list<Control*>{Picture3, Text5, Frame4})
+        c->installEventFilter(watch);
     // The window's client area goes with the load's controls, and the watch with it.
     QObject::connect(qApp, &QApplication::focusChanged, client(), [this](QWidget*, QWidget* now) {
         if (now && loaded() && now->window() == window() && underFrontView(now))
@@ -68,6 +113,62 @@ void News1::frontViewTakesKeys(bool opened)
     // The window's own focus: the keys go there when the window is in front,
     // without bringing it in front when it is not.
     view->setFocus(Qt::OtherFocusReason);
+}
+
+void News1::keysBackFrom(Control* gone, TextBox* box)
+{
+    if (keysLeaving_ != gone)
+        return;
+    keysLeaving_ = nullptr;
+    if (!loaded() || !window())
+        return;
+    if (frontView()) {
+        frontViewTakesKeys(true); // the listing the grid lay over
+        return;
+    }
+    for (TextBox* b : {box, Text1}) {
+        if (showsToUser(b)) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // None in sight (the small layout's picture panel over both): the window keeps them.
+    window()->setFocus(Qt::OtherFocusReason);
+}
+
+void News1::keysInSight()
+{
+    if (!loaded() || !window() || frontView())
+        return;
+    QWidget* held = window()->focusWidget();
+    while (held && !dynamic_cast<Control*>(held))
+        held = held->parentWidget();
+    // The entry box takes the keys and shows nothing, by design.
+    if (!held || held == Text4 || showsToUser(held))
+        return;
+    if (showsToUser(Text1))
+        Text1->setFocus(Qt::OtherFocusReason);
+    else
+        window()->setFocus(Qt::OtherFocusReason);
+}
+
+bool News1::showsToUser(QWidget* w) const
+{
+    QWidget* const client = const_cast<News1*>(this)->client();
+    if (!w->isVisible() || !w->isEnabled() || !client->isAncestorOf(w))
+        return false;
+    const QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size()) & client->rect();
+    if (r.isEmpty())
+        return false;
+    // Some point of it where nothing lies over it.
+    const int steps = 6;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            QWidget* on = client->childAt(r.left() + (r.width() - 1) * i / steps, r.top() + (r.height() - 1) * j / steps);
+            if (on && (on == w || w->isAncestorOf(on)))
+                return true;
+        }
+    return false;
 }
 
 } // namespace vt::newspaper

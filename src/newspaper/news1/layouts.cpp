@@ -192,14 +192,15 @@ void News1::VersPic()
         {Label35, K, K, 6615, 4700},
         {Label34, K, 840, 6135, 3545},
         {Image22, 5520, 240, K, K},
-        {Command4, 5160, 4200, K, K},
-        {Command15, 5160, 4200, K, K},
-        {Command18, 5160, 4200, K, K},
-        {Command19, 5160, 4200, K, K},
-        {Command20, 5160, 4240, K, K},
-        {Command22, 5160, 4240, K, K},
-        {Command14, 5420, 4200, K, K},
-        {Command16, 3360, 4200, K, K},
+        // One row, none over another: "C&hiudi" clear of the lists' right edge, "&OK" at the end.
+        {Command4, 4440, 4200, K, K},
+        {Command15, 4440, 4200, K, K},
+        {Command18, 4440, 4200, K, K},
+        {Command19, 4440, 4200, K, K},
+        {Command20, 4440, 4200, K, K},
+        {Command22, 4440, 4200, K, K},
+        {Command14, 5640, 4200, K, K},
+        {Command16, 3240, 4200, K, K},
         {Command21, 600, 4200, K, K},
         {Combo1, 600, 2640, 2175, 1935},
         {Combo3, 480, 2160, 2665, 2325},
@@ -295,6 +296,8 @@ void News1::switchVersion()
     ignored([this] { Text1->giveFocus(); });
     Frame4->setVisible(false);
     VersPic();
+    // The small place of the picture panel lies over the title box until the start-up moves it.
+    keysInSight();
     v.SmallLayout = True;
     Timer13->setEnabled(true);
     Label40->setCaption(QStringLiteral("Attendere"));

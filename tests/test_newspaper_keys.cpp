@@ -1,0 +1,277 @@
+// Where the newspaper window's keys go when its grid, its listing or its
+// command panel closes, and what Enter does in the panel's file and print
+// prompts: always a box or a button the user sees.
+#include "aim.h"
+#include "grid_hand.h"
+#include "kit.h"
+#include "newspaper/news1.h"
+#include "platform/controls.h"
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+using namespace vt;
+using namespace vt::test;
+using vt::newspaper::News1;
+
+namespace {
+
+class NewspaperKeysTest : public GridHandTest {
+protected:
+    News1& n() { return Forms::instance<News1>(); }
+    void started()
+    {
+        showForm<News1>();
+        advance(1400);
+    }
+    // The control holding the keys is the one named, and a hand aiming at it
+    // reaches it (but the entry box, which takes the keys and no room); ""
+    // names the window itself.
+    bool keysIn(const QString& path)
+    {
+        EXPECT_EQ(focused().toStdString(), path.toStdString());
+        if (focused() != path)
+            return false;
+        if (path.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), n().window());
+            return true;
+        }
+        if (path == "News1.Text4")
+            return true;
+        const Aim aim = aimAt(*ctl(path));
+        EXPECT_TRUE(aim.at.has_value()) << path.toStdString() << ": " << aim.fault.toStdString();
+        return true;
+    }
+    // Keys as a keyboard sends them, to whatever has the focus.
+    void pressed(Qt::Key k, char ch = 0)
+    {
+        QPointer<QWidget> w = QApplication::focusWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        ASSERT_TRUE(w);
+        act([&] {
+            if (ch)
+                QTest::keyClick(w.data(), ch);
+            else
+                QTest::keyClick(w.data(), k);
+        });
+    }
+    void typed(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            pressed(Qt::Key_unknown, *c);
+    }
+    // The article view's boxes but one, as they stand.
+    QString othersThan(const QString& box)
+    {
+        QStringList texts;
+        for (const char* b : {"Text9", "Text1", "Text10", "Text11", "Text12", "Text7", "Text2", "Text3"})
+            if (QStringLiteral("News1.") + b != box)
+                texts << text(QStringLiteral("News1.") + b);
+        return texts.join(" | ");
+    }
+    // The command panel's buttons that show.
+    std::vector<CommandButton*> panelButtons()
+    {
+        std::vector<CommandButton*> shown;
+        for (QWidget* w : n().Frame4->findChildren<QWidget*>())
+            if (auto* b = dynamic_cast<CommandButton*>(w); b && b->isVisibleTo(n().window()))
+                shown.push_back(b);
+        EXPECT_FALSE(shown.empty());
+        return shown;
+    }
+};
+
+} // namespace
+
+// "7", Enter and letters typed as soon as a view or the panel has closed: they
+// land in the box the reading view gives them to, where the user sees them,
+// and load no article from a box nobody sees. After the start-up step that a
+// road runs again, they are in the entry box, whose number and Enter load it.
+TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadingViewNames)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> open, close;
+        const char* box;            // the keys' box right after the road
+        const char* afterStartUp;   // and after the start-up it runs again, or null
+    };
+    auto gridOn = [&] { shortcut("News1", "Ctrl+B"); };
+    const std::vector<Road> roads = {
+        {"Ctrl+B", gridOn, [&] { shortcut("News1", "Ctrl+B"); }, "News1.Text1", nullptr},
+        {"the grid icon", [&] { click("News1.Image14"); }, [&] { click("News1.Image14"); }, "News1.Text1", nullptr},
+        {"the small view and F12", [&] { shortcut("News1", "F12"); }, [&] { shortcut("News1", "F12"); }, "News1.Text1",
+         "News1.Text4"},
+        {"Ctrl+N over the grid", gridOn, [&] { shortcut("News1", "Ctrl+N"); }, "News1.Text1", "News1.Text4"},
+        {"an edit, then Ctrl+N answered No",
+         [&] {
+             gridOn();
+             editCell("News1.ArticleGrid", 0, column("News1.ArticleGrid", "Titolo"), "Titolo cambiato");
+         },
+         [&] {
+             answer(No);
+             shortcut("News1", "Ctrl+N");
+         },
+         "News1.Text1", nullptr},
+        // The small place of the picture panel lies over the title box until the start-up moves it.
+        {"the small version over the grid", gridOn,
+         [&] {
+             answer(Yes);
+             shortcut("News1", "Ctrl+R");
+         },
+         "", "News1.Text4"},
+        {"the listing",
+         [&] {
+             answerInput(""); // from the article shown
+             pick("News1.mnuElenco");
+         },
+         [&] { pick("News1.mnuElenco"); }, "News1.Text9", nullptr},
+        {"the help page's OK by Enter", [&] { shortcut("News1", "F2"); },
+         [&] { key("News1.Command14", Key::Return); }, "News1.Text1", nullptr},
+        {"the search panel's Chiudi", [&] { click("News1.Label23"); }, [&] { click("News1.Command16"); },
+         "News1.Text1", nullptr},
+        {"the save prompt's No", [&] { pick("News1.mnuSalva"); }, [&] { click("News1.Command21"); }, "News1.Text1",
+         nullptr},
+        {"the print prompt's OK", [&] { pick("News1.mnuStampa"); }, [&] { click("News1.Command14"); }, "News1.Text1",
+         nullptr},
+        {"a double click on the panel's text", [&] { shortcut("News1", "F2"); }, [&] { dblClick("News1.Label34"); },
+         "News1.Text1", nullptr},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        endWorld();
+        startWorld();
+        started();
+        r.open();
+        advance(100);
+        r.close();
+        advance(50); // the picture panel's watcher has ticked
+        const QString box = QString::fromLatin1(r.box);
+        if (!keysIn(box))
+            continue;
+        const QString title = text("News1.Text1"), others = othersThan(box);
+        typed("7");
+        pressed(Qt::Key_Return);
+        advance(100); // a store would look a number up
+        if (box == "News1.Text9") {
+            // The number box in sight: the number typed over the one selected, and its article.
+            EXPECT_EQ(text(box).toStdString(), "7");
+            EXPECT_NE(text("News1.Text1").toStdString(), title.toStdString());
+        } else {
+            typed("abc");
+            if (!box.isEmpty())
+                EXPECT_TRUE(text(box).endsWith("7abc")) << text(box).toStdString();
+            EXPECT_EQ(othersThan(box).toStdString(), others.toStdString());
+        }
+        if (!r.afterStartUp)
+            continue;
+        advance(1000);
+        const QString entry = QString::fromLatin1(r.afterStartUp);
+        if (!keysIn(entry))
+            continue;
+        type(entry, "7");
+        key(entry, Key::Return);
+        advance(100);
+        EXPECT_EQ(text("News1.Text9").toStdString(), "7");
+    }
+}
+
+// The file and print prompts in the normal window, in the small version and in
+// the small layout of a maximised window: the buttons that show lie side by
+// side, the one holding the keys is among them, and Enter does what it says.
+// The panel's other modes, whose lists hold the keys, place their buttons so too.
+TEST_F(NewspaperKeysTest, EnterInAFileOrPrintPromptDoesWhatTheButtonHoldingTheKeysSays)
+{
+    enum class Size { Normal, SmallVersion, SmallMaximised };
+    struct Prompt {
+        const char* open; // a menu item, or a label of the command bar
+        Size size;
+        const char* keys; // the button holding the keys, or the list
+    };
+    std::vector<Prompt> prompts;
+    for (Size size : {Size::Normal, Size::SmallVersion, Size::SmallMaximised}) {
+        // "&OK" holds the keys where it shows; in the small window the prompts hide it.
+        const char* ok = size == Size::SmallVersion ? "Command21" : "Command14";
+        prompts.insert(prompts.end(), {{"News1.mnuSalva", size, ok},
+                                       {"News1.mnuStampa", size, ok},
+                                       {"News1.mnuApri", size, "Command21"},
+                                       {"News1.mnuStord", size, "Combo1"},
+                                       {"News1.mnuOrdina", size, "Combo1"},
+                                       {"News1.Label23", size, "Combo1"},
+                                       {"News1.Label28", size, "Combo3"}});
+    }
+    for (const Prompt& p : prompts) {
+        SCOPED_TRACE(std::string(p.open) + " in size " + std::to_string(int(p.size)));
+        endWorld();
+        startWorld();
+        if (p.size == Size::SmallMaximised) {
+            setScreen(9000, 7000);
+            showForm<News1>();
+            userResize("News1", 9000, 7000);
+            advance(1400);
+            ASSERT_EQ(n().v.SmallLayout, "True");
+        } else {
+            started();
+            if (p.size == Size::SmallVersion) {
+                answer(Yes);
+                shortcut("News1", "Ctrl+R");
+                advance(1000);
+            }
+        }
+        if (QString(p.open).contains(".mnu"))
+            pick(p.open);
+        else
+            click(p.open);
+        ASSERT_TRUE(visible("News1.Frame4"));
+        // The buttons that show: each reached where a hand aims, none over another.
+        const std::vector<CommandButton*> shown = panelButtons();
+        for (CommandButton* b : shown) {
+            EXPECT_EQ(reachedAt(b), b->fullName().toStdString());
+            for (CommandButton* o : shown)
+                if (o != b)
+                    EXPECT_FALSE(b->geometry().intersects(o->geometry()))
+                        << b->caption().toStdString() << " over " << o->caption().toStdString();
+        }
+        if (QString(p.keys).startsWith("Combo")) {
+            keysIn(QStringLiteral("News1.") + p.keys);
+            continue;
+        }
+        const QString path = QStringLiteral("News1.") + p.keys;
+        if (!keysIn(path))
+            continue;
+        const QString says = caption(path);
+        key(path, Key::Return);
+        // "&OK" and "&No" close the prompt, having saved, opened and printed nothing.
+        EXPECT_TRUE(says == "&OK" || says == "&No") << says.toStdString();
+        EXPECT_FALSE(visible("News1.Frame4"));
+        EXPECT_TRUE(fileDialogs_->asked.empty());
+        EXPECT_TRUE(printer_->printed.empty());
+    }
+}
+
+// Each prompt's own button, reached and answered by Enter, saves or prints.
+TEST_F(NewspaperKeysTest, EnterOnAPromptsOwnButtonSavesOrPrints)
+{
+    started();
+    pick("News1.mnuSalva");
+    tabTo("News1.Command22");
+    const QString copy = files_->dataFolder() + "/copia.sqlite";
+    fileDialogs_->script = {copy};
+    key("News1.Command22", Key::Return);
+    EXPECT_EQ(fileDialogs_->asked, std::vector<QString>{"Salva"});
+    EXPECT_FALSE(visible("News1.Frame4"));
+
+    pick("News1.mnuStampa");
+    tabTo("News1.Command19");
+    key("News1.Command19", Key::Return);
+    EXPECT_EQ(printer_->printed.size(), 1u);
+    EXPECT_FALSE(visible("News1.Frame4"));
+
+    // By order: the field list holds the keys, and Enter there goes on as "Cont&inua".
+    pick("News1.mnuStord");
+    keysIn("News1.Combo1");
+    type("News1.Combo1", "Titolo");
+    key("News1.Combo1", Key::Return);
+    EXPECT_EQ(printer_->printed.size(), 2u);
+}
