@@ -7,6 +7,7 @@
 #include "biorhythm/bio1.h"
 #include "platform/values.h"
 #include "platform/data.h"
+#include <QApplication>
 #include <QDate>
 #include <algorithm>
 
@@ -466,7 +467,10 @@ TEST_F(BiorhythmWindowTest, NewDropsAWaitingSettingAndShowsTodayWithAllThreeWave
     EXPECT_TRUE(visible("Bio1.Image14"));
     EXPECT_EQ(cycleMarks(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(arcs(Red).size(), 8u);
-    EXPECT_EQ(focused("Bio1"), "Bio1.Text5");
+    // New gives the birth date box the keys, but it lies under the card panel:
+    // they go to a control that shows.
+    EXPECT_NE(focused("Bio1"), "Bio1.Text5");
+    EXPECT_TRUE(showsToUser(QApplication::focusWidget())) << focused().toStdString();
     EXPECT_FALSE(timer("Bio1.Timer9")->enabled()) << "New ends the size guard";
 
     // Through the save itself the new setting stays.
@@ -1249,8 +1253,10 @@ protected:
     void enter(const QString& typed)
     {
         act([this] { bio().Text6->setText({}); });
-        if (!focusByHand("Bio1.Text6"))
-            tabTo("Bio1.Text6"); // where it stands beyond the window's edge
+        if (!focusByHand("Bio1.Text6")) {
+            userState("Bio1", 2); // it stands beyond the window's edge
+            focusByHand("Bio1.Text6");
+        }
         type("Bio1.Text6", typed);
         key("Bio1.Text6", 13);
     }

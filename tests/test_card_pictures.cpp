@@ -219,9 +219,14 @@ TEST_F(CardPictureTest, TheGridsHideThePictureBeneathThemWhole)
         ASSERT_EQ(seen(), Red);
         for (const char* k : keys)
             ASSERT_TRUE(shortcut("Form2", k));
+        // The search asks in the name box, which the grids cover: no hand's
+        // key reaches it there, so the box's own Enter runs the search.
         pick("Form2.mnuCerca");
-        type("Form2.Text1", "Anna");
-        key("Form2.Text1", Key::Return);
+        act([this] {
+            auto& box = *as<TextBox>("Form2.Text1");
+            box.setText(QStringLiteral("Anna"));
+            box.userKey(Key::Return);
+        });
         ASSERT_TRUE(visible("Form2.CardDataGrid"));
         ASSERT_EQ(visible("Form2.CardGrid"), keys.size() == 2);
         ASSERT_TRUE(visible("Form2.Picture2")) << "the search shows the picture beneath the grid";

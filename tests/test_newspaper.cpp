@@ -37,6 +37,21 @@ protected:
         return n();
     }
     QString number() { return text("News1.Text9"); }
+    // The keys in a number box as a hand gets them there: the entry box has
+    // them from the start-up, the number box once the listing has closed
+    // (the picture panel lies over it in the reading view).
+    void keysToNumberBox(const QString& box)
+    {
+        if (focused() == box)
+            return;
+        if (box == "News1.Text9") {
+            answerInput(""); // from the article shown
+            pick("News1.mnuElenco");
+            pick("News1.mnuElenco");
+            advance(50);
+        }
+        ASSERT_EQ(focused(), box);
+    }
     void go(const QString& label, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -424,8 +439,8 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesLoadsFromTheRightStore)
     started();
     const std::pair<const char*, const char*> cases[] = {{"2201", "Timer26"}, {"2722", "Timer28"}, {"3343", "Timer29"}};
     for (const auto& [number, timer] : cases) {
+        keysToNumberBox("News1.Text9");
         act([&] { n().Text9->setText(number); });
-        tabTo("News1.Text9"); // the category panel lies over it
         key("News1.Text9", Key::Return);
         EXPECT_TRUE(n().store(timer)->enabled()) << number;
         advance(50);
@@ -449,12 +464,14 @@ TEST_F(NewspaperTest, EnterInTheNumberBoxesLoadsFromTheRightStore)
 TEST_F(NewspaperTest, EnterInTheNumberBoxesEmptiesTheLinkOfTheArticleBefore)
 {
     started();
-    for (const char* box : {"News1.Text9", "News1.Text4"}) {
+    // The entry box first, while it has the keys from the start-up.
+    for (const char* box : {"News1.Text4", "News1.Text9"}) {
+        keysToNumberBox(box);
         show("1600");
         ASSERT_EQ(text("News1.Text7"), "1510");
         ASSERT_EQ(as<CheckBox>("News1.Check2")->value(), 1);
+        ASSERT_EQ(focused(), box);
         act([&] { as<TextBox>(box)->setText({}); });
-        tabTo(box); // the category panel may lie over the number box
         type(box, "299");
         key(box, Key::Return);
         advance(100);
@@ -529,8 +546,9 @@ TEST_F(NewspaperTest, HelpPagesOverlayAndVersion)
     EXPECT_EQ(caption("News1.Label25"), help);
     EXPECT_EQ(caption("News1.Label33"), "Ordina il giornale");
     // Enter in the empty field list.
+    click("News1.Command5"); // the help page off the list
     answer(OK);
-    tabTo("News1.Combo1"); // the help page lies over the list
+    tabTo("News1.Combo1");
     key("News1.Combo1", Key::Return);
     EXPECT_EQ(lastBox().text, "Per procedere bisogna selezionare un campo nella lista.");
 

@@ -3,6 +3,7 @@
 #include "trap.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,19 +26,44 @@ QPointer<FormWindow> awaitedActive;
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
 
 namespace {
-// Whether the user sees some of a control in its window: a point of it
-// inside the client area where it, or something of its own, lies on top.
-bool showsInWindow(QWidget* client, QWidget* w)
+// The widget on top at a point of `parent` (its own coordinates), as a
+// click there would find it, the point inside `parent` or not.
+QWidget* topAt(QWidget* parent, const QPoint& p)
 {
-    const QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size()) & client->rect();
+    const QObjectList& kids = parent->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || w->isWindow() || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+            !w->geometry().contains(p))
+            continue;
+        const QPoint in = p - w->pos();
+        if (!w->mask().isEmpty() && !w->mask().contains(in))
+            continue;
+        QWidget* deeper = topAt(w, in);
+        return deeper ? deeper : w;
+    }
+    return nullptr;
+}
+
+// Whether the user sees some of a control in its window: a point of it
+// where it, or something of its own, lies on top; inside the client area
+// and the frames it lies in, unless `evenOutside`: then only a control lying
+// over it hides it (a window whose size the window system has yet to
+// settle, a bar still growing: what covers the box counts, not the border).
+bool showsInWindow(QWidget* client, QWidget* w, bool evenOutside = false)
+{
+    QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size());
+    if (!evenOutside)
+        r &= client->rect();
     if (r.isEmpty())
         return false;
     const int steps = 8;
     for (int i = 0; i <= steps; ++i)
         for (int j = 0; j <= steps; ++j) {
             const QPoint p(r.left() + (r.width() - 1) * i / steps, r.top() + (r.height() - 1) * j / steps);
-            QWidget* on = client->childAt(p);
-            if (on && (on == w || w->isAncestorOf(on)))
+            QWidget* on = topAt(client, p);
+            // Beyond the area, or beyond a frame it lies in, nothing covers it.
+            if (on ? on == w || w->isAncestorOf(on) || on->isAncestorOf(w) : evenOutside)
                 return true;
         }
     return false;
@@ -69,18 +95,18 @@ bool keysMeantUnderCover(QWidget* client, QWidget* w)
 
 // A widget that Tab may stop on, or that the keys may be handed to: it takes
 // the keys, and the user sees it.
-bool keyStop(FormWindow* win, QWidget* client, QWidget* w, Qt::FocusPolicy policy = Qt::TabFocus)
+bool keyStop(FormWindow* win, QWidget* client, QWidget* w, bool evenOutside = false)
 {
-    return (w->focusPolicy() & policy) == policy && w->isEnabled() && w->isVisibleTo(win) && !w->focusProxy() &&
-           client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w));
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(win) && !w->focusProxy() &&
+           client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w), evenOutside);
 }
 
 // The first widget of the window's tab order that takes the keys and shows,
 // within `inside` when given; null when there is none.
-QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullptr)
+QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullptr, bool evenOutside = false)
 {
     for (QWidget* w = win->nextInFocusChain(); w && w != win; w = w->nextInFocusChain())
-        if ((!inside || inside->isAncestorOf(w)) && keyStop(win, client, w))
+        if ((!inside || inside->isAncestorOf(w)) && keyStop(win, client, w, evenOutside))
             return w;
     return nullptr;
 }
@@ -92,7 +118,7 @@ QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullpt
 void keysToFirstBoxShown(FormWindow* win, QWidget* client)
 {
     if (QWidget* held = win->focusWidget(); held && held->isVisible() && client->isAncestorOf(held) &&
-                                            (showsInWindow(client, boxOf(client, held)) ||
+                                            (showsInWindow(client, boxOf(client, held), true) ||
                                              keysMeantUnderCover(client, held)))
         return;
     if (QWidget* w = firstKeyStop(win, client))
@@ -105,10 +131,10 @@ void keysToFirstBoxShown(FormWindow* win, QWidget* client)
 // middle, taken as a whole (a view with its own controls), beside the box.
 QWidget* coverOf(QWidget* client, QWidget* box)
 {
-    const QRect r = QRect(box->mapTo(client, QPoint(0, 0)), box->size()) & client->rect();
+    const QRect r = QRect(box->mapTo(client, QPoint(0, 0)), box->size());
     if (r.isEmpty())
         return nullptr;
-    QWidget* on = client->childAt(r.center());
+    QWidget* on = topAt(client, r.center());
     if (!on || on == box || box->isAncestorOf(on))
         return nullptr;
     while (on->parentWidget() && on->parentWidget() != client && !on->parentWidget()->isAncestorOf(box))
@@ -140,14 +166,18 @@ void keysToWhatShows()
         QWidget* client = win->client();
         if (!held || !client->isAncestorOf(held) || !held->isVisibleTo(win))
             continue;
+        // A window shown in this event has its client area laid out only once
+        // the event loop comes round: lay it out now, or nothing would show.
+        if (QLayout* l = win->layout())
+            l->activate();
         QWidget* box = boxOf(client, held);
-        if (showsInWindow(client, box) || keysMeantUnderCover(client, held))
+        if (showsInWindow(client, box, true) || keysMeantUnderCover(client, held))
             continue;
         QWidget* to = nullptr;
         if (QWidget* cover = coverOf(client, box))
-            to = firstKeyStop(win, client, cover);
+            to = firstKeyStop(win, client, cover, true);
         if (!to)
-            to = firstKeyStop(win, client);
+            to = firstKeyStop(win, client, nullptr, true);
         if (to)
             to->setFocus(Qt::OtherFocusReason);
         else
