@@ -6,6 +6,7 @@
 #include "grid_hand.h"
 #include "kit.h"
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace vt;
@@ -145,6 +146,10 @@ TEST_F(ArchiveGridsTest, TheDataGridSpeaksTheCardsWords)
             EXPECT_TRUE(seen.contains(h)) << h.toStdString() << " in " << seen.join(", ").toStdString();
         for (const QString& h : c.notShown)
             EXPECT_FALSE(seen.contains(h)) << h.toStdString() << " in " << seen.join(", ").toStdString();
+        // Each heading shows whole, the long ones too.
+        const QHeaderView* top = as<data::DataGrid>("Form11.DataGrid1")->findChild<QTableWidget*>()->horizontalHeader();
+        for (int i = 0; i < int(seen.size()); ++i)
+            EXPECT_GE(top->sectionSize(i), top->sectionSizeHint(i)) << seen[i].toStdString();
         unloadForm<Form11>();
     }
 

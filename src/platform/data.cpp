@@ -829,6 +829,11 @@ void DataGrid::reload()
         for (const QString& c : cols)
             headings << (headingOf ? headingOf(c) : c);
         table_->setHorizontalHeaderLabels(headings);
+        // A heading shows whole: its column is at least as wide as it needs.
+        QHeaderView* top = table_->horizontalHeader();
+        for (int c = 0; c < int(cols.size()); ++c)
+            if (const int need = top->sectionSizeHint(c); top->sectionSize(c) < need)
+                top->resizeSection(c, need);
         const Variant keep = source_->bookmark();
         // A source standing before its first record stays there.
         const bool beforeFirst = keep.isEmpty() && source_->bof() && source_->position() < 0;
