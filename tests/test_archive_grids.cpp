@@ -132,7 +132,9 @@ TEST_F(ArchiveGridsTest, TheDataGridSpeaksTheCardsWords)
     } cases[] = {
         {"address book", app::OpenAgenda, {"Nome", "Via", "Cap", "Cognome", "Telefono", "Costi", "Luogo di nascita"},
          {"Titolo", "Sottotitolo", "Anno", "Autore", "Editore", "Prezzo"}},
-        {"books", app::OpenBookArchive, {"Titolo", "Sottotitolo", "Anno di pubblicazione", "Autore", "Editore", "Prezzo"},
+        {"books",
+         app::OpenBookArchive,
+         {"Titolo", "Sottotitolo", "Anno di pubblicazione", "Autore", "Editore", "Prezzo"},
          {"Anno"}},
         {"discs", app::OpenDiscArchive, {"Titolo", "Complesso", "Genere", "Prezzo"}, {"Sottotitolo", "Data"}},
         {"videos", app::OpenVideoArchive, {"Titolo", "Regista", "Genere", "Prezzo"}, {"Sottotitolo", "Data"}},

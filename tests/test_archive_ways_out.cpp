@@ -390,7 +390,8 @@ TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
     };
     editCell("Anno di pubblicazione", "abc");
     dialogs_->unscripted = {};
-    EXPECT_EQ(lastBox().text, "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
+    EXPECT_EQ(lastBox().text,
+              "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
     EXPECT_NE(a().DataGrid1->cell(0, column("Anno di pubblicazione")), "abc");
     EXPECT_NE(S().GridDirty, "Si") << "nothing of it taken";
     // The refused cell stays open with what was typed and the focus in it, for the hand to put it right.
@@ -425,7 +426,8 @@ TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
     const QStringList before = onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid");
     answer(OK);
     editCell("Anno di pubblicazione", "abc");
-    ASSERT_EQ(lastBox().text, "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
+    ASSERT_EQ(lastBox().text,
+              "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
     // A click on the title's heading selects that column; the year's cell stays open.
     auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
     ASSERT_TRUE(table);
@@ -437,8 +439,8 @@ TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
     clickAt("Form11.DataGrid1", at.x() * 15, at.y() * 15);
     EXPECT_TRUE(table->selectionModel()->isColumnSelected(titles));
 
-    const QString held = "La cella \"Anno di pubblicazione\" contiene un valore che il campo non accetta: correggilo, oppure premi Esc "
-                         "per rinunciare alla modifica, poi riprova.";
+    const QString held = "La cella \"Anno di pubblicazione\" contiene un valore che il campo non accetta: correggilo, "
+                         "oppure premi Esc per rinunciare alla modifica, poi riprova.";
     const struct {
         const char* name;
         std::function<void()> take;

@@ -34,7 +34,8 @@ void News1::buildArticleGrid()
             const auto it = rules.find(column);
             return it == rules.end() ? R{} : it->second;
         },
-        QStringLiteral("Archivio"), [this](const QString& column, const QString& typed) { return heldNumber(column, typed); });
+        QStringLiteral("Archivio"),
+        [this](const QString& column, const QString& typed) { return heldNumber(column, typed); });
 }
 
 // An article's number is its key: no two articles hold one. The editable grid
