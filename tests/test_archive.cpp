@@ -415,7 +415,7 @@ TEST_F(ArchiveTest, TheAgendasPostcodeKeepsItsDigitsAndNonNumbersAreRefused)
         void (*opener)();
         int box;
         const char* field;
-    } refused[] = {{app::OpenAgenda, 3, "Cap"}, {app::OpenBookArchive, 3, "Anno"}, {app::OpenBookArchive, 9, "Numero"}};
+    } refused[] = {{app::OpenAgenda, 3, "Cap"}, {app::OpenBookArchive, 3, "Anno di pubblicazione"}, {app::OpenBookArchive, 9, "Numero"}};
     for (const auto& r : refused) {
         act(r.opener);
         const QString before = a().view()->field(r.box == 9 ? "Numero" : "Anno").toText();
@@ -495,7 +495,7 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
         c.run();
         ASSERT_GE(boxes().size(), shown + 2) << c.command;
         EXPECT_EQ(boxes()[boxes().size() - 2].text, "Vuoi salvare le modifiche apportate alla scheda?") << c.command;
-        EXPECT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la scheda non è stata salvata.")
+        EXPECT_EQ(lastBox().text, "Il campo \"Anno di pubblicazione\" accetta solo numeri: la scheda non è stata salvata.")
             << c.command;
         EXPECT_FALSE(ended()) << c.command;
         ASSERT_TRUE(loaded("Form11")) << c.command;

@@ -212,7 +212,8 @@ TEST_F(ArchiveSwitchTest, EveryRoadToAnotherArchiveLeavesNoViewOfTheOldOne)
             v.show();
             ASSERT_TRUE(visible("Form11.DataGrid1"));
             ASSERT_EQ(grid()->rows(), 1);
-            const int title = column("Titolo");
+            // Headed as the card names its first field ("Nome" in the address book).
+            const int title = column(QString::fromUtf8(r.to.firstLabel).chopped(1));
             ASSERT_GE(title, 0);
             EXPECT_EQ(grid()->cell(0, title), text("Form11.Text1"));
             editCell("Form11.DataGrid1", 0, title, typed);

@@ -28,7 +28,7 @@ namespace {
 
 const QString CardQuestion = "Vuoi salvare le modifiche apportate alla scheda?";
 const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
-const QString Refused = "Il campo \"Anno\" accetta solo numeri: la scheda non è stata salvata.";
+const QString Refused = "Il campo \"Anno di pubblicazione\" accetta solo numeri: la scheda non è stata salvata.";
 // The book archive's first card, as a new file holds it.
 const QString Title = "La Calzatura", Subtitle = "Nozioni base";
 
@@ -388,17 +388,18 @@ TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
             qApp, [under] { if (under) under->activateWindow(); }, Qt::QueuedConnection);
         return ScriptedDialogs::Reply{OK};
     };
-    editCell("Anno", "abc");
+    editCell("Anno di pubblicazione", "abc");
     dialogs_->unscripted = {};
-    EXPECT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la modifica non è stata salvata.");
-    EXPECT_NE(a().DataGrid1->cell(0, column("Anno")), "abc");
+    EXPECT_EQ(lastBox().text,
+              "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
+    EXPECT_NE(a().DataGrid1->cell(0, column("Anno di pubblicazione")), "abc");
     EXPECT_NE(S().GridDirty, "Si") << "nothing of it taken";
     // The refused cell stays open with what was typed and the focus in it, for the hand to put it right.
     EXPECT_EQ(focused(), "Form11.DataGrid1");
     auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_EQ(table->currentColumn(), column("Anno"));
+    EXPECT_EQ(table->currentColumn(), column("Anno di pubblicazione"));
     auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->text(), "abc");
@@ -407,7 +408,7 @@ TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
     type("Form11.DataGrid1", "1998");
     key("Form11.DataGrid1", Key::Return);
     EXPECT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(a().DataGrid1->cell(0, column("Anno")), "1998");
+    EXPECT_EQ(a().DataGrid1->cell(0, column("Anno di pubblicazione")), "1998");
     EXPECT_TRUE(a().DataGrid1->dirty());
 }
 
@@ -424,8 +425,9 @@ TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
     ASSERT_TRUE(loaded("Form2"));
     const QStringList before = onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid");
     answer(OK);
-    editCell("Anno", "abc");
-    ASSERT_EQ(lastBox().text, "Il campo \"Anno\" accetta solo numeri: la modifica non è stata salvata.");
+    editCell("Anno di pubblicazione", "abc");
+    ASSERT_EQ(lastBox().text,
+              "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
     // A click on the title's heading selects that column; the year's cell stays open.
     auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
     ASSERT_TRUE(table);
@@ -437,8 +439,8 @@ TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
     clickAt("Form11.DataGrid1", at.x() * 15, at.y() * 15);
     EXPECT_TRUE(table->selectionModel()->isColumnSelected(titles));
 
-    const QString held = "La cella \"Anno\" contiene un valore che il campo non accetta: correggilo, oppure premi Esc "
-                         "per rinunciare alla modifica, poi riprova.";
+    const QString held = "La cella \"Anno di pubblicazione\" contiene un valore che il campo non accetta: correggilo, "
+                         "oppure premi Esc per rinunciare alla modifica, poi riprova.";
     const struct {
         const char* name;
         std::function<void()> take;

@@ -289,7 +289,7 @@ TEST_F(HeldCellTest, EveryRoadThatWouldHideAGridHoldingARefusedCellStopsThere)
     const Grid agenda{"the address book's data grid", [&] {
                           act(app::OpenAgenda);
                           pick("Form11.mnuSeleziona");
-                          refuse("Form11.DataGrid1", 0, "Anno", "4O125", "Cap");
+                          refuse("Form11.DataGrid1", 0, "Cap", "4O125", "Cap");
                       }};
     const Grid books{"the book archive's data grid over the whole window", [&] {
                          act(app::OpenBookArchive);

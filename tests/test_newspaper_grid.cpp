@@ -1072,3 +1072,74 @@ TEST_F(NewspaperGridTest, AQuerysSelectionEndsWithItsWindow)
     EXPECT_EQ(grid().rows(), 3648);
     EXPECT_FALSE(grid().readOnly());
 }
+
+// An article's number is its key: the grid refuses a number another article
+// holds as it refuses its other limits, the cell held and the box saying why;
+// a number no other article holds is stored.
+TEST_F(NewspaperGridTest, NoArticleNumberIsHeldTwice)
+{
+    started();
+    shortcut("News1", "Ctrl+B");
+    const int number = column("News1.ArticleGrid", "Numero");
+    const int first = cardRow("News1.ArticleGrid", "1");
+    ASSERT_GE(first, 0);
+    answer(OK);
+    editCell("News1.ArticleGrid", first, number, "2");
+    EXPECT_EQ(lastBox().text, "Il campo \"Numero\" accetta solo un numero che nessun altro articolo ha già "
+                              "(l'articolo n° 2 è già nell'archivio): la modifica non è stata salvata.");
+    EXPECT_EQ(lastBox().title, "Archivio");
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(n().v.GridChanged, "");
+    // The close box stops at the held cell and says why; Esc gives the number up.
+    answer(OK);
+    closeBox("News1");
+    ASSERT_TRUE(loaded("News1"));
+    EXPECT_TRUE(lastBox().text.startsWith("La cella \"Numero\" contiene un valore che il campo non accetta"));
+    giveUpRefused("News1.ArticleGrid", "2");
+    EXPECT_EQ(grid().cell(first, number), "1");
+
+    // A number no article holds is taken, and then the old one is free for another article.
+    editCell("News1.ArticleGrid", first, number, "9001");
+    const int second = cardRow("News1.ArticleGrid", "2");
+    ASSERT_GE(second, 0);
+    editCell("News1.ArticleGrid", second, number, "1");
+    EXPECT_EQ(n().v.GridChanged, "Si");
+    answer(Yes);
+    closeBox("News1");
+    EXPECT_FALSE(loaded("News1"));
+    EXPECT_EQ(sql("SELECT Numero FROM Articoli WHERE Numero IN (1, 2, 9001) ORDER BY Numero"),
+              (QStringList{"1", "9001"}));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM (SELECT Numero FROM Articoli GROUP BY Numero HAVING COUNT(*) > 1)"),
+              QStringList{"0"});
+}
+
+// However the grid opens, it has a current cell: what is typed at once goes
+// into the first cell, not to the table's search.
+TEST_F(NewspaperGridTest, TheGridOpensWithTheFirstCellCurrent)
+{
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } roads[] = {
+        {"Ctrl+B", [&] { ASSERT_TRUE(shortcut("News1", "Ctrl+B")); }},
+        {"the command bar's Griglia", [&] { click("News1.Label30"); }},
+        {"the toolbar icon", [&] { click("News1.Image14"); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        endWorld();
+        startWorld();
+        started();
+        r.open();
+        ASSERT_TRUE(visible("News1.Picture3"));
+        const int number = column("News1.ArticleGrid", "Numero");
+        ASSERT_EQ(number, 0) << "the number is the first column";
+        ASSERT_EQ(grid().cell(0, number), "1");
+        type("News1.ArticleGrid", "9001");
+        key("News1.ArticleGrid", Key::Return);
+        EXPECT_EQ(grid().cell(0, number).toStdString(), "9001");
+        EXPECT_EQ(n().v.GridChanged, "Si");
+        answer(No);
+        shortcut("News1", "Ctrl+N");
+    }
+}

@@ -742,3 +742,23 @@ TEST_F(NewspaperLayoutTest, TheCommandPanelTakesTheFieldsItLiesOverUnderItWhole)
     EXPECT_FALSE(visible("News1.Combo2"));
     EXPECT_TRUE(visible("News1.Text1"));
 }
+
+// The block of the article on show copies its boxes as they stand, the
+// placeholders the closed command panel left in them too.
+TEST_F(NewspaperLayoutTest, TheListingCopiesTheShownArticlesBoxes)
+{
+    started();
+    ASSERT_EQ(text("News1.Text9"), "3653");
+    answerInput("");
+    pick("News1.mnuElenco");
+    // As the view shows them: the telephone and the e-mail boxes hold their placeholders.
+    EXPECT_EQ(text("News1.Text3"), "0");
+    EXPECT_EQ(text("News1.Text2"), " ");
+    const QStringList lines = text("News1.Text5").split(LB);
+    ASSERT_GT(lines.size(), 9);
+    EXPECT_EQ(lines[5], "   " + text("News1.Text9") + "   " + text("News1.Text1"));
+    EXPECT_EQ(lines[7], text("News1.Text10"));
+    EXPECT_EQ(lines[9].toStdString(), ("   Data:  " + text("News1.Text11") + "  -  Telefono:  0  -  Categoria:  " +
+                                       text("News1.Text12") + "   -  e-mail:   ")
+                                          .toStdString());
+}

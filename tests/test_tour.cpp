@@ -4,6 +4,7 @@
 // last chapters: disc, archives, help, book and the end of the tour.
 #include "app/form1.h"
 #include "app/openers.h"
+#include "app/user_card.h"
 #include "disc/disc_texts_content.h"
 #include "disc/form14.h"
 #include "aim.h"
@@ -1692,4 +1693,43 @@ TEST_F(TourTest, AnArchiveKeptForItsEditedCardStopsTheTourThere)
             ASSERT_FALSE(books.eof());
             EXPECT_EQ(books.field(QStringLiteral("Titolo")).toText(), "La Calzatura nuova") << "stored";
         }
+}
+
+// The chapter "Inizio" writes the heading of no card over the panel; once its
+// event is over the panel greets the run's card again.
+TEST_F(TourTest, TheInizioResetGreetsTheRunsCardOnceItsEventEnds)
+{
+    {
+        data::RecordSource cards(QStringLiteral("Dati"));
+        cards.setRecordSource(QStringLiteral("Utente"));
+        cards.refresh();
+        cards.addNew({{"Numero", 1}, {"Nome utente", "Anna"}, {"Cognome", "Rossi"}});
+    }
+    ASSERT_TRUE(app::takeRunsCard(Variant(1)));
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label8");
+    EXPECT_TRUE(bar().PanelResetDone);
+    EXPECT_EQ(caption("Form2.Label9"), "Per  Anna Rossi");
+    advance(1500);
+    EXPECT_EQ(caption("Form2.Label9"), "Per  Anna Rossi");
+}
+
+// Reached by the tour with no card, the soul empowerment's table shows the
+// values of no card: "?" for the surname, "0" for the rest.
+TEST_F(TourTest, TheTableOfStep36WithNoCardShowsTheNoCardValues)
+{
+    open();
+    click("MDIForm1.Command61");
+    click("MDIForm1.Label15"); // Anima potenziamento, step 33
+    advance(1500);
+    for (int n : {34, 35, 36}) {
+        click(button(n));
+        advance(1500);
+    }
+    ASSERT_TRUE(visible("Form10.Picture3"));
+    EXPECT_EQ(caption("Form10.Label11"), "?");
+    for (const char* l : {"Label10", "Label13", "Label15", "Label27", "Label32", "Label19", "Label21", "Label29",
+                          "Label23", "Label25"})
+        EXPECT_EQ(caption(QString("Form10.") + l), "0") << l;
 }

@@ -132,6 +132,9 @@ public:
     // null past the rows.
     Label* gridCell(int row, int col);
     int gridRowsShown() const;
+    // A field of the table as this archive's card names it beside its box
+    // ("Costi" for Prezzo in the address book).
+    QString cardName(const QString& column);
 
 protected:
     void build() override;

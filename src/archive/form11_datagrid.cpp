@@ -68,6 +68,7 @@ void Form11::buildDataGrid()
     for (const ArchiveField& f : archiveFields())
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
+    DataGrid1->headingOf = [this](const QString& column) { return cardName(column); };
     DataGrid1->onDirty = [] { state().GridDirty = "Si"; };
     // A number field keeps numbers: the grid writes them with a point, the
     // card with a comma; an empty cell is no value.
@@ -94,12 +95,12 @@ void Form11::buildDataGrid()
     auto ruleOf = [this](const QString& column) {
             data::FieldRule rule;
             rule.maxLength = kind_ ? fieldLimit(*kind_, column) : 0;
+            rule.name = cardName(column);
             const ArchiveField* f = fieldByColumn(column);
             if (!f || !f->numeric)
                 return rule;
             rule.kind = data::FieldRule::Number;
             if (kind_ && isPostcode(*kind_, column)) {
-                rule.name = QStringLiteral("Cap");
                 rule.readsNumber = [](const QString& t) { return allDigits(t); };
             } else {
                 rule.readsNumber = [](const QString& t) {
@@ -127,6 +128,28 @@ void Form11::buildDataGrid()
         if (DataGrid1->visible())
             ShowGridView1();
     };
+}
+
+QString Form11::cardName(const QString& column)
+{
+    // The label beside each card box, by the box's number.
+    static const std::pair<int, int> labelOfBox[] = {{1, 1}, {2, 2}, {3, 3},  {4, 4},   {5, 5},   {6, 7},
+                                                     {7, 8}, {8, 9}, {9, 10}, {10, 12}, {11, 15}, {12, 16}};
+    const ArchiveField* f = fieldByColumn(column);
+    if (!f)
+        return column;
+    // "N." stands for the number.
+    if (f->box == 9)
+        return QStringLiteral("Numero");
+    for (const auto& [box, n] : labelOfBox)
+        if (box == f->box) {
+            QString name = label(n)->caption().simplified();
+            while (name.endsWith(':') || name.endsWith('.'))
+                name.chop(1);
+            name = name.trimmed();
+            return name.isEmpty() ? column : name;
+        }
+    return column;
 }
 
 Label* Form11::gridCell(int row, int col)

@@ -35,11 +35,12 @@ void Form11::fillGridRows(int view)
     if (!view_)
         return;
     gridView_ = view;
-    const bool books = kind_ == ArchiveKind::Books;
-    const QString second = books && view == 2 ? "Sottotitolo" : "Autore";
-    const QString fourth = books && view != 1 ? "Prezzo" : "Anno";
-    const QString columns[6] = {QStringLiteral("Numero"), QStringLiteral("Titolo"), second,
-                                QStringLiteral("Editore"), fourth, QStringLiteral("Paese")};
+    // Each column shows the field its heading names, in this archive's words
+    // ("Via" is the address book's Sottotitolo).
+    QString columns[6] = {QStringLiteral("Numero")};
+    const int headings[6] = {43, 26, 27, 28, 29, 42};
+    for (int c = 1; c < 6; ++c)
+        columns[c] = columnOfDisplayName(label(headings[c])->caption().trimmed());
     data::RecordSource rows(archiveDatabase(*kind_));
     if (view == 3) {
         rows.setRecordSource(viewSql({}, QStringLiteral("\"Numero\"")));
@@ -60,7 +61,7 @@ void Form11::fillGridRows(int view)
             Label* cell = gridCell(r, c);
             if (!cell)
                 continue;
-            const Variant v = has ? from->field(columns[c]) : Variant();
+            const Variant v = has && fieldByColumn(columns[c]) ? from->field(columns[c]) : Variant();
             cell->setCaption(c == 0 ? v.toText() : v.isNumber() ? cardNumber(v.toNumber()) : v.toText());
             cell->setVisible(r < shown);
         }

@@ -203,12 +203,12 @@ bool Form11::SaveCard()
                 // A postcode keeps its digits as typed, leading zeros too.
                 static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
                 if (!digits.match(trimmed).hasMatch())
-                    return refuse(QStringLiteral("Cap"));
+                    return refuse(cardName(column));
                 v = trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
             } else if (f.numeric && !trimmed.isEmpty()) {
                 const auto n = readCardNumber(t);
                 if (!n)
-                    return refuse(column);
+                    return refuse(cardName(column));
                 v = *n;
             } else if (f.numeric) {
                 v = QVariant();

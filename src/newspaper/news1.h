@@ -246,6 +246,8 @@ private:
     bool settleGridEdits(bool keep);
     bool gridEditsPending() const;
     void gridFont(const char* item, double size);
+    // Why the grid refuses a typed article number: another article holds it (empty: it takes it).
+    QString heldNumber(const QString& column, const QString& typed);
     void mainApplication();
     void titleZoom();
     std::shared_ptr<data::RecordSource> articleSource_; // opened on first use, lives for the run

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <cmath>
 #include <QHeaderView>
@@ -816,6 +817,7 @@ void DataGrid::reload()
     if (auto* e = static_cast<GridTable*>(table_)->openEditor())
         static_cast<GridTable*>(table_)->closeOpenEditor(e);
     static_cast<GridTable*>(table_)->refused.reset();
+    const QModelIndex current = table_->currentIndex();
     rowRecords_.clear();
     filling_ = true;
     table_->clear();
@@ -823,7 +825,15 @@ void DataGrid::reload()
     if (source_ && source_->isOpen()) {
         const QStringList cols = shownColumns();
         table_->setColumnCount(int(cols.size()));
-        table_->setHorizontalHeaderLabels(cols);
+        QStringList headings;
+        for (const QString& c : cols)
+            headings << (headingOf ? headingOf(c) : c);
+        table_->setHorizontalHeaderLabels(headings);
+        // A heading shows whole: its column is at least as wide as it needs.
+        QHeaderView* top = table_->horizontalHeader();
+        for (int c = 0; c < int(cols.size()); ++c)
+            if (const int need = top->sectionSizeHint(c); top->sectionSize(c) < need)
+                top->resizeSection(c, need);
         const Variant keep = source_->bookmark();
         // A source standing before its first record stays there.
         const bool beforeFirst = keep.isEmpty() && source_->bof() && source_->position() < 0;
@@ -867,6 +877,13 @@ void DataGrid::reload()
         source_->setBookmark(keep);
         if (beforeFirst)
             source_->movePrevious();
+    }
+    // A grid that has the keys has a cell for them: without one the first key
+    // would go to the table's search, not into a cell.
+    if (table_->rowCount() > 0 && table_->columnCount() > 0) {
+        const int r = current.isValid() ? std::min(current.row(), table_->rowCount() - 1) : 0;
+        const int c = current.isValid() ? std::min(current.column(), table_->columnCount() - 1) : 0;
+        table_->setCurrentCell(r, c);
     }
     filling_ = false;
 }

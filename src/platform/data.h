@@ -174,9 +174,10 @@ public:
     DataGrid(Form* f, QWidget* c, const QString& n, int i = -1);
     void bind(RecordSource* source) { source_ = source; }
     // Shows the records of the bound source anew, with the pending edits on
-    // the records they belong to. A cell that holds a value its field refused
-    // keeps the grid as it is: the user is told, and the command stops there
-    // (WindowKept).
+    // the records they belong to, and a current cell for the keys (the one
+    // before, where the grid still has it; else the first). A cell that holds
+    // a value its field refused keeps the grid as it is: the user is told, and
+    // the command stops there (WindowKept).
     void reload();
     // Whether the grid holds edits not yet written, the cell being typed
     // included: an open cell is first handed to the grid (settleEditor).
@@ -238,6 +239,8 @@ public:
     // From the next reload on, only these columns of the source, in this
     // order (every column while the list is empty).
     void setColumns(const QStringList& columns) { shownColumns_ = columns; }
+    // A column's heading from the next reload on (the column's name when unset).
+    std::function<QString(const QString& column)> headingOf;
 
 private:
     QStringList shownColumns() const;

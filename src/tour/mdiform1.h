@@ -11,6 +11,10 @@ namespace vt::tour {
 
 // The welcome text of the bar, in its two forms.
 QString welcomeText(bool longForm);
+// The windows a step unloads, in its order.
+QStringList stepUnloads(int n);
+// One property write on a control reached by name ("Form2.Label9.Caption").
+void setProperty(const QString& path, const QString& value);
 
 class MDIForm1 : public Form {
 public:

@@ -34,7 +34,34 @@ void News1::buildArticleGrid()
             const auto it = rules.find(column);
             return it == rules.end() ? R{} : it->second;
         },
-        QStringLiteral("Archivio"));
+        QStringLiteral("Archivio"),
+        [this](const QString& column, const QString& typed) { return heldNumber(column, typed); });
+}
+
+// An article's number is its key: no two articles hold one. The editable grid
+// shows every article, with the edits not yet saved, and the edited row shows
+// the typed number already: another row showing it is another article.
+QString News1::heldNumber(const QString& column, const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (column != QLatin1String("Numero") || t.isEmpty() || !gridSource_)
+        return {};
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    const int col = int(gridSource_->columns().indexOf(column));
+    if (!ok || col < 0)
+        return {};
+    int showing = 0;
+    for (int r = 0; r < ArticleGrid->rows(); ++r) {
+        bool number = false;
+        if (ArticleGrid->cell(r, col).trimmed().toLongLong(&number) == n && number)
+            ++showing;
+    }
+    if (showing < 2)
+        return {};
+    return QStringLiteral("Il campo \"Numero\" accetta solo un numero che nessun altro articolo ha già (l'articolo "
+                          "n° %1 è già nell'archivio): la modifica non è stata salvata.")
+        .arg(n);
 }
 
 void News1::wireGrid()

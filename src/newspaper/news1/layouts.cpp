@@ -539,6 +539,8 @@ void News1::showListing()
         return;
     if (Label40->visible())
         skip([this] { newestArticle(); });
+    // The article the boxes show: the number typed next only starts its lookup.
+    const QString shownNumber = Text9->text(), shown = shownNumber.trimmed();
     v.ListFromNumber = True;
     skip([this] { GoToNumber(); });
     v.ListFromNumber.clear();
@@ -563,6 +565,12 @@ void News1::showListing()
     bool ok = false;
     const int from = std::min(Text9->text().trimmed().toInt(&ok), 3653);
     for (int n = ok ? from : 0; n >= 1 && entries.size() < 50; --n) {
+        // The article on show is copied from its boxes as they stand.
+        if (QString::number(n) == shown) {
+            entries.push_back({shownNumber, Text1->text(), Text10->text(), Text11->text(), Text3->text(),
+                               Text12->text(), Text2->text()});
+            continue;
+        }
         const ArticleRecord* r = collection.find(QString::number(n));
         if (!r)
             continue;

@@ -54,7 +54,9 @@ void Form10::buildTable()
     Label15 = value("Label15", 3720, Picture3);
     Label27 = value("Label27", 4680, Picture3);
     Label32 = value("Label32", 5880, Picture3);
-    for (Label* l : {Label11, Label10, Label13, Label15, Label27, Label32})
+    // The table of no card until it is filled: no surname, no values.
+    Label11->setCaption(QStringLiteral("?"));
+    for (Label* l : {Label10, Label13, Label15, Label27, Label32})
         l->setCaption(QStringLiteral("0"));
 
     // A little narrower than designed, so that it ends inside the client area.
