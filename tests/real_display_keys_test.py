@@ -14,7 +14,7 @@ screen and where the keys went.
 
 usage: real_display_keys_test.py <vitalora executable> [name ...]
 With names, only the chains that hold a road whose name holds one run.
-Needs Xvfb, openbox and xdotool (tools/setup.sh installs them)."""
+Needs Xvfb, openbox, xdotool and xprop (tools/setup.sh installs them)."""
 import contextlib
 import os
 import random
@@ -64,6 +64,13 @@ def shown_windows():
 
 def shown_titles():
     return sorted({xdotool("getwindowname", w, check=False) for w in shown_windows()} - {""})
+
+
+def stacking_titles():
+    """The titles of the program's windows as the desktop stacks them, bottom first (_NET_CLIENT_LIST_STACKING)."""
+    r = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True, timeout=20)
+    ids = r.stdout.partition("#")[2].replace(",", " ").split()
+    return [xdotool("getwindowname", str(int(i, 16)), check=False) for i in ids]
 
 
 def active_title():
@@ -494,6 +501,29 @@ class TourGoesOn:
         return judge(wrong, f"Space went on, keys in {where(focus)}")
 
 
+class Stacked:
+    """The windows titled in `order` stand on the desktop in that order, bottom
+    to top, and stay so: the window the program showed last over those shown
+    before it."""
+    tail = ["wait"]
+
+    def __init__(self, *order):
+        self.order = order
+
+    def run(self, p):
+        p.reach_wait()
+
+        def stacked():
+            titles = stacking_titles()
+            if not all(t in titles for t in self.order):
+                return False
+            at = [len(titles) - 1 - titles[::-1].index(t) for t in self.order]
+            return at == sorted(at)
+        if not comes(stacked, 15, hold=2.0):
+            raise Failed(f"bottom to top the desktop stacks {stacking_titles()}, not {list(self.order)} in order")
+        return f"stacked {' < '.join(repr(t) for t in self.order)}"
+
+
 class Settles:
     """The window titled `title` comes to the front with the keys, and the
     road goes on once it has: a hand takes a moment before its next step."""
@@ -666,6 +696,11 @@ def tour_chain():
         go_on("on to step 13", "click MDIForm1.Command13", settle="Presentazione"),
         Road("the tour's step 14 (the newspaper behind the bar)", steps("click MDIForm1.Command14"),
              TourGoesOn("Nella Tabella raffigurata in sottofondo", gone=" Giornale")),
+        # The index's "Archivi" opens the panel, then the archive, in one event: the archive stands over the
+        # panel (whose own fit shows it again 20 ms later), the bar over both.
+        go_on("the tour's index again", "click MDIForm1.Command61"),
+        Road("the tour's index entry Archivi (MDIForm1.Label16)", steps("click MDIForm1.Label16"),
+             Stacked(PANEL, "Archivio", "Presentazione")),
     ]
 
 
@@ -722,10 +757,10 @@ def main():
     if not os.access(exe, os.X_OK):
         print(f"real display test: no program at {exe}", file=sys.stderr)
         return 1
-    missing = [t for t in ("Xvfb", "openbox", "xdotool") if shutil.which(t) is None]
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop") if shutil.which(t) is None]
     if missing:
-        print(f"real display test: {', '.join(missing)} not found; install the packages xvfb, openbox and "
-              "xdotool (tools/setup.sh does)", file=sys.stderr)
+        print(f"real display test: {', '.join(missing)} not found; install the packages xvfb, openbox, "
+              "xdotool and x11-utils (tools/setup.sh does)", file=sys.stderr)
         return 1
     # ctest ending the test ends what it started too; and it gives up in good time by itself.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("real display test: ended from outside"))

@@ -7,7 +7,7 @@ vitalora_packages=(
   cmake ninja-build g++ lld
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-qpa-plugins
   qt6-translations-l10n gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgtest-dev poppler-utils python3 xvfb openbox xdotool
+  libgtest-dev poppler-utils python3 xvfb openbox xdotool x11-utils
   fonts-dejavu-core fonts-liberation
 )
 
