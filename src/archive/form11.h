@@ -159,6 +159,7 @@ private:
     void wireFile();
     // The pending-changes gate: false when it stops the command.
     bool passGate();
+    void keysToNo(); // the open and save pages hide "&OK"
     // The data grid's corrections, asked as New asks them: false keeps them
     // and the window (a write the file refused).
     bool settleGrid();

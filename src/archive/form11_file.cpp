@@ -213,6 +213,15 @@ void Form11::OpenCopyPage()
         c->setVisible(true);
     Picture1->setLeft(1440);
     Picture1->setVisible(true);
+    keysToNo();
+}
+
+// "&OK" had the keys and was hidden: they go to "&No", which closes the page as "&OK" does,
+// not to a card box beside the panel, nor to the page's own button, which replaces or copies a file.
+void Form11::keysToNo()
+{
+    if (!Command14->visible() && Command21->visible())
+        Command21->setFocus();
 }
 
 void Form11::OpenSavedCopy()
@@ -290,6 +299,7 @@ void Form11::SaveCopyPage()
         c->setVisible(true);
     Picture1->setLeft(1440);
     Picture1->setVisible(true);
+    keysToNo();
 }
 
 void Form11::SaveBackupCopy()
