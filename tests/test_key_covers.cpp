@@ -111,21 +111,23 @@ TEST_F(KeyCoverTest, KeysOverTheFitnessStartPictureChooseNoAnswer)
 }
 
 // A grid view over the card: letters typed at once go to no box under it, in
-// every archive, and the card reads as before once the view goes.
+// every archive. (The third view leaves the title box in sight, and its keys.)
 TEST_F(KeyCoverTest, AGridViewOverTheCardTakesTheKeys)
 {
     const View archives[] = {{"books", app::OpenBookArchive},
                              {"discs", app::OpenDiscArchive},
                              {"videos", app::OpenVideoArchive},
                              {"addresses", app::OpenAgenda}};
+    const View views[] = {{"grid view 1 (Ctrl+B)", [&] { ASSERT_TRUE(shortcut("Form11", "Ctrl+B")); }},
+                          {"grid view 2", [&] { pick("Form11.mnuGri2"); }}};
     for (const View& a : archives) {
-        for (const char* keys : {"Ctrl+B", "F12"}) {
-            SCOPED_TRACE(std::string(a.name) + ", " + keys);
+        for (const View& v : views) {
+            SCOPED_TRACE(std::string(a.name) + ", " + v.name);
             endWorld();
             startWorld();
             act(a.open);
             const auto before = boxes("Form11");
-            ASSERT_TRUE(shortcut("Form11", keys));
+            v.open();
             advance(1000); // the view has slid in
             typeAtOnce("zz");
             EXPECT_EQ(boxes("Form11"), before);
