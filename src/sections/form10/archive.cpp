@@ -78,7 +78,7 @@ void Form10::openCardSource()
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
-    app::holdToCardRules(*DataGrid, [this] { return dataGridFilter_; });
+    app::holdToCardRules(*DataGrid);
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnRunsCard();
@@ -553,8 +553,8 @@ void Form10::clearOnlyCard()
         // The deleted user's picture goes with the rest.
         cleared.insert(app::CardPictureColumn, QVariant());
         Data1->update(cleared);
-        // The run stays on the card, as it now stands: card 1 with nothing entered.
-        app::takeRunsCard(*Data1);
+        // The run stays on the card, as it now stands: card 1 with nothing entered, for another user.
+        app::takeRunsCard(*Data1, app::CardTaken::Emptied);
     });
     Text2->setText(QStringLiteral("?"));
     Text3->setText(QStringLiteral("1"));
