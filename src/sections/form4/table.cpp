@@ -230,8 +230,7 @@ void Form4::tableOk()
 
 void Form4::forgetRunsCard()
 {
-    if (!Frame1->visible())
-        return;
+    // On screen or not, the table holds the last user's choices.
     for (OptionButton* o : {Option1, Option15, Option2, Option3, Option4, Option5, Option6, Option7, Option8})
         o->setValue(false);
     Text1->setText(QString());

@@ -147,8 +147,7 @@ void Form6::ShowFitnessHome()
 
 void Form6::forgetRunsCard()
 {
-    if (!Frame3->visible())
-        return;
+    // On screen or not, the table holds the last user's choices.
     for (OptionButton* o :
          {Option4, Option5, Option7, Option8, Option9, Option10, Option11, Option12, Option13, Option14})
         o->setValue(false);

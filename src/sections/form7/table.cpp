@@ -21,8 +21,8 @@ const bool ticksGoWithTheCard = app::forgetsWithRunsCard([] { state().StressLabe
 
 void Form7::forgetRunsCard()
 {
-    if (Frame3->visible())
-        untickTable();
+    // On screen or not, the table's items hold the last user's choices.
+    untickTable();
 }
 
 void Form7::buildTable()

@@ -20,8 +20,8 @@ const bool choicesGoWithTheCard = app::forgetsWithRunsCard([] { state().GrowthLa
 
 void Form9::forgetRunsCard()
 {
-    if (Frame3->visible())
-        clearTable();
+    // On screen or not, the table holds the last user's choices.
+    clearTable();
 }
 
 void Form9::buildTable()
