@@ -72,6 +72,18 @@ protected:
         ASSERT_TRUE(visible("Bio1.Picture6"));
     }
 
+    // Each card's phase setting, by card number.
+    static std::map<QString, QString> storedSettings()
+    {
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        std::map<QString, QString> out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out[rs.field("Numero").toText()] = rs.field("Settaggio").toText();
+        return out;
+    }
+
     QString tickedStress()
     {
         QString out;
@@ -190,6 +202,7 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
         const QString number = of(card, "Numero", "");
         EXPECT_EQ(text("Form2.Text3"), card.empty() ? "Text3" : number);
         EXPECT_EQ(text("Form10.Text3"), number);
+        EXPECT_EQ(caption("Form10.Label15"), of(card, "Peso", "0")) << "the synoptic table's weight";
 
         // The biorhythm shows the run's card, or the load's marks of none.
         EXPECT_EQ(caption("Bio1.Label38"), of(card, "Nome utente", "?"));
@@ -204,9 +217,10 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
         expectGridOfStoredCards("Bio1.DataGrid1");
         expectGridOfStoredCards("Form10.DataGrid");
         panel();
-        if (visible("Form2.Text1"))
-            name("Carla"); // the prompt is put away: the run's card is the one it makes
+        if (card.empty())
+            name("Carla"); // a name for what the run works out next: the card it makes
         const Card now = runsCard();
+        ASSERT_EQ(of(now, "Nome utente", ""), card.empty() ? "Carla" : r.who);
         pick("Form2.MnuCorreggi");
         expectGridOfStoredCards("Form2.CardDataGrid");
         pick("Form2.MnuCorreggi");
@@ -242,21 +256,66 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
             ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
         advance(1300);
         pick("Bio1.mnuSettaggio");
-        const Cards unset = storedCards();
-        if (of(now, "Nascita", "").isEmpty()) {
+        const std::map<QString, QString> unset = storedSettings();
+        // Only Anna's card holds a birth date: without one there is no setting to make.
+        const bool born = !of(now, "Nascita", "").isEmpty();
+        EXPECT_EQ(born, QString(r.who) == "Anna");
+        if (!born) {
             answer(OK);
             click("Bio1.Command3");
             EXPECT_TRUE(lastBox().text.startsWith("Impossibile procedere")) << qPrintable(lastBox().text);
-            EXPECT_EQ(storedCards(), unset);
+            EXPECT_EQ(storedSettings(), unset);
             continue;
         }
         click("Bio1.Command3");
         click("Bio1.PhysicalPlus");
         click("Bio1.Label95");
-        for (const auto& [n, c] : storedCards())
-            EXPECT_EQ(c.at("Settaggio"), n == now.at("Numero") ? "515050" : unset.at(n).at("Settaggio"))
-                << "card " << n.toStdString();
+        for (const auto& [n, setting] : storedSettings())
+            EXPECT_EQ(setting, n == now.at("Numero") ? "515050" : unset.at(n)) << "card " << n.toStdString();
     }
+}
+
+// What is under way when the run turns goes with the user it was begun for: a
+// phase setting waiting in the biorhythm, a memory game being memorised.
+TEST_F(CardTurnsTest, ASettingOrAGameUnderWayIsNotCarriedToTheNextUser)
+{
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    act([] { form<biorhythm::Bio1>().show(); });
+    advance(1300);
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    click("Bio1.PhysicalPlus");
+    ASSERT_EQ(caption("Bio1.Label95"), "Salva");
+    act([] { app::OpenMindExercise(); });
+    click("Form8.Image10");
+    click("Form8.Image21");
+    advance(600);
+    ASSERT_EQ(caption("Form8.Label9"), "Appena memorizzato premi  Stop");
+
+    panel();
+    pick("Form2.mnuNew");
+    advance(1300);
+    EXPECT_EQ(caption("Bio1.Label38"), "?");
+    EXPECT_EQ(caption("Bio1.Label86"), "0");
+    EXPECT_NE(caption("Bio1.Label95"), "Salva") << "the setting no longer waits";
+    EXPECT_FALSE(visible("Bio1.PhysicalPlus"));
+    EXPECT_EQ(form<biorhythm::Bio1>().PhysicalShift, 0);
+    EXPECT_NE(caption("Form8.Label9"), "Appena memorizzato premi  Stop") << "the game is over";
+    if (visible("Form8.Image23"))
+        click("Form8.Image23");
+    EXPECT_TRUE(S().MemoryScore.isEmpty());
+
+    type("Form2.Text1", "Carla");
+    key("Form2.Text1", Key::Return);
+    const Cards cards = storedCards();
+    ASSERT_TRUE(cards.count("3")) << "Carla's card";
+    ASSERT_EQ(cards.at("3").at("Nome utente"), "Carla");
+    EXPECT_EQ(cards.at("3").at("Memoria"), "");
+    EXPECT_EQ(storedSettings().at("3"), "505050");
+    EXPECT_EQ(cards.at("1").at("Memoria"), "");
+    EXPECT_EQ(storedSettings().at("1"), "505050") << "a setting never saved stays out of Anna's card";
 }
 
 } // namespace

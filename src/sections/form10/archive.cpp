@@ -78,6 +78,7 @@ void Form10::openCardSource()
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
+    shownCardTurns_ = app::runsCardTurns();
     app::holdToCardRules(*DataGrid);
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
@@ -92,9 +93,15 @@ void Form10::showRunsCard()
 {
     if (shownCardChanges_ == app::runsCardChanges())
         return;
+    const bool turned = shownCardTurns_ != app::runsCardTurns();
+    shownCardTurns_ = app::runsCardTurns();
     Trap quiet;
     quiet([this] { freshCards(); });
     shownCardChanges_ = app::runsCardChanges();
+    // The synoptic table on screen holds the values of the user before, which its balance would take up:
+    // it shows the run's own now.
+    if (turned && Picture3->visible())
+        quiet([this] { showSynopticValues(); });
 }
 
 bool Form10::standOnRunsCard() { return Data1 && app::standOnRunsCard(*Data1); }
