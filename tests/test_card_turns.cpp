@@ -318,4 +318,39 @@ TEST_F(CardTurnsTest, ASettingOrAGameUnderWayIsNotCarriedToTheNextUser)
     EXPECT_EQ(storedSettings().at("1"), "505050") << "a setting never saved stays out of Anna's card";
 }
 
+// A number typed on a grid is asked of the archive again at the save: a card
+// another window made meanwhile keeps its number, and no two cards share one.
+TEST_F(CardTurnsTest, TheSaveOfAGridAsksTheArchiveAgain)
+{
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuTabella");
+    advance(400);
+    ASSERT_TRUE(shortcut("Form10", "F11"));
+    editCell("Form10.DataGrid", cardRow("Form10.DataGrid", "2"), column("Form10.DataGrid", "Numero"), "3");
+    // The panel makes card 3 meanwhile.
+    act([] { form<panel::Form2>().unload(); });
+    panel();
+    typeInto("Form2.Text1", "Carla");
+    key("Form2.Text1", Key::Return);
+    ASSERT_EQ(storedCards().at("3").at("Nome utente"), "Carla");
+
+    act([] { form<sections::Form10>().show(); });
+    const size_t shown = boxes().size();
+    answer(Yes);
+    answer(OK);
+    ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+    ASSERT_EQ(boxes().size(), shown + 2) << "the refusal alone: no failure of the archive";
+    EXPECT_EQ(boxes()[shown + 1].text, "Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la "
+                                        "scheda n° 3 è già nell'archivio): la modifica non è stata salvata.");
+    const Cards cards = storedCards();
+    EXPECT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards.at("2").at("Nome utente"), "Bruno") << "Bruno keeps his number";
+    EXPECT_EQ(cards.at("3").at("Nome utente"), "Carla");
+    EXPECT_TRUE(visible("Form10.DataGrid")) << "the grid stays, its edit to be put right";
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->pendingEdits().size(), 1u);
+}
+
 } // namespace

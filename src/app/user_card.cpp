@@ -181,7 +181,8 @@ void holdToCardRules(data::DataGrid& grid)
     // The card's picture stays out of the grid.
     grid.setColumns(cardGridColumns());
     // At the save the archive is asked again: another window may have given the number to a card
-    // meanwhile. Nothing is written then, and the edits stay on the grid to be put right.
+    // meanwhile. Nothing is written then, the edits stay on the grid to be put right, and the
+    // command that saved stops there, the user told why.
     grid.onConfirming = [g] {
         const std::set<qint64> renumbered = renumberedOn(*g);
         for (const data::DataGrid::PendingEdit& e : g->pendingEdits()) {
@@ -190,6 +191,8 @@ void holdToCardRules(data::DataGrid& grid)
             const std::optional<qint64> n = cardNumberOf(e.value);
             if (n && storedCardHolds(*n, renumbered)) {
                 tellCardRefusal(heldRefusal(QStringLiteral("la scheda n° %1 è già nell'archivio").arg(*n)));
+                if (handlerDepth() > 0)
+                    throw WindowKept{{}, g->form().name()};
                 throw Failure("a card number another card holds");
             }
         }
