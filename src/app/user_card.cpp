@@ -2,8 +2,10 @@
 #include "platform/data.h"
 #include "platform/services.h"
 #include "platform/values.h"
+#include <QPointer>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 
 namespace vt::app {
@@ -73,19 +75,77 @@ QString cardRefusal(const QString& column, const QString& typed, const std::func
 
 void tellCardRefusal(const QString& refusal) { msgBox(refusal, 48, QStringLiteral("Archivio dati")); }
 
-bool storedCardHolds(qint64 n)
+bool storedCardHolds(qint64 n) { return storedCardHolds(n, {}); }
+
+bool storedCardHolds(qint64 n, const std::set<qint64>& besidesRecords)
 {
     try {
         data::RecordSource cards(QStringLiteral("Dati"));
-        cards.setRecordSource(QStringLiteral("SELECT \"Numero\" FROM \"Utente\" WHERE \"Numero\" = ?"), {n});
+        cards.setRecordSource(QStringLiteral("SELECT rowid FROM \"Utente\" WHERE \"Numero\" = ?"), {n});
         cards.refresh();
-        return !cards.eof();
+        for (; !cards.eof(); cards.moveNext())
+            if (!besidesRecords.count(cards.field(QStringLiteral("rowid")).toText().toLongLong()))
+                return true;
+        return false;
     } catch (const Failure&) {
         return false;
     }
 }
 
-void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber)
+namespace {
+
+// The grids over the cards, each with the card table's write count it last showed.
+struct CardGridView {
+    QPointer<data::DataGrid> grid;
+    quint64 shownWrites = 0;
+};
+std::vector<CardGridView>& cardGrids()
+{
+    static std::vector<CardGridView> grids;
+    return grids;
+}
+
+// A grid in sight shows the cards as stored now: those another window made,
+// deleted or corrected meanwhile. The user's own edits stay on their cards; a
+// cell being typed, or held for a refused value, keeps the grid as it is until
+// it is left.
+void showStoredCards()
+{
+    auto& grids = cardGrids();
+    std::erase_if(grids, [](const CardGridView& v) { return v.grid.isNull(); });
+    const quint64 writes = data::writeCount(QStringLiteral("Dati"));
+    for (CardGridView& v : grids) {
+        data::DataGrid& g = *v.grid;
+        if (v.shownWrites == writes || !g.form().loaded() || !g.isVisibleTo(g.form().client()) ||
+            !g.form().visible())
+            continue;
+        if (g.editing() || g.holdsRefusedCell())
+            continue;
+        try {
+            g.reload();
+            v.shownWrites = writes;
+        } catch (const Failure&) {
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The cards a grid gives another number to: their stored numbers are theirs no longer once it is saved.
+std::set<qint64> renumberedOn(const data::DataGrid& grid)
+{
+    std::set<qint64> records;
+    for (const data::DataGrid::PendingEdit& e : grid.pendingEdits())
+        if (e.column == QLatin1String("Numero"))
+            records.insert(e.record);
+    return records;
+}
+
+} // namespace
+
+void holdToCardRules(data::DataGrid& grid)
 {
     data::DataGrid* g = &grid;
     grid.valueOf = [](const QString& column, const QString& typed) -> QVariant {
@@ -95,7 +155,7 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
         return typed;
     };
     // The card's own rule beyond its fields' limits: a number no other card holds.
-    auto unique = [g, filterNumber](const QString& column, const QString& typed) -> QString {
+    auto unique = [g](const QString& column, const QString& typed) -> QString {
         if (column != QLatin1String("Numero"))
             return {};
         QString refusal = cardRefusal(column, typed);
@@ -111,18 +171,36 @@ void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber
                 ++showing;
         if (showing > 1)
             return heldRefusal(QStringLiteral("un'altra riga della griglia ha già il n° %1").arg(n));
-        // Cards the grid does not show hold numbers too.
-        auto heldElsewhere = [&](qint64 m) {
-            const Variant filter = filterNumber ? filterNumber() : Variant();
-            return !filter.isEmpty() && cardNumberOf(filter) != m && storedCardHolds(m);
-        };
-        return cardRefusal(column, typed, heldElsewhere);
+        // Every card stored now counts, the ones the grid does not show (filtered out, or made by
+        // another window since it was shown) too; those it renumbers show their numbers on it.
+        std::set<qint64> besides = renumberedOn(*g);
+        besides.insert(g->judgedRecord());
+        return cardRefusal(column, typed, [&besides](qint64 m) { return storedCardHolds(m, besides); });
     };
     data::holdToRecord(grid, cardRule, QStringLiteral("Archivio dati"), unique);
-    // The card's picture stays out of the grid, and whoever confirms it, the run follows its card at once:
-    // the window may start anew on it before the event is over.
+    // The card's picture stays out of the grid.
     grid.setColumns(cardGridColumns());
+    // At the save the archive is asked again: another window may have given the number to a card
+    // meanwhile. Nothing is written then, the edits stay on the grid to be put right, and the
+    // command that saved stops there, the user told why.
+    grid.onConfirming = [g] {
+        const std::set<qint64> renumbered = renumberedOn(*g);
+        for (const data::DataGrid::PendingEdit& e : g->pendingEdits()) {
+            if (e.column != QLatin1String("Numero"))
+                continue;
+            const std::optional<qint64> n = cardNumberOf(e.value);
+            if (n && storedCardHolds(*n, renumbered)) {
+                tellCardRefusal(heldRefusal(QStringLiteral("la scheda n° %1 è già nell'archivio").arg(*n)));
+                if (handlerDepth() > 0)
+                    throw WindowKept{{}, g->form().name()};
+                throw Failure("a card number another card holds");
+            }
+        }
+    };
+    // Whoever confirms it, the run follows its card at once: the window may start anew on it before
+    // the event is over.
     grid.onConfirmed = [] { followRunsCard(); };
+    cardGrids().push_back({g, data::writeCount(QStringLiteral("Dati"))});
 }
 
 QStringList cardGridColumns() { return data::userCardColumns() + QStringList{QStringLiteral("Settaggio")}; }
@@ -208,6 +286,7 @@ struct RunCardMemory {
     std::map<QString, QString> stored;
     quint64 seenWrites = 0;
     quint64 changes = 0;
+    quint64 turns = 0;
 };
 RunCardMemory& memory()
 {
@@ -221,13 +300,29 @@ std::vector<std::function<void()>>& cardViews()
     return views;
 }
 
+std::vector<std::function<void()>>& forgetters()
+{
+    static std::vector<std::function<void()>> forget;
+    return forget;
+}
+
+// The run has turned to another card or to none: what the windows kept of the user before goes.
+void turned()
+{
+    ++memory().turns;
+    for (const auto& forget : forgetters())
+        forget();
+}
+
 // The one place every road passes once its event is over: the run follows
-// its card, and every window that shows the run's card shows it again.
+// its card, every window that shows the run's card shows it again, and every
+// grid of the cards in sight shows them as stored.
 const bool settlesEveryEvent = [] {
     afterEveryEvent([] {
         followRunsCard();
         for (const auto& show : cardViews())
             show();
+        showStoredCards();
     });
     return true;
 }();
@@ -237,6 +332,14 @@ const bool settlesEveryEvent = [] {
 bool runHasCard() { return !state().RunCardRecord.isEmpty(); }
 
 quint64 runsCardChanges() { return memory().changes; }
+
+quint64 runsCardTurns() { return memory().turns; }
+
+bool forgetsWithRunsCard(std::function<void()> forget)
+{
+    forgetters().push_back(std::move(forget));
+    return true;
+}
 
 void showsRunsCard(std::function<void()> show) { cardViews().push_back(std::move(show)); }
 
@@ -254,12 +357,15 @@ bool standOnRunsCard(data::RecordSource& source)
     return isRunsCard(source);
 }
 
-bool takeRunsCard(const data::RecordSource& source)
+bool takeRunsCard(const data::RecordSource& source, CardTaken how)
 {
     if (!source.isOpen() || !source.isTable() || source.eof() || source.bof())
         return false;
     SharedState& s = state();
     const Variant previousBmi = s.BmiValue;
+    const Variant held = s.RunCardRecord;
+    const bool sameCard = !held.isEmpty() && held == source.bookmark();
+    const bool answersGoOn = held.isEmpty() && how == CardTaken::MadeOfTheRun;
     s.RunCardRecord = source.bookmark();
     memory().stored = storedValues(source);
     memory().seenWrites = data::writeCount(CardBase);
@@ -269,6 +375,8 @@ bool takeRunsCard(const data::RecordSource& source)
     for (const CardField& f : cardFields())
         s.*(f.variable) = fromStored(source.field(f.column), f.kind);
     takeBmiShown(previousBmi);
+    if (how == CardTaken::Emptied || (!sameCard && !answersGoOn))
+        turned();
     return true;
 }
 
@@ -298,6 +406,7 @@ void dropRunsCard()
     for (const CardField& f : cardFields())
         s.*(f.variable) = Variant();
     s.BmiValue = Variant();
+    turned();
 }
 
 void retakeRunsCard()

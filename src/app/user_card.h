@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vt::data {
@@ -43,21 +44,25 @@ data::FieldRule cardRule(const QString& column);
 // card holds a number (unset: no one is asked).
 QString cardRefusal(const QString& column, const QString& typed,
                     const std::function<bool(qint64)>& heldElsewhere = {});
-// Whether a stored card holds the number, as the archive holds it now.
+// Whether a stored card holds the number, as the archive holds it now; the
+// second: a card other than the records of those row ids.
 bool storedCardHolds(qint64 n);
+bool storedCardHolds(qint64 n, const std::set<qint64>& besidesRecords);
 // The refusal told as the archive tells it (title "Archivio dati", code 48).
 void tellCardRefusal(const QString& refusal);
 
 // Holds a grid over the card table to the card's rules: an edit is judged as
 // it is made, a refused one is told and puts its cell back, and a number is
-// written as a number. `filterNumber` gives the number the grid is filtered
-// on (empty while it shows every card), so that cards it does not show count
-// as other cards too. The grid shows the card's columns (cardGridColumns), and
-// every confirm of it, whoever calls it, carries what it corrected in the
-// run's own card into the run: the card stays the run's under a number the
-// grid gave it, and the run takes the fields the grid changed in it (keeping
-// the rest as it holds them). One set-up for every grid over the cards.
-void holdToCardRules(data::DataGrid& grid, std::function<Variant()> filterNumber = {});
+// written as a number. A number is judged against every card stored at the
+// moment of the edit and again at the save, the cards the grid does not show
+// (filtered out, or made by another window meanwhile) too. The grid shows the
+// card's columns (cardGridColumns), and while it is in sight, the cards as
+// stored once each event is over. Every confirm of it, whoever calls it,
+// carries what it corrected in the run's own card into the run: the card stays
+// the run's under a number the grid gave it, and the run takes the fields the
+// grid changed in it (keeping the rest as it holds them). One set-up for every
+// grid over the cards.
+void holdToCardRules(data::DataGrid& grid);
 
 
 // The card's picture lives in its own record, as the picture file's bytes,
@@ -105,9 +110,14 @@ Variant fromStored(const Variant& stored, CardKind kind);
 
 // Whether the run has a card of its own.
 bool runHasCard();
+// How a card comes to the run: one stored before (found, chosen, or the one it
+// holds again); one just made of what the run worked out with no card, whose
+// answers go on in it; or the card it holds, emptied for another user (the
+// only card deleted), whose user's answers go with the rest.
+enum class CardTaken { Stored, MadeOfTheRun, Emptied };
 // The record the source (over the card table) stands on becomes the run's
 // card. False, and nothing changes, when it stands on none.
-bool takeRunsCard(const data::RecordSource& source);
+bool takeRunsCard(const data::RecordSource& source, CardTaken how = CardTaken::Stored);
 // The card of that number, as stored now, becomes the run's. False, and
 // nothing changes, when the archive holds no such card or cannot be read.
 bool takeRunsCard(const Variant& number);
@@ -145,6 +155,17 @@ bool showsRunsCardIn()
 // A count of the changes of the run's card (taken, dropped, followed), for a
 // window to tell whether what it shows is still the run's card.
 quint64 runsCardChanges();
+
+// What a window keeps of its user beyond one showing (a table's ticks, a game
+// under way, the age group chosen) belongs to the run's card: `forget` runs the
+// moment the run turns to another card or to none (New, a deletion, a card
+// taken), before anything else reads it. Not when the card it holds is
+// corrected or renumbered, nor taken again, nor when a name gives what the run
+// worked out with no card a card of its own.
+bool forgetsWithRunsCard(std::function<void()> forget);
+// A count of those turns, for a window to tell whether what it holds was given
+// for the card the run holds now.
+quint64 runsCardTurns();
 
 // Writes the run's values of these columns, with today's update date, into the
 // run's card in one transaction. No card: nothing is written. False when the

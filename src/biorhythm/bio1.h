@@ -90,10 +90,13 @@ public:
     std::unique_ptr<data::RecordSource> Adodc1;
     void openCard();
     void showCard();
+    // The labels as the load fills them: the run's own values, the placeholders where it has none.
+    void copyRunsValues();
     void takeCardSetting(); // the shifts of Label110's setting
     // The run's card anew, when another window changed it.
     void showRunsCard();
     quint64 shownCardChanges_ = 0; // the run's card as the chart last took it
+    quint64 shownCardTurns_ = 0;   // the turns of the run to another card, as the chart last followed them
     void cardFieldCommand(); // Label77.Click and the other card fields
     void cardNumberKey(int& key); // Text6.KeyPress
 

@@ -974,6 +974,11 @@ void DataGrid::edited(int row, int col, const QString& text)
     if (acceptsEdit) {
         // Its box stands over the grid's window, wherever the focus went.
         const FormRun run(&form());
+        judged_ = record.rowid;
+        struct Judged {
+            qint64& r;
+            ~Judged() { r = 0; }
+        } judged{judged_};
         accepted = acceptsEdit(column, text);
     }
     if (!accepted) {
@@ -1031,6 +1036,16 @@ bool DataGrid::settleTyping()
     if (held)
         tellHeld();
     return false;
+}
+
+bool DataGrid::editing() const { return static_cast<const GridTable*>(table_)->openEditor() != nullptr; }
+
+std::vector<DataGrid::PendingEdit> DataGrid::pendingEdits() const
+{
+    std::vector<PendingEdit> edits;
+    for (const Edit& e : pending_)
+        edits.push_back({e.record.rowid, e.column, e.value});
+    return edits;
 }
 
 bool DataGrid::holdsRefusedCell() const

@@ -194,6 +194,17 @@ public:
     // Whether a cell holds a value its field refused, open for the user to
     // put right (asked quietly: nothing is settled or told).
     bool holdsRefusedCell() const;
+    // Whether a cell's editor is open, the user typing there (asked quietly).
+    bool editing() const;
+    // While acceptsEdit judges an edit: the row id of the record it belongs to
+    // (0 for none).
+    qint64 judgedRecord() const { return judged_; }
+    // The edits not yet written, each with the row id of its record.
+    struct PendingEdit {
+        qint64 record;
+        QString column, value;
+    };
+    std::vector<PendingEdit> pendingEdits() const;
     // Writes the pending edits, each into its record, all or none; throws
     // when they cannot be written (a cell still holds a refused value, a
     // record is gone) and keeps them pending.
@@ -269,6 +280,7 @@ private:
     std::vector<Edit> pending_;
     bool filling_ = false;
     bool readOnly_ = false;
+    qint64 judged_ = 0;
     int editTriggers_ = 0;     // the table's own, while read-only
 };
 

@@ -25,6 +25,8 @@ public:
 
     // The synoptic table, and the way back to the opening picture.
     void ShowSynopticTable();
+    // The table's heading and values, as the run holds them.
+    void showSynopticValues();
     void ResetToOpeningView();
     // The balance evaluation (Timer21's run).
     void EvaluateBalance();
@@ -149,6 +151,7 @@ private:
     bool standOnRunsCard(); // Data1 on the run's card; false when the run has none
     void showBoundFields();
     quint64 shownCardChanges_ = 0; // the run's card as the bound fields last showed it
+    quint64 shownCardTurns_ = 0;   // the run's turns to another card, as the synoptic table last followed them
     void takeCurrentCard();
     // The cards read anew, since other windows write the same table, standing on the run's card.
     void freshCards();

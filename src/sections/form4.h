@@ -20,6 +20,7 @@ public:
     void ResetDataTable();
     void RenewDataTable();
     void GoToMainPoint() override { RenewDataTable(); }
+    void forgetRunsCard() override;
     // Weight advice in the message frame, specialist warnings in boxes.
     void AdviseLosingWeight();
     void AdviseGainingWeight();

@@ -21,6 +21,7 @@ public:
     void ShowFitnessHome();
     void RestoreTrainingTable();
     void GoToMainPoint() override { RestoreTrainingTable(); }
+    void forgetRunsCard() override;
     void ResetMessageFrame() override;
     // The guided questionnaire.
     void AskWeightTraining();

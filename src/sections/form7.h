@@ -21,6 +21,7 @@ public:
     void ResetMindPage();
     void ShowStressTable();
     void GoToMainPoint() override { ShowStressTable(); }
+    void forgetRunsCard() override;
     void AddStressLimitAdvice();
     void ShowRelaxationExercise();
 

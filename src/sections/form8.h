@@ -15,6 +15,8 @@ public:
 
     void ResetMessageFrame() override;
     void GoToMainPoint() override { ResetMemoryTable(); }
+    // A game in play was begun for the user before: the board is ready again, with no score.
+    void forgetRunsCard() override;
     // The start picture back, the game and the questionnaires renewed.
     void ShowExerciseStartPage();
     // The board ready for a game, with the hints of the level.

@@ -20,6 +20,7 @@ public:
     void MarkCardTableLeft();
     void RenewGrowthTable();
     void GoToMainPoint() override { RenewGrowthTable(); }
+    void forgetRunsCard() override;
     void ShowSecondQuestion();
 
     // The growth table's OK, the message frame's OK, the exercise's button.

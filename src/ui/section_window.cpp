@@ -1,6 +1,7 @@
 #include "section_window.h"
 #include "app/openers.h"
 #include "app/prism.h"
+#include "app/user_card.h"
 #include "window_fit.h"
 #include "newspaper/news1.h"
 #include "tour/mdiform1.h"
@@ -13,6 +14,17 @@
 #include <cmath>
 
 namespace vt::ui {
+
+namespace {
+
+// Whichever window turned the run to another card, the open sections let go of the user before.
+const bool forgetsTheRunsCard = app::forgetsWithRunsCard([] {
+    for (Form* f : Forms::all())
+        if (auto* section = dynamic_cast<SectionWindow*>(f); section && section->loaded())
+            section->forgetRunsCard();
+});
+
+} // namespace
 
 using app::state;
 

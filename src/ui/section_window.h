@@ -94,6 +94,9 @@ public:
     virtual void CloseSection();
     // The window's main page (Ctrl+B).
     virtual void GoToMainPoint() {}
+    // The run turned to another card or to none while the window is open:
+    // answers on screen that were given or filled in for the user before go.
+    virtual void forgetRunsCard() {}
     // Brings the message frame back to its plain state.
     virtual void ResetMessageFrame();
     // The browse icon: the next help page of the cycle.

@@ -50,6 +50,7 @@ void Bio1::openCard()
     // holds another. An archive that cannot be read leaves the labels with
     // what the load copied.
     shownCardChanges_ = app::runsCardChanges();
+    shownCardTurns_ = app::runsCardTurns();
     Trap quiet;
     quiet([this] {
         if (!Adodc1)
@@ -67,9 +68,11 @@ void Bio1::openCard()
                 takeCardBirthDate();
             return;
         }
-        // No card: the arrows start from before the first.
+        // No card: the arrows start from before the first, and the labels show
+        // the run's own values, as the load does, under no card's name.
         Adodc1->moveFirst();
         Adodc1->movePrevious();
+        copyRunsValues();
         readCardExtras();
     });
 }
@@ -81,6 +84,12 @@ void Bio1::showRunsCard()
     // birth date the user left alone follows the card's.
     if (shownCardChanges_ == app::runsCardChanges())
         return;
+    if (settingWaits() && shownCardTurns_ != app::runsCardTurns()) {
+        // The setting was being made for the card the run left: it goes, as
+        // New drops it, and the chart follows the run.
+        dropShifts();
+        endSettingQuietly();
+    }
     if (settingWaits()) {
         Trap quiet;
         quiet([this] {
@@ -214,6 +223,7 @@ void Bio1::cardNumberKey(int& key)
         // The card the chart shows is the run's, whole.
         app::takeRunsCard(*Adodc1);
         shownCardChanges_ = app::runsCardChanges();
+        shownCardTurns_ = app::runsCardTurns();
         showCard();
         readCardExtras();
         takeCardBirthDate();

@@ -240,8 +240,10 @@ void Bio1::moveCard(CardMove how, const Variant& number)
         });
     // The card now shown is the run's, whole, and the bound labels show it.
     failed([this] {
-        if (app::takeRunsCard(*Adodc1))
+        if (app::takeRunsCard(*Adodc1)) {
             shownCardChanges_ = app::runsCardChanges();
+            shownCardTurns_ = app::runsCardTurns();
+        }
         showCard();
         readCardExtras();
         takeCardBirthDate();

@@ -65,6 +65,15 @@ void Bio1::onLoad()
     Text2->setText(ExploreMonth);
     Text3->setText(ExploreYear);
 
+    copyRunsValues();
+    // The saved phase setting holds from the start timer's first run.
+    openCard();
+    // The fast mode lasts for the run; its item tells it.
+    mnuVelocizza->setChecked(!state().FastMode.toText().isEmpty());
+}
+
+void Bio1::copyRunsValues()
+{
     app::SharedState& s = state();
     auto copy = [](Label* l, const Variant& v, const QString& fallback) {
         const QString t = v.toText();
@@ -90,10 +99,6 @@ void Bio1::onLoad()
     Label86->setCaption(Label38->caption() == unknown ? zero : QStringLiteral("1"));
     copy(Label102, s.Sex, dash);
     CardMemory = s.MemoryScore.toText();
-    // The saved phase setting holds from the start timer's first run.
-    openCard();
-    // The fast mode lasts for the run; its item tells it.
-    mnuVelocizza->setChecked(!state().FastMode.toText().isEmpty());
 }
 
 void Bio1::startTick()

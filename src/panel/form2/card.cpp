@@ -158,14 +158,15 @@ bool Form2::storeCard()
             numbers.push_back(Data1->field(QStringLiteral("Numero")));
         // The card starts with what the run has worked out so far without a card;
         // another user's card lends it nothing.
-        const QVariantMap computed = app::runHasCard() ? QVariantMap() : app::cardValuesOfTheRun();
+        const bool ofTheRun = !app::runHasCard();
+        const QVariantMap computed = ofTheRun ? app::cardValuesOfTheRun() : QVariantMap();
         for (auto it = computed.begin(); it != computed.end(); ++it)
             if (!values.contains(it.key()))
                 values.insert(it.key(), it.value());
         values.insert(QStringLiteral("Numero"), nextCardNumber(numbers));
         values.insert(QStringLiteral("Settaggio"), QStringLiteral("505050"));
         Data1->addNew(values);
-        app::takeRunsCard(*Data1);
+        app::takeRunsCard(*Data1, ofTheRun ? app::CardTaken::MadeOfTheRun : app::CardTaken::Stored);
         showCurrentCard();
     });
 }

@@ -78,7 +78,8 @@ void Form10::openCardSource()
     DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
-    app::holdToCardRules(*DataGrid, [this] { return dataGridFilter_; });
+    shownCardTurns_ = app::runsCardTurns();
+    app::holdToCardRules(*DataGrid);
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnRunsCard();
@@ -92,9 +93,15 @@ void Form10::showRunsCard()
 {
     if (shownCardChanges_ == app::runsCardChanges())
         return;
+    const bool turned = shownCardTurns_ != app::runsCardTurns();
+    shownCardTurns_ = app::runsCardTurns();
     Trap quiet;
     quiet([this] { freshCards(); });
     shownCardChanges_ = app::runsCardChanges();
+    // The synoptic table on screen holds the values of the user before, which its balance would take up:
+    // it shows the run's own now.
+    if (turned && Picture3->visible())
+        quiet([this] { showSynopticValues(); });
 }
 
 bool Form10::standOnRunsCard() { return Data1 && app::standOnRunsCard(*Data1); }
@@ -553,8 +560,8 @@ void Form10::clearOnlyCard()
         // The deleted user's picture goes with the rest.
         cleared.insert(app::CardPictureColumn, QVariant());
         Data1->update(cleared);
-        // The run stays on the card, as it now stands: card 1 with nothing entered.
-        app::takeRunsCard(*Data1);
+        // The run stays on the card, as it now stands: card 1 with nothing entered, for another user.
+        app::takeRunsCard(*Data1, app::CardTaken::Emptied);
     });
     Text2->setText(QStringLiteral("?"));
     Text3->setText(QStringLiteral("1"));

@@ -209,27 +209,7 @@ void Form10::ShowSynopticTable()
         Label24->setForeColor(SysColor::WindowText);
         Label28->setCaption(QString() + lineBreak() + QStringLiteral("Rappresentazione di esempio"));
     });
-    skip([&] {
-        const bool named = !(s.UserName == "" || s.UserName == "?");
-        Label24->setCaption(named ? QStringLiteral("Tavola sinottica di ") + s.UserName.toText()
-                                  : QStringLiteral("Tavola sinottica"));
-    });
-    struct Row {
-        Label* label;
-        Variant value;
-        const char* whenEmpty;
-    };
-    const Variant bmi = s.BmiValue.isEmpty() ? Variant(0) : Variant(str(intPart(s.BmiValue.toNumber())));
-    const Row rows[] = {{Label11, s.Surname, "?"},      {Label13, s.Height, "0"},        {Label15, s.Weight, "0"},
-                        {Label10, s.BirthDate, "0"},    {Label27, bmi, "0"},             {Label19, s.IdealWeight, "0"},
-                        {Label21, s.TrainingPulse, "0"}, {Label29, s.MaxPulse, "0"},     {Label23, s.StressScore, "0"},
-                        {Label25, s.GrowthScore, "0"},  {Label32, s.MemoryScore, "0"}};
-    for (const Row& r : rows)
-        skip([&] {
-            r.label->setCaption(r.value.toText());
-            if (r.label->caption().isEmpty())
-                r.label->setCaption(QString::fromLatin1(r.whenEmpty));
-        });
+    showSynopticValues();
     skip([&] {
         for (Control* c : std::initializer_list<Control*>{Picture2, Image19, Image20, Label2, Label3, Picture6, Picture7})
             c->setVisible(false);
@@ -376,6 +356,33 @@ void Form10::EvaluateBalance()
     if (Frame1->visible())
         ShowSynopticTable();
     Timer21->setEnabled(false);
+}
+
+void Form10::showSynopticValues()
+{
+    const SharedState& s = state();
+    Trap skip; // a failing step is passed over
+    skip([&] {
+        const bool named = !(s.UserName == "" || s.UserName == "?");
+        Label24->setCaption(named ? QStringLiteral("Tavola sinottica di ") + s.UserName.toText()
+                                  : QStringLiteral("Tavola sinottica"));
+    });
+    struct Row {
+        Label* label;
+        Variant value;
+        const char* whenEmpty;
+    };
+    const Variant bmi = s.BmiValue.isEmpty() ? Variant(0) : Variant(str(intPart(s.BmiValue.toNumber())));
+    const Row rows[] = {{Label11, s.Surname, "?"},      {Label13, s.Height, "0"},        {Label15, s.Weight, "0"},
+                        {Label10, s.BirthDate, "0"},    {Label27, bmi, "0"},             {Label19, s.IdealWeight, "0"},
+                        {Label21, s.TrainingPulse, "0"}, {Label29, s.MaxPulse, "0"},     {Label23, s.StressScore, "0"},
+                        {Label25, s.GrowthScore, "0"},  {Label32, s.MemoryScore, "0"}};
+    for (const Row& r : rows)
+        skip([&] {
+            r.label->setCaption(r.value.toText());
+            if (r.label->caption().isEmpty())
+                r.label->setCaption(QString::fromLatin1(r.whenEmpty));
+        });
 }
 
 void Form10::ShowQuotationPage()

@@ -21,6 +21,12 @@ using body::Check;
 
 namespace {
 
+// The age group and the sex the table keeps were chosen by the run's card's user.
+const bool choicesGoWithTheCard = app::forgetsWithRunsCard([] {
+    state().BodyLabelSaved = Variant();
+    state().CardSex = Variant();
+});
+
 QString number(double v) { return QString::number(v, 'f', 0); }
 
 // A label's text as the window shows it, one line of the window to a line,
@@ -220,6 +226,16 @@ void Form4::tableOk()
     s.BodyLabelSaved = Label16->caption();
     s.Build = Label15->caption();
     app::storeCardFields(app::card::Body);
+}
+
+void Form4::forgetRunsCard()
+{
+    // On screen or not, the table holds the last user's choices.
+    for (OptionButton* o : {Option1, Option15, Option2, Option3, Option4, Option5, Option6, Option7, Option8})
+        o->setValue(false);
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Check1->setValue(0);
 }
 
 void Form4::ResetDataTable()

@@ -5,6 +5,7 @@
 #include "sections/form6.h"
 #include "form6_parts.h"
 #include "app/openers.h"
+#include "app/user_card.h"
 #include "sections/fitness_content.h"
 #include "platform/trap.h"
 
@@ -14,6 +15,15 @@ using app::state;
 using namespace form6;
 
 namespace {
+
+// What the table worked out beside the card is the card's user's: the age goes, and the mark of four
+// or five sessions a week (which the summary weighs) is read again from the training the card holds.
+const bool answersGoWithTheCard = app::forgetsWithRunsCard([] {
+    app::SharedState& s = state();
+    s.FitnessAge = Variant();
+    const fitness::Refill r = fitness::refillFrom(s.Training.toText(), s.Sessions.toText());
+    s.SessionsFlag = r.perWeek && *r.perWeek >= 4 ? QStringLiteral("Si") : QString();
+});
 
 const QString LevelTitle = QStringLiteral("Allenamento ");    // one trailing blank
 const QString TrainingTitle = QStringLiteral("Allenamento  "); // two: the link tells them apart
@@ -133,6 +143,18 @@ void Form6::ShowFitnessHome()
     Image5->setTooltip(QStringLiteral("Vai alla tabella di immissione dati"));
     if (state().AnimationsOff == "")
         prismTimer->setEnabled(true);
+}
+
+void Form6::forgetRunsCard()
+{
+    // On screen or not, the table holds the last user's choices.
+    for (OptionButton* o :
+         {Option4, Option5, Option7, Option8, Option9, Option10, Option11, Option12, Option13, Option14})
+        o->setValue(false);
+    for (CheckBox* c : {Check1, Check2, Check3, Check4})
+        c->setValue(0);
+    Text1->setText(QString());
+    Text2->setText(QString());
 }
 
 void Form6::RestoreTrainingTable()

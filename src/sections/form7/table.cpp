@@ -12,6 +12,19 @@ using app::state;
 using namespace form7;
 using mind::Evaluation;
 
+namespace {
+
+// The ticks the table keeps are the choices of the run's card's user: the next user's table starts empty.
+const bool ticksGoWithTheCard = app::forgetsWithRunsCard([] { state().StressLabelSaved = Variant(); });
+
+} // namespace
+
+void Form7::forgetRunsCard()
+{
+    // On screen or not, the table's items hold the last user's choices.
+    untickTable();
+}
+
 void Form7::buildTable()
 {
     Frame3 = make<Frame>(QStringLiteral("Frame3"), 1560, 1320, 8415, 6495);

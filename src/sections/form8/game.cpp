@@ -167,6 +167,13 @@ void Form8::explainLevels(bool all)
 
 // --- the draw and the timed displays ---
 
+void Form8::forgetRunsCard()
+{
+    // Its items, its time and the answers typed back are the game's player's.
+    if (levelLocked(Label9->caption()))
+        showBoard();
+}
+
 void Form8::draw()
 {
     SharedState& s = state();

@@ -11,6 +11,19 @@ namespace vt::sections {
 using app::state;
 using namespace form9;
 
+namespace {
+
+// The choices the table keeps are the run's card's user's: the next user's table starts empty.
+const bool choicesGoWithTheCard = app::forgetsWithRunsCard([] { state().GrowthLabelSaved = Variant(); });
+
+} // namespace
+
+void Form9::forgetRunsCard()
+{
+    // On screen or not, the table holds the last user's choices.
+    clearTable();
+}
+
 void Form9::buildTable()
 {
     Frame3 = make<Frame>(QStringLiteral("Frame3"), 1920, 1320, 8220, 6495);

@@ -1,0 +1,356 @@
+// The roads that turn the run to another card or to none, walked with every
+// window that shows or uses the run's card open meanwhile, each holding what
+// the user before gave it: afterwards each shows the run's card or none, keeps
+// nothing of the user before, and its next result, setting or grid edit lands
+// in the run's card alone (or nowhere), as the archive holds it.
+#include "grid_hand.h"
+#include "kit.h"
+#include "stored_cards.h"
+#include "app/openers.h"
+#include "biorhythm/bio1.h"
+#include "panel/form2.h"
+#include "sections/form10.h"
+#include "sections/form4.h"
+#include "sections/form7.h"
+#include "sections/mind_model.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class CardTurnsTest : public GridHandTest {
+protected:
+    void SetUp() override
+    {
+        VitaloraTest::SetUp();
+        S().LineBreak = CRLF;
+        S().WindowedMode = true;
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        rs.addNew({{"Numero", 1}, {"Nome utente", "Anna"}, {"Cognome", "Bianchi"}, {"Peso", "60"},
+                   {"Altezza", "165"}, {"Nascita", "15/05/1980"}, {"Settaggio", "505050"}});
+        rs.addNew({{"Numero", 2}, {"Nome utente", "Bruno"}, {"Cognome", "Verdi"}, {"Peso", "70"},
+                   {"Altezza", "175"}, {"Nascita", "10/10/1970"}, {"Settaggio", "505050"}});
+    }
+
+    void panel() { act(app::OpenMainWindow); }
+
+    // Bruno takes his card and gives every window something of his own, each left open.
+    void brunoEverywhere()
+    {
+        panel();
+        answerInput("2");
+        pick("Form2.mnuScheda");
+        ASSERT_EQ(S().UserName, "Bruno");
+        // The body table: his age group, build and sex, calculated.
+        act([] { app::OpenBody(); });
+        click("Form4.Image5");
+        for (const char* o : {"Option2", "Option5", "Option7"})
+            click(QString("Form4.") + o);
+        S().AdviceShown = true; // past the specialist's note
+        click("Form4.Command2");
+        ASSERT_EQ(storedCards().at("2").at("Corporatura"), "Media");
+        // The stress table: "Licenziamento" evaluated, then the table back on screen with it ticked.
+        act([] { app::OpenMind(); });
+        click("Form7.Image10");
+        click("Form7.Option12");
+        click("Form7.Command3");
+        ASSERT_NE(storedCards().at("2").at("Stress"), "");
+        click("Form7.Image5");
+        ASSERT_EQ(tickedStress(), "L");
+        // The summary with its card grid up, and the biorhythm with its own.
+        act([] { app::OpenSoulEmpowerment(); });
+        pick("Form10.mnuTabella");
+        advance(400);
+        ASSERT_TRUE(shortcut("Form10", "F11"));
+        act([] { form<biorhythm::Bio1>().show(); });
+        advance(1300);
+        ASSERT_EQ(caption("Bio1.Label38"), "Bruno");
+        ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+        ASSERT_TRUE(visible("Bio1.Picture6"));
+    }
+
+    // Each card's phase setting, by card number.
+    static std::map<QString, QString> storedSettings()
+    {
+        data::RecordSource rs;
+        rs.setRecordSource("Utente");
+        rs.refresh();
+        std::map<QString, QString> out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out[rs.field("Numero").toText()] = rs.field("Settaggio").toText();
+        return out;
+    }
+
+    QString tickedStress()
+    {
+        QString out;
+        for (const sections::mind::Item& i : sections::mind::items())
+            if (as<OptionButton>(QString("Form7.") + i.control)->value())
+                out += QLatin1Char(i.letter);
+        return out;
+    }
+
+    // The run's card as stored: its record, or none.
+    Card runsCard()
+    {
+        if (S().CardNumber.isEmpty())
+            return {};
+        const Cards cards = storedCards();
+        const auto it = cards.find(S().CardNumber.toText());
+        EXPECT_NE(it, cards.end()) << "the run's card is no stored card";
+        return it == cards.end() ? Card{} : it->second;
+    }
+    static QString of(const Card& card, const char* column, const QString& none)
+    {
+        return card.empty() || card.at(column).isEmpty() ? none : card.at(column);
+    }
+
+    // A grid in sight shows the cards as stored, and refuses on any row the number another stored card holds.
+    void expectGridOfStoredCards(const QString& grid)
+    {
+        SCOPED_TRACE(grid.toStdString());
+        // The biorhythm puts its grid away as it starts anew on the run's card.
+        if (grid.startsWith("Bio1") && !visible("Bio1.Picture6"))
+            ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+        const Cards cards = storedCards();
+        const data::DataGrid* g = as<data::DataGrid>(grid);
+        ASSERT_EQ(g->rows(), int(cards.size())) << "the grid shows every stored card, and no other";
+        for (const auto& [number, card] : cards)
+            EXPECT_GE(cardRow(grid, number), 0) << "card " << number.toStdString() << " is not on the grid";
+        if (cards.size() < 2)
+            return;
+        const QString mine = cards.begin()->first, held = cards.rbegin()->first;
+        const size_t shown = boxes().size();
+        answer(OK);
+        editCell(grid, cardRow(grid, mine), column(grid, "Numero"), held);
+        ASSERT_GT(boxes().size(), shown);
+        EXPECT_TRUE(boxes()[shown].text.contains("nessun'altra scheda")) << qPrintable(boxes()[shown].text);
+        giveUpRefused(grid, held);
+        EXPECT_EQ(storedCards(), cards);
+    }
+};
+
+TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlone)
+{
+    auto name = [this](const char* who) {
+        if (!visible("Form2.Text1"))
+            return;
+        type("Form2.Text1", who);
+        key("Form2.Text1", Key::Return);
+    };
+    struct Road {
+        const char* road;
+        std::function<void()> take;
+        const char* who; // the run's card after it, by its name; "" for none
+    };
+    const Road roads[] = {
+        {"&Nuovo, no name given", [&] { panel(); pick("Form2.mnuNew"); }, ""},
+        {"&Nuovo, then a name", [&] { panel(); pick("Form2.mnuNew"); name("Carla"); }, "Carla"},
+        {"Ctrl+N, no name given", [&] { panel(); ASSERT_TRUE(shortcut("Form2", "Ctrl+N")); }, ""},
+        {"Ctrl+N, then a name",
+         [&] {
+             panel();
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+             name("Carla");
+         },
+         "Carla"},
+        {"the sheet icon, no name given", [&] { panel(); click("Form2.Image3"); }, ""},
+        {"the sheet icon, then a name", [&] { panel(); click("Form2.Image3"); name("Carla"); }, "Carla"},
+        {"the panel deletes the run's card",
+         [&] {
+             panel();
+             answer(Yes);
+             pick("Form2.mnuSeleziona");
+         },
+         ""},
+        {"the summary deletes the run's card",
+         [&] {
+             answer(Yes);
+             answer(OK); // Bruno's was the last card: the first is shown
+             pick("Form10.mnuElimina");
+         },
+         "Anna"},
+        {"the panel takes card 1 by its number",
+         [&] {
+             panel();
+             answerInput("1");
+             pick("Form2.mnuScheda");
+         },
+         "Anna"},
+        {"a name at the panel's next load",
+         [&] {
+             act([] { form<panel::Form2>().unload(); });
+             panel();
+             typeInto("Form2.Text1", "Carla");
+             key("Form2.Text1", Key::Return);
+         },
+         "Carla"},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.road);
+        TearDown();
+        SetUp();
+        brunoEverywhere();
+        r.take();
+        advance(1300);
+
+        const Card card = runsCard();
+        EXPECT_EQ(of(card, "Nome utente", ""), QString(r.who));
+        const QString number = of(card, "Numero", "");
+        EXPECT_EQ(text("Form2.Text3"), card.empty() ? "Text3" : number);
+        EXPECT_EQ(text("Form10.Text3"), number);
+        EXPECT_EQ(caption("Form10.Label15"), of(card, "Peso", "0")) << "the synoptic table's weight";
+
+        // The biorhythm shows the run's card, or the load's marks of none.
+        EXPECT_EQ(caption("Bio1.Label38"), of(card, "Nome utente", "?"));
+        EXPECT_EQ(caption("Bio1.Label39"), of(card, "Cognome", "?"));
+        EXPECT_EQ(caption("Bio1.Label86"), card.empty() ? "0" : number);
+        EXPECT_EQ(caption("Bio1.Label103"), of(card, "Peso", "0"));
+        EXPECT_EQ(caption("Bio1.Label80"), of(card, "Altezza", "0"));
+        if (of(card, "Nascita", "").isEmpty())
+            EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data");
+
+        // The card grids show the cards as stored now, and hold every number to the cards stored now.
+        expectGridOfStoredCards("Bio1.DataGrid1");
+        expectGridOfStoredCards("Form10.DataGrid");
+        panel();
+        if (card.empty())
+            name("Carla"); // a name for what the run works out next: the card it makes
+        const Card now = runsCard();
+        ASSERT_EQ(of(now, "Nome utente", ""), card.empty() ? "Carla" : r.who);
+        pick("Form2.MnuCorreggi");
+        expectGridOfStoredCards("Form2.CardDataGrid");
+        pick("Form2.MnuCorreggi");
+
+        // The stress table keeps none of Bruno's ticks; "Andare in vacanza" alone is 20, in the run's card alone.
+        act([] { form<sections::Form7>().show(); });
+        EXPECT_EQ(tickedStress(), "") << "the table on screen";
+        click("Form7.Image5");
+        click("Form7.Image5");
+        EXPECT_EQ(tickedStress(), "") << "the table refilled";
+        const Cards before = storedCards();
+        click("Form7.Option13");
+        click("Form7.Command3");
+        EXPECT_EQ(S().StressScore.toText(), "20");
+        for (const auto& [n, c] : storedCards()) {
+            SCOPED_TRACE("card " + n.toStdString());
+            if (!now.empty() && n == now.at("Numero"))
+                EXPECT_EQ(c.at("Stress"), "20");
+            else
+                EXPECT_EQ(c.at("Stress"), before.count(n) ? before.at(n).at("Stress") : "");
+        }
+
+        // The body table takes none of Bruno's choices.
+        act([] { form<sections::Form4>().show(); });
+        click("Form4.Image5");
+        for (const char* age : {"Option1", "Option15", "Option2", "Option3"})
+            EXPECT_FALSE(as<OptionButton>(QString("Form4.") + age)->value()) << age;
+        EXPECT_EQ(text("Form4.Text1"), of(now, "Peso", ""));
+
+        // A phase setting saved in the biorhythm lands in the run's card alone.
+        act([] { form<biorhythm::Bio1>().show(); });
+        if (visible("Bio1.Picture6"))
+            ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+        advance(1300);
+        pick("Bio1.mnuSettaggio");
+        const std::map<QString, QString> unset = storedSettings();
+        // Only Anna's card holds a birth date: without one there is no setting to make.
+        const bool born = !of(now, "Nascita", "").isEmpty();
+        EXPECT_EQ(born, QString(r.who) == "Anna");
+        if (!born) {
+            answer(OK);
+            click("Bio1.Command3");
+            EXPECT_TRUE(lastBox().text.startsWith("Impossibile procedere")) << qPrintable(lastBox().text);
+            EXPECT_EQ(storedSettings(), unset);
+            continue;
+        }
+        click("Bio1.Command3");
+        click("Bio1.PhysicalPlus");
+        click("Bio1.Label95");
+        for (const auto& [n, setting] : storedSettings())
+            EXPECT_EQ(setting, n == now.at("Numero") ? "515050" : unset.at(n)) << "card " << n.toStdString();
+    }
+}
+
+// What is under way when the run turns goes with the user it was begun for: a
+// phase setting waiting in the biorhythm, a memory game being memorised.
+TEST_F(CardTurnsTest, ASettingOrAGameUnderWayIsNotCarriedToTheNextUser)
+{
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    act([] { form<biorhythm::Bio1>().show(); });
+    advance(1300);
+    pick("Bio1.mnuSettaggio");
+    click("Bio1.Command3");
+    click("Bio1.PhysicalPlus");
+    ASSERT_EQ(caption("Bio1.Label95"), "Salva");
+    act([] { app::OpenMindExercise(); });
+    click("Form8.Image10");
+    click("Form8.Image21");
+    advance(600);
+    ASSERT_EQ(caption("Form8.Label9"), "Appena memorizzato premi  Stop");
+
+    panel();
+    pick("Form2.mnuNew");
+    advance(1300);
+    EXPECT_EQ(caption("Bio1.Label38"), "?");
+    EXPECT_EQ(caption("Bio1.Label86"), "0");
+    EXPECT_NE(caption("Bio1.Label95"), "Salva") << "the setting no longer waits";
+    EXPECT_FALSE(visible("Bio1.PhysicalPlus"));
+    EXPECT_EQ(form<biorhythm::Bio1>().PhysicalShift, 0);
+    EXPECT_NE(caption("Form8.Label9"), "Appena memorizzato premi  Stop") << "the game is over";
+    if (visible("Form8.Image23"))
+        click("Form8.Image23");
+    EXPECT_TRUE(S().MemoryScore.isEmpty());
+
+    type("Form2.Text1", "Carla");
+    key("Form2.Text1", Key::Return);
+    const Cards cards = storedCards();
+    ASSERT_TRUE(cards.count("3")) << "Carla's card";
+    ASSERT_EQ(cards.at("3").at("Nome utente"), "Carla");
+    EXPECT_EQ(cards.at("3").at("Memoria"), "");
+    EXPECT_EQ(storedSettings().at("3"), "505050");
+    EXPECT_EQ(cards.at("1").at("Memoria"), "");
+    EXPECT_EQ(storedSettings().at("1"), "505050") << "a setting never saved stays out of Anna's card";
+}
+
+// A number typed on a grid is asked of the archive again at the save: a card
+// another window made meanwhile keeps its number, and no two cards share one.
+TEST_F(CardTurnsTest, TheSaveOfAGridAsksTheArchiveAgain)
+{
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuTabella");
+    advance(400);
+    ASSERT_TRUE(shortcut("Form10", "F11"));
+    editCell("Form10.DataGrid", cardRow("Form10.DataGrid", "2"), column("Form10.DataGrid", "Numero"), "3");
+    // The panel makes card 3 meanwhile.
+    act([] { form<panel::Form2>().unload(); });
+    panel();
+    typeInto("Form2.Text1", "Carla");
+    key("Form2.Text1", Key::Return);
+    ASSERT_EQ(storedCards().at("3").at("Nome utente"), "Carla");
+
+    act([] { form<sections::Form10>().show(); });
+    const size_t shown = boxes().size();
+    answer(Yes);
+    answer(OK);
+    ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+    ASSERT_EQ(boxes().size(), shown + 2) << "the refusal alone: no failure of the archive";
+    EXPECT_EQ(boxes()[shown + 1].text, "Il campo \"Numero\" accetta solo un numero che nessun'altra scheda ha già (la "
+                                        "scheda n° 3 è già nell'archivio): la modifica non è stata salvata.");
+    const Cards cards = storedCards();
+    EXPECT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards.at("2").at("Nome utente"), "Bruno") << "Bruno keeps his number";
+    EXPECT_EQ(cards.at("3").at("Nome utente"), "Carla");
+    EXPECT_TRUE(visible("Form10.DataGrid")) << "the grid stays, its edit to be put right";
+    EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->pendingEdits().size(), 1u);
+}
+
+} // namespace
