@@ -696,15 +696,21 @@ def tour_chain():
         go_on("on to step 13", "click MDIForm1.Command13", settle="Presentazione"),
         Road("the tour's step 14 (the newspaper behind the bar)", steps("click MDIForm1.Command14"),
              TourGoesOn("Nella Tabella raffigurata in sottofondo", gone=" Giornale")),
-        # The index's "Archivi" opens the panel, then the archive, in one event: the archive stands over the
-        # panel (whose own fit shows it again 20 ms later), the bar over both.
-        go_on("the tour's index again", "click MDIForm1.Command61"),
+    ]
+
+
+def tour_index_chain():
+    """The tour's index straight from the start window: "Archivi" loads the
+    panel, then the archive, in one event; the archive stands over the panel
+    (whose own fit shows it again 20 ms later), the bar over both."""
+    return [
+        go_on("the presentation opened, its index", "click Form1.Image21; click MDIForm1.Command61"),
         Road("the tour's index entry Archivi (MDIForm1.Label16)", steps("click MDIForm1.Label16"),
              Stacked(PANEL, "Archivio", "Presentazione")),
     ]
 
 
-CHAINS = [start_window_chain, panel_chain, tour_chain]
+CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain]
 
 
 def walk(exe, display, tmp, roads):
