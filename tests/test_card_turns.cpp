@@ -201,6 +201,14 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
         EXPECT_EQ(of(card, "Nome utente", ""), QString(r.who));
         const QString number = of(card, "Numero", "");
         EXPECT_EQ(text("Form2.Text3"), card.empty() ? "Text3" : number);
+        // The panel's hidden copies of the name, which the summary's photo command heads the panel with.
+        if (!card.empty()) {
+            EXPECT_EQ(caption("Form2.Label1"), card.at("Nome utente"));
+            EXPECT_EQ(caption("Form2.Label5"), card.at("Cognome"));
+        } else {
+            EXPECT_NE(caption("Form2.Label1"), "Bruno");
+            EXPECT_NE(caption("Form2.Label5"), "Verdi");
+        }
         EXPECT_EQ(text("Form10.Text3"), number);
         EXPECT_EQ(caption("Form10.Label15"), of(card, "Peso", "0")) << "the synoptic table's weight";
 

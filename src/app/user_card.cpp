@@ -129,10 +129,6 @@ void showStoredCards()
     }
 }
 
-} // namespace
-
-namespace {
-
 // The cards a grid gives another number to: their stored numbers are theirs no longer once it is saved.
 std::set<qint64> renumberedOn(const data::DataGrid& grid)
 {

@@ -79,9 +79,7 @@ void Bio1::openCard()
 
 void Bio1::showRunsCard()
 {
-    // Another window changed the run's card: the chart follows it. A setting
-    // that waits keeps the card shown, to be settled there first; only a
-    // birth date the user left alone follows the card's.
+    // Another window changed the run's card: the chart follows it.
     if (shownCardChanges_ == app::runsCardChanges())
         return;
     if (settingWaits() && shownCardTurns_ != app::runsCardTurns()) {
@@ -91,6 +89,9 @@ void Bio1::showRunsCard()
         endSettingQuietly();
     }
     if (settingWaits()) {
+        // The same card corrected: the setting that waits keeps it shown, to
+        // be settled there first; only a birth date the user left alone
+        // follows the card's.
         Trap quiet;
         quiet([this] {
             if (!Adodc1 || !app::isRunsCard(*Adodc1) || Label93->caption() != CardBirthRead)
