@@ -345,7 +345,7 @@ class Lands:
             wrong.append(f"the keys went to {at}, not {self.box or self.window}")
         elif self.box and at.split(" ")[0] != self.box:
             wrong.append(f"the keys went to {at}, not {self.box}")
-        elif at.endswith("(hidden)"):
+        elif at.endswith("(hidden)") or at.endswith("(covered)"):
             wrong.append(f"the keys went to {at}, which does not show")
         elif self.undo and PROBE not in focus.partition(" = ")[2]:
             wrong.append(f"{PROBE!r} typed is not in {at}: {focus.partition(' = ')[2]!r}")
@@ -365,6 +365,35 @@ class Lands:
 
     def type(self, p):
         type_keys(*self.keys)
+
+
+class TabRound:
+    """The window titled `title` is active: Tab pressed `presses` times stops
+    only on controls of `window` that show (none hidden, none covered), and
+    writes nothing."""
+
+    def __init__(self, title, window, presses=10):
+        self.title, self.window, self.presses = title, window, presses
+        self.tail = ["wait"] + ["focus", "wait"] * presses
+
+    def run(self, p):
+        p.reach_wait()
+        wrong = []
+        settled(self.title, wrong)
+        before = p.data()
+        stops = []
+        for n in range(1, self.presses + 1):
+            type_keys("key:Tab")
+            p.go()
+            at = where(p.said("focus "))
+            p.reach_wait()
+            stops.append(at)
+            if at.endswith("(hidden)") or at.endswith("(covered)"):
+                wrong.append(f"Tab {n} stopped on {at}")
+            elif at.split(".")[0].split(" ")[0] != self.window:
+                wrong.append(f"Tab {n} took the keys to {at}")
+        wrong += [f"Tab wrote {c}" for c in data_changes(before, p.data())]
+        return judge(wrong, "Tab stops on " + ", ".join(dict.fromkeys(stops)))
 
 
 class Answered:
@@ -568,12 +597,24 @@ def start_window_chain():
         Road("the start window's Augustine (Form1.Label2)", steps("click Form1.Label2"), Lands(CONTENTS, "Form5")),
         go_on("the contents window closed", "close Form5"),
         Road("the start window's hot spot (Form1.Label13)", steps("click Form1.Label13"), Lands(CONTENTS, "Form5")),
+        Road("Tab round the contents window's page", [], TabRound(CONTENTS, "Form5")),
         go_on("the contents window closed", "close Form5"),
         Road("the start window's Plato (Form1.Label3)", steps("click Form1.Label3"),
              Lands("Platone", "Platone")),
         go_on("the book and the contents window closed", "close Platone; close Form5"),
         Road("the start window's newspaper (Form1.Image18)", steps("click Form1.Image18"),
              Lands(" Giornale", "News1")),
+        Road("Tab round the newspaper's reading view", [], TabRound(" Giornale", "News1")),
+        # Closed, the grid hands the keys to the title box, which shows.
+        Road("the newspaper's grid shown and closed, then typed at", steps("pick News1.mnuGriglia; pick News1.mnuGriglia"),
+             Lands(" Giornale", "News1", box="News1.Text1", undo=ERASE)),
+        # Enter on the button that has the keys, which shows: each prompt closes, nothing written.
+        Road("the newspaper's save prompt answered by Enter", steps("pick News1.mnuSalva"),
+             Lands(" Giornale", "News1", keys=("key:Return",))),
+        Road("the newspaper's print prompt answered by Enter", steps("pick News1.mnuStampa"),
+             Lands(" Giornale", "News1", keys=("key:Return",))),
+        Road("the newspaper's open prompt answered by Enter", steps("pick News1.mnuApri"),
+             Lands(" Giornale", "News1", keys=("key:Return",))),
         go_on("the newspaper closed", "close News1"),
         Road("the start window's book (Form1.Image25)", steps("click Form1.Image25"),
              Lands("La Calzatura", "Calz")),
@@ -640,10 +681,19 @@ def panel_chain():
     and the converter over the book archive."""
     roads = [Road("the start command (Form1.Image22)", steps("click Form1.Image22"),
                   Lands(PANEL, "Form2", box="Form2.Text1", undo=ERASE))]
+    roads.append(Road("Tab round the control panel", [], TabRound(PANEL, "Form2")))
     for icon, window, title, home in SECTIONS:
         # The archive's card box has the keys: what is typed there is taken back, or closing would ask to save it.
         roads.append(Road(f"the panel's {icon}", steps(f"click {icon}"),
                           Lands(title, window, undo=ERASE if window == "Form11" else ())))
+        if window == "Form6":
+            # The first view: the start picture over the level question.
+            roads.append(Road("Tab round the fitness window's first view", [], TabRound(title, window)))
+        if icon == "Form2.Image15":
+            # The grid view over the card takes the keys: none reach the card's boxes beneath.
+            roads.append(Road("the book archive's grid view (Ctrl+B) typed at", steps("pick Form11.mnuGri"),
+                              Lands(title, window)))
+            roads.append(go_on("the grid view closed", "pick Form11.mnuGri"))
         # The way back is the same for every section window; the disc texts and the archive have their own.
         if icon in ("Form2.Image27", "Form2.Image26", "Form2.Image14"):
             roads.append(Road(f"the panel back by {home}", steps(f"pick {home}"), Lands(PANEL, "Form2")))

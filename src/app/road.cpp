@@ -41,13 +41,16 @@ QString shownText(QObject* c)
     return QString();
 }
 
-// The control that has the keys, whether it shows, and what it holds.
+// The control that has the keys, whether it shows (hidden, or covered by
+// another control), and what it holds.
 void sayFocus()
 {
     QWidget* w = QApplication::focusWidget();
     for (; w; w = w->parentWidget())
         if (auto* c = dynamic_cast<Control*>(w))
-            return say("focus " + c->fullName() + (c->isVisible() ? "" : " (hidden)"), shownText(c));
+            return say("focus " + c->fullName() +
+                           (!c->isVisible() ? " (hidden)" : keysMayRestOn(c) ? "" : " (covered)"),
+                       shownText(c));
     QWidget* active = QApplication::activeWindow();
     for (Form* f : Forms::all())
         if (active && f->loaded() && f->window() == active)

@@ -93,6 +93,13 @@ bool keysMeantUnderCover(QWidget* client, QWidget* w)
     return c && boxes.contains(c->fullName());
 }
 
+// Whether the keys may stay on a widget of the client area once an event is
+// over: nothing lies over its box, or its keys mean something there.
+bool keysRest(QWidget* client, QWidget* w)
+{
+    return showsInWindow(client, boxOf(client, w), true) || keysMeantUnderCover(client, w);
+}
+
 // A widget that Tab may stop on, or that the keys may be handed to: it takes
 // the keys, and the user sees it.
 bool keyStop(FormWindow* win, QWidget* client, QWidget* w, bool evenOutside = false)
@@ -118,8 +125,7 @@ QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullpt
 void keysToFirstBoxShown(FormWindow* win, QWidget* client)
 {
     if (QWidget* held = win->focusWidget(); held && held->isVisible() && client->isAncestorOf(held) &&
-                                            (showsInWindow(client, boxOf(client, held), true) ||
-                                             keysMeantUnderCover(client, held)))
+                                            keysRest(client, held))
         return;
     if (QWidget* w = firstKeyStop(win, client))
         w->setFocus(Qt::ActiveWindowFocusReason);
@@ -152,10 +158,18 @@ bool showsToUser(QWidget* w)
     return client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w));
 }
 
+bool keysMayRestOn(QWidget* w)
+{
+    auto* win = w ? dynamic_cast<FormWindow*>(w->window()) : nullptr;
+    if (!win || !win->isVisible() || !w->isVisibleTo(win) || !win->client()->isAncestorOf(w))
+        return false;
+    return keysRest(win->client(), w);
+}
+
 // The keys that a handler, or the toolkit, left in a control the user does
-// not see (a view came over it, a panel closed onto it, it lies outside the
-// window) go where the user sees them: to the first control of the view over
-// it, else to the first control of the window that shows, else to the window.
+// not see (a view came over it, a panel closed onto it) go where the user
+// sees them: to the first control of the view over it, else to the first
+// control of the window that shows, else to the window.
 void keysToWhatShows()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -170,11 +184,10 @@ void keysToWhatShows()
         // the event loop comes round: lay it out now, or nothing would show.
         if (QLayout* l = win->layout())
             l->activate();
-        QWidget* box = boxOf(client, held);
-        if (showsInWindow(client, box, true) || keysMeantUnderCover(client, held))
+        if (keysRest(client, held))
             continue;
         QWidget* to = nullptr;
-        if (QWidget* cover = coverOf(client, box))
+        if (QWidget* cover = coverOf(client, boxOf(client, held)))
             to = firstKeyStop(win, client, cover, true);
         if (!to)
             to = firstKeyStop(win, client, nullptr, true);
@@ -340,18 +353,24 @@ void FormWindow::showEvent(QShowEvent* e)
 namespace {
 std::uint64_t raises = 0;
 
-// The shown windows raised by the program since `from` was (it among them),
-// raised again in the order they were raised in.
-void restackFrom(FormWindow* from)
+// The shown windows the program raised after `order` (but `except`), in the
+// order it raised them.
+std::vector<QPointer<FormWindow>> raisedAfter(std::uint64_t order, const FormWindow* except = nullptr)
 {
-    std::vector<FormWindow*> later;
+    std::vector<QPointer<FormWindow>> out;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* w = dynamic_cast<FormWindow*>(top);
-            w && w->isVisible() && !w->isMinimized() && w->raisedOrder() >= from->raisedOrder())
-            later.push_back(w);
-    std::sort(later.begin(), later.end(),
-              [](FormWindow* a, FormWindow* b) { return a->raisedOrder() < b->raisedOrder(); });
-    for (FormWindow* w : later)
+            w && w != except && w->isVisible() && !w->isMinimized() && w->raisedOrder() > order)
+            out.emplace_back(w);
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->raisedOrder() < b->raisedOrder(); });
+    return out;
+}
+
+// A window mapped late, and those raised since it was, raised again in turn.
+void restackFrom(FormWindow* from)
+{
+    from->raise();
+    for (const QPointer<FormWindow>& w : raisedAfter(from->raisedOrder(), from))
         w->raise();
 }
 } // namespace
@@ -359,13 +378,8 @@ void restackFrom(FormWindow* from)
 KeepsItsPlace::KeepsItsPlace(Form& f) : front_(Form::frontWindow())
 {
     FormWindow* own = f.loaded() ? f.window() : nullptr;
-    if (!own || !own->isVisible())
-        return;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = dynamic_cast<FormWindow*>(top);
-            w && w != own && w->isVisible() && w->raisedOrder() > own->raisedOrder())
-            over_.emplace_back(w);
-    std::sort(over_.begin(), over_.end(), [](auto& a, auto& b) { return a->raisedOrder() < b->raisedOrder(); });
+    if (own && own->isVisible())
+        over_ = raisedAfter(own->raisedOrder(), own);
 }
 
 KeepsItsPlace::~KeepsItsPlace()
