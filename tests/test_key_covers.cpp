@@ -4,7 +4,7 @@
 #include "app/openers.h"
 #include "archive/form11.h"
 #include "encyclopedia/topics.h"
-#include "key_round.h"
+#include "kit.h"
 #include "newspaper/news1.h"
 #include "platform/controls.h"
 #include <functional>
@@ -14,7 +14,7 @@ using namespace vt::test;
 
 namespace {
 
-class KeyCoverTest : public KeyRound<VitaloraTest> {
+class KeyCoverTest : public VitaloraTest {
 protected:
     // Every text box and option of a window, as it stands.
     std::map<std::string, std::string> boxes(const QString& window)
@@ -91,7 +91,7 @@ TEST_F(KeyCoverTest, TabAndShiftTabStopOnlyOnControlsThatShow)
         endWorld();
         startWorld();
         v.open();
-        const QStringList hidden = hiddenStops();
+        const QStringList hidden = hiddenTabStops();
         EXPECT_TRUE(hidden.isEmpty()) << hidden.join("; ").toStdString();
     }
 }
@@ -103,10 +103,10 @@ TEST_F(KeyCoverTest, KeysOverTheFitnessStartPictureChooseNoAnswer)
     act(app::OpenFitness);
     advance(1000);
     const auto before = boxes("Form6");
-    press(Qt::Key_Tab);
-    press(Qt::Key_Space);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Space);
+    pressAtFocus(Qt::Key_Tab);
+    pressAtFocus(Qt::Key_Space);
+    pressAtFocus(Qt::Key_Tab);
+    pressAtFocus(Qt::Key_Space);
     EXPECT_EQ(boxes("Form6"), before);
 }
 
@@ -129,7 +129,7 @@ TEST_F(KeyCoverTest, AGridViewOverTheCardTakesTheKeys)
             const auto before = boxes("Form11");
             v.open();
             advance(1000); // the view has slid in
-            typeAtOnce("zz");
+            typeAtFocus("zz");
             EXPECT_EQ(boxes("Form11"), before);
         }
     }

@@ -4,7 +4,6 @@
 // questionnaires with their pages; the help pages, menus and the newspaper
 // link by the exact title of its messages.
 #include "ink.h"
-#include "key_round.h"
 #include "kit.h"
 #include "sight.h"
 #include "app/openers.h"
@@ -97,17 +96,15 @@ protected:
 
 const std::array<int, 10> Entries = {1, 12, 33, 1, 5, 17, 13, 1, 24, 20};
 
-class MindExerciseKeysTest : public KeyRound<MindExerciseTest> {};
-
 } // namespace
 
 // The Stop advice in the message frame lies over the game frame: Tab stops on
 // nothing under it (the game's "?" there would replace the advice).
-TEST_F(MindExerciseKeysTest, TabOverTheStopAdviceStopsOnlyOnWhatShows)
+TEST_F(MindExerciseTest, TabOverTheStopAdviceStopsOnlyOnWhatShows)
 {
     playToStop(2, Entries, 1, 14600);
     const QString advice = page();
-    const QStringList hidden = hiddenStops();
+    const QStringList hidden = hiddenTabStops();
     EXPECT_TRUE(hidden.isEmpty()) << hidden.join("; ").toStdString();
     EXPECT_EQ(page(), advice);
 }

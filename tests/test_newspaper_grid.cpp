@@ -229,23 +229,6 @@ TEST_F(NewspaperGridTest, KeysTypedOverTheGridOrTheListingChangeNothingUnderIt)
          },
          "News1.Text5", [&] { pick("News1.mnuElenco"); }},
     };
-    // Each key to whatever has the focus, as a keyboard sends it.
-    auto press = [&](Qt::Key k, char ch = 0) {
-        QPointer<QWidget> w = QApplication::focusWidget();
-        if (!w)
-            w = QApplication::activeWindow();
-        ASSERT_TRUE(w);
-        act([&] {
-            if (ch)
-                QTest::keyClick(w.data(), ch);
-            else
-                QTest::keyClick(w.data(), k);
-        });
-    };
-    auto typed = [&](const char* text) {
-        for (const char* c = text; *c; ++c)
-            press(Qt::Key_unknown, *c);
-    };
     // The boxes of the article view, as they stand.
     auto articleView = [&] {
         QStringList boxes;
@@ -271,12 +254,12 @@ TEST_F(NewspaperGridTest, KeysTypedOverTheGridOrTheListingChangeNothingUnderIt)
         }
         EXPECT_EQ(focused().toStdString(), r.front);
         const size_t asked = boxes().size();
-        typed("12");
-        press(Qt::Key_Escape); // a cell the keys opened in the grid is given up
-        press(Qt::Key_Return);
-        press(Qt::Key_Tab);
-        typed("ZQWV");
-        press(Qt::Key_Escape);
+        typeAtFocus("12");
+        pressAtFocus(Qt::Key_Escape); // a cell the keys opened in the grid is given up
+        pressAtFocus(Qt::Key_Return);
+        pressAtFocus(Qt::Key_Tab);
+        typeAtFocus("ZQWV");
+        pressAtFocus(Qt::Key_Escape);
         advance(1000);
         EXPECT_EQ(focused().toStdString(), r.front);
         EXPECT_EQ(articleView(), shown);

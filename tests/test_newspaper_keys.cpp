@@ -43,25 +43,6 @@ protected:
         EXPECT_TRUE(aim.at.has_value()) << path.toStdString() << ": " << aim.fault.toStdString();
         return true;
     }
-    // Keys as a keyboard sends them, to whatever has the focus.
-    void pressed(Qt::Key k, char ch = 0)
-    {
-        QPointer<QWidget> w = QApplication::focusWidget();
-        if (!w)
-            w = QApplication::activeWindow();
-        ASSERT_TRUE(w);
-        act([&] {
-            if (ch)
-                QTest::keyClick(w.data(), ch);
-            else
-                QTest::keyClick(w.data(), k);
-        });
-    }
-    void typed(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            pressed(Qt::Key_unknown, *c);
-    }
     // The article view's boxes but one, as they stand.
     QString othersThan(const QString& box)
     {
@@ -151,15 +132,15 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
         if (!keysIn(box))
             continue;
         const QString title = text("News1.Text1"), others = othersThan(box);
-        typed("7");
-        pressed(Qt::Key_Return);
+        typeAtFocus("7");
+        pressAtFocus(Qt::Key_Return);
         advance(100); // a store would look a number up
         if (box == "News1.Text9") {
             // The number box in sight: the number typed over the one selected, and its article.
             EXPECT_EQ(text(box).toStdString(), "7");
             EXPECT_NE(text("News1.Text1").toStdString(), title.toStdString());
         } else {
-            typed("abc");
+            typeAtFocus("abc");
             if (!box.isEmpty())
                 EXPECT_TRUE(text(box).endsWith("7abc")) << text(box).toStdString();
             EXPECT_EQ(othersThan(box).toStdString(), others.toStdString());

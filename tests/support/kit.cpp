@@ -799,6 +799,43 @@ bool VitaloraTest::tabTo(const QString& path, std::source_location at)
     ADD_FAILURE_AT(at.file_name(), int(at.line())) << "no Tab brings the focus to " << path.toStdString();
     return false;
 }
+void VitaloraTest::pressAtFocus(Qt::Key k, Qt::KeyboardModifiers mods, char ch)
+{
+    QPointer<QWidget> w = QApplication::focusWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    ASSERT_TRUE(w) << "no window has the keys";
+    act([&] {
+        if (ch)
+            QTest::keyClick(w.data(), ch, mods);
+        else
+            QTest::keyClick(w.data(), k, mods);
+    });
+}
+
+void VitaloraTest::typeAtFocus(const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        pressAtFocus(Qt::Key_unknown, Qt::NoModifier, *c);
+}
+
+QStringList VitaloraTest::hiddenTabStops(int presses)
+{
+    QStringList hidden;
+    for (const bool back : {false, true})
+        for (int i = 0; i < presses; ++i) {
+            pressAtFocus(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            Control* c = controlOf(QApplication::focusWidget());
+            if (!c)
+                continue;
+            const Aim aim = aimAt(*c);
+            const QString found = c->fullName() + ": " + aim.fault;
+            if (!aim.at && !hidden.contains(found))
+                hidden << found;
+        }
+    return hidden;
+}
+
 void VitaloraTest::key(const QString& path, int keyCode, int shift, std::source_location at)
 {
     QPointer<QWidget> w = keyTarget(path, at);

@@ -9,6 +9,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include <QColor>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -364,6 +365,14 @@ protected:
                   std::source_location at = std::source_location::current());
     void key(const QString& path, int keyCode, int shift = 0,
              std::source_location at = std::source_location::current());
+    // One key as a keyboard sends it, to whatever has the focus (the active
+    // window when no widget has it), wherever that is: a character when `ch`
+    // is given. And characters typed so, one key each.
+    void pressAtFocus(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier, char ch = 0);
+    void typeAtFocus(const char* text);
+    // Tab, then Shift+Tab, pressed round the window with the keys and more:
+    // the stops a hand could not reach, each with what stands in the way.
+    QStringList hiddenTabStops(int presses = 60);
     // A menu item, as the user picks it: its menu's title on the bar, then each item down to it.
     void pick(const QString& menuPath, std::source_location at = std::source_location::current());
     // A menu item picked by a hand: a press on its menu's title in the bar, a click on each
