@@ -5,9 +5,12 @@
 #include "app/user_card.h"
 #include "platform/real_services.h"
 #include "platform/trap.h"
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -283,6 +286,26 @@ TEST_F(PlatformTest, TextChangeFiresAtOnceAndKeyPressCanChangeOrCancel)
     typeInto("Probe.Text1", "axb");
     EXPECT_EQ(text("Probe.Text1"), "Ab");
     EXPECT_EQ(log(), (std::vector<QString>{"change:A", "change:Ab"}));
+}
+
+// Ctrl+V and Shift+Insert in a box of many lines paste the clipboard's text,
+// and only its text; with nothing on the clipboard they insert nothing.
+TEST_F(PlatformTest, AManyLineBoxPastesTheClipboardsPlainText)
+{
+    showForm<Probe>();
+    Probe& p = probe();
+    act([&] { p.Text2->setText({}); });
+    focusByHand("Probe.Text2");
+    QGuiApplication::clipboard()->clear();
+    pressAtFocus(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p.Text2->text(), "");
+    auto* rich = new QMimeData;
+    rich->setHtml("<b>uno</b>");
+    rich->setText("uno");
+    QGuiApplication::clipboard()->setMimeData(rich);
+    pressAtFocus(Qt::Key_V, Qt::ControlModifier);
+    pressAtFocus(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(p.Text2->text(), "unouno");
 }
 
 TEST_F(PlatformTest, AMultiLineBoxsSelectionCountsLineBreaksAsItsTextDoes)

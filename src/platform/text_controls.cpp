@@ -12,6 +12,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -505,12 +508,38 @@ protected:
         leaving = false;
     }
 };
+// A box of many lines takes plain text alone from a paste, read as the
+// one-line box reads it: the toolkit's own reading of what the clipboard
+// offers falls over when no program owns the clipboard (Ctrl+V, Shift+Insert
+// on an empty desktop).
+class ManyLines : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Paste)) {
+            if (!isReadOnly())
+                insertPlainText(QGuiApplication::clipboard()->text());
+            e->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText() && !isReadOnly())
+            insertPlainText(source->text());
+    }
+};
 } // namespace
 
 TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) : Control(f, c, n, i), multi_(multiLine)
 {
     if (multi_) {
-        edit_ = new QTextEdit(this);
+        edit_ = new ManyLines(this);
         edit_->setAcceptRichText(false);
         // Tab goes on to the next control, as from every box of the work; it types no tab.
         edit_->setTabChangesFocus(true);
