@@ -229,7 +229,8 @@ private:
     // A view or the command panel gone with the keys gives them to the box
     // named, or to the title box, whichever the user sees.
     void keysBackFrom(Control* gone, TextBox* box);
-    bool showsToUser(QWidget* w) const;
+    // Enabled, and some of it shows in the window.
+    bool inSight(QWidget* w) const;
     // The keys held by a box that a panel has come over go to the title box, or to the window.
     void keysInSight();
     void keysToPromptButton();

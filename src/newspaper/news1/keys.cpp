@@ -127,7 +127,7 @@ void News1::keysBackFrom(Control* gone, TextBox* box)
         return;
     }
     for (TextBox* b : {box, Text1}) {
-        if (showsToUser(b)) {
+        if (inSight(b)) {
             b->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -144,31 +144,14 @@ void News1::keysInSight()
     while (held && !dynamic_cast<Control*>(held))
         held = held->parentWidget();
     // The entry box takes the keys and shows nothing, by design.
-    if (!held || held == Text4 || showsToUser(held))
+    if (!held || held == Text4 || inSight(held))
         return;
-    if (showsToUser(Text1))
+    if (inSight(Text1))
         Text1->setFocus(Qt::OtherFocusReason);
     else
         window()->setFocus(Qt::OtherFocusReason);
 }
 
-bool News1::showsToUser(QWidget* w) const
-{
-    QWidget* const client = const_cast<News1*>(this)->client();
-    if (!w->isVisible() || !w->isEnabled() || !client->isAncestorOf(w))
-        return false;
-    const QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size()) & client->rect();
-    if (r.isEmpty())
-        return false;
-    // Some point of it where nothing lies over it.
-    const int steps = 6;
-    for (int i = 0; i <= steps; ++i)
-        for (int j = 0; j <= steps; ++j) {
-            QWidget* on = client->childAt(r.left() + (r.width() - 1) * i / steps, r.top() + (r.height() - 1) * j / steps);
-            if (on && (on == w || w->isAncestorOf(on)))
-                return true;
-        }
-    return false;
-}
+bool News1::inSight(QWidget* w) const { return w->isEnabled() && vt::showsToUser(w); }
 
 } // namespace vt::newspaper
