@@ -204,9 +204,10 @@ TEST_F(CardPictureTest, ADeletedCardTakesItsPictureAlongAndACardWithoutOneShowsN
 }
 
 // The grids cover the user's picture (2520, 2040, 4880 x 5830: down to 7870
-// twips) when a search shows it beneath them: the correction grid alone
-// reaches 7865 (Top 525, Height 7340), below the card grid 7860 (Top 5520,
-// Height 2340). Nothing of the picture, its lowest edge included, shows.
+// twips) when they come up over a card found by the search: the correction
+// grid alone reaches 7865 (Top 525, Height 7340), below the card grid 7860
+// (Top 5520, Height 2340). Nothing of the picture, its lowest edge included,
+// shows.
 TEST_F(CardPictureTest, TheGridsHideThePictureBeneathThemWhole)
 {
     for (const std::vector<const char*>& keys : {std::vector{"F11"}, std::vector{"F12", "F11"}}) {
@@ -219,17 +220,18 @@ TEST_F(CardPictureTest, TheGridsHideThePictureBeneathThemWhole)
         ASSERT_EQ(seen(), Red);
         for (const char* k : keys)
             ASSERT_TRUE(shortcut("Form2", k));
-        // The search asks in the name box, which the grids cover: no hand's
-        // key reaches it there, so the box's own Enter runs the search.
+        // The search puts the grids away and asks in the name box, where the hand types.
         pick("Form2.mnuCerca");
-        act([this] {
-            auto& box = *as<TextBox>("Form2.Text1");
-            box.setText(QStringLiteral("Anna"));
-            box.userKey(Key::Return);
-        });
+        ASSERT_FALSE(visible("Form2.CardDataGrid") || visible("Form2.CardGrid"));
+        ASSERT_EQ(focused().toStdString(), "Form2.Text1");
+        typeAtFocus("Anna");
+        pressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(S().CardNumber, "1");
+        EXPECT_EQ(seen(), Red) << "the card found shows its picture";
+        for (const char* k : keys)
+            ASSERT_TRUE(shortcut("Form2", k));
         ASSERT_TRUE(visible("Form2.CardDataGrid"));
         ASSERT_EQ(visible("Form2.CardGrid"), keys.size() == 2);
-        ASSERT_TRUE(visible("Form2.Picture2")) << "the search shows the picture beneath the grid";
         Form2& p = Forms::instance<Form2>();
         const QImage all = p.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int red = 0, lowest = -1;

@@ -1184,6 +1184,93 @@ TEST_F(ControlPanelTest, SearchThatFindsNothingSaysSo)
     EXPECT_EQ(cardCount(), 1);
 }
 
+namespace {
+
+// Every card as stored, field by field.
+std::vector<QStringList> storedCardRows()
+{
+    data::RecordSource rs;
+    rs.setRecordSource("Utente");
+    rs.refresh();
+    std::vector<QStringList> rows;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.push_back({rs.field("Numero").toText(), rs.field("Nome utente").toText(), rs.field("Cognome").toText()});
+    return rows;
+}
+
+} // namespace
+
+// With the grids up, the name search puts them away before it asks: its
+// prompt and box show, the keys are in the box, and "Blu" typed there and
+// Enter find Blu's card. No grid cell takes the text, not even the data
+// grid's current cell on Gino's Cognome, and nothing is written.
+TEST_F(ControlPanelTest, TheNameSearchOverTheGridsAsksWhereTheUserSeesAndFinds)
+{
+    for (const std::vector<const char*>& keys :
+         {std::vector{"F12"}, std::vector{"F11"}, std::vector{"F12", "F11"}, std::vector{"F11", "F12"}}) {
+        SCOPED_TRACE(std::string(keys[0]) + (keys.size() > 1 ? std::string(" ") + keys[1] : std::string()));
+        TearDown();
+        SetUp();
+        storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
+        Form2& p = open();
+        for (const char* k : keys)
+            ASSERT_TRUE(shortcut("Form2", k));
+        if (visible("Form2.CardDataGrid")) {
+            // The hand puts the grid's current cell on Gino's surname.
+            auto* table = p.CardDataGrid->findChild<QTableWidget*>();
+            QTableWidgetItem* cell = table->item(cardRow("Form2.CardDataGrid", "1"),
+                                                 column("Form2.CardDataGrid", "Cognome"));
+            ASSERT_TRUE(cell);
+            handAt(p, table->viewport()->mapTo(p.client(), table->visualItemRect(cell).center()), false);
+            ASSERT_EQ(table->currentItem(), cell);
+        }
+        const std::vector<QStringList> before = storedCardRows();
+        pick("Form2.mnuCerca");
+        EXPECT_FALSE(visible("Form2.CardGrid") || visible("Form2.CardDataGrid"));
+        EXPECT_EQ(caption("Form2.Label15").toStdString(), "Digita i dati da cercare");
+        EXPECT_EQ(aimAt(*ctl("Form2.Label15")).fault.toStdString(), "") << "the prompt shows";
+        ASSERT_EQ(focused().toStdString(), "Form2.Text1");
+        EXPECT_EQ(reachedAt(ctl("Form2.Text1")), "Form2.Text1") << "the box with the keys shows";
+        typeAtFocus("Blu");
+        pressAtFocus(Qt::Key_Return);
+        EXPECT_TRUE(boxes().empty()) << lastBox().text.toStdString();
+        EXPECT_EQ(S().CardNumber, "2");
+        EXPECT_EQ(caption("Form2.Label1"), "Blu");
+        EXPECT_TRUE(visible("Form2.Label9") && caption("Form2.Label9").startsWith("Per  Blu"))
+            << caption("Form2.Label9").toStdString();
+        EXPECT_NE(S().GridDirty, "Si");
+        EXPECT_FALSE(p.CardDataGrid->dirty()) << "no cell holds the text as an edit";
+        EXPECT_EQ(storedCardRows(), before);
+    }
+}
+
+// Edits waiting on the data grid: the search asks about them first, as a new
+// start does; Cancel keeps the grid and its edit, and no prompt comes beneath it.
+TEST_F(ControlPanelTest, TheNameSearchOverEditsWaitingOnTheGridAsksAboutThemFirst)
+{
+    storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
+    Form2& p = open();
+    ASSERT_TRUE(shortcut("Form2", "F11"));
+    editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
+             "Bianchi");
+    ASSERT_EQ(S().GridDirty, "Si");
+    answer(Cancel);
+    pick("Form2.mnuCerca");
+    EXPECT_EQ(lastBox().title, "Griglia Archivio");
+    EXPECT_TRUE(visible("Form2.CardDataGrid"));
+    EXPECT_NE(caption("Form2.Label15").toStdString(), "Digita i dati da cercare");
+    EXPECT_TRUE(p.CardDataGrid->dirty()) << "the edit still waits";
+
+    answer(No);
+    pick("Form2.mnuCerca");
+    EXPECT_FALSE(visible("Form2.CardDataGrid"));
+    ASSERT_EQ(focused().toStdString(), "Form2.Text1");
+    typeAtFocus("Neri");
+    pressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(S().CardNumber, "1") << "the edit given up: Gino is still Neri";
+    EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", "Neri"}));
+}
+
 TEST_F(ControlPanelTest, StripsReachTheRightEdgeAndTheBarKeepsToItsStrip)
 {
     setScreen(19200, 15360); // 1280 x 1024 pixels: maximised until the fit's first tick

@@ -848,6 +848,14 @@ void Form2::takeCurrentCard()
 
 void Form2::searchCommand()
 {
+    // The prompt and its box lie where the grids stand: the grids go first, as at a new start,
+    // so that what is typed reaches the box the user sees and never a grid's cell.
+    if (CardGrid->visible() || CardDataGrid->visible()) {
+        NewCommand();
+        // Kept up (the save question cancelled, or a save refused): no prompt beneath them.
+        if (CardGrid->visible() || CardDataGrid->visible())
+            return;
+    }
     Frame3->setVisible(false);
     Label9->setVisible(false);
     Label15->setCaption(SearchPrompt);
