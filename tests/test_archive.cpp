@@ -461,6 +461,13 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
         {"Vai al numero", [&] { pick("Form11.MnuNumero"); }},
         {"Arrotonda", [&] { pick("Form11.mnuArrotonda"); }},
         {"Salva...", [&] { pick("Form11.mnuSave"); }},
+        // The print pages come up before their gate: the field asked for shows once the box is answered.
+        {"Stampa", [&] { pick("Form11.mnuStampa"); }},
+        {"Stampa per ordine", [&] { pick("Form11.mnuOrdin"); }},
+        {"Stampa over the total page", [&] {
+             click("Form11.Label49");
+             pick("Form11.mnuStampa");
+         }},
         {"Esci", [&] { pick("Form11.mnuEsci"); }},
     };
     openBooks();
@@ -506,6 +513,7 @@ TEST_F(ArchiveTest, ARefusedSaveStopsEveryCommandThatAskedForIt)
         EXPECT_EQ(text("Form11.Text3"), "abc") << c.command;
         EXPECT_EQ(text("Form11.Text9"), "1") << c.command;
         EXPECT_EQ(focused("Form11"), "Form11.Text3") << c.command;
+        EXPECT_EQ(reachedAt(ctl("Form11.Text3")), "Form11.Text3") << c.command << ": the field asked for shows";
         EXPECT_FALSE(a().mnuGri2->checked() || a().mnuGri3->checked()) << c.command << ": no grid shown";
         EXPECT_FALSE(visible("Form11.Text13")) << c.command << ": no page opened";
         EXPECT_EQ(screen_->mousePointer(), 0) << c.command;

@@ -400,14 +400,14 @@ void Form11::buildPanel()
         text(13)->setText({});
     });
     // Made first, lying on top: a page's own button over the total's "O&K", which the design
-    // shows. They stand beside "&OK", not over it: the pages that keep "&OK" shown give it the
-    // keys, and Enter must press the button the user sees.
-    Command15 = button("Command15", 5460, 1095, "Cerc&a", [this] { Search(); });
-    Command18 = button("Command18", 5460, 1095, "Or&dina", [this] { Sort(); });
-    Command19 = button("Command19", 5460, 1095, "Cont&inua", [] {});
-    Command20 = button("Command20", 5460, 1095, "&Apri..", [] {});
-    Command22 = button("Command22", 5460, 1095, "Sal&va..", [] {});
-    Command4 = button("Command4", 5460, 1095, "O&K", [this] { Total(); });
+    // shows, and all of them over "&OK", so that a page shows one button there. The page gives
+    // the keys to the one that shows (keysToPageButton).
+    Command15 = button("Command15", 6360, 1095, "Cerc&a", [this] { Search(); });
+    Command18 = button("Command18", 6360, 1095, "Or&dina", [this] { Sort(); });
+    Command19 = button("Command19", 6360, 1095, "Cont&inua", [] {});
+    Command20 = button("Command20", 6360, 1095, "&Apri..", [] {});
+    Command22 = button("Command22", 6360, 1095, "Sal&va..", [] {});
+    Command4 = button("Command4", 6360, 1095, "O&K", [this] { Total(); });
     Command4->setVisible(true);
     Command14 = button("Command14", 6720, 735, "&OK", [this] {
         this->label(38)->setVisible(false);

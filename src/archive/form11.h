@@ -159,7 +159,8 @@ private:
     void wireFile();
     // The pending-changes gate: false when it stops the command.
     bool passGate();
-    void keysToNo(); // the open and save pages hide "&OK"
+    // "&OK" took the keys at the reset: they go to the page's own button, which lies over it.
+    void keysToPageButton();
     // The data grid's corrections, asked as New asks them: false keeps them
     // and the window (a write the file refused).
     bool settleGrid();

@@ -213,15 +213,7 @@ void Form11::OpenCopyPage()
         c->setVisible(true);
     Picture1->setLeft(1440);
     Picture1->setVisible(true);
-    keysToNo();
-}
-
-// "&OK" had the keys and was hidden: they go to "&No", which closes the page as "&OK" does,
-// not to a card box beside the panel, nor to the page's own button, which replaces or copies a file.
-void Form11::keysToNo()
-{
-    if (!Command14->visible() && Command21->visible())
-        Command21->setFocus();
+    keysToPageButton();
 }
 
 void Form11::OpenSavedCopy()
@@ -299,7 +291,7 @@ void Form11::SaveCopyPage()
         c->setVisible(true);
     Picture1->setLeft(1440);
     Picture1->setVisible(true);
-    keysToNo();
+    keysToPageButton();
 }
 
 void Form11::SaveBackupCopy()
@@ -361,6 +353,7 @@ void Form11::PrintPage()
     messageFrame()->setVisible(true);
     for (Control* c : std::initializer_list<Control*>{Command17, Command21, Command19})
         c->setVisible(true);
+    keysToPageButton();
     screen().setMousePointer(0);
 }
 

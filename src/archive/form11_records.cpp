@@ -197,6 +197,10 @@ bool Form11::SaveCard()
             const auto refuse = [&](const QString& name) {
                 msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(name),
                        48, QStringLiteral("Errore"));
+                // The user corrects the field the box names: a page laid over it goes first.
+                const auto twips = [](const Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
+                if (messageFrame()->visible() && twips(box).intersects(twips(messageFrame())))
+                    messageFrame()->setVisible(false);
                 box->setFocus();
             };
             if (isPostcode(*kind_, column)) {
@@ -344,6 +348,27 @@ void Form11::ResetArchivePanel()
     Command14->setVisible(true);
     messageFrame()->setVisible(true);
     Command14->setFocus();
+}
+
+void Form11::keysToPageButton()
+{
+    // Hidden (the open and save pages), "&OK" left the keys to whatever came next, a card box
+    // beside the panel among them: they go to "&No", which closes the page as "&OK" does, not to
+    // the page's own button, which replaces or copies a file.
+    if (!Command14->visible()) {
+        if (Command21->visible())
+            Command21->setFocus();
+        return;
+    }
+    // A page that gave its list the keys keeps them there.
+    QWidget* held = window() ? window()->focusWidget() : nullptr;
+    if (held != Command14 && !Command14->isAncestorOf(held))
+        return;
+    for (CommandButton* b : {Command4, Command15, Command18, Command19, Command20, Command22})
+        if (b->visible()) {
+            b->setFocus();
+            return;
+        }
 }
 
 void Form11::fillFieldList()
@@ -517,6 +542,7 @@ void Form11::OpenTotalPage()
     label(38)->setCaption(QStringLiteral("Spesa totale ="));
     label(38)->setVisible(true);
     messageFrame()->setVisible(true);
+    keysToPageButton();
 }
 
 void Form11::Total()
