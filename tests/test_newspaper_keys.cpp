@@ -114,7 +114,7 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
          "News1.Text1", nullptr},
         {"the save prompt's No", [&] { pick("News1.mnuSalva"); }, [&] { click("News1.Command21"); }, "News1.Text1",
          nullptr},
-        {"the print prompt's OK", [&] { pick("News1.mnuStampa"); }, [&] { click("News1.Command14"); }, "News1.Text1",
+        {"the print prompt's No", [&] { pick("News1.mnuStampa"); }, [&] { click("News1.Command21"); }, "News1.Text1",
          nullptr},
         {"a double click on the panel's text", [&] { shortcut("News1", "F2"); }, [&] { dblClick("News1.Label34"); },
          "News1.Text1", nullptr},
@@ -158,85 +158,106 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
     }
 }
 
-// The file and print prompts in the normal window, in the small version and in
-// the small layout of a maximised window: the buttons that show lie side by
-// side, the one holding the keys is among them, and Enter does what it says.
-// The panel's other modes, whose lists hold the keys, place their buttons so too.
-TEST_F(NewspaperKeysTest, EnterInAFileOrPrintPromptDoesWhatTheButtonHoldingTheKeysSays)
+// Each mode of the command panel in the normal window, in the small version
+// and in the small layout of a maximised window: the buttons the user sees are
+// the mode's own, each once (the mode's button lies over "&OK", so "OK" is read
+// once), none over another; the keys are on the one that shows where "&OK"
+// lies, or on "&No" where "&OK" is hidden, or in the mode's list; and Enter on
+// a button does what it says.
+TEST_F(NewspaperKeysTest, EveryModeShowsItsButtonsOnceAndEnterDoesWhatTheOneHoldingTheKeysSays)
 {
     enum class Size { Normal, SmallVersion, SmallMaximised };
-    struct Prompt {
+    enum class Enter { Closes, Saves, Prints, Nothing };
+    struct Mode {
         const char* open; // a menu item, or a label of the command bar
-        Size size;
-        const char* keys; // the button holding the keys, or the list
+        QStringList buttons;
+        const char* keys; // where "&OK" shows, and where the small window hides it
+        const char* keysNoOk;
+        Enter enter;
     };
-    std::vector<Prompt> prompts;
-    for (Size size : {Size::Normal, Size::SmallVersion, Size::SmallMaximised}) {
-        // "&OK" holds the keys where it shows; in the small window the prompts hide it.
-        const char* ok = size == Size::SmallVersion ? "Command21" : "Command14";
-        prompts.insert(prompts.end(), {{"News1.mnuSalva", size, ok},
-                                       {"News1.mnuStampa", size, ok},
-                                       {"News1.mnuApri", size, "Command21"},
-                                       {"News1.mnuStord", size, "Combo1"},
-                                       {"News1.mnuOrdina", size, "Combo1"},
-                                       {"News1.Label23", size, "Combo1"},
-                                       {"News1.Label28", size, "Combo3"}});
-    }
-    for (const Prompt& p : prompts) {
-        SCOPED_TRACE(std::string(p.open) + " in size " + std::to_string(int(p.size)));
-        endWorld();
-        startWorld();
-        if (p.size == Size::SmallMaximised) {
-            setScreen(9000, 7000);
-            showForm<News1>();
-            userResize("News1", 9000, 7000);
-            advance(1400);
-            ASSERT_EQ(n().v.SmallLayout, "True");
-        } else {
-            started();
-            if (p.size == Size::SmallVersion) {
-                answer(Yes);
-                shortcut("News1", "Ctrl+R");
-                advance(1000);
+    const std::vector<Mode> modes = {
+        {"News1.mnuSalva", {"Sal&va..", "&No", "?"}, "Command22", "Command21", Enter::Saves},
+        {"News1.mnuStampa", {"Cont&inua", "&No", "?"}, "Command19", "Command21", Enter::Prints},
+        {"News1.mnuApri", {"&Apri..", "&No", "?"}, "Command21", "Command21", Enter::Closes},
+        {"News1.mnuStord", {"Cont&inua", "C&hiudi", "?"}, "Combo1", "Combo1", Enter::Nothing},
+        {"News1.mnuOrdina", {"Or&dina", "C&hiudi", "?"}, "Combo1", "Combo1", Enter::Nothing},
+        {"News1.Label23", {"Cerc&a", "C&hiudi", "?"}, "Combo1", "Combo1", Enter::Nothing},
+        {"News1.Label28", {"O&K", "C&hiudi", "?"}, "Combo3", "Combo3", Enter::Nothing},
+    };
+    for (Size size : {Size::Normal, Size::SmallVersion, Size::SmallMaximised})
+        for (const Mode& m : modes) {
+            SCOPED_TRACE(std::string(m.open) + " in size " + std::to_string(int(size)));
+            endWorld();
+            startWorld();
+            if (size == Size::SmallMaximised) {
+                setScreen(9000, 7000);
+                showForm<News1>();
+                userResize("News1", 9000, 7000);
+                advance(1400);
+                ASSERT_EQ(n().v.SmallLayout, "True");
+            } else {
+                started();
+                if (size == Size::SmallVersion) {
+                    answer(Yes);
+                    shortcut("News1", "Ctrl+R");
+                    advance(1000);
+                }
+            }
+            if (QString(m.open).contains(".mnu"))
+                pick(m.open);
+            else
+                click(m.open);
+            ASSERT_TRUE(visible("News1.Frame4"));
+            // The buttons the user sees: each reached where a hand aims, none over another.
+            QStringList seen, read;
+            for (CommandButton* b : panelButtons()) {
+                if (!aimAt(*b).at)
+                    continue;
+                seen << b->caption();
+                read << QString(b->caption()).remove('&');
+                EXPECT_EQ(reachedAt(b), b->fullName().toStdString());
+                for (CommandButton* o : panelButtons())
+                    if (o != b && aimAt(*o).at)
+                        EXPECT_FALSE(b->geometry().intersects(o->geometry()))
+                            << b->caption().toStdString() << " over " << o->caption().toStdString();
+            }
+            QStringList expected = m.buttons;
+            seen.sort();
+            expected.sort();
+            EXPECT_EQ(seen.join(" | ").toStdString(), expected.join(" | ").toStdString());
+            read.removeDuplicates();
+            EXPECT_EQ(read.size(), seen.size()) << "two buttons read the same";
+            const QString path = QStringLiteral("News1.") + (visible("News1.Command14") ? m.keys : m.keysNoOk);
+            if (!keysIn(path) || m.enter == Enter::Nothing)
+                continue;
+            const QString says = caption(path);
+            fileDialogs_->script = {QString()}; // the save's folder chooser, cancelled
+            key(path, Key::Return);
+            switch (says == "&No" ? Enter::Closes : m.enter) {
+            case Enter::Saves:
+                EXPECT_EQ(fileDialogs_->asked, std::vector<QString>{"Salva"}) << says.toStdString();
+                EXPECT_TRUE(printer_->printed.empty());
+                break;
+            case Enter::Prints:
+                EXPECT_EQ(printer_->printed.size(), 1u) << says.toStdString();
+                EXPECT_FALSE(visible("News1.Frame4"));
+                break;
+            default:
+                // "&No" closes the prompt, having opened, saved and printed nothing.
+                EXPECT_EQ(says.toStdString(), "&No");
+                EXPECT_FALSE(visible("News1.Frame4"));
+                EXPECT_TRUE(fileDialogs_->asked.empty());
+                EXPECT_TRUE(printer_->printed.empty());
             }
         }
-        if (QString(p.open).contains(".mnu"))
-            pick(p.open);
-        else
-            click(p.open);
-        ASSERT_TRUE(visible("News1.Frame4"));
-        // The buttons that show: each reached where a hand aims, none over another.
-        const std::vector<CommandButton*> shown = panelButtons();
-        for (CommandButton* b : shown) {
-            EXPECT_EQ(reachedAt(b), b->fullName().toStdString());
-            for (CommandButton* o : shown)
-                if (o != b)
-                    EXPECT_FALSE(b->geometry().intersects(o->geometry()))
-                        << b->caption().toStdString() << " over " << o->caption().toStdString();
-        }
-        if (QString(p.keys).startsWith("Combo")) {
-            keysIn(QStringLiteral("News1.") + p.keys);
-            continue;
-        }
-        const QString path = QStringLiteral("News1.") + p.keys;
-        if (!keysIn(path))
-            continue;
-        const QString says = caption(path);
-        key(path, Key::Return);
-        // "&OK" and "&No" close the prompt, having saved, opened and printed nothing.
-        EXPECT_TRUE(says == "&OK" || says == "&No") << says.toStdString();
-        EXPECT_FALSE(visible("News1.Frame4"));
-        EXPECT_TRUE(fileDialogs_->asked.empty());
-        EXPECT_TRUE(printer_->printed.empty());
-    }
 }
 
-// Each prompt's own button, reached and answered by Enter, saves or prints.
+// Each prompt's own button, holding the keys, answered by Enter, saves or prints.
 TEST_F(NewspaperKeysTest, EnterOnAPromptsOwnButtonSavesOrPrints)
 {
     started();
     pick("News1.mnuSalva");
-    tabTo("News1.Command22");
+    keysIn("News1.Command22");
     const QString copy = files_->dataFolder() + "/copia.sqlite";
     fileDialogs_->script = {copy};
     key("News1.Command22", Key::Return);
@@ -244,7 +265,7 @@ TEST_F(NewspaperKeysTest, EnterOnAPromptsOwnButtonSavesOrPrints)
     EXPECT_FALSE(visible("News1.Frame4"));
 
     pick("News1.mnuStampa");
-    tabTo("News1.Command19");
+    keysIn("News1.Command19");
     key("News1.Command19", Key::Return);
     EXPECT_EQ(printer_->printed.size(), 1u);
     EXPECT_FALSE(visible("News1.Frame4"));

@@ -114,13 +114,24 @@ void News1::OpenFilePrompt(bool save)
     keysToPromptButton();
 }
 
-// "&OK" had the keys and was hidden: they go to "&No", which closes the prompt as "&OK" does.
+// "&OK" took the keys when the panel opened. Hidden, it left them to whatever came next: they go
+// to "&No", which closes the prompt as "&OK" does. Beneath the prompt's own button, they go to
+// that button, the one the user sees there.
 void News1::keysToPromptButton()
 {
-    if (Command14->visible())
-        return;
     Trap ignored;
-    ignored([this] { Command21->giveFocus(); });
+    if (!Command14->visible()) {
+        ignored([this] { Command21->giveFocus(); });
+        return;
+    }
+    QWidget* held = window() ? window()->focusWidget() : nullptr;
+    if (held != Command14 && !Command14->isAncestorOf(held))
+        return;
+    for (CommandButton* b : {Command4, Command15, Command18, Command19, Command20, Command22})
+        if (b->visible()) {
+            ignored([b] { b->giveFocus(); });
+            return;
+        }
 }
 
 namespace {

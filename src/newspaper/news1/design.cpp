@@ -233,13 +233,14 @@ void News1::buildCommandPanel()
     Command17 = button("Command17", 7200, 3240, 375, 255, "?", false);
     Command21 = button("Command21", 840, 5400, 1095, 375, "&No", false);
     // Made first, lying on top: a mode's own button over the category "O&K", which the design
-    // shows, all at one place between "C&hiudi" and "&OK", which the print and save prompts show too.
-    Command15 = button("Command15", 5340, 5400, 1095, 375, "Cerc&a", false);
-    Command18 = button("Command18", 5340, 5400, 1095, 375, "Or&dina", false);
-    Command19 = button("Command19", 5340, 5400, 1095, 375, "Cont&inua", false);
-    Command20 = button("Command20", 5340, 5400, 1095, 375, "&Apri..", false);
-    Command22 = button("Command22", 5340, 5400, 1095, 375, "Sal&va..", false);
-    Command4 = button("Command4", 5340, 5400, 1095, 375, "O&K", true);
+    // shows, and all of them at one place over "&OK", so that a mode shows one button there; the
+    // keys "&OK" was given go to the one that shows (keysToPromptButton).
+    Command15 = button("Command15", 6360, 5400, 1095, 375, "Cerc&a", false);
+    Command18 = button("Command18", 6360, 5400, 1095, 375, "Or&dina", false);
+    Command19 = button("Command19", 6360, 5400, 1095, 375, "Cont&inua", false);
+    Command20 = button("Command20", 6360, 5400, 1095, 375, "&Apri..", false);
+    Command22 = button("Command22", 6360, 5400, 1095, 375, "Sal&va..", false);
+    Command4 = button("Command4", 6360, 5400, 1095, 375, "O&K", true);
     Command14 = button("Command14", 6600, 5400, 855, 375, "&OK", true);
     Command14->onClick = [this] {
         if (Frame1->visible())
