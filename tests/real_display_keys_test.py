@@ -460,6 +460,24 @@ class Converter(Lands):
         wait_until("the converter's box stayed", lambda: "Cifra troppo piccola" not in shown_titles(), 20)
 
 
+class EnterAsks(Lands):
+    """Enter on the button holding the keys brings up a window titled `asked`, which `answer` closes;
+    then the keys are back in `window`, and nothing is written."""
+
+    def __init__(self, title, window, asked, answer):
+        super().__init__(title, window, keys=("key:Return",))
+        self.asked, self.answer = asked, answer
+
+    def type(self, p):
+        type_keys(*self.keys)
+        if not comes(lambda: self.asked in shown_titles(), WINDOW_WAIT):
+            raise Failed(f"Enter brought up no {self.asked!r} ({on_screen()})")
+        settle_on(self.asked)
+        type_keys(self.answer)
+        wait_until(f"{self.asked!r} stayed", lambda: self.asked not in shown_titles(), 20)
+        settle_on(self.title)
+
+
 # The exercise's answers to a key (three line breaks, then the text): right;
 # right at levels 5 and 6, with the question on the staff that follows; and
 # wrong, the first, second and third time on the same question.
@@ -608,11 +626,13 @@ def start_window_chain():
         # Closed, the grid hands the keys to the title box, which shows.
         Road("the newspaper's grid shown and closed, then typed at", steps("pick News1.mnuGriglia; pick News1.mnuGriglia"),
              Lands(" Giornale", "News1", box="News1.Text1", undo=ERASE)),
-        # Enter on the button that has the keys, which shows: each prompt closes, nothing written.
+        # Enter on the button that has the keys, the one that shows where "&OK" lies beneath: the save
+        # prompt's chooses a folder (given up by Esc), the print prompt's prints (with no printer, to a
+        # file it names in a box); the open prompt's "&No" closes it. Nothing written.
         Road("the newspaper's save prompt answered by Enter", steps("pick News1.mnuSalva"),
-             Lands(" Giornale", "News1", keys=("key:Return",))),
+             EnterAsks(" Giornale", "News1", "Salva", "key:Escape")),
         Road("the newspaper's print prompt answered by Enter", steps("pick News1.mnuStampa"),
-             Lands(" Giornale", "News1", keys=("key:Return",))),
+             EnterAsks(" Giornale", "News1", "Stampa", "key:Return")),
         Road("the newspaper's open prompt answered by Enter", steps("pick News1.mnuApri"),
              Lands(" Giornale", "News1", keys=("key:Return",))),
         go_on("the newspaper closed", "close News1"),
@@ -760,7 +780,76 @@ def tour_index_chain():
     ]
 
 
-CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain]
+class ReadBack:
+    """The window titled `title` is active: a hand types `keys` (each group a moment after the one
+    before, as a hand waits for a menu to open), the road then prints `shown`, whose text `reads`
+    accepts, the keys are on a control of `window` that shows, and no database changes."""
+
+    def __init__(self, title, window, keys, shown, reads, expected):
+        self.title, self.window, self.keys = title, window, keys
+        self.shown, self.reads, self.expected = shown, reads, expected
+        self.tail = ["wait", f"print {shown}", "focus", "wait"]
+
+    def run(self, p):
+        p.reach_wait()
+        wrong = []
+        settled(self.title, wrong)
+        before = p.data()
+        for group in self.keys:
+            type_keys(*group)
+            time.sleep(0.6)
+        p.go()
+        shown = p.said(self.shown)
+        at = where(p.said("focus "))
+        p.reach_wait()
+        if not self.reads(shown):
+            wrong.append(f"{self.shown} reads {shown!r}, not {self.expected} (the keys went to {at})")
+        if at.split(".")[0] != self.window:
+            wrong.append(f"the keys went to {at}, not to {self.window}")
+        elif at.endswith("(hidden)") or at.endswith("(covered)"):
+            wrong.append(f"the keys went to {at}, which does not show")
+        if active_title() != self.title:
+            wrong.append(f"after the keys {active_title()!r} is active")
+        wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
+        return judge(wrong, f"{self.shown} reads {shown!r}, keys in {at}")
+
+
+def at_least(words, least):
+    """A text that is `words` followed by an amount written the Italian way (1.234,50) of `least` or more."""
+    def reads(text):
+        if not text.startswith(words):
+            return False
+        try:
+            return float(text[len(words):].replace(".", "").replace(",", ".")) >= least
+        except ValueError:
+            return False
+    return reads
+
+
+def keys_alone_chain():
+    """Views driven by keys alone from where they leave the keys: the panel's
+    name search with both grids up (F12, F11), its Opzioni menu by Alt+O and
+    the item's letter, "Blu" typed and Enter; then the book archive's total
+    page, whose Enter gives the total."""
+    cards = ("click Form1.Image22; type Form2.Text1 Blu; type Form2.Text2 Verdi; key Form2.Text2 13; "
+             "pick Form2.mnuNew; type Form2.Text1 Gino; type Form2.Text2 Neri; key Form2.Text2 13")
+    return [
+        go_on("the panel, two cards named, Gino's the run's", cards, settle=PANEL),
+        # The grids go before the prompt shows: "Blu" reaches its box, no grid cell, and finds Blu's card.
+        Road("the panel's name search over both grids, by keys", [],
+             ReadBack(PANEL, "Form2", [("key:F12",), ("key:F11",), ("key:alt+o",), ("c",), ("Blu", "key:Return")],
+                      "Form2.Label9", lambda t: t.startswith("Per  Blu"), "'Per  Blu...'")),
+        go_on("the book archive, a book of 12,50 added, its total page",
+              "pick Form2.mnuLibri; click Form11.Label59; type Form11.Text1 Primo; type Form11.Text12 12,50; "
+              "key Form11.Text12 13; click Form11.Label49", settle="Archivio"),
+        # "O&K" lies over "&OK" and holds the keys: Enter adds the prices up, the book's among them.
+        Road("the book archive's total page answered by Enter", [],
+             ReadBack("Archivio", "Form11", [("key:Return",)], "Form11.Label38", at_least("Spesa totale = ", 12.5),
+                      "'Spesa totale = ' and a sum of 12,50 or more")),
+    ]
+
+
+CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain]
 
 
 def walk(exe, display, tmp, roads):
