@@ -6,6 +6,7 @@
 #include "form10_parts.h"
 #include "panel/form2.h"
 #include "sections/card_query.h"
+#include "app/grid_edits.h"
 #include "app/user_card.h"
 #include "sections/soul_empowerment_content.h"
 #include "platform/pictures.h"
@@ -75,11 +76,12 @@ void Form10::openCardSource()
     GridSource = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
     GridSource->setRecordSource(cards::allCards());
     DataGrid->bind(Data1.get());
-    DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
     shownCardTurns_ = app::runsCardTurns();
     app::holdToCardRules(*DataGrid);
+    app::asksAboutEdits(
+        *DataGrid, [] { return QStringLiteral("Anima potenziamento"); }, [](const Failure&) { correctionFailure(); });
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnRunsCard();
@@ -174,13 +176,13 @@ bool Form10::takeTypedNumber()
 
 bool Form10::onSettleUnsavedInput()
 {
-    SharedState& s = state();
     if (!takeTypedNumber())
         return false;
     if (!DataGrid->dirty())
         return true;
-    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                              QStringLiteral("Griglia Archivio"));
+    const int answer =
+        msgBox(app::gridEditsQuestion(*DataGrid, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
+               36, QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         if (!failed([this] { DataGrid->confirm(); }))
@@ -190,9 +192,6 @@ bool Form10::onSettleUnsavedInput()
     } else {
         return false;
     }
-    // The flag is shared with the panel's grid, which may still hold edits of its own.
-    if (!(isLoaded<panel::Form2>() && form<panel::Form2>().CardDataGrid->dirty()))
-        s.GridDirty = "";
     return true;
 }
 
@@ -206,7 +205,8 @@ bool Form10::gridShown() const { return BaseGrid->visible() || DataGrid->visible
 
 void Form10::gridIcon()
 {
-    if (state().GridDirty == "Si")
+    // Edits waiting on a grid, here or in another window, are asked about first.
+    if (app::gridEditsWait())
         newCommand();
     else
         gridCommand();
@@ -252,7 +252,7 @@ void Form10::gridCommand()
         ShowSynopticTable();
         return;
     }
-    if (s.GridDirty == "Si") {
+    if (app::gridEditsWait()) {
         newCommand();
         return;
     }
@@ -331,24 +331,25 @@ void Form10::correctionCommand()
 
 void Form10::newCommand()
 {
-    SharedState& s = state();
     // Whoever runs it (a timer, the tour), a cell held on the grid keeps the view as it is.
     data::keepHeldCellsInSight(*this);
+    // The edits waiting on the grids of other windows are asked about first, each grid by its window.
+    if (!app::settleGridEditsBeyond(*this))
+        return;
     Picture8->setVisible(false);
-    if (s.GridDirty != "Si") {
+    if (!DataGrid->dirty()) {
         ResetToOpeningView();
         return;
     }
     DataGrid->move(0, 525, DataGrid->width(), 7340);
-    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                              QStringLiteral("Griglia Archivio"));
+    const int answer =
+        msgBox(app::gridEditsQuestion(*DataGrid, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
+               36, QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
         if (!failed([this] { DataGrid->confirm(); }))
             return;
-        // Saved: nothing waits, even when the user keeps the window (a number typed and refused) and the reload stops.
-        s.GridDirty = "";
         // The window starts afresh on the archive as saved.
         unload();
         show();
@@ -356,7 +357,6 @@ void Form10::newCommand()
         DataGrid->discard();
     }
     putAwayGrids();
-    s.GridDirty = "";
     ShowSynopticTable();
 }
 
