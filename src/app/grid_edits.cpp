@@ -97,10 +97,15 @@ bool gridEditsWaitBeyond(const Form& window)
 
 bool settleGridEditsBeyond(const Form& asker)
 {
+    return settleGridEdits([&asker](const data::DataGrid& grid) { return &grid.form() != &asker; });
+}
+
+bool settleGridEdits(const std::function<bool(const data::DataGrid&)>& which)
+{
     // A question's answer may reload a window, and its grid with it: the grids are taken as they stand now.
     std::vector<EditGrid> asked;
     for (const EditGrid* g : liveGrids())
-        if (g->othersAsk && &g->grid->form() != &asker)
+        if (g->othersAsk && which(*g->grid))
             asked.push_back(*g);
     for (const EditGrid& g : asked) {
         if (g.grid.isNull() || !g.grid->form().loaded())

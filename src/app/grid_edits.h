@@ -37,6 +37,8 @@ bool gridEditsWaitBeyond(const Form& window);
 // anything. False when the user keeps them (Cancel) or the archive does not
 // take them (told): the command stops there.
 bool settleGridEditsBeyond(const Form& asker);
+// The same for the grids `which` chooses, the asker's own among them.
+bool settleGridEdits(const std::function<bool(const data::DataGrid&)>& which);
 
 // A question about the grid's edits as its window words it: when the user's
 // event began in another window, it names the grid's window too.

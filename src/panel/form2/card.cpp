@@ -805,6 +805,14 @@ void Form2::deleteCard()
             msgBox(QStringLiteral("Non c'è una scheda corrente da eliminare."), 64, ArchiveTitle);
             return;
         }
+        // Corrections of the card waiting on a grid are asked about first: a deletion would leave
+        // them with no card to go to.
+        const Variant record = Data1->bookmark();
+        if (!app::settleGridEdits([&](const data::DataGrid& g) { return app::gridEditsCard(g, record); }))
+            return;
+        freshCards();
+        if (!standOnRunsCard())
+            return;
         const Variant number = Data1->field(QStringLiteral("Numero"));
         if (msgBox(QStringLiteral("Vuoi eliminare la scheda n° ") + number.toText() +
                        QStringLiteral(" dall'archivio?"),

@@ -78,7 +78,6 @@ void Form10::openCardSource()
     DataGrid->bind(Data1.get());
     dataGridFilter_ = Variant();
     numberTyped_ = false;
-    shownCardTurns_ = app::runsCardTurns();
     app::holdToCardRules(*DataGrid);
     app::asksAboutEdits(
         *DataGrid, [] { return QStringLiteral("Anima potenziamento"); }, [](const Failure&) { correctionFailure(); });
@@ -95,15 +94,29 @@ void Form10::showRunsCard()
 {
     if (shownCardChanges_ == app::runsCardChanges())
         return;
-    const bool turned = shownCardTurns_ != app::runsCardTurns();
-    shownCardTurns_ = app::runsCardTurns();
     Trap quiet;
     quiet([this] { freshCards(); });
     shownCardChanges_ = app::runsCardChanges();
-    // The synoptic table on screen holds the values of the user before, which its balance would take up:
-    // it shows the run's own now.
-    if (turned && Picture3->visible())
-        quiet([this] { showSynopticValues(); });
+    // The synoptic table on screen is the run's card's, whatever changed it (another card taken, none,
+    // a card made of the run's work, a correction): its rows, its heading, then its verdict and its pie.
+    if (Picture3->visible())
+        quiet([this] {
+            showSynopticValues();
+            EvaluateBalance();
+        });
+}
+
+void Form10::forgetRunsCard()
+{
+    // An answer of the questionnaire chosen or given is the last user's: the window goes back to its
+    // opening picture. The synoptic table follows the run's card instead (showRunsCard); a cell held on
+    // a grid keeps the view as it is.
+    bool answered = false;
+    for (OptionButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
+        answered = answered || o->value();
+    answered = answered || Picture6->visible() || Picture7->visible();
+    if (answered && !DataGrid->holdsRefusedCell() && !Picture3->visible())
+        ResetToOpeningView();
 }
 
 bool Form10::standOnRunsCard() { return Data1 && app::standOnRunsCard(*Data1); }
@@ -597,6 +610,11 @@ void Form10::deleteCard()
         msgBox(noCard, 64, ArchiveTitle);
         return;
     }
+    // Corrections of the card waiting on a grid are asked about first: a deletion would leave them with no
+    // card to go to.
+    const Variant record = Data1->bookmark();
+    if (!app::settleGridEdits([&](const data::DataGrid& g) { return app::gridEditsCard(g, record); }))
+        return;
     if (!Picture3->visible()) {
         ShowSynopticTable();
         msgBox(QStringLiteral("Per effettuare operazioni sull'archivio è necessario che la tabella sia "
