@@ -29,10 +29,17 @@ protected:
         data::RecordSource rs;
         rs.setRecordSource("Utente");
         rs.refresh();
+        // Two users whose values differ in every row a window shows of them. Anna left the stress
+        // table undone; Bruno weighs 2 kg over his ideal weight, with low stress, the best growth
+        // score and a memory result of 25 seconds, and no training chosen.
         rs.addNew({{"Numero", 1}, {"Nome utente", "Anna"}, {"Cognome", "Bianchi"}, {"Peso", "60"},
-                   {"Altezza", "165"}, {"Nascita", "15/05/1980"}, {"Settaggio", "505050"}});
+                   {"Altezza", "165"}, {"Nascita", "15/05/1980"}, {"Bmi", "22"}, {"Peso ideale", "58"},
+                   {"Cardiofitness", "130"}, {"Pulsazioni", "180"}, {"Memoria", "12"}, {"Crescita", "8"},
+                   {"Settaggio", "505050"}});
         rs.addNew({{"Numero", 2}, {"Nome utente", "Bruno"}, {"Cognome", "Verdi"}, {"Peso", "70"},
-                   {"Altezza", "175"}, {"Nascita", "10/10/1970"}, {"Settaggio", "505050"}});
+                   {"Altezza", "175"}, {"Nascita", "10/10/1970"}, {"Bmi", "23"}, {"Peso ideale", "68"},
+                   {"Cardiofitness", "140"}, {"Pulsazioni", "190"}, {"Stress", "40"}, {"Memoria", "25"},
+                   {"Crescita", "10"}, {"Settaggio", "505050"}});
     }
 
     void panel() { act(app::OpenMainWindow); }
@@ -64,6 +71,10 @@ protected:
         act([] { app::OpenSoulEmpowerment(); });
         pick("Form10.mnuTabella");
         advance(400);
+        // Bruno's table, his verdict and his pie: none of the sample's.
+        ASSERT_EQ(caption("Form10.Label24"), "Tavola sinottica di Bruno");
+        ASSERT_FALSE(caption("Form10.Label28").contains("Rappresentazione")) << qPrintable(caption("Form10.Label28"));
+        ASSERT_NE(pieSlices(), (std::vector<quint32>{Soul, Mind, Rest}));
         ASSERT_TRUE(shortcut("Form10", "F11"));
         act([] { form<biorhythm::Bio1>().show(); });
         advance(1300);
@@ -106,6 +117,46 @@ protected:
     static QString of(const Card& card, const char* column, const QString& none)
     {
         return card.empty() || card.at(column).isEmpty() ? none : card.at(column);
+    }
+
+    // The synoptic table's rows, each with the card column it shows (Bmi: its whole part) and what it
+    // shows for none.
+    struct SynopticRow {
+        const char *label, *column, *none;
+    };
+    static constexpr SynopticRow SynopticRows[] = {
+        {"Label11", "Cognome", "?"},      {"Label10", "Nascita", "0"},     {"Label13", "Altezza", "0"},
+        {"Label15", "Peso", "0"},         {"Label27", "Bmi", "0"},         {"Label32", "Memoria", "0"},
+        {"Label19", "Peso ideale", "0"},  {"Label21", "Cardiofitness", "0"}, {"Label29", "Pulsazioni", "0"},
+        {"Label23", "Stress", "0"},       {"Label25", "Crescita", "0"}};
+    // Every row and the heading of the table on screen are the card's (none: the rows of no card).
+    void expectSynopticRowsOf(const Card& card)
+    {
+        for (const SynopticRow& r : SynopticRows)
+            EXPECT_EQ(caption(QString("Form10.") + r.label), of(card, r.column, r.none)) << r.label << " " << r.column;
+        const QString name = of(card, "Nome utente", "?");
+        EXPECT_EQ(caption("Form10.Label24"), name == "?" ? "Tavola sinottica" : "Tavola sinottica di " + name);
+    }
+    // The colours of the pie's slices, in the order they are drawn (the ring has none).
+    std::vector<quint32> pieSlices()
+    {
+        std::vector<quint32> out;
+        for (const DrawOp& op : form<sections::Form10>().canvas().ops())
+            if (op.kind == DrawOp::Circle && op.hasAngles)
+                out.push_back(op.fillColor);
+        return out;
+    }
+    // The chart's colours: body, mind, soul, rest.
+    static constexpr quint32 Body = 0x0000FF, Mind = 0xDDAF6A, Soul = 0x00B000, Rest = 0xE0FFFF;
+    // The four-quarter sample pie, shown while sections are missing: soul, mind, then the rest's half,
+    // with no share in the body's, mind's, soul's and rest's labels.
+    void expectSamplePie(const QString& verdict)
+    {
+        EXPECT_EQ(caption("Form10.Label28"), CRLF + verdict);
+        EXPECT_EQ(pieSlices(), (std::vector<quint32>{Soul, Mind, Rest}));
+        for (const char* share : {"Label37", "Label38", "Label47", "Label48"})
+            EXPECT_EQ(caption(QString("Form10.") + share), " -") << share;
+        EXPECT_EQ(caption("Form10.Label1"), "Esempio");
     }
 
     // A grid in sight shows the cards as stored, and refuses on any row the number another stored card holds.
@@ -210,7 +261,11 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
             EXPECT_NE(caption("Form2.Label5"), "Verdi");
         }
         EXPECT_EQ(text("Form10.Text3"), number);
-        EXPECT_EQ(caption("Form10.Label15"), of(card, "Peso", "0")) << "the synoptic table's weight";
+        // The synoptic table under the grid: every row, the heading, the verdict and the pie. Anna's
+        // card lacks the stress table; a card made after New, or none, holds no data.
+        expectSynopticRowsOf(card);
+        expectSamplePie(QString(r.who) == "Anna" ? "Rappresentazione ideale (completa le sezioni: Mente)"
+                                                 : "Rappresentazione ideale (mancano i dati)");
 
         // The biorhythm shows the run's card, or the load's marks of none.
         EXPECT_EQ(caption("Bio1.Label38"), of(card, "Nome utente", "?"));
@@ -322,7 +377,7 @@ TEST_F(CardTurnsTest, ASettingOrAGameUnderWayIsNotCarriedToTheNextUser)
     ASSERT_EQ(cards.at("3").at("Nome utente"), "Carla");
     EXPECT_EQ(cards.at("3").at("Memoria"), "");
     EXPECT_EQ(storedSettings().at("3"), "505050");
-    EXPECT_EQ(cards.at("1").at("Memoria"), "");
+    EXPECT_EQ(cards.at("1").at("Memoria"), "12") << "Anna keeps her own result";
     EXPECT_EQ(storedSettings().at("1"), "505050") << "a setting never saved stays out of Anna's card";
 }
 
@@ -362,3 +417,57 @@ TEST_F(CardTurnsTest, TheSaveOfAGridAsksTheArchiveAgain)
 }
 
 } // namespace
+
+// The synoptic table on screen follows every change of the run's card whole:
+// a card taken by number, none after New, a card the prompt makes of the
+// run's work. Its rows, its heading, the verdict under the chart and the pie
+// are the card's, without the table being asked for again.
+TEST_F(CardTurnsTest, TheSynopticTableIsTheRunsCardsWholeAtEveryChange)
+{
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    act([] { app::OpenSoulEmpowerment(); });
+    pick("Form10.mnuTabella");
+    advance(400);
+    const Cards cards = storedCards();
+    expectSynopticRowsOf(cards.at("1"));
+    // Anna's stress table is missing.
+    expectSamplePie("Rappresentazione ideale (completa le sezioni: Mente)");
+
+    // Card 2 taken by number in the panel. Bruno's weight class "Si" (2 kg over his ideal weight),
+    // stress class "Si" (40), growth class "Si" (10), no workouts and a memory result that counts
+    // (25 seconds): "Hai un buon equilibrio (potresti esercitare il corpo)", body 28, mind 24 below a
+    // red body wedge, soul 24, and the rest's quarter for low stress.
+    panel();
+    answerInput("2");
+    pick("Form2.mnuScheda");
+    expectSynopticRowsOf(cards.at("2"));
+    EXPECT_EQ(caption("Form10.Label28"), CRLF + "Hai un buon equilibrio (potresti esercitare il corpo)");
+    EXPECT_EQ(pieSlices(), (std::vector<quint32>{Body, Soul, Mind, Rest}));
+    const std::pair<const char*, const char*> shares[] = {
+        {"Label18", "Corpo 28%"}, {"Label37", "28 %"}, {"Label16", "Mente 24%"}, {"Label38", "24 %"},
+        {"Label14", "Anima 24%"}, {"Label47", "24 %"}, {"Label9", "Riposo 25%"}, {"Label48", "25 %"}};
+    for (const auto& [label, shown] : shares)
+        EXPECT_EQ(caption(QString("Form10.") + label), shown) << label;
+
+    // New: no card, no data.
+    ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+    expectSynopticRowsOf({});
+    expectSamplePie("Rappresentazione ideale (mancano i dati)");
+
+    // The name at the prompt makes card 3 of what the run holds: the table greets it by its name.
+    type("Form2.Text1", "Marco");
+    typeInto("Form2.Text2", "Rossi");
+    key("Form2.Text2", Key::Return);
+    ASSERT_EQ(text("Form10.Text3"), "3");
+    expectSynopticRowsOf(storedCards().at("3"));
+    EXPECT_EQ(caption("Form10.Label11"), "Rossi");
+    expectSamplePie("Rappresentazione ideale (mancano i dati)");
+
+    // Anna again, by number: her rows under her verdict.
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    expectSynopticRowsOf(cards.at("1"));
+    expectSamplePie("Rappresentazione ideale (completa le sezioni: Mente)");
+}
