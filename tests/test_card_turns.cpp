@@ -11,6 +11,7 @@
 #include "panel/form2.h"
 #include "sections/form10.h"
 #include "sections/form4.h"
+#include "sections/form6.h"
 #include "sections/form7.h"
 #include "sections/mind_model.h"
 
@@ -157,6 +158,73 @@ protected:
         for (const char* share : {"Label37", "Label38", "Label47", "Label48"})
             EXPECT_EQ(caption(QString("Form10.") + share), " -") << share;
         EXPECT_EQ(caption("Form10.Label1"), "Esempio");
+    }
+
+    // A user begins each question and leaves it unconfirmed (the fitness level "(b)", the mind's
+    // relaxation question "Si", the exercise's first question "Si"), and the body table gives its
+    // result for the card's height and weight.
+    void halfAnswer()
+    {
+        act([] { app::OpenFitness(); });
+        click("Form6.Image77");
+        click("Form6.Option2");
+        act([] { app::OpenMind(); });
+        click("Form7.Image2");
+        click("Form7.Option2");
+        act([] { app::OpenMindExercise(); });
+        click("Form8.Image2");
+        click("Form8.Option1");
+        act([] { app::OpenBody(); });
+        click("Form4.Image5");
+        // With no card the table has no height and weight to show: the user types them.
+        if (text("Form4.Text2").isEmpty()) {
+            typeInto("Form4.Text2", "165");
+            typeInto("Form4.Text1", "60");
+        }
+        for (const char* o : {"Option2", "Option5", "Option7"})
+            click(QString("Form4.") + o);
+        S().AdviceShown = true; // past the specialist's note
+        click("Form4.Command2");
+        ASSERT_TRUE(caption("Form4.Label1").startsWith("Peso desiderabile:")) << qPrintable(caption("Form4.Label1"));
+    }
+    // Each window as the user finds it again: still on the answer chosen, or back at its opening view,
+    // where the question starts unanswered.
+    void expectHalfAnswers(bool kept)
+    {
+        struct Question {
+            const char *window, *opening, *start, *panel, *chosen, *refusal;
+            std::vector<const char*> options;
+        };
+        const Question questions[] = {
+            {"Form6", "Picture2", "Image77", "Picture3", "Option2", "Fai una scelta ( a, b, c ).",
+             {"Option1", "Option2", "Option3"}},
+            {"Form7", "Picture2", "Image2", "Picture3", "Option2", "Fai una scelta (Si, No o Poco).",
+             {"Option2", "Option3", "Option4"}},
+            {"Form8", "Picture2", "Image2", "Picture3", "Option1", "Fai una scelta (Si, No o Poco).",
+             {"Option1", "Option2", "Option3"}},
+        };
+        for (const Question& q : questions) {
+            SCOPED_TRACE(q.window);
+            const QString w = QString(q.window) + ".";
+            act([&] { windowNamed(q.window).show(); });
+            if (kept) {
+                EXPECT_TRUE(visible(w + q.panel));
+                EXPECT_TRUE(as<OptionButton>(w + q.chosen)->value()) << "the answer chosen waits";
+                continue;
+            }
+            EXPECT_TRUE(visible(w + q.opening)) << "the opening view";
+            EXPECT_FALSE(visible(w + q.panel));
+            click(w + q.start);
+            for (const char* o : q.options)
+                EXPECT_FALSE(as<OptionButton>(w + o)->value()) << o;
+            // Confirmed as it stands, the question has no answer to give.
+            answer(OK);
+            click(w + q.panel);
+            EXPECT_EQ(lastBox().text, q.refusal);
+        }
+        act([] { form<sections::Form4>().show(); });
+        EXPECT_EQ(visible("Form4.Label1"), kept) << "the result view";
+        EXPECT_EQ(visible("Form4.Picture2"), !kept) << "the opening view";
     }
 
     // A grid in sight shows the cards as stored, and refuses on any row the number another stored card holds.
@@ -470,4 +538,70 @@ TEST_F(CardTurnsTest, TheSynopticTableIsTheRunsCardsWholeAtEveryChange)
     pick("Form2.mnuScheda");
     expectSynopticRowsOf(cards.at("1"));
     expectSamplePie("Rappresentazione ideale (completa le sezioni: Mente)");
+}
+
+// An answer chosen and not yet confirmed, and a table's result, are the
+// user's they were given by: at a turn to another card or to none each window
+// goes back to its opening view, where the question starts unanswered. The
+// card going on keeps them: taken again by its number, or made at the prompt
+// of what the run worked out with no card.
+TEST_F(CardTurnsTest, HalfAnsweredQuestionsAndResultsGoWithTheirUser)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Ctrl+N, then a new name",
+         [&] {
+             panel();
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+             type("Form2.Text1", "Carla");
+             key("Form2.Text1", Key::Return);
+         }},
+        {"card 2 taken by its number",
+         [&] {
+             panel();
+             answerInput("2");
+             pick("Form2.mnuScheda");
+         }},
+        {"the card deleted in the panel",
+         [&] {
+             panel();
+             answer(Yes);
+             pick("Form2.mnuSeleziona");
+         }},
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        TearDown();
+        SetUp();
+        panel();
+        answerInput("1");
+        pick("Form2.mnuScheda");
+        halfAnswer();
+        take();
+        advance(1300);
+        expectHalfAnswers(false);
+    }
+
+    // The same card going on keeps them.
+    TearDown();
+    SetUp();
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    halfAnswer();
+    panel();
+    answerInput("1");
+    pick("Form2.mnuScheda");
+    advance(1300);
+    expectHalfAnswers(true);
+
+    TearDown();
+    SetUp();
+    panel();
+    halfAnswer();
+    panel();
+    type("Form2.Text1", "Carla");
+    key("Form2.Text1", Key::Return);
+    ASSERT_EQ(text("Form2.Text3"), "3") << "the card made of the run's work";
+    advance(1300);
+    expectHalfAnswers(true);
 }
