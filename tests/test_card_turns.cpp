@@ -8,6 +8,7 @@
 #include "stored_cards.h"
 #include "app/openers.h"
 #include "biorhythm/bio1.h"
+#include "newspaper/news1.h"
 #include "panel/form2.h"
 #include "sections/form10.h"
 #include "sections/form4.h"
@@ -604,4 +605,217 @@ TEST_F(CardTurnsTest, HalfAnsweredQuestionsAndResultsGoWithTheirUser)
     ASSERT_EQ(text("Form2.Text3"), "3") << "the card made of the run's work";
     advance(1300);
     expectHalfAnswers(true);
+}
+
+namespace {
+
+const QString GridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
+
+// One field read back from a database of the data folder.
+QString storedField(const QString& base, const QString& query)
+{
+    data::RecordSource rs(base);
+    rs.setRecordSource(query);
+    rs.refresh();
+    return rs.eof() ? QString() : rs.field(rs.columns().value(0)).toText();
+}
+
+} // namespace
+
+// A valid correction left on a grid belongs to that grid. Every command of
+// another window that asks about grid edits (a New, a deletion of the card,
+// the program's end) asks about it in a question that names the grid's
+// window: Sì stores what the grid shows, No gives it up there, and the grid
+// shows the record as stored; either way the grid asks nothing more. Annulla
+// keeps it on its grid. A command that does not ask (a card taken by number,
+// another window closed) leaves it on its grid, which asks about it itself.
+TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpThere)
+{
+    struct Grid {
+        const char *what, *window, *grid, *named;
+        std::function<void()> open;
+        QString typed;
+        std::function<QString()> stored;
+        std::function<int()> row; // the corrected record's row
+        const char* heading;
+        std::function<void()> ownClose; // the grid's own way to put it away, which asks about its edits
+    };
+    const QString anna = "SELECT \"Cognome\" FROM \"Utente\" WHERE \"Numero\" = 1";
+    auto annaStored = [=] { return storedField("Dati", anna); };
+    const Grid grids[] = {
+        {"the panel's data grid", "Form2", "Form2.CardDataGrid", "Pannello di controllo",
+         [&] {
+             panel();
+             pick("Form2.MnuCorreggi");
+         },
+         "Rossini", annaStored, [&] { return cardRow("Form2.CardDataGrid", "1"); }, "Cognome",
+         [&] {
+             panel();
+             pick("Form2.MnuCorreggi");
+         }},
+        {"the summary's data grid (F11)", "Form10", "Form10.DataGrid", "Anima potenziamento",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             ASSERT_TRUE(shortcut("Form10", "F11"));
+         },
+         "Rossini", annaStored, [&] { return cardRow("Form10.DataGrid", "1"); }, "Cognome",
+         [&] { ASSERT_TRUE(shortcut("Form10", "F11")); }},
+        {"the biorhythm's grid", "Bio1", "Bio1.DataGrid1", "Bioritmi",
+         [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             advance(1300);
+             ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+         },
+         "Rossini", annaStored, [&] { return cardRow("Bio1.DataGrid1", "1"); }, "Cognome",
+         [&] { ASSERT_TRUE(shortcut("Bio1", "F12")); }},
+        {"the book archive's data grid", "Form11", "Form11.DataGrid1", "Archivio Libri",
+         [&] {
+             act([] { app::OpenBookArchive(); });
+             pick("Form11.MnuCorreggi");
+         },
+         "Corretto", [] { return storedField("Libri", "SELECT Titolo FROM Testi ORDER BY rowid"); },
+         [] { return 0; }, "Titolo", [&] { closeBox("Form11"); }},
+        {"the newspaper's grid", "News1", "News1.ArticleGrid", "Giornale",
+         [&] {
+             act([] { form<newspaper::News1>().show(); });
+             advance(1400);
+             ASSERT_TRUE(shortcut("News1", "Ctrl+B"));
+         },
+         "Titolo cambiato", [] { return storedField("Nuvrelo", "SELECT Titolo FROM Articoli WHERE Numero = 1"); },
+         [] { return 0; }, "Titolo", [&] { closeBox("News1"); }},
+    };
+    enum class Asks { Never, CardGrids, CardOnes, Everyone };
+    struct Command {
+        const char *what, *window;
+        Asks asks;
+        std::vector<int> answers; // besides the question about the grid, in the order the boxes come
+        std::function<void()> take;
+        bool deletesCard1 = false, endsTheProgram = false, cancels = true;
+    };
+    const Command commands[] = {
+        {"the panel's New", "Form2", Asks::CardGrids, {}, [&] {
+             panel();
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+         }},
+        {"the summary's New", "Form10", Asks::CardGrids, {}, [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+         }},
+        {"the biorhythm's New", "Bio1", Asks::CardGrids, {}, [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             pick("Bio1.mnuNuovo");
+         }},
+        // After the grids' questions, the archive's own: whether to restart.
+        {"the archive's New", "Form11", Asks::CardGrids, {No}, [&] {
+             act([] { app::OpenBookArchive(); });
+             ASSERT_TRUE(shortcut("Form11", "Ctrl+N"));
+         }},
+        {"card 2 taken by its number in the panel", "Form2", Asks::Never, {}, [&] {
+             panel();
+             answerInput("2");
+             pick("Form2.mnuScheda");
+         }},
+        {"the panel deletes card 1", "Form2", Asks::CardOnes, {Yes}, [&] {
+             panel();
+             pick("Form2.mnuSeleziona");
+         }, true},
+        {"the summary deletes card 1", "Form10", Asks::CardOnes, {Yes}, [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             pick("Form10.mnuElimina");
+         }, true},
+        {"the body section closed", "Form4", Asks::Never, {}, [&] {
+             act([] { app::OpenBody(); });
+             closeBox("Form4");
+         }},
+        {"the program's end from the body section", "Form4", Asks::Everyone, {}, [&] {
+             act([] { app::OpenBody(); });
+             pick("Form4.mnuExit");
+         }, false, true, false},
+    };
+    const bool cardGrid[] = {true, true, true, false, false};
+    for (size_t gi = 0; gi < std::size(grids); ++gi)
+        for (const Command& c : commands) {
+            const Grid& g = grids[gi];
+            if (QString(c.window) == g.window)
+                continue;
+            const bool asks = c.asks == Asks::Everyone || (c.asks == Asks::CardGrids && gi < 4) ||
+                              (c.asks == Asks::CardOnes && cardGrid[gi]);
+            std::vector<int> replies{Yes};
+            if (asks)
+                replies = c.cancels ? std::vector<int>{Yes, No, Cancel} : std::vector<int>{Yes, No};
+            for (const int reply : replies) {
+                SCOPED_TRACE(std::string(g.what) + ", " + c.what +
+                             (!asks ? "" : reply == Yes ? ", Sì" : reply == No ? ", No" : ", Annulla"));
+                TearDown();
+                SetUp();
+                panel();
+                answerInput("1");
+                pick("Form2.mnuScheda");
+                g.open();
+                const QString before = g.stored();
+                ASSERT_NE(before, g.typed);
+                editCell(g.grid, g.row(), column(g.grid, g.heading), g.typed);
+                ASSERT_FALSE(as<data::DataGrid>(g.grid)->pendingEdits().empty()) << "the correction waits";
+
+                const size_t shown = boxes().size();
+                if (asks)
+                    answer(reply);
+                const bool goesOn = !asks || reply != Cancel;
+                if (goesOn)
+                    for (int a : c.answers)
+                        answer(a);
+                c.take();
+                advance(1300);
+                std::vector<Box> asked;
+                for (size_t i = shown; i < boxes().size(); ++i)
+                    if (boxes()[i].text.startsWith(GridQuestion))
+                        asked.push_back(boxes()[i]);
+                const bool deleted = c.deletesCard1 && goesOn;
+                if (deleted) {
+                    // The summary numbers the cards left from 1 again.
+                    for (const auto& [n, card] : storedCards())
+                        EXPECT_NE(card.at("Nome utente"), "Anna") << "Anna's card deleted";
+                } else {
+                    EXPECT_EQ(g.stored(), asks && reply == Yes ? g.typed : before) << "as stored";
+                }
+                if (!asks) {
+                    EXPECT_TRUE(asked.empty()) << "no question about grid edits: " << qPrintable(asked[0].text);
+                } else {
+                    ASSERT_EQ(asked.size(), 1u) << "one question, about this grid";
+                    EXPECT_TRUE(asked[0].text.endsWith(QString("(Griglia della finestra %1)").arg(g.named)))
+                        << qPrintable(asked[0].text);
+                }
+                if (c.endsTheProgram) {
+                    EXPECT_TRUE(ended());
+                    continue;
+                }
+                ASSERT_TRUE(loaded(g.window));
+                auto* grid = as<data::DataGrid>(g.grid);
+                const int col = column(g.grid, g.heading);
+                if (asks && reply != Cancel) {
+                    // Stored or given up there: the grid shows the record as stored, and asks nothing more.
+                    EXPECT_TRUE(grid->pendingEdits().empty());
+                    if (!deleted)
+                        EXPECT_EQ(grid->cell(g.row(), col), g.stored());
+                    const size_t now = boxes().size();
+                    g.ownClose();
+                    for (size_t i = now; i < boxes().size(); ++i)
+                        EXPECT_FALSE(boxes()[i].text.startsWith(GridQuestion)) << "asked again";
+                    continue;
+                }
+                // Kept on its grid, shown there; the grid's own question stores it.
+                EXPECT_FALSE(grid->pendingEdits().empty()) << "the correction still waits";
+                EXPECT_EQ(grid->cell(g.row(), col), g.typed);
+                const size_t now = boxes().size();
+                answer(Yes);
+                g.ownClose();
+                ASSERT_GT(boxes().size(), now);
+                EXPECT_EQ(boxes()[now].text.left(GridQuestion.size()), GridQuestion);
+                EXPECT_EQ(g.stored(), g.typed) << "stored by its own grid's question";
+            }
+        }
 }
