@@ -15,6 +15,7 @@
 #include "sections/form6.h"
 #include "sections/form7.h"
 #include "sections/mind_model.h"
+#include "tour/mdiform1.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -686,7 +687,7 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
          "Titolo cambiato", [] { return storedField("Nuvrelo", "SELECT Titolo FROM Articoli WHERE Numero = 1"); },
          [] { return 0; }, "Titolo", [&] { closeBox("News1"); }},
     };
-    enum class Asks { Never, CardGrids, CardOnes, Everyone };
+    enum class Asks { Never, CardGrids, CardOnes, TheWorksWindows, Everyone };
     struct Command {
         const char *what, *window;
         Asks asks;
@@ -735,6 +736,14 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
              act([] { app::OpenBody(); });
              pick("Form4.mnuExit");
          }, false, true, false},
+        // The tour's "Premessa" closes the work's windows (the panel, the sections, the archive), not the
+        // biorhythm nor the newspaper.
+        {"the tour's step that closes the work's windows", "MDIForm1", Asks::TheWorksWindows, {}, [&] {
+             act([] { form<tour::MDIForm1>().Timer3->setEnabled(true); });
+             advance(1500);
+             click("MDIForm1.Command2");
+             advance(1500);
+         }, false, false, false},
     };
     const bool cardGrid[] = {true, true, true, false, false};
     for (size_t gi = 0; gi < std::size(grids); ++gi)
@@ -743,7 +752,8 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
             if (QString(c.window) == g.window)
                 continue;
             const bool asks = c.asks == Asks::Everyone || (c.asks == Asks::CardGrids && gi < 4) ||
-                              (c.asks == Asks::CardOnes && cardGrid[gi]);
+                              (c.asks == Asks::CardOnes && cardGrid[gi]) ||
+                              (c.asks == Asks::TheWorksWindows && QString(g.window).startsWith("Form"));
             std::vector<int> replies{Yes};
             if (asks)
                 replies = c.cancels ? std::vector<int>{Yes, No, Cancel} : std::vector<int>{Yes, No};
@@ -791,6 +801,11 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
                 }
                 if (c.endsTheProgram) {
                     EXPECT_TRUE(ended());
+                    continue;
+                }
+                // The tour's step took the window away, its grid asked about.
+                if (c.asks == Asks::TheWorksWindows && asks) {
+                    EXPECT_FALSE(loaded(g.window));
                     continue;
                 }
                 ASSERT_TRUE(loaded(g.window));
