@@ -258,10 +258,14 @@ TEST_F(ArchiveWaysOutTest, TheDataGridIsAskedForAtEveryWayOut)
             w.take();
             const QStringList asked = boxTexts().mid(before);
             ASSERT_FALSE(asked.isEmpty());
-            EXPECT_EQ(asked.count(GridQuestion), 1);
+            // Asked on a way another window began, the question names the archive's grid.
+            const QString grid = QString(w.name) == "Esci of the contents window"
+                                     ? GridQuestion + "\r\n\r\n(Griglia della finestra Archivio Libri)"
+                                     : GridQuestion;
+            EXPECT_EQ(asked.count(grid), 1);
             EXPECT_FALSE(asked.contains(CardQuestion)) << "the card holds nothing unsaved";
             const auto question =
-                std::find_if(boxes().begin(), boxes().end(), [](const auto& b) { return b.text == GridQuestion; });
+                std::find_if(boxes().begin(), boxes().end(), [&](const auto& b) { return b.text == grid; });
             ASSERT_NE(question, boxes().end());
             EXPECT_EQ(question->code, 36);
             EXPECT_EQ(question->title, "Griglia Archivio");

@@ -154,9 +154,9 @@ bool News1::onSettleUnsavedInput()
 {
     if (!gridEditsPending())
         return true;
+    const QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?");
     const bool keep =
-        msgBox(app::gridEditsQuestion(*ArticleGrid, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
-               36, QStringLiteral("Griglia Archivio")) == Yes;
+        msgBox(app::gridEditsQuestion(*ArticleGrid, question), 36, QStringLiteral("Griglia Archivio")) == Yes;
     if (!settleGridEdits(keep)) {
         // Kept with its edits: whatever was on its way (a link's hourglass) ends here.
         screen().setMousePointer(0);
