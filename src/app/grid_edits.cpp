@@ -55,10 +55,6 @@ QString namedQuestion(const EditGrid& g, const QString& question)
     return question + lb + lb + QStringLiteral("(Griglia della finestra ") + nameOf(g) + QStringLiteral(")");
 }
 
-} // namespace
-
-namespace {
-
 void enter(data::DataGrid& grid, EditGrid entry)
 {
     auto& grids = editGrids();
@@ -83,14 +79,6 @@ bool gridEditsWait()
 {
     for (EditGrid* g : liveGrids())
         if (g->othersAsk && g->grid->dirty())
-            return true;
-    return false;
-}
-
-bool gridEditsWaitBeyond(const Form& window)
-{
-    for (EditGrid* g : liveGrids())
-        if (g->othersAsk && &g->grid->form() != &window && g->grid->dirty())
             return true;
     return false;
 }

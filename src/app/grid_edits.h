@@ -28,9 +28,8 @@ void asksAboutEdits(data::DataGrid& grid, std::function<QString()> windowName,
 void namesItsWindow(data::DataGrid& grid, std::function<QString()> windowName);
 
 // Whether any such grid holds edits not yet stored (a cell being typed
-// included); the second: a grid of another window than `window`.
+// included).
 bool gridEditsWait();
-bool gridEditsWaitBeyond(const Form& window);
 
 // Asks about the edits waiting on each grid of another window than `asker`,
 // one question a grid (Yes/No/Cancel), before the asker's command changes
