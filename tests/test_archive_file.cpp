@@ -168,9 +168,9 @@ TEST_F(ArchiveFileTest, DataGridWindowAndItsFirstEdit)
     EXPECT_EQ(g->cell(1, 1), "Secondo");
     EXPECT_EQ(g->cell(0, 0), "1");
 
-    EXPECT_TRUE(S().GridDirty.toText().isEmpty());
+    EXPECT_TRUE(as<data::DataGrid>("Form11.DataGrid1")->pendingEdits().empty());
     act([&] { g->userEdit(1, 1, "Corretto"); });
-    EXPECT_EQ(S().GridDirty, "Si");
+    EXPECT_FALSE(as<data::DataGrid>("Form11.DataGrid1")->pendingEdits().empty());
 
     // Without the correction item the grid takes no edit.
     pick("Form11.MnuCorreggi");
@@ -217,7 +217,7 @@ TEST_F(ArchiveFileTest, NewAnsweredNoGivesTheGridEditsUp)
     EXPECT_EQ(lastBox().title, "Griglia Archivio");
     EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
     EXPECT_EQ(lastBox().code, 36);
-    EXPECT_TRUE(S().GridDirty.toText().isEmpty());
+    EXPECT_TRUE(as<data::DataGrid>("Form11.DataGrid1")->pendingEdits().empty());
     EXPECT_FALSE(a().DataGrid1->visible());
     EXPECT_FALSE(a().mnuDati->checked() || a().MnuCorreggi->checked());
     EXPECT_EQ(text("Form11.Text1"), "Secondo") << "the card is not restarted";
@@ -242,7 +242,7 @@ TEST_F(ArchiveFileTest, NewAnsweredYesWritesAndReopensTheSameArchive)
     EXPECT_EQ(caption("Form11.Label22"), "Scheda");
     EXPECT_EQ(text("Form11.Text1"), "Giuliana");
     EXPECT_EQ(text("Form11.Text12"), "7,25");
-    EXPECT_TRUE(S().GridDirty.toText().isEmpty());
+    EXPECT_TRUE(as<data::DataGrid>("Form11.DataGrid1")->pendingEdits().empty());
     EXPECT_FALSE(a().DataGrid1->visible());
     EXPECT_FALSE(visible("Form11.Image49") || visible("Form11.Label24"));
     EXPECT_FALSE(a().mnuDati->checked());
@@ -259,7 +259,7 @@ TEST_F(ArchiveFileTest, NewAnsweredYesAsksForTheCardFirst)
     pick("Form11.mnuNuovo");
     EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla scheda?");
     EXPECT_EQ(text("Form11.Text4"), "Francia") << "Cancel keeps the window and the card";
-    EXPECT_EQ(S().GridDirty, "Si");
+    EXPECT_FALSE(as<data::DataGrid>("Form11.DataGrid1")->pendingEdits().empty());
 }
 
 TEST_F(ArchiveFileTest, BackupCopyGoesToTheChosenFolderUnderItsOwnName)

@@ -285,8 +285,9 @@ TEST_F(ArchiveSwitchTest, WhatTheOldArchiveHoldsIsAskedForFirst)
         const std::size_t before = boxes().size();
         click("Form2.Image14");
         ASSERT_EQ(boxes().size(), before + c.replies.size());
+        // Asked from the panel, the question names the archive's grid.
         if (c.pending == GridEdit)
-            EXPECT_EQ(lastBox().text, GridQuestion);
+            EXPECT_EQ(lastBox().text.toStdString(), (GridQuestion + "\r\n\r\n(Griglia della finestra Archivio Libri)").toStdString());
         else
             EXPECT_EQ(boxes()[before].text, CardQuestion);
         EXPECT_EQ(holders(typed), c.stored);

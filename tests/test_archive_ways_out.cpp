@@ -109,7 +109,7 @@ protected:
     {
         editCell(header, typed);
         ASSERT_EQ(a().DataGrid1->cell(0, column(header)), typed);
-        ASSERT_EQ(S().GridDirty, "Si");
+        ASSERT_FALSE(a().DataGrid1->pendingEdits().empty());
     }
     int column(const QString& header)
     {
@@ -258,10 +258,14 @@ TEST_F(ArchiveWaysOutTest, TheDataGridIsAskedForAtEveryWayOut)
             w.take();
             const QStringList asked = boxTexts().mid(before);
             ASSERT_FALSE(asked.isEmpty());
-            EXPECT_EQ(asked.count(GridQuestion), 1);
+            // Asked on a way another window began, the question names the archive's grid.
+            const QString grid = QString(w.name) == "Esci of the contents window"
+                                     ? GridQuestion + "\r\n\r\n(Griglia della finestra Archivio Libri)"
+                                     : GridQuestion;
+            EXPECT_EQ(asked.count(grid), 1);
             EXPECT_FALSE(asked.contains(CardQuestion)) << "the card holds nothing unsaved";
             const auto question =
-                std::find_if(boxes().begin(), boxes().end(), [](const auto& b) { return b.text == GridQuestion; });
+                std::find_if(boxes().begin(), boxes().end(), [&](const auto& b) { return b.text == grid; });
             ASSERT_NE(question, boxes().end());
             EXPECT_EQ(question->code, 36);
             EXPECT_EQ(question->title, "Griglia Archivio");
@@ -271,7 +275,7 @@ TEST_F(ArchiveWaysOutTest, TheDataGridIsAskedForAtEveryWayOut)
                 EXPECT_EQ(lastBox().title, "Errore");
                 EXPECT_TRUE(a().DataGrid1->visible());
                 EXPECT_TRUE(a().DataGrid1->dirty()) << "the correction waits, to be saved later";
-                EXPECT_EQ(S().GridDirty, "Si");
+                EXPECT_FALSE(a().DataGrid1->pendingEdits().empty());
                 EXPECT_FALSE(loaded("Form2")) << "the leaving command opened nothing";
             }
             EXPECT_EQ(storedBooks().join('\n').toStdString(), (Title + " | " + c.subtitle).toStdString());
@@ -393,7 +397,7 @@ TEST_F(ArchiveWaysOutTest, TheGridsNumberFieldsTakeOnlyNumbers)
     EXPECT_EQ(lastBox().text,
               "Il campo \"Anno di pubblicazione\" accetta solo numeri: la modifica non è stata salvata.");
     EXPECT_NE(a().DataGrid1->cell(0, column("Anno di pubblicazione")), "abc");
-    EXPECT_NE(S().GridDirty, "Si") << "nothing of it taken";
+    EXPECT_TRUE(a().DataGrid1->pendingEdits().empty()) << "nothing of it taken";
     // The refused cell stays open with what was typed and the focus in it, for the hand to put it right.
     EXPECT_EQ(focused(), "Form11.DataGrid1");
     auto* table = ctl("Form11.DataGrid1")->findChild<QTableWidget*>();
@@ -471,7 +475,7 @@ TEST_F(ArchiveWaysOutTest, AHeldCellStopsTheWaysOutAndSaysWhy)
         EXPECT_TRUE(table->isAncestorOf(open));
         EXPECT_EQ(open->text(), "abc");
         EXPECT_EQ(open->cursorPosition(), 3);
-        EXPECT_NE(S().GridDirty, "Si");
+        EXPECT_TRUE(a().DataGrid1->pendingEdits().empty());
         EXPECT_EQ(onBooksFile({}, "SELECT Anno FROM Testi ORDER BY rowid"), before);
     }
     // Put right, the year is a correction the close box asks for, and Yes stores it.

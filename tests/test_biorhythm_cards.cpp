@@ -438,12 +438,12 @@ TEST_F(BiorhythmCardsTest, CorrectionsOnTheGridAreSavedOnYesAndDroppedOnNo)
     auto correct = [&](const QString& to) {
         shortcut("Bio1", "Ctrl+G");
         act([&] { bio().DataGrid1->userEdit(1, name, to); });
-        EXPECT_EQ(S().GridDirty.toText(), "Si");
+        EXPECT_FALSE(as<data::DataGrid>("Bio1.DataGrid1")->pendingEdits().empty());
     };
     correct("Bruna");
     answer(No);
     shortcut("Bio1", "F12");
-    EXPECT_EQ(S().GridDirty.toText(), "");
+    EXPECT_TRUE(as<data::DataGrid>("Bio1.DataGrid1")->pendingEdits().empty());
     EXPECT_EQ(stored(2, "Nome utente"), "Bruno");
     EXPECT_FALSE(visible("Bio1.Picture6")) << "then as without corrections";
     EXPECT_TRUE(lifecycle_->unloaded.empty());
@@ -461,7 +461,7 @@ TEST_F(BiorhythmCardsTest, CorrectionsOnTheGridAreSavedOnYesAndDroppedOnNo)
     EXPECT_TRUE(programs_->keys.empty()) << "no keystroke to the window in front";
     EXPECT_EQ(lifecycle_->unloaded, std::vector<QString>({"Bio1"}));
     EXPECT_TRUE(visible("Bio1"));
-    EXPECT_EQ(S().GridDirty.toText(), "");
+    EXPECT_TRUE(as<data::DataGrid>("Bio1.DataGrid1")->pendingEdits().empty());
     EXPECT_FALSE(visible("Bio1.Picture6"));
     EXPECT_FALSE(checked("mnuGriglia"));
     EXPECT_TRUE(visible("Bio1.Picture2"));
@@ -651,10 +651,14 @@ TEST_F(BiorhythmWayOutTest, EveryWayOutAsksAboutWhatIsUnsavedAndStoresOrKeepsIt)
                 w.out();
                 ASSERT_GT(boxes().size(), before);
                 const Box& q = boxes()[before];
-                EXPECT_EQ(q.text, in.question);
+                // Asked from another window, a question about the grid names the grid's.
+                const QString question = in.question == GridQuestion && QString(w.how) == "another window's Esci"
+                                             ? GridQuestion + "\r\n\r\n(Griglia della finestra Bioritmi)"
+                                             : in.question;
+                EXPECT_EQ(q.text, question);
                 EXPECT_EQ(q.title, in.title);
                 EXPECT_EQ(q.code, 35);
-                EXPECT_EQ(asked(in.question), 1);
+                EXPECT_EQ(asked(question), 1);
                 if (r == Refused) {
                     EXPECT_EQ(lastBox().text, in.refusal);
                     EXPECT_EQ(lastBox().code, in.refusalCode);
@@ -777,7 +781,7 @@ TEST_F(BiorhythmWayOutTest, ARefusedSaveOfTheGridKeepsItsCorrections)
     EXPECT_TRUE(lifecycle_->unloaded.empty()) << "not started anew over the corrections";
     EXPECT_TRUE(visible("Bio1.Picture6"));
     EXPECT_EQ(bio().DataGrid1->cell(1, nameColumn()), "Bruna");
-    EXPECT_EQ(S().GridDirty.toText(), "Si");
+    EXPECT_FALSE(as<data::DataGrid>("Bio1.DataGrid1")->pendingEdits().empty());
     EXPECT_EQ(stored(2, "Nome utente"), "Bruno");
 }
 

@@ -167,7 +167,7 @@ TEST_F(BiorhythmLayoutTest, TheCardPictureBoxShowsTheCardsPictureOrLeavesTheLabe
         openOnCard();
         shortcut("Bio1", "Ctrl+G");
         editCell("Bio1.DataGrid1", 1, int(bio().Adodc1->columns().indexOf("Nome utente")), "Bruna");
-        ASSERT_EQ(S().GridDirty.toText(), "Si");
+        ASSERT_FALSE(as<data::DataGrid>("Bio1.DataGrid1")->pendingEdits().empty());
         answer(Yes);
         shortcut("Bio1", "F12"); // "Vuoi salvare le modifiche apportate alla griglia?"
         advance(1300);

@@ -463,7 +463,19 @@ TEST_F(BiorhythmSettingDateTest, NewsQuestionOnTheGridComesFirstAndTheDateWaitsO
 {
     open();
     startSetting();
-    S().GridDirty = "Si"; // corrections wait on the grid
+    // A correction waits on the grid.
+    {
+        data::RecordSource cards;
+        cards.setRecordSource("Utente");
+        cards.refresh();
+        cards.addNew({{"Numero", 1}, {"Nome utente", "Anna"}, {"Settaggio", "505050"}});
+    }
+    act([] {
+        biorhythm::Bio1& b = form<biorhythm::Bio1>();
+        b.DataGrid1->reload();
+        b.DataGrid1->userEdit(0, 1, "Annamaria");
+    });
+    ASSERT_FALSE(form<biorhythm::Bio1>().DataGrid1->pendingEdits().empty());
     answer(No);
     click("Bio1.Image21");
     EXPECT_EQ(lastBox().title, "Griglia Archivio");

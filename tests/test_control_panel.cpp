@@ -4,6 +4,7 @@
 // what the fitted panel shows.
 #include "aim.h"
 #include "grid_hand.h"
+#include "app/grid_edits.h"
 #include "app/openers.h"
 #include "ink.h"
 #include "kit.h"
@@ -772,7 +773,7 @@ TEST_F(ControlPanelTest, NewCommandAsksToSaveGridEdits)
     auto edit = [&](const QString& name) {
         pick("Form2.MnuCorreggi");
         act([&] { p.CardDataGrid->userEdit(0, 1, name); });
-        EXPECT_EQ(S().GridDirty, "Si");
+        EXPECT_FALSE(p.CardDataGrid->pendingEdits().empty());
     };
 
     pick("Form2.mnuNew");
@@ -784,19 +785,18 @@ TEST_F(ControlPanelTest, NewCommandAsksToSaveGridEdits)
     EXPECT_EQ(lastBox().text, ask + first);
     EXPECT_EQ(lastBox().title, "Griglia Archivio");
     EXPECT_EQ(lastBox().code, 35);
-    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_TRUE(p.CardDataGrid->pendingEdits().empty());
     EXPECT_FALSE(p.CardDataGrid->visible());
 
     edit("Ugone");
     answer(Cancel);
     pick("Form2.mnuNew");
     EXPECT_EQ(lastBox().text, ask + later);
-    EXPECT_EQ(S().GridDirty, "Si") << "Cancel changes nothing";
+    EXPECT_FALSE(p.CardDataGrid->pendingEdits().empty()) << "Cancel changes nothing";
     EXPECT_TRUE(p.CardDataGrid->visible());
 
     answer(Yes);
     pick("Form2.mnuNew");
-    EXPECT_EQ(S().GridDirty, "");
     EXPECT_FALSE(p.CardDataGrid->visible());
     EXPECT_EQ(p.loadCount(), 2) << "the archive restarts with the panel";
     data::RecordSource rs;
@@ -835,7 +835,7 @@ TEST_F(ControlPanelTest, TheCorrectionGridKeepsTheCardsLimits)
         EXPECT_EQ(p.CardDataGrid->cell(0, r.col), before) << "nothing of it taken";
         giveUpRefused("Form2.CardDataGrid", r.typed);
         EXPECT_EQ(p.CardDataGrid->cell(0, r.col), before) << "the cell shows what is stored";
-        EXPECT_EQ(S().GridDirty, "") << "nothing waits to be stored";
+        EXPECT_TRUE(p.CardDataGrid->pendingEdits().empty()) << "nothing waits to be stored";
     }
     // At the limits the edits are taken, quotes and all, and stored as typed.
     const QString surname = "O'Neri\"; DROP TABLE Utente; --";
@@ -1429,16 +1429,20 @@ TEST_F(ControlPanelTest, EveryWayOutAsksAboutTheGridsEdits)
             Form2& p = open();
             pick("Form2.MnuCorreggi");
             editCell("Form2.CardDataGrid", 0, 1, "Ugolino");
-            ASSERT_EQ(S().GridDirty, "Si");
+            ASSERT_FALSE(p.CardDataGrid->pendingEdits().empty());
             if (reply == -1)
                 refuseCardWrites(true);
             answer(reply == -1 ? Yes : reply);
             if (reply == -1)
                 answer(OK); // the archive's failure
             leave();
+            // Asked from another window, the question names the grid's.
+            const QString question = QString(way).startsWith("the program's end")
+                                         ? GridQuestion + "\r\n\r\n(Griglia della finestra Pannello di controllo)"
+                                         : GridQuestion;
             EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
-                                    [](const Box& b) {
-                                        return b.text == GridQuestion && b.code == 35 && b.title == "Griglia Archivio";
+                                    [&](const Box& b) {
+                                        return b.text == question && b.code == 35 && b.title == "Griglia Archivio";
                                     }),
                       1)
                 << "asked once";
@@ -1456,7 +1460,7 @@ TEST_F(ControlPanelTest, EveryWayOutAsksAboutTheGridsEdits)
             }
             EXPECT_TRUE(!loaded("Form2") || ended());
             EXPECT_EQ(storedColumn("Nome utente"), QStringList{reply == Yes ? "Ugolino" : "Ugo"});
-            EXPECT_NE(S().GridDirty, "Si") << "nothing is left to ask about";
+            EXPECT_FALSE(app::gridEditsWait()) << "nothing is left to ask about";
         }
 
     // "Nuovo" asks once, also when its Si starts the panel afresh.

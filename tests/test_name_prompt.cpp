@@ -515,7 +515,7 @@ TEST_F(NamePromptTest, NewWithAGridEditPendingEndsOnThePrompt)
             pick("Form2.MnuCorreggi");
             editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
                      "Bianco");
-            ASSERT_EQ(S().GridDirty, "Si");
+            ASSERT_FALSE(as<data::DataGrid>("Form2.CardDataGrid")->pendingEdits().empty());
             answer(reply);
             newCommand();
             EXPECT_TRUE(lastBox().text.startsWith(ask));

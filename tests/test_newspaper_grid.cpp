@@ -108,12 +108,14 @@ protected:
             &grid(), QPoint(heading->sectionViewportPosition(c) + heading->sectionSize(c) / 2, heading->height() / 2));
         clickAt("News1.ArticleGrid", at.x() * 15, at.y() * 15);
     }
-    int gridQuestions()
+    // The grid's questions; asked on a road another window began, it names the newspaper's grid.
+    int gridQuestions(bool named = false)
     {
+        const QString question = "Vuoi salvare le modifiche apportate alla griglia?" +
+                                 (named ? "\r\n\r\n(Griglia della finestra Giornale)" : QString());
         int asked = 0;
         for (const Box& b : boxes())
-            asked += b.text == "Vuoi salvare le modifiche apportate alla griglia?" && b.title == "Griglia Archivio" &&
-                     b.code == 36;
+            asked += b.text == question && b.title == "Griglia Archivio" && b.code == 36;
         return asked;
     }
 };
@@ -405,7 +407,7 @@ TEST_F(NewspaperGridTest, EveryWayOutAsksAboutTheGridEdits)
                 case ExitFromDisc: pick("Form15.mnuEsci"); break;
                 case LinkFromBody: click("Form4.Image16"); break;
                 }
-                EXPECT_EQ(gridQuestions(), 1);
+                EXPECT_EQ(gridQuestions(w.way == ExitFromDisc || w.way == LinkFromBody), 1);
                 const bool ends = w.way == OwnExit || w.way == ExitFromDisc;
                 if (reply == Refused) {
                     EXPECT_EQ(lastBox().code, 48);

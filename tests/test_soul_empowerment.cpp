@@ -6,6 +6,7 @@
 #include "grid_hand.h"
 #include "ink.h"
 #include "kit.h"
+#include "app/grid_edits.h"
 #include "app/user_card.h"
 #include "sight.h"
 #include "app/form1.h"
@@ -486,10 +487,8 @@ TEST_F(SoulEmpowermentTest, ResettingTheFrameRebuildsTheTableOnlyWhileTheGridFla
     EXPECT_TRUE(!shown("Picture3") && !shown("Picture2")) << "the opening panel is hidden, no table";
     act([this] { w().Picture2->setVisible(true); });
     S().MeditationStep = "Si";
-    S().GridDirty = "Si";
     act([this] { w().ResetMessageFrame(); });
     EXPECT_TRUE(shown("Picture3"));
-    EXPECT_EQ(S().GridDirty, "");
     EXPECT_EQ(S().GridKind, "3");
     EXPECT_EQ(as<Frame>("Form10.Frame5")->left(), 1800);
     EXPECT_TRUE(shown("Command9"));
@@ -1241,13 +1240,13 @@ TEST_F(ArchiveTest, GridsAndTheSaveQuestionAfterAnEdit)
     shortcut("Form10", "F11");
     EXPECT_EQ(as<Control>("Form10.DataGrid")->height(), 7340);
     act([this] { w().DataGrid->userEdit(1, 1, "Giulia"); });
-    EXPECT_EQ(S().GridDirty, "Si");
+    EXPECT_FALSE(w().DataGrid->pendingEdits().empty());
     answer(No);
     click("Form10.Image7");
     EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
     EXPECT_EQ(lastBox().title, "Griglia Archivio");
     EXPECT_EQ(stored("Nome utente")[1], "Nome2");
-    EXPECT_EQ(S().GridDirty, "");
+    EXPECT_TRUE(w().DataGrid->pendingEdits().empty());
     EXPECT_TRUE(shown("Picture3"));
     EXPECT_FALSE(shown("DataGrid"));
 
@@ -1356,7 +1355,7 @@ TEST_F(ArchiveTest, TheCorrectionGridHoldsToTheCardsRules)
         giveUpRefused("Form10.DataGrid", r.typed);
         EXPECT_EQ(grid->cell(1, r.col), before) << "the cell shows what is stored";
         EXPECT_FALSE(grid->dirty()) << "nothing waits to be stored";
-        EXPECT_NE(S().GridDirty, "Si");
+        EXPECT_TRUE(w().DataGrid->pendingEdits().empty());
     }
     const size_t asked = boxes().size();
     ASSERT_TRUE(shortcut("Form10", "F11")); // nothing to save: no question
@@ -1453,15 +1452,19 @@ TEST_F(ArchiveTest, EveryWayOutAsksAboutTheGridsEdits)
             makeArchive(2, 1);
             ASSERT_TRUE(shortcut("Form10", "F11"));
             editCell("Form10.DataGrid", 1, 1, "Giulia");
-            ASSERT_EQ(S().GridDirty, "Si");
+            ASSERT_FALSE(w().DataGrid->pendingEdits().empty());
             if (reply == -1)
                 refuseCardWrites(true);
             answer(reply == -1 ? Yes : reply);
             if (reply == -1)
                 answer(OK); // the archive's failure
             leave();
+            // Asked from another window, the question names the grid's.
+            const QString asked = QString(way).startsWith("the program's end")
+                                      ? question + "\r\n\r\n(Griglia della finestra Anima potenziamento)"
+                                      : question;
             EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
-                                    [&](const Box& b) { return b.text == question && b.code == 36 &&
+                                    [&](const Box& b) { return b.text == asked && b.code == 36 &&
                                                                b.title == "Griglia Archivio"; }),
                       1)
                 << "asked once";
@@ -1477,7 +1480,7 @@ TEST_F(ArchiveTest, EveryWayOutAsksAboutTheGridsEdits)
             }
             EXPECT_TRUE(!loaded("Form10") || ended());
             EXPECT_EQ(stored("Nome utente")[1], reply == Yes ? "Giulia" : "Nome2");
-            EXPECT_NE(S().GridDirty, "Si") << "nothing is left to ask about";
+            EXPECT_FALSE(app::gridEditsWait()) << "nothing is left to ask about";
         }
 }
 

@@ -40,7 +40,6 @@ struct SharedState {
     Variant StartToFront;      // "Si": give the start window the focus again when the backdrop is activated
     Variant BackdropLostFocus;
     Variant BackdropActive;    // "True"/"False" text
-    Variant GridDirty;         // "Si" = unconfirmed grid edits
     Variant GridEditMode;
     Variant NewsGridShown;
     Variant GridKind;          // "3", "9" or a chart type text

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "platform/values.h"
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -338,6 +339,19 @@ bool forgetsWithRunsCard(std::function<void()> forget)
 }
 
 void showsRunsCard(std::function<void()> show) { cardViews().push_back(std::move(show)); }
+
+bool gridEditsCard(const data::DataGrid& grid, const Variant& record)
+{
+    const bool ofCards = std::any_of(cardGrids().begin(), cardGrids().end(),
+                                     [&grid](const CardGridView& v) { return v.grid.data() == &grid; });
+    if (!ofCards || record.isEmpty())
+        return false;
+    const qint64 rowid = record.toText().toLongLong();
+    for (const data::DataGrid::PendingEdit& e : grid.pendingEdits())
+        if (e.record == rowid)
+            return true;
+    return false;
+}
 
 bool isRunsCard(const data::RecordSource& source)
 {

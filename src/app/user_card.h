@@ -128,6 +128,9 @@ void dropRunsCard();
 void retakeRunsCard();
 // Whether the source stands on the run's card.
 bool isRunsCard(const data::RecordSource& source);
+// Whether a grid over the cards holds edits not yet stored of the card of
+// that record (a source's bookmark): a deletion asks about them first.
+bool gridEditsCard(const data::DataGrid& grid, const Variant& record);
 // The source (over the card table) put on the run's card; false, and the
 // source left where it stood, when the run has none or the source lacks it.
 bool standOnRunsCard(data::RecordSource& source);

@@ -1,6 +1,7 @@
 // The data grid, where the archive's records are corrected, its menu items,
 // and the rows of the grid views beyond the design's two.
 #include "form11.h"
+#include "app/grid_edits.h"
 #include "app/shared_state.h"
 #include "platform/values.h"
 #include <QRegularExpression>
@@ -69,7 +70,13 @@ void Form11::buildDataGrid()
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
     DataGrid1->headingOf = [this](const QString& column) { return cardName(column); };
-    DataGrid1->onDirty = [] { state().GridDirty = "Si"; };
+    // Another window's question names the archive by its title ("Archivio Libri").
+    app::asksAboutEdits(
+        *DataGrid1, [this] { return label(20)->caption().trimmed(); },
+        [](const Failure& e) {
+            msgBox(QStringLiteral("Si è verificato un errore nell'archivio: ") + QString::fromStdString(e.what()), 48,
+                   QStringLiteral("Errore"));
+        });
     // A number field keeps numbers: the grid writes them with a point, the
     // card with a comma; an empty cell is no value.
     DataGrid1->valueOf = [this](const QString& column, const QString& typed) -> QVariant {
@@ -261,7 +268,6 @@ bool Form11::releaseDataGrid()
     } catch (const Failure&) {
     }
     gridSource_.reset();
-    state().GridDirty = "";
     return hideDataGrid();
 }
 

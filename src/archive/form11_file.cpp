@@ -2,6 +2,7 @@
 // put in place of the archive, a backup copy, the three prints, Close and Exit.
 #include "archive_file.h"
 #include "form11.h"
+#include "app/grid_edits.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include <QDir>
@@ -138,14 +139,18 @@ bool Form11::passGate()
 void Form11::New()
 {
     app::SharedState& s = state();
-    if (s.GridDirty != "Si") {
+    // The edits waiting on the grids of other windows are asked about first, each grid by its window.
+    if (!app::settleGridEditsBeyond(*this))
+        return;
+    if (!DataGrid1->dirty()) {
         if (!Picture3->visible())
             s.NewsGridShown = false;
         RestartArchive();
         return;
     }
-    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                              QStringLiteral("Griglia Archivio"));
+    const int answer = msgBox(
+        app::gridEditsQuestion(*DataGrid1, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")), 36,
+        QStringLiteral("Griglia Archivio"));
     if (answer == 6) {
         // The card's own changes are asked for first: reopening drops what the card holds.
         state().AbortAction = "";
@@ -155,7 +160,6 @@ void Form11::New()
         try {
             DataGrid1->confirm();
         } catch (const Failure& e) {
-            s.GridDirty = DataGrid1->dirty() ? Variant("Si") : Variant("");
             dataFailure(e);
             return;
         }
@@ -167,7 +171,6 @@ void Form11::New()
         } else {
             form<Form11>().show();
         }
-        s.GridDirty = "";
         try {
             Form11& f = form<Form11>();
             for (MenuItem* m : {f.MnuCorreggi, f.mnuDati, f.mnuGri, f.mnuGri1, f.mnuGri2, f.mnuGri3})
@@ -190,7 +193,6 @@ void Form11::New()
         DataGrid1->discard();
     } catch (const Failure&) {
     }
-    s.GridDirty = "";
 }
 
 // --- the saved copy and the backup copy ---

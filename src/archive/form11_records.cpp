@@ -2,6 +2,7 @@
 // adding and deleting; the search, sort and total pages; the pending-edits
 // guard, the restart and leaving the window.
 #include "form11.h"
+#include "app/grid_edits.h"
 #include "app/openers.h"
 #include "app/shared_state.h"
 #include "encyclopedia/topics.h"
@@ -677,8 +678,8 @@ bool Form11::settleGrid()
 {
     if (!DataGrid1 || !DataGrid1->dirty())
         return true;
-    if (msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-               QStringLiteral("Griglia Archivio")) == 6) {
+    if (msgBox(app::gridEditsQuestion(*DataGrid1, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
+               36, QStringLiteral("Griglia Archivio")) == 6) {
         try {
             DataGrid1->confirm();
         } catch (const Failure& e) {
@@ -692,7 +693,6 @@ bool Form11::settleGrid()
             // Nothing is pending any more, whatever the grid shows.
         }
     }
-    state().GridDirty = "";
     return true;
 }
 

@@ -88,7 +88,8 @@ public:
     Image* Image61;
     void GriAdodc();
     // The New command; the user's own New (its menu item, Ctrl+N, the sheet icon) asks the name anew.
-    void NewCommand(bool askName = false);
+    // False when a question kept what it asked about (Annulla, a refused save): nothing went on.
+    bool NewCommand(bool askName = false);
     void GridCommand();
     void CorrectOnGrid();
     void PictureQuestion();

@@ -47,6 +47,8 @@ public:
     // as leaving the box writes it, and the data grid's edits are asked about
     // as "Nuovo" asks.
     bool onSettleUnsavedInput() override;
+    // The questionnaire's answers are the card's user's.
+    void forgetRunsCard() override;
 
     // Toolbar and title.
     Image *Image21, *Image3, *Image5, *Image7, *Image4, *Image12, *Image6, *Image8, *Image9, *Image35, *Image1,
@@ -151,7 +153,6 @@ private:
     bool standOnRunsCard(); // Data1 on the run's card; false when the run has none
     void showBoundFields();
     quint64 shownCardChanges_ = 0; // the run's card as the bound fields last showed it
-    quint64 shownCardTurns_ = 0;   // the run's turns to another card, as the synoptic table last followed them
     void takeCurrentCard();
     // The cards read anew, since other windows write the same table, standing on the run's card.
     void freshCards();

@@ -2,6 +2,7 @@
 // panel, the card picture and its command, the wide strip that takes the
 // picture's place, and the go-to-card command.
 #include "app/shared_state.h"
+#include "app/grid_edits.h"
 #include "app/user_card.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
@@ -74,10 +75,11 @@ void Bio1::buildCardArchive()
     if (!Adodc1)
         Adodc1 = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
     DataGrid1->bind(Adodc1.get());
-    // The first correction marks the grid as holding unsaved changes; nothing else does.
-    DataGrid1->onDirty = [] { state().GridDirty = QStringLiteral("Si"); };
     // The grid edits the cards themselves: it holds to their rules, as the panel's grids do.
     app::holdToCardRules(*DataGrid1);
+    app::asksAboutEdits(
+        *DataGrid1, [] { return QStringLiteral("Bioritmi"); },
+        [](const Failure&) { msgBox(SaveFailed, 48, QStringLiteral("Archivio")); });
 }
 
 void Bio1::wireCardArchive()

@@ -1,6 +1,7 @@
 // The grid of the card archive over the chart: shown and hidden, what lies
 // beneath it meanwhile, and the corrections made on it, saved or dropped when
 // it closes or the window goes.
+#include "app/grid_edits.h"
 #include "app/shared_state.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
@@ -28,14 +29,17 @@ void Bio1::correctOnGrid()
 {
     app::SharedState& s = state();
     Frame3->setVisible(false);
-    if (s.GridDirty.toText() == QLatin1String("Si")) {
+    // The edits waiting on the grids of other windows are asked about first, each grid by its window.
+    if (!app::settleGridEditsBeyond(*this))
+        return;
+    if (DataGrid1->dirty()) {
         const QString lb = lineBreak();
         const QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?") + lb + lb +
                                  QStringLiteral("(N.B. L'archivio sarà resettato e si posizionerà sulla prima "
                                                 "scheda).") +
                                  lb + lb + QStringLiteral("[Basterà premere F12 per visualizzare la scheda desiderata].") +
                                  lb;
-        if (msgBox(question, 36, QStringLiteral("Griglia Archivio")) == Yes) {
+        if (msgBox(app::gridEditsQuestion(*DataGrid1, question), 36, QStringLiteral("Griglia Archivio")) == Yes) {
             // The corrections are the card's: the run takes those of its own card.
             Trap failed([] {
                 msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
@@ -43,7 +47,6 @@ void Bio1::correctOnGrid()
             // A refused save keeps the corrections on the grid, to be saved or dropped again.
             if (!failed([this] { DataGrid1->confirm(); }))
                 return;
-            s.GridDirty = QString();
             // Before the archive closes: a shifted setting that waits is kept
             // or dropped first; one kept keeps the window as it stands, the
             // grid closed on the saved corrections.
@@ -60,12 +63,10 @@ void Bio1::correctOnGrid()
                 Picture6->setVisible(false);
                 mnuGriglia->setChecked(false);
             }
-            s.GridDirty = QString();
             ComputeBiorhythms();
             Timer4->setEnabled(true);
             return;
         }
-        s.GridDirty = QString();
         DataGrid1->discard();
     }
     if (Picture6->visible()) {
@@ -132,8 +133,9 @@ bool Bio1::settleGrid()
 {
     if (!DataGrid1 || !DataGrid1->dirty())
         return true;
-    const int answer =
-        msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 35, QStringLiteral("Griglia Archivio"));
+    const int answer = msgBox(
+        app::gridEditsQuestion(*DataGrid1, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")), 35,
+        QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] {
             msgBox(SaveFailed, 48, QStringLiteral("Archivio"));
@@ -147,7 +149,6 @@ bool Bio1::settleGrid()
     } else {
         return false;
     }
-    state().GridDirty = QString();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // shows, the save into the card and the discard, and the one end of a
 // waiting setting, whose question keeps or drops a shifted one.
 #include "app/shared_state.h"
+#include "app/grid_edits.h"
 #include "bio1_parts.h"
 #include "biorhythm/bio1.h"
 #include "platform/data.h"
@@ -173,7 +174,7 @@ void Bio1::newFromMenu()
 {
     // The menu's New is the discard the waiting warning names: no question.
     // With corrections on the grid New stops at their question, and the setting keeps its shifts.
-    if (settingWaits() && app::state().GridDirty.toText() != QLatin1String("Si"))
+    if (settingWaits() && !app::gridEditsWait())
         dropShifts();
     newChart();
 }

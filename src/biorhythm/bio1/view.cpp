@@ -4,6 +4,7 @@
 #include "biorhythm/bio1.h"
 #include "platform/chart3d.h"
 #include "app/shared_state.h"
+#include "app/grid_edits.h"
 #include "bio1_parts.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -25,7 +26,8 @@ void focusOn(Control* c)
 
 void Bio1::fullView()
 {
-    if (state().GridDirty.toText() == QLatin1String("Si")) {
+    // Edits waiting on a grid, here or in another window, are asked about first.
+    if (app::gridEditsWait()) {
         mnuCorreggi->click();
         return;
     }
@@ -134,7 +136,8 @@ void Bio1::newChart()
     // A waiting setting ends before anything else changes: a shifted one is
     // asked about, and Annulla leaves the window as it is. Corrections on the
     // grid are asked about first, and then New ends at their question.
-    if (state().GridDirty.toText() != QLatin1String("Si") && !endWaitingSetting())
+    const bool gridsWait = app::gridEditsWait();
+    if (!gridsWait && !endWaitingSetting())
         return;
     clearDrawing();
     // New ends the size guard for good.
@@ -158,7 +161,7 @@ void Bio1::newChart()
     DayNoteB.clear();
     SaintSearch.clear();
     setPersistentDrawing(true);
-    if (state().GridDirty.toText() == QLatin1String("Si")) {
+    if (gridsWait) {
         mnuCorreggi->click();
         return;
     }

@@ -3,6 +3,7 @@
 // grid icon, and the data grid over the records of the archive, whose edits
 // wait in the grid until the New command's question settles them.
 #include "newspaper/news1.h"
+#include "app/grid_edits.h"
 #include "platform/data.h"
 #include "platform/trap.h"
 #include <map>
@@ -20,6 +21,8 @@ void News1::buildArticleGrid()
     // The grid covers its panel: the mouse over it is the mouse over the panel.
     ArticleGrid->onMouseMove = Picture3->onMouseMove;
     ArticleGrid->onDirty = [this] { v.GridChanged = QStringLiteral("Si"); };
+    // Its edits are the newspaper's own business; a question another window's road asks names it.
+    app::namesItsWindow(*ArticleGrid, [] { return QStringLiteral("Giornale"); });
     // The archive record's fields and their lengths, as the field information tells them.
     data::holdToRecord(
         *ArticleGrid,
@@ -151,8 +154,9 @@ bool News1::onSettleUnsavedInput()
 {
     if (!gridEditsPending())
         return true;
-    const bool keep = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                             QStringLiteral("Griglia Archivio")) == Yes;
+    const QString question = QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?");
+    const bool keep =
+        msgBox(app::gridEditsQuestion(*ArticleGrid, question), 36, QStringLiteral("Griglia Archivio")) == Yes;
     if (!settleGridEdits(keep)) {
         // Kept with its edits: whatever was on its way (a link's hourglass) ends here.
         screen().setMousePointer(0);

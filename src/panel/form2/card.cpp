@@ -1,7 +1,7 @@
 #include "panel/form2/shared.h"
 #include "panel/card_archive.h"
+#include "app/grid_edits.h"
 #include "app/user_card.h"
-#include "sections/form10.h"
 #include "platform/pictures.h"
 #include <algorithm>
 
@@ -49,8 +49,10 @@ void Form2::buildArchive()
     CardDataGrid = make<data::DataGrid>("CardDataGrid", 0, 525, 11880, 7340);
     CardDataGrid->bind(Data1.get());
     CardDataGrid->setVisible(false);
-    CardDataGrid->onDirty = [] { state().GridDirty = "Si"; };
     app::holdToCardRules(*CardDataGrid);
+    app::asksAboutEdits(
+        *CardDataGrid, [] { return QStringLiteral("Pannello di controllo"); },
+        [this](const Failure&) { archiveFailure(); });
     Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
     Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
     Picture5->setVisible(false);
@@ -238,7 +240,8 @@ void Form2::GridCommand()
         if (Label9->visible() && !CardDataGrid->visible())
             Picture2->setVisible(true);
     });
-    if (s.GridDirty == "Si") {
+    // Edits waiting on a grid, here or in another window, are asked about first.
+    if (app::gridEditsWait()) {
         NewCommand();
         return;
     }
@@ -354,9 +357,8 @@ void Form2::CorrectOnGrid()
     SharedState& s = state();
     Trap onArchive([this] { archiveFailure(); });
     if (CardDataGrid->visible()) {
-        NewCommand();
-        if (s.GridDirty == "Si")
-            return; // the save question was cancelled: the edits stay on the grid
+        if (!NewCommand())
+            return; // a save question was cancelled: the edits stay on their grid
         CardDataGrid->setVisible(false);
         if (Label9->visible()) {
             hideNameBoxes();
@@ -404,12 +406,16 @@ void Form2::CorrectOnGrid()
     screen().setMousePointer(0);
 }
 
-void Form2::NewCommand(bool askName)
+bool Form2::NewCommand(bool askName)
 {
-    SharedState& s = state();
-    // A picture chosen for the run's card is settled before another card can begin.
-    if (askName && s.GridDirty != "Si" && !settlePicture())
-        return;
+    // The edits waiting on the grids of other windows are asked about first, each grid by its window,
+    // and a picture chosen for the run's card is settled before another card can begin (after the
+    // grids' questions, when they come).
+    const bool gridsWait = app::gridEditsWait();
+    if (askName && !gridsWait && !settlePicture())
+        return false;
+    if (!app::settleGridEditsBeyond(*this))
+        return false;
     Frame3->setVisible(false);
     Image1->setVisible(false);
     Picture5->setVisible(false);
@@ -427,16 +433,18 @@ void Form2::NewCommand(bool askName)
             leaveRunsCard();
         restoreHome(askName);
     };
-    if (s.GridDirty != "Si") {
+    if (!CardDataGrid->dirty()) {
+        if (gridsWait && askName && !settlePicture())
+            return false;
         home();
-        return;
+        return true;
     }
     const int answer = askGridSave();
     if (answer == Yes) {
         Trap onArchive([this] { archiveFailure(); });
         // A save the archive refuses keeps the edits on the grid.
         if (!onArchive([&] { CardDataGrid->confirm(); }))
-            return;
+            return false;
         Data1->setRecordSource(QStringLiteral("Close"));
         reloadPanel();
         Label25->setCaption(QStringLiteral("Inizio"));
@@ -454,24 +462,24 @@ void Form2::NewCommand(bool askName)
         for (Control* c : std::initializer_list<Control*>{Image45, Label11, Image62})
             c->setVisible(false);
         mnuGriglia->setChecked(false);
-        s.GridDirty = "";
     } else if (answer == No) {
         CardDataGrid->discard();
         Label25->setCaption(QStringLiteral("Inizio"));
         putAwayGrids();
         Picture2->setVisible(true);
         Image13->setVisible(true);
-        s.GridDirty = "";
     } else {
-        return;
+        return false;
     }
     if (!askName)
-        return;
+        return true;
     // The user asked for a new start: once the grid is settled it goes on as with nothing pending,
     // to the prompt, which the reload's own step does not close again.
     Timer27->setEnabled(false);
-    if (settlePicture())
-        home();
+    if (!settlePicture())
+        return false;
+    home();
+    return true;
 }
 
 int Form2::askGridSave()
@@ -488,7 +496,7 @@ int Form2::askGridSave()
                                    "chiuso e riconfigurato, l'operazione richiederà qualche secondo, si prega di "
                                    "attendere).");
     }
-    return msgBox(question, 35, QStringLiteral("Griglia Archivio"));
+    return msgBox(app::gridEditsQuestion(*CardDataGrid, question), 35, QStringLiteral("Griglia Archivio"));
 }
 
 bool Form2::searching() const { return Label15->caption() == SearchPrompt; }
@@ -504,7 +512,6 @@ bool Form2::nameWaiting() const
 
 bool Form2::onSettleUnsavedInput()
 {
-    SharedState& s = state();
     if (nameWaiting()) {
         CommitName();
         if (Text1->visible())
@@ -521,9 +528,6 @@ bool Form2::onSettleUnsavedInput()
         } else {
             return false;
         }
-        // The flag is shared with the other card grid, which may still hold edits of its own.
-        if (!(isLoaded<sections::Form10>() && form<sections::Form10>().DataGrid->dirty()))
-            s.GridDirty = "";
     }
     return settlePicture();
 }
@@ -802,6 +806,14 @@ void Form2::deleteCard()
             msgBox(QStringLiteral("Non c'è una scheda corrente da eliminare."), 64, ArchiveTitle);
             return;
         }
+        // Corrections of the card waiting on a grid are asked about first: a deletion would leave
+        // them with no card to go to.
+        const Variant record = Data1->bookmark();
+        if (!app::settleGridEdits([&](const data::DataGrid& g) { return app::gridEditsCard(g, record); }))
+            return;
+        freshCards();
+        if (!standOnRunsCard())
+            return;
         const Variant number = Data1->field(QStringLiteral("Numero"));
         if (msgBox(QStringLiteral("Vuoi eliminare la scheda n° ") + number.toText() +
                        QStringLiteral(" dall'archivio?"),

@@ -6,6 +6,7 @@
 #include "form10_parts.h"
 #include "panel/form2.h"
 #include "sections/card_query.h"
+#include "app/grid_edits.h"
 #include "app/user_card.h"
 #include "sections/soul_empowerment_content.h"
 #include "platform/pictures.h"
@@ -75,11 +76,11 @@ void Form10::openCardSource()
     GridSource = std::make_unique<data::RecordSource>(QStringLiteral("Dati"));
     GridSource->setRecordSource(cards::allCards());
     DataGrid->bind(Data1.get());
-    DataGrid->onDirty = [] { state().GridDirty = "Si"; };
     dataGridFilter_ = Variant();
     numberTyped_ = false;
-    shownCardTurns_ = app::runsCardTurns();
     app::holdToCardRules(*DataGrid);
+    app::asksAboutEdits(
+        *DataGrid, [] { return QStringLiteral("Anima potenziamento"); }, [](const Failure&) { correctionFailure(); });
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnRunsCard();
@@ -93,15 +94,29 @@ void Form10::showRunsCard()
 {
     if (shownCardChanges_ == app::runsCardChanges())
         return;
-    const bool turned = shownCardTurns_ != app::runsCardTurns();
-    shownCardTurns_ = app::runsCardTurns();
     Trap quiet;
     quiet([this] { freshCards(); });
     shownCardChanges_ = app::runsCardChanges();
-    // The synoptic table on screen holds the values of the user before, which its balance would take up:
-    // it shows the run's own now.
-    if (turned && Picture3->visible())
-        quiet([this] { showSynopticValues(); });
+    // The synoptic table on screen is the run's card's, whatever changed it (another card taken, none,
+    // a card made of the run's work, a correction): its rows, its heading, then its verdict and its pie.
+    if (Picture3->visible())
+        quiet([this] {
+            showSynopticValues();
+            EvaluateBalance();
+        });
+}
+
+void Form10::forgetRunsCard()
+{
+    // An answer of the questionnaire chosen or given is the last user's: the window goes back to its
+    // opening picture. The synoptic table follows the run's card instead (showRunsCard); a cell held on
+    // a grid keeps the view as it is.
+    bool answered = false;
+    for (OptionButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
+        answered = answered || o->value();
+    answered = answered || Picture6->visible() || Picture7->visible();
+    if (answered && !DataGrid->holdsRefusedCell() && !Picture3->visible())
+        ResetToOpeningView();
 }
 
 bool Form10::standOnRunsCard() { return Data1 && app::standOnRunsCard(*Data1); }
@@ -174,13 +189,13 @@ bool Form10::takeTypedNumber()
 
 bool Form10::onSettleUnsavedInput()
 {
-    SharedState& s = state();
     if (!takeTypedNumber())
         return false;
     if (!DataGrid->dirty())
         return true;
-    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                              QStringLiteral("Griglia Archivio"));
+    const int answer =
+        msgBox(app::gridEditsQuestion(*DataGrid, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
+               36, QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         if (!failed([this] { DataGrid->confirm(); }))
@@ -190,9 +205,6 @@ bool Form10::onSettleUnsavedInput()
     } else {
         return false;
     }
-    // The flag is shared with the panel's grid, which may still hold edits of its own.
-    if (!(isLoaded<panel::Form2>() && form<panel::Form2>().CardDataGrid->dirty()))
-        s.GridDirty = "";
     return true;
 }
 
@@ -206,7 +218,8 @@ bool Form10::gridShown() const { return BaseGrid->visible() || DataGrid->visible
 
 void Form10::gridIcon()
 {
-    if (state().GridDirty == "Si")
+    // Edits waiting on a grid, here or in another window, are asked about first.
+    if (app::gridEditsWait())
         newCommand();
     else
         gridCommand();
@@ -252,7 +265,7 @@ void Form10::gridCommand()
         ShowSynopticTable();
         return;
     }
-    if (s.GridDirty == "Si") {
+    if (app::gridEditsWait()) {
         newCommand();
         return;
     }
@@ -331,24 +344,25 @@ void Form10::correctionCommand()
 
 void Form10::newCommand()
 {
-    SharedState& s = state();
     // Whoever runs it (a timer, the tour), a cell held on the grid keeps the view as it is.
     data::keepHeldCellsInSight(*this);
+    // The edits waiting on the grids of other windows are asked about first, each grid by its window.
+    if (!app::settleGridEditsBeyond(*this))
+        return;
     Picture8->setVisible(false);
-    if (s.GridDirty != "Si") {
+    if (!DataGrid->dirty()) {
         ResetToOpeningView();
         return;
     }
     DataGrid->move(0, 525, DataGrid->width(), 7340);
-    const int answer = msgBox(QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?"), 36,
-                              QStringLiteral("Griglia Archivio"));
+    const int answer =
+        msgBox(app::gridEditsQuestion(*DataGrid, QStringLiteral("Vuoi salvare le modifiche apportate alla griglia?")),
+               36, QStringLiteral("Griglia Archivio"));
     if (answer == Yes) {
         Trap failed([] { correctionFailure(); });
         // A save the archive refuses keeps the edits on the grid.
         if (!failed([this] { DataGrid->confirm(); }))
             return;
-        // Saved: nothing waits, even when the user keeps the window (a number typed and refused) and the reload stops.
-        s.GridDirty = "";
         // The window starts afresh on the archive as saved.
         unload();
         show();
@@ -356,7 +370,6 @@ void Form10::newCommand()
         DataGrid->discard();
     }
     putAwayGrids();
-    s.GridDirty = "";
     ShowSynopticTable();
 }
 
@@ -597,6 +610,11 @@ void Form10::deleteCard()
         msgBox(noCard, 64, ArchiveTitle);
         return;
     }
+    // Corrections of the card waiting on a grid are asked about first: a deletion would leave them with no
+    // card to go to.
+    const Variant record = Data1->bookmark();
+    if (!app::settleGridEdits([&](const data::DataGrid& g) { return app::gridEditsCard(g, record); }))
+        return;
     if (!Picture3->visible()) {
         ShowSynopticTable();
         msgBox(QStringLiteral("Per effettuare operazioni sull'archivio è necessario che la tabella sia "

@@ -308,7 +308,6 @@ void Form10::ResetMessageFrame()
     if (s.MeditationStep == "Si" && Picture2->visible()) {
         Picture2->setVisible(false);
         ShowSynopticTable();
-        s.GridDirty = "";
     }
     s.GridKind = "3";
     for (Control* c : std::initializer_list<Control*>{Command17, Command23, Command24, Command28, Command3, Label24})
