@@ -1238,7 +1238,6 @@ TEST_F(ControlPanelTest, TheNameSearchOverTheGridsAsksWhereTheUserSeesAndFinds)
         EXPECT_EQ(caption("Form2.Label1"), "Blu");
         EXPECT_TRUE(visible("Form2.Label9") && caption("Form2.Label9").startsWith("Per  Blu"))
             << caption("Form2.Label9").toStdString();
-        EXPECT_NE(S().GridDirty, "Si");
         EXPECT_FALSE(p.CardDataGrid->dirty()) << "no cell holds the text as an edit";
         EXPECT_EQ(storedCardRows(), before);
     }
@@ -1253,7 +1252,7 @@ TEST_F(ControlPanelTest, TheNameSearchOverEditsWaitingOnTheGridAsksAboutThemFirs
     ASSERT_TRUE(shortcut("Form2", "F11"));
     editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
              "Bianchi");
-    ASSERT_EQ(S().GridDirty, "Si");
+    ASSERT_TRUE(p.CardDataGrid->dirty());
     answer(Cancel);
     pick("Form2.mnuCerca");
     EXPECT_EQ(lastBox().title, "Griglia Archivio");
