@@ -2,6 +2,7 @@
 #include "pictures.h"
 #include "services.h"
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -197,9 +198,39 @@ void OptionButton::userClick()
 
 // --- HScrollBar ---
 
+namespace {
+// A scroll bar the keys move as the design's platform moves one: Left and Up
+// towards Min, Right and Down towards Max, a page with Page Up and Page Down,
+// Home and End to either end. (The toolkit's bar turns the arrows round.)
+class KeyedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+        case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+        case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+        case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+        case Qt::Key_End: triggerAction(SliderToMaximum); break;
+        default: QScrollBar::keyPressEvent(e); return;
+        }
+        e->accept();
+    }
+};
+} // namespace
+
 HScrollBar::HScrollBar(Form* f, QWidget* c, const QString& n, int i)
-    : Control(f, c, n, i), bar_(new QScrollBar(Qt::Horizontal, this))
+    : Control(f, c, n, i), bar_(new KeyedScrollBar(Qt::Horizontal, this))
 {
+    // A scroll bar takes the keys, by Tab or a click, as the other controls a
+    // hand uses do.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     forwardMouse(bar_);
     bar_->setRange(0, 32767);
     QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] {
