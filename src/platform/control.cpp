@@ -129,6 +129,12 @@ void Control::setOwnMask(const QRegion& r)
         setMask(r);
 }
 
+void Control::setKeysUnderCover(bool on)
+{
+    keysUnderCover_ = on;
+    whatShowsChanged();
+}
+
 namespace {
 // The control and what shows inside it settle what is being typed into them.
 bool settleTypingWithin(Control& control)
@@ -189,12 +195,6 @@ void Control::passFocusOn()
         }
     }
     w->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::setKeysUnderCover(bool on)
-{
-    keysUnderCover_ = on;
-    whatShowsChanged();
 }
 
 void Control::setTooltip(const QString& t)
