@@ -199,9 +199,8 @@ void OptionButton::userClick()
 // --- HScrollBar ---
 
 namespace {
-// A scroll bar the keys move as the design's platform moves one: Left and Up
-// towards Min, Right and Down towards Max, a page with Page Up and Page Down,
-// Home and End to either end. (The toolkit's bar turns the arrows round.)
+// A scroll bar that Left moves towards Min and Right towards Max, as Up and
+// Down do: the toolkit's bar, made for the mouse, turns Left and Right round.
 class KeyedScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -209,17 +208,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        switch (e->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
-        case Qt::Key_Right:
-        case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-        case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-        case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
-        case Qt::Key_Home: triggerAction(SliderToMinimum); break;
-        case Qt::Key_End: triggerAction(SliderToMaximum); break;
-        default: QScrollBar::keyPressEvent(e); return;
+        if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) {
+            QScrollBar::keyPressEvent(e);
+            return;
         }
+        triggerAction(e->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
         e->accept();
     }
 };
