@@ -849,7 +849,68 @@ def keys_alone_chain():
     ]
 
 
-CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain]
+class FoundListTwice:
+    """The contents window's data search has walked its pages: the keys,
+    brought round to the found list by Shift+Tab, open one found title with
+    Enter, then, with its page over the list, Down and Enter open the next;
+    the list keeps the keys all the while."""
+    # Each a short pause of the road: while the search walks, the command label reads "Stop ricerca - Annulla".
+    POLLS, ROUND = 30, 12
+    tail = (["wait"] + ["print Form5.Label2", "wait"] * POLLS + ["focus", "wait"] * ROUND +
+            ["print Form5.Label7", "wait"] + ["print Form5.Label7", "focus", "wait"] * 2)
+
+    def run(self, p):
+        p.reach_wait()
+        ended = False
+        for _ in range(self.POLLS):
+            p.go()
+            ended = ended or p.said("Form5.Label2") == "Ricerca dati"
+            p.reach_wait()
+            if not ended:
+                time.sleep(1.0)
+        if not ended:
+            raise Failed("the data search did not come to its end")
+        wrong = []
+        settled(CONTENTS, wrong)
+        at = None
+        for _ in range(self.ROUND):
+            if at != "Form5.List1":
+                type_keys("key:shift+Tab")
+            p.go()
+            at = where(p.said("focus ")).split(" ")[0]
+            p.reach_wait()
+        if at != "Form5.List1":
+            raise Failed(f"Shift+Tab did not bring the keys to the found list: they are on {at}")
+        p.go()
+        opened = [p.said("Form5.Label7")]  # the page the walk ended on
+        p.reach_wait()
+        # Past "Argomenti correlati:" and the search's own header to its first title, then on to the next.
+        for keys in (("key:Home", "key:Down", "key:Down", "key:Return"), ("key:Down", "key:Return")):
+            type_keys(*keys)
+            p.go()
+            title = p.said("Form5.Label7")
+            focus = p.said("focus ")
+            p.reach_wait()
+            if title in opened:
+                wrong.append(f"{'+'.join(k[4:] for k in keys)} opened no other page: {title!r} is shown")
+            opened.append(title)
+            if where(focus) != "Form5.List1":
+                wrong.append(f"after {'+'.join(k[4:] for k in keys)} the keys went to {where(focus)}")
+        return judge(wrong, f"Enter opened {opened[1]!r}, Down and Enter {opened[2]!r}, the keys on the list")
+
+
+def found_list_chain():
+    """The contents window's found list: a data search from its menu (Ctrl+F),
+    the term typed into its question, then the titles it found opened by keys
+    alone, one over another."""
+    return [
+        Road("the contents window's found list, Enter twice",
+             steps("click Form1.Label13; pick Form5.mnuAvanzata"),
+             Answered("Ricerca dati", ["Socrate", "key:Return"], FoundListTwice())),
+    ]
+
+
+CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain, found_list_chain]
 
 
 def walk(exe, display, tmp, roads):

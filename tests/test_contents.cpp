@@ -1057,7 +1057,6 @@ TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
     const QString stoppedOn = title();
     answer(OK);
     act([] { form<Form5>().List1->setListIndex(0); });
-    closePage(); // the list lies under a page
     tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(lastBox().text, stoppedOn + ",  è il primo della lista - (argomento correlato a: \"mare\").");
@@ -1065,23 +1064,19 @@ TEST_F(ContentsIndexTest, EnterInTheRelatedListNamesThePageAndTheTerm)
     EXPECT_EQ(lastBox().title, "Ricerca");
     answer(OK);
     pickRelated(" ");
-    closePage(); // the list lies under a page
-    tabTo("Form5.List1");
     key("Form5.List1", Key::Return);
     EXPECT_EQ(lastBox().text, stoppedOn + ",  è l'ultimo della lista - (argomento correlato a: \"mare\").");
 
-    // Enter opens a title without resetting the pane: the years stay.
+    // Enter opens a title over the list without resetting the pane, and the
+    // list keeps the keys: Down and Enter open the next title over the first.
     pickRelated("Felicità");
-    closePage(); // the list lies under a page
-    tabTo("Form5.List1");
+    act([] { form<Form5>().List1->addItem(QStringLiteral("Bisogni veri")); });
     key("Form5.List1", Key::Return);
     EXPECT_EQ(title(), QString::fromUtf8("Felicità"));
     EXPECT_TRUE(visible("Form5.Command24"));
-    pickRelated("Canzoni e musica");
-    closePage(); // the list lies under a page
-    tabTo("Form5.List1");
+    key("Form5.List1", Key::Down);
     key("Form5.List1", Key::Return);
-    EXPECT_EQ(title(), "Canzoni e musica");
+    EXPECT_EQ(title(), "Bisogni veri");
     EXPECT_TRUE(visible("Form5.Command24"));
 }
 

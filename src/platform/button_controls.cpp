@@ -2,6 +2,7 @@
 #include "pictures.h"
 #include "services.h"
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -197,9 +198,32 @@ void OptionButton::userClick()
 
 // --- HScrollBar ---
 
+namespace {
+// A scroll bar that Left moves towards Min and Right towards Max, as Up and
+// Down do: the toolkit's bar, made for the mouse, turns Left and Right round.
+class KeyedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) {
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        triggerAction(e->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        e->accept();
+    }
+};
+} // namespace
+
 HScrollBar::HScrollBar(Form* f, QWidget* c, const QString& n, int i)
-    : Control(f, c, n, i), bar_(new QScrollBar(Qt::Horizontal, this))
+    : Control(f, c, n, i), bar_(new KeyedScrollBar(Qt::Horizontal, this))
 {
+    // A scroll bar takes the keys, by Tab or a click, as the other controls a
+    // hand uses do.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     forwardMouse(bar_);
     bar_->setRange(0, 32767);
     QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] {

@@ -1,5 +1,6 @@
 #include "control.h"
 #include "form.h"
+#include "keys.h"
 #include "pictures.h"
 #include "services.h"
 #include <QAbstractScrollArea>
@@ -109,6 +110,7 @@ void Control::setSliver(bool on)
     if (on == sliver_)
         return;
     sliver_ = on;
+    whatShowsChanged();
     if (on)
         setMask(QRegion(-1, -1, 1, 1)); // nothing of the box
     else
@@ -118,12 +120,19 @@ void Control::setSliver(bool on)
 void Control::setOwnMask(const QRegion& r)
 {
     ownMask_ = r;
+    whatShowsChanged();
     if (sliver_)
         return;
     if (r.isEmpty())
         clearMask();
     else
         setMask(r);
+}
+
+void Control::setKeysUnderCover(bool on)
+{
+    keysUnderCover_ = on;
+    whatShowsChanged();
 }
 
 namespace {

@@ -62,6 +62,12 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 
+    // Whether the control keeps the keys while a view of its window lies over
+    // it, its keys meaning something there (a list whose Enter opens a page
+    // over it); Tab comes back to it, covered or not. Set in the window's design.
+    bool keysUnderCover() const { return keysUnderCover_; }
+    void setKeysUnderCover(bool on);
+
     QString tooltip() const { return tooltip_; }
     void setTooltip(const QString& t);
 
@@ -172,6 +178,7 @@ private:
     int pointer_ = 0;
     QString pointerPicture_;
     int tabIndex_ = 0;
+    bool keysUnderCover_ = false;
     bool afterDblClick_ = false;
     bool pressRefused_ = false; // the press found a refused cell: no click follows
     bool swallowRelease_ = false;

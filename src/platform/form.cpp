@@ -1,9 +1,9 @@
 #include "form.h"
+#include "keys.h"
 #include "services.h"
 #include "trap.h"
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,196 +24,6 @@ QPointer<FormWindow> awaitedActive;
 } // namespace
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
-
-namespace {
-// The widget on top at a point of `parent` (its own coordinates), as a
-// click there would find it, the point inside `parent` or not.
-QWidget* topAt(QWidget* parent, const QPoint& p)
-{
-    const QObjectList& kids = parent->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        auto* w = qobject_cast<QWidget*>(*it);
-        if (!w || w->isWindow() || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents) ||
-            !w->geometry().contains(p))
-            continue;
-        const QPoint in = p - w->pos();
-        if (!w->mask().isEmpty() && !w->mask().contains(in))
-            continue;
-        QWidget* deeper = topAt(w, in);
-        return deeper ? deeper : w;
-    }
-    return nullptr;
-}
-
-// Whether the user sees some of a control in its window: a point of it
-// where it, or something of its own, lies on top; inside the client area
-// and the frames it lies in, unless `evenOutside`: then only a control lying
-// over it hides it (a window whose size the window system has yet to
-// settle, a bar still growing: what covers the box counts, not the border).
-bool showsInWindow(QWidget* client, QWidget* w, bool evenOutside = false)
-{
-    QRect r = QRect(w->mapTo(client, QPoint(0, 0)), w->size());
-    if (!evenOutside)
-        r &= client->rect();
-    if (r.isEmpty())
-        return false;
-    const int steps = 8;
-    for (int i = 0; i <= steps; ++i)
-        for (int j = 0; j <= steps; ++j) {
-            const QPoint p(r.left() + (r.width() - 1) * i / steps, r.top() + (r.height() - 1) * j / steps);
-            QWidget* on = topAt(client, p);
-            // Beyond the area, or beyond a frame it lies in, nothing covers it.
-            if (on ? on == w || w->isAncestorOf(on) || on->isAncestorOf(w) : evenOutside)
-                return true;
-        }
-    return false;
-}
-
-// The control's box a widget that takes the keys belongs to: the control
-// itself, for the widget inside a control.
-QWidget* boxOf(QWidget* client, QWidget* w)
-{
-    QWidget* box = w;
-    while (box->parentWidget() && box->parentWidget() != client && !dynamic_cast<Control*>(box))
-        box = box->parentWidget();
-    return box;
-}
-
-// The boxes whose keys mean something while the user does not see them:
-// the contents window's index, which a topic page covers and whose Enter
-// acts on the page, and the note exercise's answer box. A box of no size
-// (an entry box that takes the keys and no room) has nothing to cover.
-bool keysMeantUnderCover(QWidget* client, QWidget* w)
-{
-    static const QStringList boxes = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form15.Text1")};
-    QWidget* box = boxOf(client, w);
-    if (box->width() == 0 || box->height() == 0)
-        return true;
-    auto* c = dynamic_cast<Control*>(box);
-    return c && boxes.contains(c->fullName());
-}
-
-// Whether the keys may stay on a widget of the client area once an event is
-// over: nothing lies over its box, or its keys mean something there.
-bool keysRest(QWidget* client, QWidget* w)
-{
-    return showsInWindow(client, boxOf(client, w), true) || keysMeantUnderCover(client, w);
-}
-
-// A widget that Tab may stop on, or that the keys may be handed to: it takes
-// the keys, and the user sees it.
-bool keyStop(FormWindow* win, QWidget* client, QWidget* w, bool evenOutside = false)
-{
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(win) && !w->focusProxy() &&
-           client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w), evenOutside);
-}
-
-// The first widget of the window's tab order that takes the keys and shows,
-// within `inside` when given; null when there is none.
-QWidget* firstKeyStop(FormWindow* win, QWidget* client, QWidget* inside = nullptr, bool evenOutside = false)
-{
-    for (QWidget* w = win->nextInFocusChain(); w && w != win; w = w->nextInFocusChain())
-        if ((!inside || inside->isAncestorOf(w)) && keyStop(win, client, w, evenOutside))
-            return w;
-    return nullptr;
-}
-
-// A window that takes the keys with no box of its own to give them to, or
-// with a box the user does not see, gives them to the first box of its tab
-// order that the user sees; none, and it keeps them itself. (The toolkit
-// would take the first box that is visible, lying under another or not.)
-void keysToFirstBoxShown(FormWindow* win, QWidget* client)
-{
-    if (QWidget* held = win->focusWidget(); held && held->isVisible() && client->isAncestorOf(held) &&
-                                            keysRest(client, held))
-        return;
-    if (QWidget* w = firstKeyStop(win, client))
-        w->setFocus(Qt::ActiveWindowFocusReason);
-    else
-        win->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// What lies over a box that does not show: the control on top at the box's
-// middle, taken as a whole (a view with its own controls), beside the box.
-QWidget* coverOf(QWidget* client, QWidget* box)
-{
-    const QRect r = QRect(box->mapTo(client, QPoint(0, 0)), box->size());
-    if (r.isEmpty())
-        return nullptr;
-    QWidget* on = topAt(client, r.center());
-    if (!on || on == box || box->isAncestorOf(on))
-        return nullptr;
-    while (on->parentWidget() && on->parentWidget() != client && !on->parentWidget()->isAncestorOf(box))
-        on = on->parentWidget();
-    return on;
-}
-} // namespace
-
-bool showsToUser(QWidget* w)
-{
-    auto* win = w ? dynamic_cast<FormWindow*>(w->window()) : nullptr;
-    if (!win || !win->isVisible() || !w->isVisibleTo(win))
-        return false;
-    QWidget* client = win->client();
-    return client->isAncestorOf(w) && showsInWindow(client, boxOf(client, w));
-}
-
-bool keysMayRestOn(QWidget* w)
-{
-    auto* win = w ? dynamic_cast<FormWindow*>(w->window()) : nullptr;
-    if (!win || !win->isVisible() || !w->isVisibleTo(win) || !win->client()->isAncestorOf(w))
-        return false;
-    return keysRest(win->client(), w);
-}
-
-// The keys that a handler, or the toolkit, left in a control the user does
-// not see (a view came over it, a panel closed onto it) go where the user
-// sees them: to the first control of the view over it, else to the first
-// control of the window that shows, else to the window.
-void keysToWhatShows()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* win = dynamic_cast<FormWindow*>(top);
-        if (!win || !win->isVisible() || win->isMinimized())
-            continue;
-        QWidget* held = win->focusWidget();
-        QWidget* client = win->client();
-        if (!held || !client->isAncestorOf(held) || !held->isVisibleTo(win))
-            continue;
-        // A window shown in this event has its client area laid out only once
-        // the event loop comes round: lay it out now, or nothing would show.
-        if (QLayout* l = win->layout())
-            l->activate();
-        if (keysRest(client, held))
-            continue;
-        QWidget* to = nullptr;
-        if (QWidget* cover = coverOf(client, boxOf(client, held)))
-            to = firstKeyStop(win, client, cover, true);
-        if (!to)
-            to = firstKeyStop(win, client, nullptr, true);
-        if (to)
-            to->setFocus(Qt::OtherFocusReason);
-        else
-            win->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool FormWindow::focusNextPrevChild(bool next)
-{
-    // Tab and Shift+Tab stop only on what the user sees; with nothing else to
-    // go to, the keys stay where they are.
-    QWidget* const from = focusWidget() ? focusWidget() : this;
-    for (QWidget* w = from;;) {
-        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == from)
-            break;
-        if (keyStop(this, client_, w)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return true;
-}
 
 // --- client area: paints the back colour, picture and drawings beneath the controls ---
 
@@ -442,7 +252,7 @@ void FormWindow::changeEvent(QEvent* e)
     // The window system's word is the last on which window is active.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         lastMadeActive = this;
-        keysToFirstBoxShown(this, client_);
+        keysToFirstBoxShown(this);
     }
     if (e->type() == QEvent::ActivationChange && windowEventsOn) {
         if (isActiveWindow())

@@ -5,6 +5,7 @@
 // can still be using them.
 #include "canvas.h"
 #include "controls.h"
+#include "keys.h"
 #include "menu.h"
 #include "scheduler.h"
 #include "services.h"
@@ -355,14 +356,6 @@ private:
     static std::map<QString, Form*>& names();
     static std::map<QString, std::function<Form*()>>& makers();
 };
-
-// Whether the user sees the widget: its window shows, and some of its
-// control's box lies on top inside the window's client area.
-bool showsToUser(QWidget* w);
-// Whether the keys may stay on the widget once an event is over: nothing
-// lies over it, or its keys mean something there (the few boxes that take
-// keys under a cover, a box of no size).
-bool keysMayRestOn(QWidget* w);
 
 // The single instance of a window type, loaded (its load handler runs the
 // first time it is touched).

@@ -310,7 +310,7 @@ void afterEveryEvent(std::function<void()> hook);
 // The hooks, run now (the event loop's own end of an event calls it).
 void settleAfterEvent();
 // Last of them: keys left in a control the user does not see go to one that
-// shows (form.cpp).
+// shows (keys.cpp).
 void keysToWhatShows();
 bool programHasEnded();
 // How many handlers are running (timers never tick inside one).

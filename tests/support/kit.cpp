@@ -828,9 +828,10 @@ QStringList VitaloraTest::hiddenTabStops(int presses)
             Control* c = controlOf(QApplication::focusWidget());
             if (!c)
                 continue;
+            // A control its window marks as keeping the keys under a cover is a stop, covered or not.
             const Aim aim = aimAt(*c);
             const QString found = c->fullName() + ": " + aim.fault;
-            if (!aim.at && !hidden.contains(found))
+            if (!aim.at && !c->keysUnderCover() && !hidden.contains(found))
                 hidden << found;
         }
     return hidden;

@@ -36,9 +36,12 @@ void Form15::build()
     buildToolbar();
     buildPortrait();
     buildQuestions();
+    // The computer keys of the keyboard: the letters name the notes, whatever
+    // picture lies over the box.
     Text1 = make<TextBox>(QStringLiteral("Text1"), 6600, 4440, 375, 285);
     Text1->setText(QStringLiteral("Text1"));
     Text1->setVisible(false);
+    Text1->setKeysUnderCover(true);
     buildTimers();
     buildMenus();
     wireKeyboard();

@@ -212,14 +212,19 @@ void Form5::buildIndexPage()
     for (const Chapter& c : chapters)
         *c.member = text(c.name, QString::fromUtf8(c.caption), 840, c.top, 4200, 330, f, LinkBlue, 11.25, true);
 
+    // A topic page opens over the index and over the found list and leaves
+    // them the keys: Enter in the index acts on the page, Down and Enter in
+    // the list open the next title over it.
     Combo1 = make<ComboBox>("Combo1", 570, 860, 4680, 4500, f, 1);
     Combo1->setBackColor(White);
     Combo1->setForeColor(Green);
     Combo1->setVisible(false);
+    Combo1->setKeysUnderCover(true);
     List1 = make<ListBox>("List1", 780, 4440, 4280, 1035, f);
     List1->setBackColor(Teal);
     List1->setForeColor(White);
     List1->setVisible(false);
+    List1->setKeysUnderCover(true);
 }
 
 void Form5::buildChaptersPage()
