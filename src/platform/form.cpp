@@ -712,17 +712,20 @@ QWidget* Form::frontWindow()
 void Form::show()
 {
     load();
-    const bool again = visible_ && window_ && window_->isVisible() && !window_->isMinimized();
+    const bool open = visible_;
+    const bool again = open && window_ && window_->isVisible() && !window_->isMinimized();
     visible_ = true;
     applyState();
-    if (!window_)
-        return;
     // Shown again by a timer after the user chose another window: it stays where it stands.
-    if (again && !mayTakeFront(window_))
-        return;
-    window_->raiseInTurn();
-    if (state_ != 1)
-        madeActive(window_);
+    if (window_ && (!again || mayTakeFront(window_))) {
+        window_->raiseInTurn();
+        if (state_ != 1)
+            madeActive(window_);
+    }
+    if (open && (running().empty() || running().back() != this)) {
+        const FormRun run(this);
+        onShownAgain();
+    }
 }
 
 void Form::hide()

@@ -200,6 +200,11 @@ protected:
     virtual bool onSettleUnsavedInput() { return true; }
     virtual void onActivate() {}
     virtual void onDeactivate() {}
+    // Shown by another window's handler while it shows already (an opener run
+    // again): what the window's opening does with what the opener hands over
+    // and with the pointer the opener set, where its load or its start-up
+    // timer does it for a window opened afresh.
+    virtual void onShownAgain() {}
     virtual void onResize() {}
     virtual void onGotFocus() {}
     virtual void onLostFocus() {}
