@@ -1128,3 +1128,52 @@ TEST_F(NewspaperGridTest, TheGridOpensWithTheFirstCellCurrent)
         shortcut("News1", "Ctrl+N");
     }
 }
+
+// A grid view left on a cell far down, then closed: the grid opened again by
+// Ctrl+B, or by choosing grid 2 once more, starts on record 1's "Numero", in
+// view, where a fresh grid starts.
+TEST_F(NewspaperGridTest, AGridOpenedAgainStartsOnTheFirstRecordsNumber)
+{
+    const struct {
+        const char* name;
+        const char* first;
+        std::function<void()> reopen;
+    } roads[] = {
+        {"grid 2, the icon, Ctrl+B", "Ctrl+Ins", [&] {
+             click("News1.Image14");
+             ASSERT_TRUE(shortcut("News1", "Ctrl+B"));
+         }},
+        {"grid 3, the icon, Ctrl+B", "F12", [&] {
+             click("News1.Image14");
+             ASSERT_TRUE(shortcut("News1", "Ctrl+B"));
+         }},
+        {"grid 2 chosen again", "Ctrl+Ins", [&] { ASSERT_TRUE(shortcut("News1", "Ctrl+Ins")); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        endWorld();
+        startWorld();
+        started();
+        ASSERT_TRUE(shortcut("News1", r.first));
+        auto* table = grid().findChild<QTableWidget*>();
+        const int number = column("News1.ArticleGrid", "Numero"), email = column("News1.ArticleGrid", "Email");
+        ASSERT_GT(grid().rows(), 40);
+        // The hand scrolls down to record 14's e-mail and clicks it.
+        QTableWidgetItem* far = table->item(13, email);
+        act([&] { table->scrollToItem(far, QAbstractItemView::PositionAtTop); });
+        handAt(n(), table->viewport()->mapTo(n().client(), table->visualItemRect(far).center()), false);
+        ASSERT_EQ(table->currentRow(), 13);
+        ASSERT_EQ(table->currentColumn(), email);
+        r.reopen();
+        ASSERT_TRUE(visible("News1.Picture3"));
+        EXPECT_EQ(table->currentRow(), 0);
+        EXPECT_EQ(table->currentColumn(), number);
+        const QRect first = table->visualItemRect(table->item(0, number));
+        EXPECT_TRUE(table->viewport()->rect().contains(first)) << "record 1's number is not in view";
+        type("News1.ArticleGrid", "9001");
+        key("News1.ArticleGrid", Key::Return);
+        EXPECT_EQ(grid().cell(0, number).toStdString(), "9001");
+        answer(No);
+        shortcut("News1", "Ctrl+N");
+    }
+}

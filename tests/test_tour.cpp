@@ -1480,11 +1480,12 @@ TEST_F(TourEndTest, TheBookStepsOpenTheBookAndTheLastStepLeadsBackToThePanel)
     EXPECT_EQ(std::count(loadOrder().begin(), loadOrder().end(), "Form5"), loads);
     EXPECT_EQ(caption("Form5.Label9"), book);
 
-    // Step 57's focus timer still acts after the user has gone on to the book.
+    // Step 57's focus timer ticks after the user has gone on to the book: the
+    // contents window stays behind the book, and the bar keeps the keys.
     advance(300);
     click(button(58));
     advance(800);
-    EXPECT_EQ(focusedWindow(), "Form5");
+    EXPECT_EQ(focusedWindow(), "MDIForm1");
     advance(1000);
 
     go(59);

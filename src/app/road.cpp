@@ -2,9 +2,12 @@
 #include "platform/form.h"
 #include "platform/text_controls.h"
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -64,6 +67,14 @@ bool tell(const QString& step)
     const QString verb = step.section(' ', 0, 0), target = step.section(' ', 1).trimmed();
     if (verb == QLatin1String("focus")) {
         sayFocus();
+        return true;
+    }
+    if (verb == QLatin1String("pointer")) {
+        // What the whole program shows: the hourglass while it is busy.
+        const QCursor* c = QGuiApplication::overrideCursor();
+        say(QStringLiteral("pointer"), !c                                  ? QStringLiteral("arrow")
+                                       : c->shape() == Qt::WaitCursor ? QStringLiteral("hourglass")
+                                                                      : QString::number(int(c->shape())));
         return true;
     }
     if (verb != QLatin1String("print"))
@@ -154,6 +165,12 @@ void followRoad(const QString& road)
                 return;
             }
             take(step);
+            // "next N": the step after this one comes N ms later.
+            int next = StepMs;
+            if (!steps.isEmpty() && steps.first().startsWith(QLatin1String("next ")))
+                next = std::max(1, steps.takeFirst().section(' ', 1).toInt());
+            if (next != timer->interval())
+                timer->setInterval(next);
             break;
         }
         if (steps.isEmpty())

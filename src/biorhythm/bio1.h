@@ -266,6 +266,7 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onShownAgain() override;
     void onMouseDown(int, int, int, int) override { penDown(); }
     void onMouseMove(int, int, int x, int y) override { penMove(x, y); }
     void onMouseUp(int, int, int, int) override { penUp(); }

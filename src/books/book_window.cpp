@@ -152,6 +152,9 @@ void BookWindow::wire()
     Image11->onClick = [this] { exitBook(); };
 }
 
+// An opener shows the open book again: the pointer back, as its load gives it.
+void BookWindow::onShownAgain() { screen().setMousePointer(0); }
+
 void BookWindow::onLoad()
 {
     screen().setMousePointer(0);

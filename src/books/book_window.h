@@ -255,6 +255,7 @@ public:
 protected:
     void beforeBuild() override;
     void onLoad() override;
+    void onShownAgain() override;
     // The window from its design: both surfaces, the timers and the prism,
     // wired to the chain and the tools. The icons do what the books share
     // (the surfaces, the cover, go to page, the search, exit, the site, the

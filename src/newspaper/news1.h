@@ -193,6 +193,7 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onShownAgain() override;
     void onMouseMove(int button, int shift, int x, int y) override;
 
 private:

@@ -290,8 +290,9 @@ void Control::giveFocus()
     (inner_ ? inner_ : static_cast<QWidget*>(this))->setFocus();
     // The keys go to the control: its window becomes the active one (asked
     // even when it is active now, since an activation asked before may be
-    // on its way to another window).
-    if (QWidget* w = window(); w->isVisible() && !w->isMinimized())
+    // on its way to another window), unless a timer asks it after the user
+    // chose another window: then the control waits there with its window's keys.
+    if (QWidget* w = window(); w->isVisible() && !w->isMinimized() && Form::mayTakeFront(w))
         Form::madeActive(w);
     fire(onGotFocus);
 }

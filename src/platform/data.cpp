@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <map>
@@ -886,6 +887,17 @@ void DataGrid::reload()
         table_->setCurrentCell(r, c);
     }
     filling_ = false;
+}
+
+void DataGrid::toFirstRecord(const QString& column)
+{
+    if (holdsRefusedCell() || table_->rowCount() == 0 || table_->columnCount() == 0)
+        return;
+    const int c = std::max(0, int(shownColumns().indexOf(column)));
+    table_->setCurrentCell(0, c);
+    table_->verticalScrollBar()->setValue(table_->verticalScrollBar()->minimum());
+    table_->horizontalScrollBar()->setValue(table_->horizontalScrollBar()->minimum());
+    table_->scrollTo(table_->model()->index(0, c));
 }
 
 int DataGrid::rows() const { return table_->rowCount(); }

@@ -179,6 +179,10 @@ public:
     // a value its field refused keeps the grid as it is: the user is told, and
     // the command stops there (WindowKept).
     void reload();
+    // The current cell on the first record's `column` (the first column when
+    // the grid shows no such column), the grid scrolled to its top left: a grid
+    // opened afresh. A cell held for a refused value keeps its place.
+    void toFirstRecord(const QString& column);
     // Whether the grid holds edits not yet written, the cell being typed
     // included: an open cell is first handed to the grid (settleEditor).
     bool dirty();

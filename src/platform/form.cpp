@@ -21,6 +21,16 @@ QPointer<QWidget> lastMadeActive;
 // The window the program chose last while it was still appearing: it is
 // activated once it is on the screen, unless another was chosen since.
 QPointer<FormWindow> awaitedActive;
+// Counts the windows shown or chosen, in turn (FormWindow::chosenAt_).
+std::uint64_t choices = 0;
+// The windows the program asked the window system to activate, in turn, and
+// whose activation has yet to come: one that comes unasked is the user's choice.
+std::vector<QPointer<QWidget>> askedActive;
+// The ticks of windows' timers running now; the innermost one's window, and
+// the count of choices when it started counting.
+int timerTicks = 0;
+Form* tickForm = nullptr;
+std::uint64_t tickStart = 0;
 } // namespace
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
@@ -200,8 +210,16 @@ KeepsItsPlace::~KeepsItsPlace()
             w->raiseInTurn();
             frontOver = frontOver || w == front_;
         }
-    if (frontOver)
-        Form::madeActive(front_);
+    if (!frontOver)
+        return;
+    // The keys back to the window in front are no new choice of it.
+    auto* f = dynamic_cast<FormWindow*>(front_.data());
+    const std::uint64_t at = f ? f->chosenAt_ : 0, userAt = f ? f->userChosenAt_ : 0;
+    Form::madeActive(front_);
+    if (f) {
+        f->chosenAt_ = at;
+        f->userChosenAt_ = userAt;
+    }
 }
 
 void FormWindow::raiseInTurn()
@@ -252,6 +270,12 @@ void FormWindow::changeEvent(QEvent* e)
     // The window system's word is the last on which window is active.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         lastMadeActive = this;
+        std::erase_if(askedActive, [](const QPointer<QWidget>& w) { return !w; });
+        if (auto asked = std::find(askedActive.begin(), askedActive.end(), this); asked != askedActive.end()) {
+            askedActive.erase(askedActive.begin(), asked + 1);
+        } else {
+            chosenAt_ = userChosenAt_ = ++choices;
+        }
         keysToFirstBoxShown(this);
     }
     if (e->type() == QEvent::ActivationChange && windowEventsOn) {
@@ -435,12 +459,53 @@ void Form::destroyWindow()
 void Form::madeActive(QWidget* w)
 {
     lastMadeActive = w;
+    if (auto* f = dynamic_cast<FormWindow*>(w)) {
+        f->chosenAt_ = ++choices;
+        if (timerTicks == 0)
+            f->userChosenAt_ = f->chosenAt_;
+    }
+    if (!w->isActiveWindow())
+        askedActive.emplace_back(w);
     // A window still appearing is asked once it is on the screen, so that a
     // window chosen after it keeps the keys.
     auto* f = dynamic_cast<FormWindow*>(w);
     awaitedActive = f && f->appearing_ ? f : nullptr;
     if (!awaitedActive)
         w->activateWindow();
+}
+
+bool Form::mayTakeFront(QWidget* w)
+{
+    auto* f = dynamic_cast<FormWindow*>(w);
+    if (timerTicks == 0 || !f)
+        return true;
+    const std::uint64_t since = std::max(f->chosenAt_, tickStart);
+    const QWidget* own = tickForm && tickForm->loaded() ? tickForm->window() : nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<FormWindow*>(top);
+            o && o != f && o != own && o->isVisible() && !o->isMinimized() && o->userChosenAt_ > since)
+            return false;
+    return true;
+}
+
+std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : choices; }
+
+TimerTick::TimerTick(const Timer& t) : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart)
+{
+    if (!counted_)
+        return;
+    ++timerTicks;
+    tickForm = t.form();
+    tickStart = t.startedAt();
+}
+
+TimerTick::~TimerTick()
+{
+    if (!counted_)
+        return;
+    --timerTicks;
+    tickForm = outerForm_;
+    tickStart = outerStart_;
 }
 
 QWidget* Form::frontWindow()
@@ -457,13 +522,20 @@ QWidget* Form::frontWindow()
 void Form::show()
 {
     load();
+    const bool open = visible_;
+    const bool again = open && window_ && window_->isVisible() && !window_->isMinimized();
     visible_ = true;
     applyState();
-    if (!window_)
-        return;
-    window_->raiseInTurn();
-    if (state_ != 1)
-        madeActive(window_);
+    // Shown again by a timer after the user chose another window: it stays where it stands.
+    if (window_ && (!again || mayTakeFront(window_))) {
+        window_->raiseInTurn();
+        if (state_ != 1)
+            madeActive(window_);
+    }
+    if (open && (running().empty() || running().back() != this)) {
+        const FormRun run(this);
+        onShownAgain();
+    }
 }
 
 void Form::hide()
@@ -494,6 +566,9 @@ void Form::setFocus()
     load();
     if (!visible_)
         throw Failure("Impossibile dare lo stato attivo a una finestra non visibile.");
+    // A timer's request gives way to the window chosen since this one was.
+    if (window_ && !mayTakeFront(window_))
+        return;
     for (Form* f : Forms::all())
         if (f != this && f->focused_) {
             f->focused_ = false;

@@ -43,6 +43,7 @@ protected:
 
 private:
     friend class Form;
+    friend class KeepsItsPlace;
     Form* form_;
     QWidget* client_;
     QWidget* overlay_;
@@ -52,6 +53,11 @@ private:
     // When the program last raised the window: a window mapped late is put
     // back under those raised after it, over those raised before.
     std::uint64_t raisedAt_ = 0;
+    // When the window was last shown or chosen: made active by the program,
+    // or by the user through the window system; and when last in the user's
+    // event (not by a timer).
+    std::uint64_t chosenAt_ = 0;
+    std::uint64_t userChosenAt_ = 0;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
@@ -108,13 +114,21 @@ public:
     static Form* settlingInput();
     // The windows whose handlers run now (FormRun), the innermost last.
     static const std::vector<Form*>& running();
-    // Shows the window in front, the active window with the keys.
+    // Shows the window in front, the active window with the keys; a timer's
+    // tick showing an open window again brings it forward only as
+    // mayTakeFront allows.
     void show();
     // The window that is active, or that the program last made so while the
     // window system has yet to tell (its activation is on its way).
     static QWidget* frontWindow();
     // The program made the window active (a window shown, a focus given).
     static void madeActive(QWidget* w);
+    // Whether a focus request made now may make the window active: always in
+    // the user's event; in the tick of a window's timer only while no other
+    // window was chosen by the user (or in the user's event) since this one
+    // was shown or chosen and since the timer started counting. The timer's
+    // own window does not count: its timer may hand the keys on.
+    static bool mayTakeFront(QWidget* w);
     void hide();
     void setFocus();
     bool visible();
@@ -187,6 +201,11 @@ protected:
     virtual bool onSettleUnsavedInput() { return true; }
     virtual void onActivate() {}
     virtual void onDeactivate() {}
+    // Shown by another window's handler while it shows already (an opener run
+    // again): what the window's opening does with what the opener hands over
+    // and with the pointer the opener set, where its load or its start-up
+    // timer does it for a window opened afresh.
+    virtual void onShownAgain() {}
     virtual void onResize() {}
     virtual void onGotFocus() {}
     virtual void onLostFocus() {}
@@ -288,6 +307,26 @@ public:
 private:
     bool pushed_;
 };
+
+// Marks, while it lives, the tick of a window's timer: not the user's event.
+// A focus request it makes moves the keys inside its window and brings the
+// window forward only as Form::mayTakeFront allows.
+class TimerTick {
+public:
+    explicit TimerTick(const Timer& t);
+    ~TimerTick();
+    TimerTick(const TimerTick&) = delete;
+    TimerTick& operator=(const TimerTick&) = delete;
+
+private:
+    bool counted_;
+    Form* outerForm_;
+    std::uint64_t outerStart_;
+};
+// Where a timer started now counts the windows shown or chosen from: the
+// count so far, or inside a timer's tick that timer's own start, so that a
+// chain of timers goes back to the user's event that set it going.
+std::uint64_t timerStartTurn();
 
 // While it lives, a window that shows itself again (its own timers fitting
 // it) comes over none of the windows the program raised after it: they stand

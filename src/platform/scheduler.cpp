@@ -31,6 +31,7 @@ void Scheduler::arm(Timer* t)
     disarm(t);
     if (t->interval_ <= 0)
         return;
+    t->startedAt_ = timerStartTurn();
     entries_.push_back({t, eventTime() + t->interval_, t->seq_});
     scheduleChanged();
 }
@@ -69,6 +70,7 @@ void Scheduler::fire(Entry* e)
     firing_ = true;
     if (t->onTimer) {
         const FormRun run(t->form());
+        const TimerTick tick(*t);
         dispatch(t->onTimer);
     }
     firing_ = false;

@@ -119,6 +119,9 @@ public:
     // The window whose timer it is (its ticks are that window's handler), if any.
     Form* form() const { return form_; }
     void setForm(Form* f) { form_ = f; }
+    // Where the windows shown or chosen were counted when the timer last
+    // started (timerStartTurn).
+    std::uint64_t startedAt() const { return startedAt_; }
 
 private:
     friend class Scheduler;
@@ -128,6 +131,7 @@ private:
     bool enabled_;
     bool suspended_ = false;
     std::uint64_t seq_;
+    std::uint64_t startedAt_ = 0;
 };
 
 } // namespace vt

@@ -101,6 +101,14 @@ void Bio1::copyRunsValues()
     CardMemory = s.MemoryScore.toText();
 }
 
+// An opener shows the open window again: as at its opening, the start timer
+// takes the birth date handed over and gives the pointer back.
+void Bio1::onShownAgain()
+{
+    Timer5->setEnabled(false);
+    Timer5->setEnabled(true);
+}
+
 void Bio1::startTick()
 {
     screen().setMousePointer(0);

@@ -531,6 +531,9 @@ Timer* News1::store(const QString& name) const
     return s < 0 ? nullptr : Stores[size_t(s)];
 }
 
+// An opener shows the open window again: the pointer back, as its load gives it.
+void News1::onShownAgain() { screen().setMousePointer(0); }
+
 void News1::onLoad()
 {
     app::SharedState& s = app::state();

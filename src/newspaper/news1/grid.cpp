@@ -121,6 +121,8 @@ void News1::showArticleGrid()
         ArticleGrid->bind(gridSource_.get());
         ArticleGrid->setReadOnly(rs.recordSource() != Table);
         ArticleGrid->reload();
+        // Every opening starts where a fresh grid does, whatever view showed it last.
+        ArticleGrid->toFirstRecord(QStringLiteral("Numero"));
     });
 }
 
