@@ -585,6 +585,58 @@ class Settles:
         settle_on(self.title)
 
 
+class InFront:
+    """Two seconds after the road's last step the window titled `title` stands
+    over the program's other windows and is the active one, and stays so for a
+    second, whatever the timers of the windows behind it do; the keys typed go
+    to a control of `window` that shows, the pointer over the program is the
+    arrow, and each control of `prints` reads the text given with it."""
+
+    def __init__(self, title, window, prints=(), undo=()):
+        self.title, self.window, self.prints = title, window, prints
+        # Keys that take back what was typed into a box, so that closing asks nothing.
+        self.undo = undo
+        self.tail = ["wait", "pointer", "focus"] + [f"print {c}" for c, _ in prints] + ["wait"]
+
+    def run(self, p):
+        p.reach_wait()
+        wrong = []
+        # The road stops 0.3 s after its last step: the two seconds are up 1.7 s later.
+        time.sleep(1.7)
+
+        def in_front():
+            stack = stacking_titles()
+            return bool(stack) and stack[-1] == self.title and active_title() == self.title
+        if not comes(in_front, 1.2, hold=1.0):
+            wrong.append(f"bottom to top the desktop stacks {stacking_titles()}, {active_title()!r} active, "
+                         f"not {self.title!r} in front")
+        before, windows = p.data(), shown_windows()
+        type_keys(PROBE)
+        p.go()
+        pointer = p.said("pointer")
+        focus = p.said("focus ")
+        printed = [p.said(c) for c, _ in self.prints]
+        p.reach_wait()
+        if self.undo:
+            type_keys(*self.undo)
+        at = where(focus)
+        if at.split(".")[0].split(" ")[0] != self.window:
+            wrong.append(f"the keys went to {at}, not {self.window}")
+        elif at.endswith("(hidden)") or at.endswith("(covered)"):
+            wrong.append(f"the keys went to {at}, which does not show")
+        if pointer != "arrow":
+            wrong.append(f"the pointer is the {pointer}")
+        for (c, want), got in zip(self.prints, printed):
+            if got != want:
+                wrong.append(f"{c} reads {got!r}, not {want!r}")
+        wrong += [f"the keys wrote {c}" for c in data_changes(before, p.data())]
+        came = shown_windows() - windows
+        if came:
+            wrong.append(f"the keys brought up {sorted(xdotool('getwindowname', w, check=False) for w in came)}")
+            type_keys("key:Escape")
+        return judge(wrong, f"{self.title!r} in front, keys in {at}")
+
+
 class Road:
     def __init__(self, name, steps, check):
         self.name, self.steps, self.check = name, steps, check
@@ -910,7 +962,87 @@ def found_list_chain():
     ]
 
 
-CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain, found_list_chain]
+BOOK = "La Calzatura"
+NEWSPAPER = " Giornale"
+
+
+def second_window_chain():
+    """From the start window, a second window opened 0.1 to 0.6 s after the
+    first, while the first one's start-up and focus timers are still to come:
+    the second stays in front with the keys. Then each window of the start
+    window opened again while it is open behind another: it comes in front
+    and the pointer its opener set comes back to the arrow."""
+    firsts = [("the newspaper", "Form1.Image18", "News1"), ("the biorhythm", "Form1.Image24", "Bio1")]
+    seconds = [("the book", "Form1.Image25", BOOK, "Calz"),
+               ("the contents window's hot spot", "Form1.Label13", CONTENTS, "Form5")]
+    roads = []
+    for gap, (first, opener, window), (second, click, title, other) in (
+            (100, firsts[0], seconds[0]), (350, firsts[0], seconds[0]), (600, firsts[0], seconds[0]),
+            (300, firsts[0], seconds[1]), (200, firsts[1], seconds[0]), (500, firsts[1], seconds[1])):
+        roads += [Road(f"{first}, then {second} {gap} ms later", steps(f"click {opener}; next {gap}; click {click}"),
+                       InFront(title, other)),
+                  go_on(f"{second} and {first} closed", f"close {other}; close {window}")]
+    again = [("the biorhythm", "Form1.Image24", BIORHYTHM, "Bio1", "the book", "Form1.Image25", "Calz"),
+             ("the newspaper", "Form1.Image18", NEWSPAPER, "News1", "the book", "Form1.Image25", "Calz"),
+             ("the book", "Form1.Image25", BOOK, "Calz", "the biorhythm", "Form1.Image24", "Bio1"),
+             ("the contents window", "Form1.Label13", CONTENTS, "Form5", "the book", "Form1.Image25", "Calz")]
+    for name, opener, title, window, over, click, other in again:
+        # Opened again once the first opening's start-up is over.
+        roads += [Road(f"{name} opened again, open behind {over}",
+                       steps(f"click {opener}; click {click}; next 1500; click {opener}"),
+                       InFront(title, window)),
+                  go_on(f"{name} and {over} closed", f"close {window}; close {other}")]
+    roads += [
+        go_on("the biorhythm, then the presentation's index over it",
+              "click Form1.Image24; click Form1.Image21; click MDIForm1.Command61", settle="Presentazione"),
+        Road("the presentation's biorhythm icon, the biorhythm open behind, Sì", steps("click MDIForm1.Image7"),
+             Answered("Bioritmi", ["key:Return"], InFront(BIORHYTHM, "Bio1"))),
+    ]
+    return roads
+
+
+def section_then_panel_icon_chain():
+    """From the control panel, a section window and then, 0.2 to 0.6 s later,
+    another of the panel's icons: the section's own focus timer leaves the
+    window opened after it in front."""
+    return [
+        go_on("the control panel", "click Form1.Image22", settle=PANEL),
+        Road("the soul empowerment, then the panel's book archive 200 ms later",
+             steps("click Form2.Image21; next 200; click Form2.Image15"), InFront("Archivio", "Form11", undo=ERASE)),
+        go_on("the archive and the soul empowerment closed", "pick Form11.mnuChiudi; pick Form10.mnuIni", settle=PANEL),
+        Road("the fitness section, then the panel's grid hint 400 ms later",
+             steps("click Form2.Image17; next 400; click Form2.Image8"), InFront(CONTENTS, "Form5")),
+        go_on("the contents window and the fitness section closed", "close Form5; pick Form6.mnuIni", settle=PANEL),
+        Road("the mind section, then the panel's agenda 600 ms later",
+             steps("click Form2.Image18; next 600; click Form2.Image14"), InFront("Archivio", "Form11", undo=ERASE)),
+    ]
+
+
+def opened_again_chain():
+    """The biorhythm open without a birth date behind the fitness window,
+    offered again there with a date and Sì: it comes in front and takes the
+    date; the same from the soul empowerment's icon; then the Gospel opened
+    again from the soul empowerment's picture, open behind Plato."""
+    birth = [("Bio1.Text5", "05/03/1960"), ("Bio1.Label90", "sabato 5, marzo, 1960")]
+    return [
+        go_on("the biorhythm, no birth date", "click Form1.Image24", settle=BIORHYTHM),
+        go_on("the control panel, the biorhythm behind it", "click Form1.Image22", settle=PANEL),
+        Road("the fitness section's offer of the open biorhythm, Sì",
+             steps("click Form2.Image17; click Form6.Image78; type Form6.Text1 05/03/1960; click Form6.Command7"),
+             Answered("Bioritmi", ["key:Return"], InFront(BIORHYTHM, "Bio1", prints=birth))),
+        go_on("back to the panel, the biorhythm behind it", "pick Form6.mnuIni", settle=PANEL),
+        go_on("the soul empowerment's summary table", "click Form2.Image21; pick Form10.mnuTabella",
+              settle="Anima (potenziamento)"),
+        Road("the soul empowerment's biorhythm icon, the biorhythm open behind, Sì", steps("click Form10.Image18"),
+             Answered("Bioritmi", ["key:Return"], InFront(BIORHYTHM, "Bio1", prints=birth))),
+        go_on("the Gospel, then Plato over it", "pick Form10.MnuVangelo; pick Form10.mnuPlatone", settle="Platone"),
+        Road("the soul empowerment's opening picture, the Gospel open behind Plato, Sì", steps("click Form10.Image13"),
+             Answered("Neoplatonismo e Cristianesimo", ["key:Return"], InFront("Vangelo di S.Giovanni", "Vang"))),
+    ]
+
+
+CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain, found_list_chain,
+          second_window_chain, section_then_panel_icon_chain, opened_again_chain]
 
 
 def walk(exe, display, tmp, roads):
