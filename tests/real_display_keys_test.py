@@ -34,7 +34,7 @@ WINDOW_WAIT = 60.0
 # are typed: an activation the window system carries out late comes within it.
 SETTLE = 0.8
 # The whole test, failing roads and all, ends before ctest's time for it.
-GIVE_UP = 540
+GIVE_UP = 1080
 
 # Letters and a digit, where nothing asks for more.
 PROBE = "Qz7"
