@@ -353,23 +353,9 @@ void Form11::ResetArchivePanel()
 
 void Form11::keysToPageButton()
 {
-    // Hidden (the open and save pages), "&OK" left the keys to whatever came next, a card box
-    // beside the panel among them: they go to "&No", which closes the page as "&OK" does, not to
-    // the page's own button, which replaces or copies a file.
-    if (!Command14->visible()) {
-        if (Command21->visible())
-            Command21->setFocus();
-        return;
-    }
-    // A page that gave its list the keys keeps them there.
-    QWidget* held = window() ? window()->focusWidget() : nullptr;
-    if (held != Command14 && !Command14->isAncestorOf(held))
-        return;
-    for (CommandButton* b : {Command4, Command15, Command18, Command19, Command20, Command22})
-        if (b->visible()) {
-            b->setFocus();
-            return;
-        }
+    // Hidden (the open and save pages), "&OK" goes to "&No", which closes the page as "&OK" does, not
+    // to a card box beside the panel nor to the page's own button, which replaces or copies a file.
+    passKeysOfCovered(Command14, Command21, {Command4, Command15, Command18, Command19, Command20, Command22});
 }
 
 void Form11::fillFieldList()

@@ -1,6 +1,7 @@
 #include "button_controls.h"
 #include "pictures.h"
 #include "services.h"
+#include "trap.h"
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -9,6 +10,24 @@
 #include <QScrollBar>
 
 namespace vt {
+
+void passKeysOfCovered(CommandButton* covered, CommandButton* whenHidden, std::initializer_list<CommandButton*> over)
+{
+    Trap ignored;
+    if (!covered->visible()) {
+        if (whenHidden->visible())
+            ignored([whenHidden] { whenHidden->giveFocus(); });
+        return;
+    }
+    QWidget* held = covered->window() ? covered->window()->focusWidget() : nullptr;
+    if (held != covered && !covered->isAncestorOf(held))
+        return;
+    for (CommandButton* b : over)
+        if (b->visible()) {
+            ignored([b] { b->giveFocus(); });
+            return;
+        }
+}
 
 // --- CommandButton ---
 

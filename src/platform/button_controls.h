@@ -2,6 +2,7 @@
 // Buttons and frames: command, check and option buttons, frames, and the
 // scroll bar.
 #include "control.h"
+#include <initializer_list>
 
 class QPushButton;
 class QScrollBar;
@@ -36,6 +37,11 @@ private:
     QString caption_, picture_;
     int style_ = 0;
 };
+
+// A panel's "OK" took the keys, then a page changed what shows there: hidden, it passes them to
+// `whenHidden`; beneath a page's own button laid over it, to the first of `over` that shows, the
+// button the user sees there. Keys the page gave elsewhere (a list, a box) stay where they are.
+void passKeysOfCovered(CommandButton* covered, CommandButton* whenHidden, std::initializer_list<CommandButton*> over);
 
 class Frame : public Container {
 public:

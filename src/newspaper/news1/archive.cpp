@@ -119,19 +119,7 @@ void News1::OpenFilePrompt(bool save)
 // that button, the one the user sees there.
 void News1::keysToPromptButton()
 {
-    Trap ignored;
-    if (!Command14->visible()) {
-        ignored([this] { Command21->giveFocus(); });
-        return;
-    }
-    QWidget* held = window() ? window()->focusWidget() : nullptr;
-    if (held != Command14 && !Command14->isAncestorOf(held))
-        return;
-    for (CommandButton* b : {Command4, Command15, Command18, Command19, Command20, Command22})
-        if (b->visible()) {
-            ignored([b] { b->giveFocus(); });
-            return;
-        }
+    passKeysOfCovered(Command14, Command21, {Command4, Command15, Command18, Command19, Command20, Command22});
 }
 
 namespace {
