@@ -152,6 +152,9 @@ QWidget* coverOf(QWidget* client, QWidget* box)
 }
 
 class ChangeWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -233,11 +236,13 @@ void keysToFirstBoxShown(FormWindow* win)
 // keys moved is looked at again, all of them once anything they show changed.
 void keysToWhatShows()
 {
-    static const bool watching = [] {
-        qApp->installEventFilter(new ChangeWatch);
-        return true;
-    }();
-    (void)watching;
+    // Owned by the application, so it goes with it (and a new one comes
+    // with a new application).
+    static QPointer<ChangeWatch> watch;
+    if (!watch) {
+        watch = new ChangeWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
     static std::uint64_t shownWhenLooked = 0, movesWhenLooked = 0;
     static std::vector<Looked> looked;
     const bool anyChange = shownChanges != shownWhenLooked || focusMoves != movesWhenLooked;
