@@ -824,11 +824,16 @@ def tour_chain():
 def tour_index_chain():
     """The tour's index straight from the start window: "Archivi" loads the
     panel, then the archive, in one event; the archive stands over the panel
-    (whose own fit shows it again 20 ms later), the bar over both."""
+    (whose own fit shows it again 20 ms later), the bar over both. Then
+    "Disco", whose window takes its keys a second after it opens."""
     return [
         go_on("the presentation opened, its index", "click Form1.Image21; click MDIForm1.Command61"),
         Road("the tour's index entry Archivi (MDIForm1.Label16)", steps("click MDIForm1.Label16"),
              Stacked(PANEL, "Archivio", "Presentazione")),
+        # The disc window's own focus timer comes round after the bar's: the bar keeps the keys.
+        go_on("back to the index", "click MDIForm1.Command61"),
+        Road("the tour's index entry Disco (MDIForm1.Label17)", steps("click MDIForm1.Label17"),
+             TourGoesOn("Ad esempio premendo F5, si avranno informazioni sulla musicoterapia")),
     ]
 
 

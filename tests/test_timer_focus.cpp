@@ -172,3 +172,60 @@ TEST_F(TimerFocusTest, ATimerTakesTheFrontWhereTheUserChoseNothingSince)
     EXPECT_EQ(active(), Forms::instance<Note>().window());
     EXPECT_EQ(focused(), "Pane3.Text2");
 }
+
+// A window's start-up timer gives way to a window that a timer started after
+// it shows: a step opens its window, whose own focus timer starts, then the
+// bar's timer that shows the bar; the bar stays in front with the keys when
+// the window's timer comes round. A timer started before the window it asks
+// for was shown does not count.
+TEST_F(TimerFocusTest, AStartUpTimerGivesWayToAWindowATimerStartedAfterItShows)
+{
+    enum Request { BoxFocus, WindowFocus, ShownAgain };
+    for (const Request request : {BoxFocus, WindowFocus, ShownAgain}) {
+        SCOPED_TRACE(int(request));
+        endWorld();
+        startWorld();
+        Paper& paper = showForm<Paper>();
+        Book& book = showForm<Book>();
+        act([&book] { book.hide(); });
+        switch (request) {
+        case BoxFocus: paper.tick1 = [&paper] { paper.Text2->giveFocus(); }; break;
+        case WindowFocus: paper.tick1 = [&paper] { paper.setFocus(); }; break;
+        case ShownAgain: paper.tick1 = [&paper] { paper.show(); }; break;
+        }
+        book.tick2 = [&book] {
+            book.show();
+            book.Text1->giveFocus();
+        };
+        act([&paper, &book] {
+            paper.show();
+            paper.Timer1->setEnabled(true);
+            book.Timer2->setEnabled(true);
+        });
+        ASSERT_EQ(active(), windowOf(paper));
+        advance(350);
+        ASSERT_EQ(active(), windowOf(book));
+        const std::uint64_t raised = paper.window()->raisedOrder();
+        advance(1000);
+        EXPECT_EQ(active(), windowOf(book));
+        EXPECT_EQ(paper.window()->raisedOrder(), raised) << "the first window was raised";
+        typedLandsIn("Pane2.Text1");
+    }
+
+    // Started before the window was shown, the second timer's window gives way.
+    endWorld();
+    startWorld();
+    Paper& paper = showForm<Paper>();
+    Book& book = showForm<Book>();
+    act([&book] { book.hide(); });
+    paper.tick1 = [&paper] { paper.Text2->giveFocus(); };
+    book.tick2 = [&book] { book.show(); };
+    act([&paper, &book] {
+        book.Timer2->setEnabled(true);
+        paper.Timer1->setEnabled(true);
+        paper.show();
+    });
+    advance(1000);
+    EXPECT_EQ(active(), windowOf(paper));
+    EXPECT_EQ(focused(), "Pane1.Text2");
+}

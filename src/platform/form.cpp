@@ -21,7 +21,8 @@ QPointer<QWidget> lastMadeActive;
 // The window the program chose last while it was still appearing: it is
 // activated once it is on the screen, unless another was chosen since.
 QPointer<FormWindow> awaitedActive;
-// Counts the windows shown or chosen, in turn (FormWindow::chosenAt_).
+// Counts the windows shown or chosen and the timers started, in turn
+// (FormWindow::meantAt_, Timer::startedAt).
 std::uint64_t choices = 0;
 // The windows the program asked the window system to activate, in turn, and
 // whose activation has yet to come: one that comes unasked is the user's choice.
@@ -214,11 +215,11 @@ KeepsItsPlace::~KeepsItsPlace()
         return;
     // The keys back to the window in front are no new choice of it.
     auto* f = dynamic_cast<FormWindow*>(front_.data());
-    const std::uint64_t at = f ? f->chosenAt_ : 0, userAt = f ? f->userChosenAt_ : 0;
+    const std::uint64_t at = f ? f->chosenAt_ : 0, meant = f ? f->meantAt_ : 0;
     Form::madeActive(front_);
     if (f) {
         f->chosenAt_ = at;
-        f->userChosenAt_ = userAt;
+        f->meantAt_ = meant;
     }
 }
 
@@ -274,7 +275,7 @@ void FormWindow::changeEvent(QEvent* e)
         if (auto asked = std::find(askedActive.begin(), askedActive.end(), this); asked != askedActive.end()) {
             askedActive.erase(askedActive.begin(), asked + 1);
         } else {
-            chosenAt_ = userChosenAt_ = ++choices;
+            chosenAt_ = meantAt_ = ++choices;
         }
         keysToFirstBoxShown(this);
     }
@@ -461,8 +462,7 @@ void Form::madeActive(QWidget* w)
     lastMadeActive = w;
     if (auto* f = dynamic_cast<FormWindow*>(w)) {
         f->chosenAt_ = ++choices;
-        if (timerTicks == 0)
-            f->userChosenAt_ = f->chosenAt_;
+        f->meantAt_ = timerTicks == 0 ? f->chosenAt_ : std::max(f->meantAt_, tickStart);
     }
     if (!w->isActiveWindow())
         askedActive.emplace_back(w);
@@ -483,12 +483,12 @@ bool Form::mayTakeFront(QWidget* w)
     const QWidget* own = tickForm && tickForm->loaded() ? tickForm->window() : nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* o = dynamic_cast<FormWindow*>(top);
-            o && o != f && o != own && o->isVisible() && !o->isMinimized() && o->userChosenAt_ > since)
+            o && o != f && o != own && o->isVisible() && !o->isMinimized() && o->meantAt_ > since)
             return false;
     return true;
 }
 
-std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : choices; }
+std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : ++choices; }
 
 TimerTick::TimerTick(const Timer& t) : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart)
 {

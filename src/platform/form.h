@@ -54,10 +54,11 @@ private:
     // back under those raised after it, over those raised before.
     std::uint64_t raisedAt_ = 0;
     // When the window was last shown or chosen: made active by the program,
-    // or by the user through the window system; and when last in the user's
-    // event (not by a timer).
+    // or by the user through the window system; and whose wish that served,
+    // in turn: the user's event that chose it, or, chosen in a timer's tick,
+    // the event that started the timer.
     std::uint64_t chosenAt_ = 0;
-    std::uint64_t userChosenAt_ = 0;
+    std::uint64_t meantAt_ = 0;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
@@ -125,9 +126,9 @@ public:
     static void madeActive(QWidget* w);
     // Whether a focus request made now may make the window active: always in
     // the user's event; in the tick of a window's timer only while no other
-    // window was chosen by the user (or in the user's event) since this one
-    // was shown or chosen and since the timer started counting. The timer's
-    // own window does not count: its timer may hand the keys on.
+    // window was chosen for a later wish than this one was and than the
+    // timer's own (by the user, in his event, or by a timer started after).
+    // The timer's own window does not count: its timer may hand the keys on.
     static bool mayTakeFront(QWidget* w);
     void hide();
     void setFocus();
@@ -323,9 +324,10 @@ private:
     Form* outerForm_;
     std::uint64_t outerStart_;
 };
-// Where a timer started now counts the windows shown or chosen from: the
-// count so far, or inside a timer's tick that timer's own start, so that a
-// chain of timers goes back to the user's event that set it going.
+// Where a timer started now counts the windows shown or chosen from: a turn
+// of its own, after every window chosen so far, or inside a timer's tick that
+// timer's own start, so that a chain of timers goes back to the user's event
+// that set it going.
 std::uint64_t timerStartTurn();
 
 // While it lives, a window that shows itself again (its own timers fitting
