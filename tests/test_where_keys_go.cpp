@@ -155,11 +155,13 @@ protected:
     }
     // Covered, but for the boxes that take what is typed over what covers
     // them: the contents window's index box under a topic page (Enter there
-    // searches the pages for the typed text), and the note exercise's box
+    // searches the pages for the typed text), its found list under the page a
+    // title opened (Enter opens the next title), and the note exercise's box
     // behind the disc window's pictures (its letters name the notes).
     static QString coveredForKeys(Control* c)
     {
-        static const QStringList typedOver = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form15.Text1")};
+        static const QStringList typedOver = {QStringLiteral("Form5.Combo1"), QStringLiteral("Form5.List1"),
+                                              QStringLiteral("Form15.Text1")};
         return typedOver.contains(c->fullName()) ? QString() : coveredBy(c);
     }
     // Whether the user sees the control the keys go to: it and what holds it
