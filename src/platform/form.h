@@ -126,8 +126,9 @@ public:
     static void madeActive(QWidget* w);
     // Whether a focus request made now may make the window active: always in
     // the user's event; in the tick of a window's timer only while no other
-    // window was chosen for a later wish than this one was and than the
-    // timer's own (by the user, in his event, or by a timer started after).
+    // window was chosen, for a wish later than this window's last showing or
+    // choice and than the timer's start: by the user, in his event, or by a
+    // timer started after.
     // The timer's own window does not count: its timer may hand the keys on.
     static bool mayTakeFront(QWidget* w);
     void hide();

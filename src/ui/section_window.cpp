@@ -9,6 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/trap.h"
 #include "platform/values.h"
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <cmath>
@@ -668,6 +669,12 @@ void SectionWindow::buildMenuBar(const MenuTable& table, const MenuActions& own,
         else if (r.role == QLatin1String("mnuVelo"))
             mnuVelo = m;
     }
+}
+
+bool SectionWindow::answeredOn(std::initializer_list<OptionButton*> options, std::initializer_list<Control*> views)
+{
+    return std::any_of(options.begin(), options.end(), [](OptionButton* o) { return o->value(); }) ||
+           std::any_of(views.begin(), views.end(), [](Control* c) { return c->visible(); });
 }
 
 } // namespace vt::ui

@@ -97,6 +97,9 @@ public:
     // The run turned to another card or to none while the window is open:
     // answers on screen that were given or filled in for the user before go.
     virtual void forgetRunsCard() {}
+    // Whether a user answered on the window: one of the options chosen, or
+    // one of the views his answers bring up on screen.
+    static bool answeredOn(std::initializer_list<OptionButton*> options, std::initializer_list<Control*> views);
     // Brings the message frame back to its plain state.
     virtual void ResetMessageFrame();
     // The browse icon: the next help page of the cycle.

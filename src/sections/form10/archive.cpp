@@ -111,11 +111,8 @@ void Form10::forgetRunsCard()
     // An answer of the questionnaire chosen or given is the last user's: the window goes back to its
     // opening picture. The synoptic table follows the run's card instead (showRunsCard); a cell held on
     // a grid keeps the view as it is.
-    bool answered = false;
-    for (OptionButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
-        answered = answered || o->value();
-    answered = answered || Picture6->visible() || Picture7->visible();
-    if (answered && !DataGrid->holdsRefusedCell() && !Picture3->visible())
+    if (answeredOn({Option1, Option2, Option3, Option4, Option5, Option6}, {Picture6, Picture7}) &&
+        !DataGrid->holdsRefusedCell() && !Picture3->visible())
         ResetToOpeningView();
 }
 

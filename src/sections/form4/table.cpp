@@ -238,13 +238,8 @@ void Form4::forgetRunsCard()
     Check1->setValue(0);
     // The table, the results it gave ("Peso desiderabile") and the questions' answers are the last
     // user's: the window goes back to its opening view.
-    bool answered = false;
-    for (OptionButton* o : {Option9, Option10, Option11, Option12, Option13, Option14})
-        answered = answered || o->value();
-    for (Control* c : std::initializer_list<Control*>{Frame1, Label1, Label2, Picture3, Label3, Label4, Label5,
-                                                      Picture4, Label8, Label9})
-        answered = answered || c->visible();
-    if (answered)
+    if (answeredOn({Option9, Option10, Option11, Option12, Option13, Option14},
+                   {Frame1, Label1, Label2, Picture3, Label3, Label4, Label5, Picture4, Label8, Label9}))
         ResetDataTable();
 }
 

@@ -157,12 +157,8 @@ void Form6::forgetRunsCard()
     Text2->setText(QString());
     // An answer chosen, the advice it brought, the table or the card on screen are the last user's:
     // the window goes back to its opening view.
-    bool answered = false;
-    for (OptionButton* o : {Option1, Option2, Option3, Option6, Option15, Option16})
-        answered = answered || o->value();
-    for (Control* c : std::initializer_list<Control*>{Label2, Picture3, Label3, Picture4, Frame3, Label7})
-        answered = answered || c->visible();
-    if (answered)
+    if (answeredOn({Option1, Option2, Option3, Option6, Option15, Option16},
+                   {Label2, Picture3, Label3, Picture4, Frame3, Label7}))
         ShowFitnessHome();
 }
 

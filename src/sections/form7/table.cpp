@@ -25,12 +25,8 @@ void Form7::forgetRunsCard()
     untickTable();
     // An answer chosen, the advice it brought, the table or its result on screen are the last user's:
     // the window goes back to its opening picture.
-    bool answered = false;
-    for (OptionButton* o : {Option2, Option3, Option4, Option5, Option6, Option26})
-        answered = answered || o->value();
-    for (Control* c : std::initializer_list<Control*>{Label2, Picture3, Label3, Picture4, Frame3, Label6, Label9})
-        answered = answered || c->visible();
-    if (answered)
+    if (answeredOn({Option2, Option3, Option4, Option5, Option6, Option26},
+                   {Label2, Picture3, Label3, Picture4, Frame3, Label6, Label9}))
         ResetMindPage();
 }
 

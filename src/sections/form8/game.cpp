@@ -173,12 +173,8 @@ void Form8::forgetRunsCard()
     if (levelLocked(Label9->caption()))
         showBoard();
     // So are the questionnaires' answers, chosen or given: the window goes back to its start page.
-    bool answered = Check1->value() == 1 || Check2->value() == 1;
-    for (OptionButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
-        answered = answered || o->value();
-    for (Control* c : std::initializer_list<Control*>{Label2, Picture3, Label3, Picture4})
-        answered = answered || c->visible();
-    if (answered)
+    if (Check1->value() == 1 || Check2->value() == 1 ||
+        answeredOn({Option1, Option2, Option3, Option4, Option5, Option6}, {Label2, Picture3, Label3, Picture4}))
         ShowExerciseStartPage();
 }
 

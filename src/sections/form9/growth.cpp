@@ -24,12 +24,8 @@ void Form9::forgetRunsCard()
     clearTable();
     // An answer chosen, the table or the advice on screen are the last user's: the window goes back to
     // its opening view.
-    bool answered = false;
-    for (OptionButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
-        answered = answered || o->value();
-    for (Control* c : std::initializer_list<Control*>{Label2, Picture3, Label3, Picture4, Frame3, Label6, Label7})
-        answered = answered || c->visible();
-    if (answered)
+    if (answeredOn({Option1, Option2, Option3, Option4, Option5, Option6},
+                   {Label2, Picture3, Label3, Picture4, Frame3, Label6, Label7}))
         ResetToOpeningView();
 }
 
