@@ -350,8 +350,12 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
         expectGridOfStoredCards("Bio1.DataGrid1");
         expectGridOfStoredCards("Form10.DataGrid");
         panel();
-        if (card.empty())
-            name("Carla"); // a name for what the run works out next: the card it makes
+        if (card.empty()) {
+            // A name for what the run works out next: the card it makes, at the prompt New brings when none is up.
+            if (!visible("Form2.Text1"))
+                pick("Form2.mnuNew");
+            name("Carla");
+        }
         const Card now = runsCard();
         ASSERT_EQ(of(now, "Nome utente", ""), card.empty() ? "Carla" : r.who);
         pick("Form2.MnuCorreggi");

@@ -1244,30 +1244,238 @@ TEST_F(ControlPanelTest, TheNameSearchOverTheGridsAsksWhereTheUserSeesAndFinds)
 }
 
 // Edits waiting on the data grid: the search asks about them first, as a new
-// start does; Cancel keeps the grid and its edit, and no prompt comes beneath it.
+// start does. Annulla keeps the grid and its edit, and no prompt comes beneath
+// it; Sì stores the edit and No gives it up, and either way the search goes on:
+// its prompt shows with the keys in its box, however long the user takes to
+// type, and the name typed is looked up in the cards as stored.
 TEST_F(ControlPanelTest, TheNameSearchOverEditsWaitingOnTheGridAsksAboutThemFirst)
 {
-    storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
-    Form2& p = open();
-    ASSERT_TRUE(shortcut("Form2", "F11"));
-    editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
-             "Bianchi");
-    ASSERT_TRUE(p.CardDataGrid->dirty());
-    answer(Cancel);
-    pick("Form2.mnuCerca");
-    EXPECT_EQ(lastBox().title, "Griglia Archivio");
-    EXPECT_TRUE(visible("Form2.CardDataGrid"));
-    EXPECT_NE(caption("Form2.Label15").toStdString(), "Digita i dati da cercare");
-    EXPECT_TRUE(p.CardDataGrid->dirty()) << "the edit still waits";
+    for (const int reply : {Cancel, No, Yes}) {
+        SCOPED_TRACE(reply == Yes ? "Sì" : reply == No ? "No" : "Annulla");
+        TearDown();
+        SetUp();
+        storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
+        Form2& p = open();
+        ASSERT_TRUE(shortcut("Form2", "F11"));
+        editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"), column("Form2.CardDataGrid", "Cognome"),
+                 "Bianchi");
+        ASSERT_TRUE(p.CardDataGrid->dirty());
+        answer(reply);
+        pick("Form2.mnuCerca");
+        EXPECT_EQ(lastBox().title, "Griglia Archivio");
+        EXPECT_TRUE(lastBox().text.startsWith("Vuoi salvare le modifiche apportate alla griglia?"));
+        advance(2000);
+        if (reply == Cancel) {
+            EXPECT_TRUE(visible("Form2.CardDataGrid"));
+            EXPECT_NE(caption("Form2.Label15").toStdString(), "Digita i dati da cercare");
+            EXPECT_TRUE(p.CardDataGrid->dirty()) << "the edit still waits";
+            continue;
+        }
+        const QString surname = reply == Yes ? "Bianchi" : "Neri";
+        EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", surname}));
+        EXPECT_FALSE(visible("Form2.CardDataGrid"));
+        EXPECT_TRUE(visible("Form2.Label15"));
+        EXPECT_EQ(caption("Form2.Label15").toStdString(), "Digita i dati da cercare");
+        ASSERT_EQ(focused().toStdString(), "Form2.Text1");
+        EXPECT_EQ(reachedAt(ctl("Form2.Text1")), "Form2.Text1") << "the box with the keys shows";
+        typeAtFocus(qPrintable(surname));
+        pressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(lastBox().title, "Griglia Archivio") << "nothing more asked: " << lastBox().text.toStdString();
+        EXPECT_EQ(S().CardNumber, "1") << "Gino found as stored";
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), "Per  Gino " + surname);
+        EXPECT_FALSE(visible("Form2.Text1") || visible("Form2.Label15"));
+        EXPECT_EQ(storedCardRows().size(), 2u) << "a search makes no card";
+    }
+}
 
-    answer(No);
-    pick("Form2.mnuCerca");
-    EXPECT_FALSE(visible("Form2.CardDataGrid"));
-    ASSERT_EQ(focused().toStdString(), "Form2.Text1");
-    typeAtFocus("Neri");
-    pressAtFocus(Qt::Key_Return);
-    EXPECT_EQ(S().CardNumber, "1") << "the edit given up: Gino is still Neri";
-    EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", "Neri"}));
+// Gino's surname corrected on the data grid and not yet stored: each command
+// that asks about it first goes on after Sì (stored) or No (given up) to do its
+// own work on the cards as stored; after Annulla it does nothing, and the edit
+// waits on its grid. "&Griglia" F12 runs the new start then, and no more.
+TEST_F(ControlPanelTest, EveryCommandOverAWaitingCorrectionGoesOnAfterItsAnswer)
+{
+    const QString copy = "copia.db";
+    auto copiedSurname = [&] {
+        auto db = openSqlDatabase("copia", files().dataFolder() + "/" + copy);
+        auto q = db->query();
+        if (!q->exec("SELECT \"Cognome\" FROM \"Utente\" WHERE \"Numero\" = 1") || !q->next())
+            return QString();
+        return q->value(0).toString();
+    };
+    const struct {
+        const char* command;
+        std::function<void()> take;
+        std::function<void(const QString& surname)> goesOn; // its work, on Gino stored with that surname
+    } commands[] = {
+        {"&Griglia F12", [&] { ASSERT_TRUE(shortcut("Form2", "F12")); },
+         [&](const QString& surname) {
+             EXPECT_FALSE(visible("Form2.CardGrid") || visible("Form2.CardDataGrid")) << "both grids put away";
+             for (const char* item : {"Form2.mnuGriglia", "Form2.mnuGriglia1", "Form2.mnuGriglia2", "Form2.MnuCorreggi"})
+                 EXPECT_FALSE(menu(item)->checked()) << item;
+             EXPECT_EQ(caption("Form2.Label25"), "Inizio");
+             EXPECT_TRUE(visible("Form2.Label9"));
+             EXPECT_EQ(caption("Form2.Label9"), "Per  Gino " + surname);
+         }},
+        {"Salva l'Archivio Dati", [&] { pick("Form2.mnuSavear"); },
+         [&](const QString& surname) {
+             ASSERT_TRUE(visible("Form2.Frame3"));
+             EXPECT_EQ(caption("Form2.Label27"), "Salva l'archivio dati");
+             answerInput(copy);
+             click("Form2.Command2");
+             EXPECT_EQ(copiedSurname(), surname) << "the copy holds the card as stored";
+         }},
+        {"Carica l'Archivio Dati", [&] { pick("Form2.mnuCarica"); },
+         [&](const QString&) {
+             ASSERT_TRUE(visible("Form2.Frame3"));
+             EXPECT_EQ(caption("Form2.Label27"), "Carica l'archivio dati");
+             EXPECT_EQ(reachedAt(ctl("Form2.Command7")), "Form2.Command1") << "its Si where the hand goes";
+             click("Form2.Command8");
+         }},
+        {"Elimina la scheda corrente", [&] { pick("Form2.mnuSeleziona"); },
+         [&](const QString&) {
+             EXPECT_EQ(lastBox().text, "Vuoi eliminare la scheda n° 1 dall'archivio?");
+             EXPECT_EQ(storedCardRows(), (std::vector<QStringList>{{"2", "Blu", "Rossi"}})) << "Gino's card deleted";
+             EXPECT_TRUE(S().CardNumber.isEmpty());
+         }},
+    };
+    for (const auto& c : commands)
+        for (const int reply : {Yes, No, Cancel}) {
+            SCOPED_TRACE(std::string(c.command) + (reply == Yes ? ", Sì" : reply == No ? ", No" : ", Annulla"));
+            TearDown();
+            SetUp();
+            storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
+            Form2& p = open();
+            answerInput("1");
+            ASSERT_TRUE(shortcut("Form2", "Ctrl+F12"));
+            ASSERT_TRUE(shortcut("Form2", "F11"));
+            editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"),
+                     column("Form2.CardDataGrid", "Cognome"), "Bianchi");
+            ASSERT_TRUE(p.CardDataGrid->dirty());
+            const size_t shown = boxes().size();
+            answer(reply);
+            if (reply != Cancel && QString(c.command).startsWith("Elimina"))
+                answer(Yes);
+            c.take();
+            advance(2000);
+            ASSERT_GT(boxes().size(), shown);
+            EXPECT_TRUE(boxes()[shown].text.startsWith("Vuoi salvare le modifiche apportate alla griglia?"));
+            EXPECT_EQ(boxes()[shown].title, "Griglia Archivio");
+            if (reply == Cancel) {
+                EXPECT_EQ(boxes().size(), shown + 1) << "nothing more asked";
+                EXPECT_TRUE(visible("Form2.CardDataGrid"));
+                EXPECT_TRUE(p.CardDataGrid->dirty()) << "the edit still waits";
+                EXPECT_FALSE(visible("Form2.Frame3")) << "no question of the archive under it";
+                EXPECT_EQ(storedCardRows().size(), 2u);
+                EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", "Neri"}));
+                continue;
+            }
+            const QString surname = reply == Yes ? "Bianchi" : "Neri";
+            if (storedCardRows().size() == 2)
+                EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", surname}));
+            EXPECT_FALSE(p.CardDataGrid->dirty());
+            c.goesOn(surname);
+        }
+}
+
+// "Correggi i dati sulla griglia" F11 over the main point starts anew first,
+// which asks about a correction waiting on the summary's grid: after Sì or No
+// the data grid comes up; after Annulla nothing changes, the correction waits
+// there and the pointer is the arrow again.
+TEST_F(ControlPanelTest, TheDataGridOverTheMainPointComesUpAfterTheQuestionOfAnotherGrid)
+{
+    for (const int reply : {Yes, No, Cancel}) {
+        SCOPED_TRACE(reply == Yes ? "Sì" : reply == No ? "No" : "Annulla");
+        TearDown();
+        SetUp();
+        storeNamedCards({{1, "Gino", "Neri"}, {2, "Blu", "Rossi"}});
+        open();
+        answerInput("1");
+        ASSERT_TRUE(shortcut("Form2", "Ctrl+F12"));
+        act([] { app::OpenSoulEmpowerment(); });
+        pick("Form10.mnuTabella");
+        advance(400);
+        ASSERT_TRUE(shortcut("Form10", "F11"));
+        editCell("Form10.DataGrid", cardRow("Form10.DataGrid", "1"), column("Form10.DataGrid", "Cognome"), "Bianchi");
+        ASSERT_TRUE(as<data::DataGrid>("Form10.DataGrid")->dirty());
+        ASSERT_TRUE(shortcut("Form2", "Ctrl+B"));
+        ASSERT_TRUE(visible("Form2.Picture4")) << "the main point's question";
+        const size_t shown = boxes().size();
+        answer(reply);
+        ASSERT_TRUE(shortcut("Form2", "F11"));
+        advance(1000);
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_TRUE(lastBox().text.startsWith("Vuoi salvare le modifiche apportate alla griglia?"));
+        EXPECT_EQ(storedCardRows()[0], (QStringList{"1", "Gino", reply == Yes ? "Bianchi" : "Neri"}));
+        EXPECT_EQ(as<data::DataGrid>("Form10.DataGrid")->dirty(), reply == Cancel);
+        EXPECT_EQ(visible("Form2.CardDataGrid"), reply != Cancel);
+        EXPECT_EQ(menu("Form2.MnuCorreggi")->checked(), reply != Cancel);
+        EXPECT_EQ(menu("Form2.mnuGriglia2")->checked(), reply != Cancel);
+        if (reply == Cancel)
+            EXPECT_TRUE(visible("Form2.Picture4")) << "the main point as it was";
+        EXPECT_EQ(screen_->mousePointer(), 0);
+    }
+}
+
+// A card taken by its number while a prompt asks a name is greeted where the
+// prompt stood, so that no name typed next makes a second card unawares; a
+// name typed and not yet given is given first, as on the panel's other roads
+// from the prompt. A number box cancelled, or a number no card holds, leaves
+// the prompt as it was, the keys in its box.
+TEST_F(ControlPanelTest, ACardTakenByNumberIsGreetedWhereThePromptStood)
+{
+    const struct {
+        const char* road;
+        std::function<void()> before;
+        QString number;
+        QString takes, heading; // the run's card after it, empty when none; the heading, empty while the prompt stays
+        int cards;
+    } roads[] = {
+        {"the name prompt", [] {}, "2", "2", "Per  Bea Neri", 2},
+        {"the search prompt, a text typed",
+         [&] {
+             pick("Form2.mnuCerca");
+             type("Form2.Text1", "Ugo");
+         },
+         "2", "2", "Per  Bea Neri", 2},
+        {"a name typed and not given", [&] { type("Form2.Text1", "Paolo"); }, "2", "2", "Per  Bea Neri", 3},
+        {"the number box cancelled", [] {}, "", "", "", 2},
+        {"a number no card holds", [] {}, "7", "", "", 2},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        TearDown();
+        SetUp();
+        storeNamedCards({{1, "Ugo", "Rossi"}, {2, "Bea", "Neri"}});
+        open();
+        ASSERT_EQ(focused().toStdString(), "Form2.Text1");
+        r.before();
+        const QString prompt = caption("Form2.Label15");
+        const QString typed = text("Form2.Text1");
+        answerInput(r.number);
+        if (r.number == "7")
+            answer(OK);
+        ASSERT_TRUE(shortcut("Form2", "Ctrl+F12"));
+        advance(1000);
+        EXPECT_EQ(S().CardNumber.toText(), r.number == "2" ? "2" : "");
+        EXPECT_EQ(cardCount(), r.cards);
+        if (r.heading.isEmpty()) {
+            EXPECT_TRUE(visible("Form2.Label15") && visible("Form2.Text1")) << "the prompt stays";
+            EXPECT_EQ(caption("Form2.Label15"), prompt);
+            EXPECT_EQ(text("Form2.Text1"), typed);
+            EXPECT_EQ(focused().toStdString(), "Form2.Text1");
+            continue;
+        }
+        EXPECT_FALSE(visible("Form2.Label15") || visible("Form2.Text1") || visible("Form2.Text2") ||
+                     visible("Form2.Label68"))
+            << "the prompt put away";
+        EXPECT_NE(focused().toStdString(), "Form2.Text1");
+        EXPECT_TRUE(visible("Form2.Label9"));
+        EXPECT_EQ(caption("Form2.Label9"), r.heading);
+        EXPECT_EQ(caption("Form2.Label1"), "Bea");
+        if (r.cards == 3)
+            EXPECT_EQ(storedCardRows().back(), (QStringList{"3", "Paolo", "?"})) << "the name given first";
+    }
 }
 
 TEST_F(ControlPanelTest, StripsReachTheRightEdgeAndTheBarKeepsToItsStrip)

@@ -184,9 +184,11 @@ protected:
     }
 };
 
-// A name typed at the prompt after a card was taken by its number begins a
-// card of its own: the card taken keeps its name and body data, and the new
-// card starts with nothing of it.
+// A card taken by its number while the prompt asks the name is greeted where
+// the prompt stood, so that no name typed there next makes a second card
+// unawares. The next user's name, at the prompt New brings back, begins a card
+// of its own: the card taken keeps its name and body data, and the new card
+// starts with nothing of it.
 TEST_F(NamePromptTest, ANameAfterACardTakenByNumberBeginsANewCard)
 {
     const std::pair<const char*, std::function<void()>> takes[] = {
@@ -221,8 +223,13 @@ TEST_F(NamePromptTest, ANameAfterACardTakenByNumberBeginsANewCard)
             panel();
             taking();
             ASSERT_EQ(S().CardNumber, "6");
-            EXPECT_EQ(caption("Form2.Label15"), Prompt) << "the prompt stays up";
+            advance(1000);
+            EXPECT_FALSE(visible("Form2.Label15") || visible("Form2.Text1") || visible("Form2.Text2"))
+                << "the prompt put away";
+            EXPECT_TRUE(visible("Form2.Label9"));
+            EXPECT_EQ(caption("Form2.Label9"), "Per  Mario Rossi");
             const Cards before = storedCards();
+            ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
             give("Paolo", w.surname, w.how);
             expectOnlyAdded(before, "7");
             Card paolo = storedCards()["7"];

@@ -179,6 +179,7 @@ private:
     void showCurrentCard();               // the run's card: its number in Text3, its picture, Label41
     void takeCurrentCard();               // the current record becomes the run's card
     void greetRunsCard(); // the hidden name copies and the heading by the run's card
+    void greetInPromptsPlace(); // a card just taken: the prompt put away, the heading greets it
     void leaveRunsCard(); // the user's New: the run holds no card until a name makes one or one is taken
     void copyRunsName();  // the hidden name copies of the run's card
     quint64 shownCardChanges_ = 0;        // the run's card as showCurrentCard last showed it

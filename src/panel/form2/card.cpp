@@ -376,7 +376,11 @@ void Form2::CorrectOnGrid()
     screen().setMousePointer(11);
     // A question of the welcome questionnaire gives way to the grid.
     if (Picture3->visible() || Picture4->visible()) {
-        NewCommand();
+        // Edits another window's grid keeps (Annulla) stop the command here.
+        if (!NewCommand()) {
+            screen().setMousePointer(0);
+            return;
+        }
         Picture2->setVisible(false);
     }
     if (s.PanelReloadMark == "S" || s.PanelReloadMark == "N") {
@@ -630,7 +634,9 @@ void Form2::PictureQuestion()
 
 void Form2::ArchiveLoadQuestion()
 {
-    NewCommand();
+    // Edits the user keeps on a grid (Annulla) keep the archive as it is.
+    if (!NewCommand())
+        return;
     ResetMessageFrame();
     const QString lb = lineBreak();
     Label27->setCaption(QStringLiteral("Carica l'archivio dati"));
@@ -647,7 +653,9 @@ void Form2::ArchiveLoadQuestion()
 
 void Form2::ArchiveSaveQuestion()
 {
-    NewCommand();
+    // Edits the user keeps on a grid (Annulla) keep the archive as it is.
+    if (!NewCommand())
+        return;
     ResetMessageFrame();
     const QString lb = lineBreak();
     Label27->setCaption(QStringLiteral("Salva l'archivio dati"));
@@ -833,8 +841,13 @@ void Form2::deleteCard()
 
 void Form2::GoToCard()
 {
-    SharedState& s = state();
     Frame3->setVisible(false);
+    // A name typed and not yet given is given first, as on the panel's other roads from the prompt.
+    if (nameWaiting()) {
+        CommitName();
+        if (Text1->visible())
+            return; // a name past its length stays in its box to be shortened
+    }
     const QString typed = askCardNumber();
     if (typed.isEmpty())
         return;
@@ -847,7 +860,22 @@ void Form2::GoToCard()
         if (!n || !Data1->find(QStringLiteral("Numero"), *n))
             throw Failure("no such card");
         takeCurrentCard();
+        greetInPromptsPlace();
     });
+}
+
+void Form2::greetInPromptsPlace()
+{
+    // The card taken is greeted where a prompt stood: a name typed there next would begin another
+    // card, unknown to the user who has just chosen one.
+    if (!Text1->visible())
+        return;
+    Label15->setVisible(false);
+    hideNameBoxes();
+    Label4->setVisible(false);
+    Label9->setCaption(runsCardHeading());
+    Label9->setVisible(true);
+    Image2->setVisible(true);
 }
 
 void Form2::takeCurrentCard()
@@ -863,10 +891,12 @@ void Form2::searchCommand()
     // The prompt and its box lie where the grids stand: the grids go first, as at a new start,
     // so that what is typed reaches the box the user sees and never a grid's cell.
     if (CardGrid->visible() || CardDataGrid->visible()) {
-        NewCommand();
         // Kept up (the save question cancelled, or a save refused): no prompt beneath them.
-        if (CardGrid->visible() || CardDataGrid->visible())
+        if (!NewCommand() || CardGrid->visible() || CardDataGrid->visible())
             return;
+        // A save reloads the panel: its reload step goes first, so that it puts away nothing of the search.
+        if (Timer27->enabled())
+            reloadStep();
     }
     Frame3->setVisible(false);
     Label9->setVisible(false);
