@@ -11,8 +11,10 @@
 #include "sections/training_cards.h"
 #include "platform/values.h"
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 using namespace vt;
 using namespace vt::test;
@@ -200,49 +202,78 @@ TEST_F(FitnessTest, AnUnreadableDateIsRefusedWithTheErrorIcon)
     EXPECT_EQ(S().TrainingPulse, Variant());
 }
 
-// A resting pulse no figure can come from, typed past any number or pasted
-// with a sign no key lets through, is the run-time failure: its box, and the
-// table, the figures and the card as they were.
-TEST_F(FitnessTest, ARestingPulseBeyondANumberOrPastedWithASignIsRefused)
+// A resting pulse no figure can come from, typed past any number, is the
+// run-time failure: its box, and the table, the figures and the card as they were.
+TEST_F(FitnessTest, ARestingPulseBeyondANumberIsRefused)
 {
-    const Entry e = {"Option7", "Option4", "Option11", "Option13", "Check4", "12-05-1980", ""};
-    for (const QString& pulse : {QString(400, '9'), QString("-75")}) {
-        SCOPED_TRACE(pulse.left(12).toStdString());
+    const Entry e = {"Option7", "Option4", "Option11", "Option13", "Check4", "12-05-1980", QString(400, '9')};
+    fill(e);
+    ASSERT_EQ(text("Form6.Text2"), e.resting);
+    const QString line1 = caption("Form6.Label1"), line8 = caption("Form6.Label8");
+    const Variant training = S().TrainingPulse, max = S().MaxPulse, birth = S().BirthDate;
+    answer(OK);
+    click("Form6.Command3");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
+    EXPECT_EQ(lastBox().title, "Errore");
+    EXPECT_EQ(lastBox().code, 16);
+    EXPECT_TRUE(visible("Form6.Frame3")) << "the table stays to be mended";
+    EXPECT_EQ(text("Form6.Text1"), "12-05-1980");
+    EXPECT_EQ(text("Form6.Text2"), e.resting);
+    EXPECT_FALSE(visible("Form6.Label7"));
+    EXPECT_EQ(caption("Form6.Label1"), line1);
+    EXPECT_EQ(caption("Form6.Label8"), line8);
+    EXPECT_EQ(S().TrainingPulse, training);
+    EXPECT_EQ(S().MaxPulse, max);
+    EXPECT_EQ(S().BirthDate, birth);
+}
+
+// Pasted into the resting-pulse box (Ctrl+V, Shift+Insert), a text keeps its
+// digits as typed keys do, with the beep of a refused key, and the caret after
+// them; the OK then works the pulses from it.
+TEST_F(FitnessTest, APastedRestingPulseKeepsItsDigitsAsTypedKeysDo)
+{
+    // Ctrl+V as the keyboard sends it: its text is the control character, no letter.
+    const auto ctrlV = [&] {
+        QPointer<QWidget> at = QApplication::focusWidget();
+        ASSERT_TRUE(at);
+        act([&] { QTest::sendKeyEvent(QTest::Click, at.data(), Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier); });
+    };
+    const auto shiftInsert = [&] { pressAtFocus(Qt::Key_Insert, Qt::ShiftModifier); };
+    const struct {
+        const char* name;
+        QString before, pasted, kept;
+        std::function<void()> paste;
+        int beeps;
+    } cases[] = {
+        {"a sign", "", "-60", "60", ctrlV, 1},
+        {"blanks and a line break", "", " 6 0\r\n", "60", shiftInsert, 1},
+        {"a letter after a digit typed", "6", "x", "6", ctrlV, 1},
+        {"digits alone", "", "60", "60", shiftInsert, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         reopen();
+        Entry e = Typical;
+        e.resting = c.before;
         fill(e);
-        if (pulse.startsWith('-')) {
-            // The key filter takes no sign; the box's own "Incolla" does.
-            EXPECT_EQ(text("Form6.Text2"), "");
-            typeInto("Form6.Text2", pulse);
-            EXPECT_EQ(text("Form6.Text2"), "75");
-            act([&] {
-                auto* line = as<TextBox>("Form6.Text2")->findChild<QLineEdit*>();
-                ASSERT_NE(line, nullptr);
-                line->clear();
-                QGuiApplication::clipboard()->setText(pulse);
-                line->paste();
-            });
-        } else {
-            typeInto("Form6.Text2", pulse);
-        }
-        ASSERT_EQ(text("Form6.Text2"), pulse);
-        const QString line1 = caption("Form6.Label1"), line8 = caption("Form6.Label8");
-        const Variant training = S().TrainingPulse, max = S().MaxPulse, birth = S().BirthDate;
-        answer(OK);
+        const int beeps = sound_->beeps;
+        ASSERT_TRUE(focusByHand("Form6.Text2"));
+        pressAtFocus(Qt::Key_End);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        c.paste();
+        EXPECT_EQ(text("Form6.Text2"), c.kept);
+        EXPECT_EQ(sound_->beeps - beeps, c.beeps);
+        if (c.kept.size() < 2)
+            type("Form6.Text2", "0"); // the caret stands after what was kept
+        EXPECT_EQ(text("Form6.Text2"), "60");
+        // Aged 45, at rest 60: 65% of the reserve above it, less 40 for weight training; 180 - 45.
         click("Form6.Command3");
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(lastBox().text, "La data immessa non è valida.");
-        EXPECT_EQ(lastBox().title, "Errore");
-        EXPECT_EQ(lastBox().code, 16);
-        EXPECT_TRUE(visible("Form6.Frame3")) << "the table stays to be mended";
-        EXPECT_EQ(text("Form6.Text1"), "12-05-1980");
-        EXPECT_EQ(text("Form6.Text2"), pulse);
-        EXPECT_FALSE(visible("Form6.Label7"));
-        EXPECT_EQ(caption("Form6.Label1"), line1);
-        EXPECT_EQ(caption("Form6.Label8"), line8);
-        EXPECT_EQ(S().TrainingPulse, training);
-        EXPECT_EQ(S().MaxPulse, max);
-        EXPECT_EQ(S().BirthDate, birth);
+        expectNoBoxes();
+        EXPECT_EQ(caption("Form6.Label1"), "Pulsazioni in allenamento: 94");
+        EXPECT_EQ(caption("Form6.Label8"), "Massimo circa 135 battiti cardiaci al minuto");
+        EXPECT_EQ(S().TrainingPulse, 134.0);
+        EXPECT_EQ(S().MaxPulse, 135);
     }
 }
 

@@ -3,6 +3,7 @@
 // database left alone by reading.
 #include "app/shared_state.h"
 #include "kit.h"
+#include "newspaper/article_store.h"
 #include "newspaper/news1.h"
 #include "newspaper/news_archive.h"
 #include "platform/data.h"
@@ -359,6 +360,55 @@ TEST_F(NewspaperArchiveTest, ThePrintPromptsAndContinuePrintTheRecordSet)
     ASSERT_EQ(printer_->printed.size(), 2u);
     // By title: "Articolo 12" before "Articolo 5".
     EXPECT_LT(printer_->printed[1].indexOf("Numero: 12 "), printer_->printed[1].indexOf("Numero: 5 "));
+}
+
+// The archive print walks the records; the reader stays on the article it
+// showed, in the normal and the small layout: its title, date and number stay,
+// and "< Prec." goes on from there to the article before it.
+TEST_F(NewspaperArchiveTest, ThePrintLeavesTheReaderOnItsArticle)
+{
+    QHash<QString, newspaper::ArticleRecord> carried;
+    carried.insert("20", {"20", "Il mare", "Le onde.", "03/02/2006", "600", std::nullopt, false});
+    carried.insert("19", {"19", "La collina", "Il vento.", "02/02/2006", "550", std::nullopt, false});
+    const newspaper::ArticleCollection articles(newspaper::ArticleCollection::builtIn().stores(), carried,
+                                                std::nullopt);
+    News1::useArticles(&articles);
+    struct Reset {
+        ~Reset() { News1::useArticles(nullptr); }
+    } reset;
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small layout" : "normal layout");
+        endWorld();
+        startWorld();
+        threeRecords();
+        started();
+        if (small) {
+            answer(Yes);
+            pick("News1.mnuChiudi");
+            advance(1000);
+            ASSERT_EQ(n().height(), 7200);
+            ASSERT_EQ(n().width(), 9600);
+        }
+        act([&] { n().LoadArticle("20"); });
+        advance(100);
+        ASSERT_EQ(text("News1.Text1"), "Il mare");
+
+        pick("News1.mnuStampa");
+        click("News1.Command19");
+        ASSERT_EQ(printer_->printed.size(), 1u);
+        EXPECT_EQ(printer_->printed[0].count("Numero: "), 3);
+        advance(100);
+        EXPECT_EQ(text("News1.Text1"), "Il mare");
+        EXPECT_EQ(text("News1.Text10"), "Le onde.");
+        EXPECT_EQ(text("News1.Text11"), "03/02/2006");
+        EXPECT_EQ(text("News1.Text9"), "20");
+
+        click("News1.Label12"); // "< Prec."
+        advance(100);
+        EXPECT_EQ(text("News1.Text9"), "19");
+        EXPECT_EQ(text("News1.Text1"), "La collina");
+        EXPECT_EQ(text("News1.Text11"), "02/02/2006");
+    }
 }
 
 TEST_F(NewspaperArchiveTest, OpenTakesOnlyAnArchiveAndSaveWritesACopy)

@@ -1131,7 +1131,7 @@ TEST_F(NewspaperGridTest, TheGridOpensWithTheFirstCellCurrent)
 
 // A grid view left on a cell far down, then closed: the grid opened again by
 // Ctrl+B, or by choosing grid 2 once more, starts on record 1's "Numero", in
-// view, where a fresh grid starts.
+// view, where a fresh grid starts, and that cell alone is marked.
 TEST_F(NewspaperGridTest, AGridOpenedAgainStartsOnTheFirstRecordsNumber)
 {
     const struct {
@@ -1168,6 +1168,11 @@ TEST_F(NewspaperGridTest, AGridOpenedAgainStartsOnTheFirstRecordsNumber)
         ASSERT_TRUE(visible("News1.Picture3"));
         EXPECT_EQ(table->currentRow(), 0);
         EXPECT_EQ(table->currentColumn(), number);
+        // One marked cell, the current one: the cell left far down is marked no more.
+        const QModelIndexList marked = table->selectionModel()->selectedIndexes();
+        ASSERT_EQ(marked.size(), 1);
+        EXPECT_EQ(marked[0].row(), 0);
+        EXPECT_EQ(marked[0].column(), number);
         const QRect first = table->visualItemRect(table->item(0, number));
         EXPECT_TRUE(table->viewport()->rect().contains(first)) << "record 1's number is not in view";
         type("News1.ArticleGrid", "9001");

@@ -894,7 +894,9 @@ void DataGrid::toFirstRecord(const QString& column)
     if (holdsRefusedCell() || table_->rowCount() == 0 || table_->columnCount() == 0)
         return;
     const int c = std::max(0, int(shownColumns().indexOf(column)));
-    table_->setCurrentCell(0, c);
+    // One marked cell, the current one: a modifier still held (the Ctrl of the
+    // shortcut that opened the grid) adds no cell to what was marked before.
+    table_->setCurrentCell(0, c, QItemSelectionModel::ClearAndSelect);
     table_->verticalScrollBar()->setValue(table_->verticalScrollBar()->minimum());
     table_->horizontalScrollBar()->setValue(table_->horizontalScrollBar()->minimum());
     table_->scrollTo(table_->model()->index(0, c));

@@ -551,7 +551,12 @@ TextBox::TextBox(Form* f, QWidget* c, const QString& n, int i, bool multiLine) :
     } else {
         line_ = new OneLine(this);
         forwardMouse(line_);
-        QObject::connect(line_, &QLineEdit::textEdited, this, [this] { dispatch([this] { changed(); }); });
+        QObject::connect(line_, &QLineEdit::textEdited, this, [this] {
+            dispatch([this] {
+                if (keepTakenCharacters())
+                    changed();
+            });
+        });
         QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { keepSelection(); });
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { keepSelection(); });
     }
@@ -634,6 +639,30 @@ void TextBox::changed()
 {
     last_ = text();
     fire(onChange);
+}
+
+bool TextBox::keepTakenCharacters()
+{
+    if (!takesCharacter || !line_)
+        return true;
+    const QString edited = line_->text();
+    const int caret = line_->cursorPosition();
+    QString kept;
+    int keptBeforeCaret = 0;
+    for (int i = 0; i < edited.size(); ++i)
+        if (takesCharacter(edited[i])) {
+            kept += edited[i];
+            keptBeforeCaret += i < caret;
+        }
+    if (kept.size() == edited.size())
+        return true;
+    {
+        const QSignalBlocker quiet(line_);
+        line_->setText(kept);
+        line_->setCursorPosition(keptBeforeCaret);
+    }
+    sound().beep();
+    return kept != last_;
 }
 
 void TextBox::insertText(const QString& s)

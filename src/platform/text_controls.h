@@ -123,12 +123,19 @@ public:
     void setBorderStyle(int s) override;
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
+    // What the user puts into a one-line box at once (a paste, a drop) keeps
+    // only the characters this takes, as the box's key filter keeps the keys
+    // it takes; the box beeps when it drops some. Unset, every one is kept.
+    std::function<bool(QChar)> takesCharacter;
 
 protected:
     bool clicksOnInner() const override { return true; }
 
 private:
     void changed();
+    // The user's edit with the characters the box does not take left out;
+    // false when that leaves the text as it was before the edit.
+    bool keepTakenCharacters();
     void insertText(const QString& s);
     // A one-line box's selection as last made: the widget drops its
     // selection when the focus leaves it, the design's box keeps it.

@@ -50,8 +50,8 @@ int trainingAge(Date birth, Date today);
 // The resting pulse as typed, its leading number: none for an empty box.
 // Any length of digits reads (a number past double's range is infinite).
 std::optional<double> restingPulse(const QString& text);
-// A resting pulse the table cannot take: anything but digits (the keys the
-// box lets through; a pasted "-75"), or digits past double's range.
+// A resting pulse the table cannot take: anything but digits (all the box
+// takes, typed or pasted), or digits past double's range.
 bool restingPulseRefused(const QString& text);
 // 75% of (220 - age), or 65% of the reserve above the resting pulse, rounded
 // down, in double precision: a whole number, however large the pulse typed.

@@ -277,6 +277,8 @@ void News1::PrintArchive()
         data::RecordSource& rs = ArticleSource();
         data::RecordSource sorted{QString::fromLatin1(NewsArchive::Database)};
         data::RecordSource* set = &rs;
+        // The reader stays on the record it stood on, and its boxes keep the article they show.
+        const Variant mark = rs.bookmark();
         if (byOrder) {
             // A field of the fixed list: its name is never the user's text.
             sorted.setRecordSource(QStringLiteral("SELECT * FROM Articoli ORDER BY \"") + order + '"');
@@ -292,8 +294,10 @@ void News1::PrintArchive()
                    QStringLiteral("   Data: ") + f("Data") + QStringLiteral("   Categoria: ") + f("Categoria") + '\n';
             out += f("Articolo") + QStringLiteral("\n\n");
         }
-        if (!byOrder)
-            showCurrentRecord();
+        if (!byOrder) {
+            rs.moveFirst(); // where the refresh left it, when it stood on no record
+            rs.setBookmark(mark);
+        }
     } catch (const Failure&) {
         screen().setMousePointer(0);
         msgBox(QStringLiteral("Si è verificato un errore durante la lettura dell'archivio del giornale."), 48,

@@ -132,6 +132,8 @@ void Form6::buildTable()
     Timer7->onTimer = [this] { wizardTick(); };
     Command7->onClick = [this] { wizardClick(); };
     Text2->onKeyPress = [this](int& ascii) { pulseKey(ascii); };
+    // A pasted pulse keeps the digits, as the keys do.
+    Text2->takesCharacter = [](QChar c) { return c >= '0' && c <= '9'; };
     Text2->onDblClick = [] {
         msgBox(QStringLiteral("Per ottenere maggiore precisione dal dato relativo al cardiofitness, si potrà immettere "
                               "nella tabella anche il numero delle pulsazioni del cuore in un minuto, stando a riposo "
