@@ -653,7 +653,7 @@ TEST_F(BiorhythmWayOutTest, EveryWayOutAsksAboutWhatIsUnsavedAndStoresOrKeepsIt)
                 const Box& q = boxes()[before];
                 // Asked from another window, a question about the grid names the grid's.
                 const QString question = in.question == GridQuestion && QString(w.how) == "another window's Esci"
-                                             ? GridQuestion + "\r\n\r\n(Griglia della finestra Bioritmi)"
+                                             ? GridQuestion + "\r\n\r\n(Griglia della finestra Bioritmi  Vitalora)"
                                              : in.question;
                 EXPECT_EQ(q.text, question);
                 EXPECT_EQ(q.title, in.title);

@@ -16,6 +16,8 @@
 #include "sections/form7.h"
 #include "sections/mind_model.h"
 #include "tour/mdiform1.h"
+#include <QDate>
+#include <cmath>
 
 using namespace vt;
 using namespace vt::test;
@@ -648,7 +650,7 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
     const QString anna = "SELECT \"Cognome\" FROM \"Utente\" WHERE \"Numero\" = 1";
     auto annaStored = [=] { return storedField("Dati", anna); };
     const Grid grids[] = {
-        {"the panel's data grid", "Form2", "Form2.CardDataGrid", "Pannello di controllo",
+        {"the panel's data grid", "Form2", "Form2.CardDataGrid", "Vitalora",
          [&] {
              panel();
              pick("Form2.MnuCorreggi");
@@ -658,7 +660,7 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
              panel();
              pick("Form2.MnuCorreggi");
          }},
-        {"the summary's data grid (F11)", "Form10", "Form10.DataGrid", "Anima potenziamento",
+        {"the summary's data grid (F11)", "Form10", "Form10.DataGrid", "Anima (potenziamento)",
          [&] {
              act([] { app::OpenSoulEmpowerment(); });
              pick("Form10.mnuTabella");
@@ -667,7 +669,7 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
          },
          "Rossini", annaStored, [&] { return cardRow("Form10.DataGrid", "1"); }, "Cognome",
          [&] { ASSERT_TRUE(shortcut("Form10", "F11")); }},
-        {"the biorhythm's grid", "Bio1", "Bio1.DataGrid1", "Bioritmi",
+        {"the biorhythm's grid", "Bio1", "Bio1.DataGrid1", "Bioritmi  Vitalora",
          [&] {
              act([] { form<biorhythm::Bio1>().show(); });
              advance(1300);
@@ -835,6 +837,243 @@ TEST_F(CardTurnsTest, ACorrectionLeftOnAGridIsAskedForByNameAndStoredOrGivenUpTh
                 ASSERT_GT(boxes().size(), now);
                 EXPECT_EQ(boxes()[now].text.left(GridQuestion.size()), GridQuestion);
                 EXPECT_EQ(g.stored(), g.typed) << "stored by its own grid's question";
+            }
+        }
+}
+
+// A correction another window's question stores, or gives up, is the record
+// as stored from then on in every view of the grid's own window: its card,
+// heading, chart and other grid show it, and the next save made there keeps
+// it. Every grid is walked against every command of another window that asks
+// about it, with both answers that let the command go on.
+TEST_F(CardTurnsTest, WhatAnotherWindowStoresOrGivesUpIsWhatTheGridsWindowShowsAndKeeps)
+{
+    const int today = int(std::floor(clock_->now().serial));
+    auto daysSince = [&](QDate d) { return QString::number(d.daysTo(QDate(1899, 12, 30).addDays(today))); };
+    auto anna = [] { return storedCards().at("1"); };
+    // The book archive's first record, as stored.
+    auto book = [](const char* column) {
+        data::RecordSource rs("Libri");
+        rs.setRecordSource("SELECT * FROM Testi ORDER BY rowid");
+        rs.refresh();
+        return rs.field(column).toText();
+    };
+    auto retype = [&](const QString& box, const QString& typed) {
+        click(box);
+        key(box, Key::End);
+        key(box, Key::Home, ShiftKey);
+        type(box, typed);
+    };
+    auto openBiorhythmGrid = [&] {
+        act([] { form<biorhythm::Bio1>().show(); });
+        advance(1300);
+        ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+    };
+    // The card left and taken again by its arrows, then the window closed: a birth date or a setting
+    // it showed otherwise than stored would be offered for storing, or stored.
+    auto biorhythmSave = [&] {
+        ASSERT_TRUE(shortcut("Bio1", "Ctrl+G")); // the grid put away, the card's arrows in sight
+        if (!S().CardNumber.isEmpty()) {
+            click("Bio1.CardLast");
+            advance(1300);
+            click("Bio1.CardFirst");
+            advance(1300);
+        }
+        act([] { unloadForm<biorhythm::Bio1>(); });
+    };
+    struct Grid {
+        const char *what, *window, *grid, *heading;
+        QString before, typed;
+        std::function<void()> open;
+        std::function<int()> row;
+        std::function<QString()> stored;
+        // The window's other views, against the value stored and whether the run holds Anna's card.
+        std::function<void(const QString& stored, bool card)> views;
+        // A save made in the window afterwards, and what else the file holds then.
+        std::function<void()> save;
+        std::function<void()> saved;
+    };
+    const Grid grids[] = {
+        {"the panel's data grid", "Form2", "Form2.CardDataGrid", "Cognome", "Bianchi", "Rossini",
+         [&] {
+             // Both grids up: the card grid shows the run's card above the data grid.
+             panel();
+             pick("Form2.MnuCorreggi");
+             ASSERT_TRUE(shortcut("Form2", "F12"));
+             ASSERT_TRUE(visible("Form2.CardGrid"));
+         },
+         [&] { return cardRow("Form2.CardDataGrid", "1"); }, [&] { return anna().at("Cognome"); },
+         [&](const QString& surname, bool) {
+             if (visible("Form2.Label9"))
+                 EXPECT_EQ(caption("Form2.Label9"), "Per  Anna " + surname) << "the heading";
+             ASSERT_TRUE(visible("Form2.CardGrid"));
+             EXPECT_EQ(as<data::CardGrid>("Form2.CardGrid")->cell(0, 2), "Cognome");
+             EXPECT_EQ(as<data::CardGrid>("Form2.CardGrid")->cell(1, 2), surname) << "the card grid";
+         },
+         [&] {
+             editCell("Form2.CardDataGrid", cardRow("Form2.CardDataGrid", "1"),
+                      column("Form2.CardDataGrid", "Nome utente"), "Annalisa");
+             answer(Yes);
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+         },
+         [&] { EXPECT_EQ(anna().at("Nome utente"), "Annalisa"); }},
+        {"the summary's data grid", "Form10", "Form10.DataGrid", "Peso", "60", "72",
+         [&] {
+             // The synoptic table, then both grids over it.
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             ASSERT_TRUE(shortcut("Form10", "F11"));
+             ASSERT_TRUE(shortcut("Form10", "F12"));
+             ASSERT_TRUE(visible("Form10.BaseGrid"));
+         },
+         [&] { return cardRow("Form10.DataGrid", "1"); }, [&] { return anna().at("Peso"); },
+         [&](const QString& weight, bool card) {
+             EXPECT_EQ(caption("Form10.Label15"), card ? weight : "0") << "the synoptic table";
+             expectSynopticRowsOf(runsCard());
+             ASSERT_TRUE(visible("Form10.BaseGrid"));
+             const auto* base = as<data::CardGrid>("Form10.BaseGrid");
+             const int peso = int(data::userCardColumns().indexOf("Peso"));
+             EXPECT_EQ(base->cell(0, peso), "Peso");
+             EXPECT_EQ(base->cell(1, 0), "1");
+             EXPECT_EQ(base->cell(1, peso), weight) << "the card grid";
+         },
+         [&] {
+             editCell("Form10.DataGrid", cardRow("Form10.DataGrid", "1"), column("Form10.DataGrid", "Cognome"),
+                      "Rossini");
+             answer(Yes);
+             ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+         },
+         [&] { EXPECT_EQ(anna().at("Cognome"), "Rossini"); }},
+        {"the biorhythm's grid, a birth date", "Bio1", "Bio1.DataGrid1", "Nascita", "15/05/1980", "20/06/1985",
+         openBiorhythmGrid, [&] { return cardRow("Bio1.DataGrid1", "1"); }, [&] { return anna().at("Nascita"); },
+         [&](const QString& birth, bool card) {
+             advance(1300);
+             if (!card) {
+                 EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data");
+                 return;
+             }
+             const QDate d = QDate::fromString(birth, "dd/MM/yyyy");
+             EXPECT_EQ(caption("Bio1.Label93"), birth);
+             EXPECT_EQ(caption("Bio1.Label90"),
+                       d.year() == 1985 ? "giovedì 20, giugno, 1985" : "giovedì 15, maggio, 1980");
+             EXPECT_EQ(caption("Bio1.Label95"), daysSince(d)) << "the chart's age";
+         },
+         biorhythmSave, [] {}},
+        {"the biorhythm's grid, a phase setting", "Bio1", "Bio1.DataGrid1", "Settaggio", "505050", "605040",
+         openBiorhythmGrid, [&] { return cardRow("Bio1.DataGrid1", "1"); },
+         [&] { return storedSettings().at("1"); },
+         [&](const QString& setting, bool card) {
+             advance(1300);
+             EXPECT_EQ(caption("Bio1.Label110"), card ? setting : "505050") << "the setting the chart is drawn with";
+         },
+         biorhythmSave, [&] { EXPECT_EQ(anna().at("Nascita"), "15/05/1980"); }},
+        {"the book archive's data grid", "Form11", "Form11.DataGrid1", "Titolo", "La Calzatura", "Zeta",
+         [&] {
+             // A subtitle typed on the card and not saved yet, beside the grid.
+             act([] { app::OpenBookArchive(); });
+             retype("Form11.Text2", "Seconda edizione");
+             pick("Form11.MnuCorreggi");
+         },
+         [] { return 0; }, [&] { return book("Titolo"); },
+         [&](const QString& title, bool) {
+             EXPECT_EQ(text("Form11.Text1"), title) << "the card";
+             EXPECT_EQ(text("Form11.Text2"), "Seconda edizione") << "as typed";
+             EXPECT_EQ(text("Form11.Text4"), "Italia");
+             // The grid toggle takes the data grid away, then shows grid view 1, then puts it away.
+             ASSERT_TRUE(shortcut("Form11", "Ctrl+B"));
+             ASSERT_TRUE(shortcut("Form11", "Ctrl+B"));
+             ASSERT_TRUE(visible("Form11.Picture3"));
+             EXPECT_EQ(caption("Form11.Label31"), title) << "grid view 1, row 1";
+             ASSERT_TRUE(shortcut("Form11", "Ctrl+B"));
+         },
+         [&] {
+             // Enter in a box of the card saves the card into its record.
+             retype("Form11.Text4", "Francia");
+             key("Form11.Text4", Key::Return);
+         },
+         [&] {
+             EXPECT_EQ(book("Sottotitolo"), "Seconda edizione");
+             EXPECT_EQ(book("Paese"), "Francia");
+         }},
+    };
+    struct Command {
+        const char *what, *window;
+        std::function<void()> take;
+        std::vector<int> answers; // after the question about the grid, in the order the boxes come
+        bool dropsCard = false;   // the run holds no card afterwards
+    };
+    const Command commands[] = {
+        // The user's New begins with no card.
+        {"the panel's New", "Form2", [&] {
+             panel();
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+         }, {}, true},
+        {"the panel's F12", "Form2", [&] {
+             panel();
+             ASSERT_TRUE(shortcut("Form2", "F12"));
+         }},
+        {"the summary's New", "Form10", [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             ASSERT_TRUE(shortcut("Form10", "Ctrl+N"));
+         }},
+        {"the summary's F12", "Form10", [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             ASSERT_TRUE(shortcut("Form10", "F12"));
+         }},
+        {"the summary's grid icon", "Form10", [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             click("Form10.Image7");
+         }},
+        {"the biorhythm's F12", "Bio1", [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             ASSERT_TRUE(shortcut("Bio1", "F12"));
+         }},
+        {"the biorhythm's full view", "Bio1", [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             click("Bio1.Image1");
+         }},
+        {"the biorhythm's New", "Bio1", [&] {
+             act([] { form<biorhythm::Bio1>().show(); });
+             pick("Bio1.mnuNuovo");
+         }},
+        // After the grid's question, the archive's own: whether to start anew.
+        {"the archive's New", "Form11", [&] {
+             act([] { app::OpenBookArchive(); });
+             ASSERT_TRUE(shortcut("Form11", "Ctrl+N"));
+         }, {No}},
+    };
+    for (const Grid& g : grids)
+        for (const Command& c : commands) {
+            if (QString(c.window) == g.window)
+                continue;
+            for (const int reply : {int(Yes), int(No)}) {
+                SCOPED_TRACE(std::string(g.what) + ", " + c.what + (reply == Yes ? ", Sì" : ", No"));
+                TearDown();
+                SetUp();
+                panel();
+                answerInput("1");
+                pick("Form2.mnuScheda");
+                g.open();
+                ASSERT_EQ(g.stored(), g.before);
+                editCell(g.grid, g.row(), column(g.grid, g.heading), g.typed);
+                ASSERT_FALSE(as<data::DataGrid>(g.grid)->pendingEdits().empty()) << "the correction waits";
+                answer(reply);
+                for (int a : c.answers)
+                    answer(a);
+                c.take();
+                advance(1300);
+                const QString expected = reply == Yes ? g.typed : g.before;
+                ASSERT_EQ(g.stored(), expected) << "as stored";
+                ASSERT_TRUE(loaded(g.window));
+                ASSERT_EQ(S().CardNumber, c.dropsCard ? "" : "1");
+                EXPECT_EQ(as<data::DataGrid>(g.grid)->cell(g.row(), column(g.grid, g.heading)), expected)
+                    << "the grid";
+                g.views(expected, !c.dropsCard);
+                g.save();
+                advance(1300);
+                EXPECT_EQ(g.stored(), expected) << "kept by the window's own save";
+                g.saved();
             }
         }
 }

@@ -1645,7 +1645,7 @@ TEST_F(ControlPanelTest, EveryWayOutAsksAboutTheGridsEdits)
             leave();
             // Asked from another window, the question names the grid's.
             const QString question = QString(way).startsWith("the program's end")
-                                         ? GridQuestion + "\r\n\r\n(Griglia della finestra Pannello di controllo)"
+                                         ? GridQuestion + "\r\n\r\n(Griglia della finestra Vitalora)"
                                          : GridQuestion;
             EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
                                     [&](const Box& b) {

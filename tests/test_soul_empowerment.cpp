@@ -1461,7 +1461,7 @@ TEST_F(ArchiveTest, EveryWayOutAsksAboutTheGridsEdits)
             leave();
             // Asked from another window, the question names the grid's.
             const QString asked = QString(way).startsWith("the program's end")
-                                      ? question + "\r\n\r\n(Griglia della finestra Anima potenziamento)"
+                                      ? question + "\r\n\r\n(Griglia della finestra Anima (potenziamento))"
                                       : question;
             EXPECT_EQ(std::count_if(boxes().begin(), boxes().end(),
                                     [&](const Box& b) { return b.text == asked && b.code == 36 &&

@@ -13,6 +13,7 @@ namespace {
 struct EditGrid {
     QPointer<data::DataGrid> grid;
     std::function<QString()> windowName;
+    std::function<void()> reread;
     std::function<void(const Failure&)> storeFailed;
     bool othersAsk = true;
 };
@@ -62,17 +63,30 @@ void enter(data::DataGrid& grid, EditGrid entry)
     grids.push_back(std::move(entry));
 }
 
+// The grid's window shows the records as they are stored now: what it holds
+// of them would otherwise go back into the archive with its next save.
+void showAsStored(const EditGrid& g)
+{
+    if (g.grid.isNull() || !g.grid->form().loaded() || !g.reread)
+        return;
+    try {
+        g.reread();
+    } catch (const Failure&) {
+        // The archive cannot be read now: the window reads it again at its next command.
+    }
+}
+
 } // namespace
 
-void asksAboutEdits(data::DataGrid& grid, std::function<QString()> windowName,
+void asksAboutEdits(data::DataGrid& grid, std::function<QString()> windowName, std::function<void()> reread,
                     std::function<void(const Failure&)> storeFailed)
 {
-    enter(grid, {&grid, std::move(windowName), std::move(storeFailed), true});
+    enter(grid, {&grid, std::move(windowName), std::move(reread), std::move(storeFailed), true});
 }
 
 void namesItsWindow(data::DataGrid& grid, std::function<QString()> windowName)
 {
-    enter(grid, {&grid, std::move(windowName), {}, false});
+    enter(grid, {&grid, std::move(windowName), {}, {}, false});
 }
 
 bool gridEditsWait()
@@ -116,6 +130,7 @@ bool settleGridEdits(const std::function<bool(const data::DataGrid&)>& which)
             } catch (const Failure&) {
                 // Nothing waits any more, whatever the grid shows.
             }
+            showAsStored(g);
             continue;
         }
         try {
@@ -126,6 +141,7 @@ bool settleGridEdits(const std::function<bool(const data::DataGrid&)>& which)
                 g.storeFailed(e);
             return false;
         }
+        showAsStored(g);
     }
     return true;
 }

@@ -3,8 +3,9 @@
 // The commands that start a window anew ask first about the edits waiting on
 // the grids of the cards and of the archive, whichever window holds them:
 // every question names the grid's window, Yes stores what that grid shows,
-// No gives its edits up there (the grid shows the records as stored), and a
-// grid settled so asks nothing more.
+// No gives its edits up there, and a grid settled so asks nothing more.
+// Either way the grid's window then shows the records as stored, in every
+// view of it, so that nothing it saves later writes an older copy back.
 #include <QString>
 #include <functional>
 
@@ -19,9 +20,12 @@ class DataGrid;
 namespace vt::app {
 
 // A grid the other windows' commands ask about. `windowName` is how the
-// question names its window; `storeFailed` tells the user that the archive
-// did not take its edits (they stay on the grid).
-void asksAboutEdits(data::DataGrid& grid, std::function<QString()> windowName,
+// question names its window (unset: as its title bar reads); `reread` shows
+// the records as stored in every view of the window (its card, heading,
+// chart and other grids), once another window's question has stored the
+// grid's edits or given them up; `storeFailed` tells the user that the
+// archive did not take its edits (they stay on the grid).
+void asksAboutEdits(data::DataGrid& grid, std::function<QString()> windowName, std::function<void()> reread,
                     std::function<void(const Failure&)> storeFailed);
 // A grid only its own window's commands ask about (its edits are no other
 // window's business), named in them as above.

@@ -171,6 +171,9 @@ private:
     void closeGridViews();  // as the restart closes them
     void openArchiveTable(ArchiveKind k, const QStringList& sample);
     void openGridSource();
+    // The records as stored now on the card and the grid views, after another
+    // window stored the data grid's corrections or gave them up.
+    void showStoredRecords();
     void scrollGrid();
     void wireCard();
     void showRecord();

@@ -70,9 +70,10 @@ void Form11::buildDataGrid()
         columns << QString::fromLatin1(f.column);
     DataGrid1->setColumns(columns); // the record's picture stays out of the grid
     DataGrid1->headingOf = [this](const QString& column) { return cardName(column); };
-    // Another window's question names the archive by its title ("Archivio Libri").
+    // Another window's question names the archive by its title ("Archivio Libri"); once it has
+    // stored the corrections or given them up, the card and the grid views show the records so.
     app::asksAboutEdits(
-        *DataGrid1, [this] { return label(20)->caption().trimmed(); },
+        *DataGrid1, [this] { return label(20)->caption().trimmed(); }, [this] { showStoredRecords(); },
         [](const Failure& e) {
             msgBox(QStringLiteral("Si è verificato un errore nell'archivio: ") + QString::fromStdString(e.what()), 48,
                    QStringLiteral("Errore"));
@@ -247,6 +248,42 @@ void Form11::CorrectOnGrid()
     }
     MnuCorreggi->setChecked(!MnuCorreggi->checked());
     DataGrid1->setReadOnly(!MnuCorreggi->checked());
+}
+
+void Form11::showStoredRecords()
+{
+    if (!view_)
+        return;
+    // The view reads its records anew, standing on the record it stood on.
+    const bool onRecord = !view_->eof() && !view_->bof();
+    const Variant rid = onRecord ? view_->field(QStringLiteral("Rid")) : Variant();
+    const int at = view_->position();
+    view_->refresh();
+    if (!onRecord || !view_->find(QStringLiteral("Rid"), rid)) {
+        view_->moveFirst();
+        for (int i = 0; i < at && !view_->eof(); ++i)
+            view_->moveNext();
+    }
+    // A card being added shows no record yet.
+    if (onRecord && !newCard_) {
+        // Each box the user left as the record gave it shows the record as stored; one the user
+        // typed in keeps what was typed, still to be saved or given up.
+        QStringList stored = shown_;
+        while (stored.size() < 12)
+            stored << QString();
+        const bool shows = !view_->eof() && !view_->bof();
+        for (const ArchiveField& f : archiveFields()) {
+            const Variant v = shows ? view_->field(QString::fromLatin1(f.column)) : Variant();
+            const QString now = v.isNumber() ? cardNumber(v.toNumber()) : v.toText();
+            TextBox* box = text(f.box);
+            if (box->text() == stored[f.box - 1])
+                box->setText(now);
+            stored[f.box - 1] = now;
+        }
+        shown_ = stored;
+    }
+    if (Picture3->visible() && gridView_)
+        fillGridRows(gridView_);
 }
 
 void Form11::SwitchGridLines()

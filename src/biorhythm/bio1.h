@@ -95,6 +95,8 @@ public:
     void takeCardSetting(); // the shifts of Label110's setting
     // The run's card anew, when another window changed it.
     void showRunsCard();
+    // The card shown as stored, after another window stored the grid's corrections or gave them up.
+    void showStoredCard();
     quint64 shownCardChanges_ = 0; // the run's card as the chart last took it
     quint64 shownCardTurns_ = 0;   // the turns of the run to another card, as the chart last followed them
     void cardFieldCommand(); // Label77.Click and the other card fields

@@ -193,6 +193,9 @@ private:
     void printCard();
     // The cards read anew, since other windows write the same table, standing on the same card.
     void freshCards();
+    // The run's card as stored in the heading and the card grid, after another window stored the
+    // data grid's corrections or gave them up.
+    void showStoredCards();
     int askGridSave(); // the save question of the data grid's edits, answered
     bool nameWaiting() const; // a name typed in the prompt and not yet committed
     bool settlePicture();     // a picture chosen and not saved asked about; false when the user keeps it

@@ -173,6 +173,9 @@ private:
     void gridIcon();
     void putAwayGrids();
     void fillBaseGrid();
+    // Every view of the cards as stored, after another window stored the data grid's corrections or
+    // gave them up.
+    void showStoredCards();
     void gridCommand();
     void correctionCommand();
     void newCommand();

@@ -119,6 +119,36 @@ void Bio1::showRunsCard()
     Timer6->setEnabled(true);
 }
 
+void Bio1::showStoredCard()
+{
+    // The run follows its card as stored, and the chart follows the run.
+    app::followRunsCard();
+    if (shownCardChanges_ != app::runsCardChanges()) {
+        showRunsCard();
+        return;
+    }
+    // The run follows no phase setting: a corrected one is read from the card shown, unless one
+    // being made waits there to be settled first.
+    if (settingWaits())
+        return;
+    bool corrected = false;
+    Trap quiet;
+    quiet([&] {
+        if (!Adodc1 || !app::isRunsCard(*Adodc1))
+            return;
+        Adodc1->refresh();
+        app::standOnRunsCard(*Adodc1);
+        const QString setting = Adodc1->field(QStringLiteral("Settaggio")).toText();
+        corrected = (setting.isEmpty() ? QStringLiteral("505050") : setting) != Label110->caption();
+        if (corrected)
+            showCard();
+    });
+    if (corrected) {
+        Timer5->setEnabled(true);
+        Timer6->setEnabled(true);
+    }
+}
+
 void Bio1::showCard()
 {
     if (!Adodc1 || Adodc1->eof() || Adodc1->bof())

@@ -78,7 +78,7 @@ void Bio1::buildCardArchive()
     // The grid edits the cards themselves: it holds to their rules, as the panel's grids do.
     app::holdToCardRules(*DataGrid1);
     app::asksAboutEdits(
-        *DataGrid1, [] { return QStringLiteral("Bioritmi"); },
+        *DataGrid1, {}, [this] { showStoredCard(); },
         [](const Failure&) { msgBox(SaveFailed, 48, QStringLiteral("Archivio")); });
 }
 

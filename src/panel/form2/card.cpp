@@ -51,8 +51,7 @@ void Form2::buildArchive()
     CardDataGrid->setVisible(false);
     app::holdToCardRules(*CardDataGrid);
     app::asksAboutEdits(
-        *CardDataGrid, [] { return QStringLiteral("Pannello di controllo"); },
-        [this](const Failure&) { archiveFailure(); });
+        *CardDataGrid, {}, [this] { showStoredCards(); }, [this](const Failure&) { archiveFailure(); });
     Picture5 = make<PictureBox>("Picture5", 0, 520, 12000, 7380);
     Image61 = makePicture("Image61", 0, 0, 12000, 7380, StartPictures + "strip.svg", Picture5);
     Picture5->setVisible(false);

@@ -80,7 +80,7 @@ void Form10::openCardSource()
     numberTyped_ = false;
     app::holdToCardRules(*DataGrid);
     app::asksAboutEdits(
-        *DataGrid, [] { return QStringLiteral("Anima potenziamento"); }, [](const Failure&) { correctionFailure(); });
+        *DataGrid, {}, [this] { showStoredCards(); }, [](const Failure&) { correctionFailure(); });
     Data1->setRecordSource(QStringLiteral("Utente"));
     Data1->refresh();
     standOnRunsCard();
@@ -104,6 +104,18 @@ void Form10::showRunsCard()
             showSynopticValues();
             EvaluateBalance();
         });
+}
+
+void Form10::showStoredCards()
+{
+    // The run follows its card as stored, and the table, its heading and its pie follow the run.
+    app::followRunsCard();
+    showRunsCard();
+    // The card grid lists the cards as stored.
+    if (BaseGrid->visible()) {
+        Trap quiet;
+        quiet([this] { fillBaseGrid(); });
+    }
 }
 
 void Form10::forgetRunsCard()
@@ -289,6 +301,9 @@ void Form10::gridCommand()
     s.MeditationStep = "Si";
     Picture8->setVisible(true);
     BaseGrid->move(0, 525, BaseGrid->width(), DataGrid->visible() ? 5000 : 7340);
+    // With both grids up the data grid takes the lower part, as the correction command lays them out.
+    if (DataGrid->visible())
+        DataGrid->move(0, 5520, DataGrid->width(), 2340);
     BaseGrid->setVisible(true);
     Image35->setVisible(true);
     skip([this] { fillBaseGrid(); });
