@@ -274,7 +274,9 @@ std::vector<Row> TimerTableTest::rows()
          {{End, {"Form5", "Ver", "MDIForm1"}, "MDIForm1", "MDIForm1.Command51"}}},
         {"MDIForm1.Timer34, step 57",
          [](TimerTableTest& t) { t.chapter("Label18"); },
-         {{1100, {"Form5"}, "Form5"}, {End, {"Form5", "MDIForm1"}, "MDIForm1", "MDIForm1.Command58"}},
+         // Its tick comes after the bar has shown again and chosen its own keys: it leaves them there.
+         {{1100, {"Form5", "MDIForm1"}, "MDIForm1", "MDIForm1.Command58"},
+          {End, {"Form5", "MDIForm1"}, "MDIForm1", "MDIForm1.Command58"}},
          300, [](TimerTableTest& t) { t.step(58); },
          {{1100, {"Form5", "Calz", "MDIForm1"}, "MDIForm1", "MDIForm1.Command59"},
           {End, {"Form5", "Calz", "MDIForm1"}, "MDIForm1", "MDIForm1.Command59"}}},
