@@ -603,7 +603,9 @@ class KeysOpen:
         type_keys("key:Return")
         if not comes(lambda: self.opened not in shown_titles(), 10):
             wrong.append(f"Enter left {self.opened!r} open")
-            type_keys("key:alt+F4")
+            # Closed by its own close request, so the chain goes on from the window under it.
+            for w in xdotool("search", "--name", f"^{self.opened}$", check=False).split():
+                xdotool("windowclose", w, check=False)
         return judge(wrong, f"{self.opened!r} in front, keys on {at}")
 
 

@@ -250,6 +250,16 @@ std::vector<Row> TimerTableTest::rows()
          {{End, {"Form4", "MDIForm1"}, "MDIForm1", "MDIForm1.Command12"}},
          500, [](TimerTableTest& t) { t.pick("Form4.mnuAgenda"); },
          {{End, {"MDIForm1", "Form11"}, "Form11"}}},
+        // The chapter loads the panel and the archive in one event; the panel's
+        // own fit shows it again 20 ms later, under the archive the step showed after it.
+        {"Form2.Timer31, the chapter Archivi",
+         [](TimerTableTest& t) {
+             t.index();
+             t.click("MDIForm1.Label16");
+         },
+         {{End, {"Form2", "Form11", "MDIForm1"}, "MDIForm1", "MDIForm1.Command45"}},
+         500, [](TimerTableTest& t) { t.click("Form2.Image17"); },
+         {{End, {"Form11", "MDIForm1", "Form6"}, "Form6"}}},
         {"Form10.Timer6, step 35",
          [](TimerTableTest& t) {
              t.chapter("Label15");
