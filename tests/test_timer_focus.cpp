@@ -229,3 +229,38 @@ TEST_F(TimerFocusTest, AStartUpTimerGivesWayToAWindowATimerStartedAfterItShows)
     EXPECT_EQ(active(), windowOf(paper));
     EXPECT_EQ(focused(), "Pane1.Text2");
 }
+
+// What the program does within the event that showed the timer's window is
+// no later choice: a window shown with its focus timer, then the keys given
+// back to a box of the window the user was in, all in one event, comes in
+// front with the keys when its timer ticks. The same choice in a later event
+// of the user's keeps the front.
+TEST_F(TimerFocusTest, AChoiceWithinTheEventThatShowedTheWindowGivesNoWay)
+{
+    enum When { SameEvent, LaterEvent };
+    for (const When when : {SameEvent, LaterEvent}) {
+        SCOPED_TRACE(when == SameEvent ? "in the same event" : "in a later event");
+        endWorld();
+        startWorld();
+        Book& book = showForm<Book>();
+        Paper& paper = Forms::instance<Paper>();
+        paper.tick1 = [&paper] { paper.setFocus(); };
+        act([&paper, &book, when] {
+            paper.show();
+            paper.Timer1->setEnabled(true);
+            if (when == SameEvent)
+                book.Text2->giveFocus();
+        });
+        if (when == LaterEvent)
+            act([&book] { book.Text2->giveFocus(); });
+        ASSERT_EQ(active(), windowOf(book));
+        advance(600);
+        if (when == SameEvent) {
+            EXPECT_EQ(active(), windowOf(paper));
+            EXPECT_EQ(focused(), "Pane1.Text1");
+        } else {
+            EXPECT_EQ(active(), windowOf(book));
+            typedLandsIn("Pane2.Text2");
+        }
+    }
+}

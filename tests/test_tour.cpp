@@ -1042,6 +1042,11 @@ TEST_F(TourTest, TheEmpowermentStepsOpenTheBiorhythmAndTheOverallView)
     EXPECT_TRUE(loaded("Bio1"));
     EXPECT_TRUE(windowNamed("Bio1").visible());
     advance(1500);
+    // The soul empowerment's Timer6 gave its OK the keys after the biorhythm
+    // was shown: it stands over the biorhythm, the bar over both, in front.
+    EXPECT_LT(win("Bio1").window()->raisedOrder(), win("Form10").window()->raisedOrder());
+    EXPECT_LT(win("Form10").window()->raisedOrder(), win("MDIForm1").window()->raisedOrder());
+    EXPECT_EQ(QApplication::activeWindow(), win("MDIForm1").window());
     EXPECT_EQ(caption("Form10.Label39"), "Felicità");
     EXPECT_TRUE(caption("Form10.Label40").startsWith(
         "Insieme al pensiero positivo l'umorismo è una componente importante della felicità,"));

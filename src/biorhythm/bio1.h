@@ -285,6 +285,7 @@ private:
     void wire();
 
     void startTick(); // Timer5
+    void takeHandedBirthDate(const QString& handed, const Date& date);
     void recomputeFailed();
     QString lineBreak() const;
     Label* cardLabel(const QString& name, int l, int t, int w, Container* in, const QString& caption);

@@ -292,8 +292,12 @@ void Control::giveFocus()
     // even when it is active now, since an activation asked before may be
     // on its way to another window), unless a timer asks it after the user
     // chose another window: then the control waits there with its window's keys.
-    if (QWidget* w = window(); w->isVisible() && !w->isMinimized() && Form::mayTakeFront(w))
+    if (QWidget* w = window(); w->isVisible() && !w->isMinimized() && Form::mayTakeFront(w)) {
+        // A window made active from behind comes in front, as a desktop raises it.
+        if (auto* f = dynamic_cast<FormWindow*>(w); f && Form::frontWindow() != w)
+            f->raiseInTurn();
         Form::madeActive(w);
+    }
     fire(onGotFocus);
 }
 

@@ -18,21 +18,43 @@ namespace {
 bool windowEventsOn = true;
 // The window the program or the window system last made active.
 QPointer<QWidget> lastMadeActive;
+// The window the program made active last, while the user chose none since.
+QPointer<QWidget> programChoseLast;
 // The window the program chose last while it was still appearing: it is
 // activated once it is on the screen, unless another was chosen since.
 QPointer<FormWindow> awaitedActive;
-// Counts the windows shown or chosen and the timers started, in turn
-// (FormWindow::meantAt_, Timer::startedAt).
+// Counts the windows shown or chosen, the timers started and the user's
+// events, in turn (FormWindow::turns_, Timer::startedAt).
 std::uint64_t choices = 0;
 // The windows the program asked the window system to activate, in turn, and
 // whose activation has yet to come: one that comes unasked is the user's choice.
 std::vector<QPointer<QWidget>> askedActive;
-// The ticks of windows' timers running now; the innermost one's window, and
-// the count of choices when it started counting.
+// The ticks of windows' timers running now; the innermost one's window, the
+// count of choices when it started counting, and the user's event it began in.
 int timerTicks = 0;
 Form* tickForm = nullptr;
 std::uint64_t tickStart = 0;
+std::uint64_t tickEvent = 0;
+// The user's event running now, by the count of choices when it began.
+std::uint64_t userEvent = 0;
+
+// The event that what the program does now belongs to: inside a tick the one
+// that started the timer; a step outside any handler is an event of its own.
+std::uint64_t eventNow()
+{
+    if (timerTicks > 0)
+        return tickEvent;
+    if (handlerDepth() == 0)
+        userEvent = ++choices;
+    return userEvent;
+}
 } // namespace
+
+void userEventBegins()
+{
+    if (timerTicks == 0)
+        userEvent = ++choices;
+}
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
 
@@ -215,12 +237,10 @@ KeepsItsPlace::~KeepsItsPlace()
         return;
     // The keys back to the window in front are no new choice of it.
     auto* f = dynamic_cast<FormWindow*>(front_.data());
-    const std::uint64_t at = f ? f->chosenAt_ : 0, meant = f ? f->meantAt_ : 0;
+    const FormWindow::Turns turns = f ? f->turns_ : FormWindow::Turns{};
     Form::madeActive(front_);
-    if (f) {
-        f->chosenAt_ = at;
-        f->meantAt_ = meant;
-    }
+    if (f)
+        f->turns_ = turns;
 }
 
 void FormWindow::raiseInTurn()
@@ -270,12 +290,18 @@ void FormWindow::changeEvent(QEvent* e)
     }
     // The window system's word is the last on which window is active.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Chosen last by the program, and no window active since: it comes
+        // back after an activation that was on its way, no choice of the user's.
+        const bool programs = programChoseLast == this;
         lastMadeActive = this;
         std::erase_if(askedActive, [](const QPointer<QWidget>& w) { return !w; });
         if (auto asked = std::find(askedActive.begin(), askedActive.end(), this); asked != askedActive.end()) {
             askedActive.erase(askedActive.begin(), asked + 1);
-        } else {
-            chosenAt_ = meantAt_ = ++choices;
+        } else if (!programs) {
+            // The user's choice through the window system: an event of its own.
+            const std::uint64_t at = ++choices;
+            turns_.chosenAt = turns_.chosenIn = turns_.userAt = turns_.userIn = at;
+            programChoseLast = nullptr;
         }
         keysToFirstBoxShown(this);
     }
@@ -460,9 +486,17 @@ void Form::destroyWindow()
 void Form::madeActive(QWidget* w)
 {
     lastMadeActive = w;
+    programChoseLast = w;
     if (auto* f = dynamic_cast<FormWindow*>(w)) {
-        f->chosenAt_ = ++choices;
-        f->meantAt_ = timerTicks == 0 ? f->chosenAt_ : std::max(f->meantAt_, tickStart);
+        FormWindow::Turns& t = f->turns_;
+        t.chosenIn = eventNow();
+        t.chosenAt = ++choices;
+        if (timerTicks == 0) {
+            t.userAt = t.chosenAt;
+            t.userIn = t.chosenIn;
+        } else {
+            t.timerAt = std::max(t.timerAt, tickStart);
+        }
     }
     if (!w->isActiveWindow())
         askedActive.emplace_back(w);
@@ -479,24 +513,33 @@ bool Form::mayTakeFront(QWidget* w)
     auto* f = dynamic_cast<FormWindow*>(w);
     if (timerTicks == 0 || !f)
         return true;
-    const std::uint64_t since = std::max(f->chosenAt_, tickStart);
+    const std::uint64_t since = std::max(f->turns_.chosenAt, tickStart);
+    const std::uint64_t sinceIn = std::max(f->turns_.chosenIn, tickEvent);
     const QWidget* own = tickForm && tickForm->loaded() ? tickForm->window() : nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<FormWindow*>(top);
-            o && o != f && o != own && o->isVisible() && !o->isMinimized() && o->meantAt_ > since)
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* o = dynamic_cast<FormWindow*>(top);
+        if (!o || o == f || o == own || !o->isVisible() || o->isMinimized())
+            continue;
+        const FormWindow::Turns& t = o->turns_;
+        if ((t.userAt > since && t.userIn > sinceIn) || t.timerAt > since)
             return false;
+    }
     return true;
 }
 
 std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : ++choices; }
 
-TimerTick::TimerTick(const Timer& t) : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart)
+std::uint64_t timerStartEvent() { return eventNow(); }
+
+TimerTick::TimerTick(const Timer& t)
+    : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart), outerEvent_(tickEvent)
 {
     if (!counted_)
         return;
     ++timerTicks;
     tickForm = t.form();
     tickStart = t.startedAt();
+    tickEvent = t.startedIn();
 }
 
 TimerTick::~TimerTick()
@@ -506,6 +549,7 @@ TimerTick::~TimerTick()
     --timerTicks;
     tickForm = outerForm_;
     tickStart = outerStart_;
+    tickEvent = outerEvent_;
 }
 
 QWidget* Form::frontWindow()

@@ -53,12 +53,15 @@ private:
     // When the program last raised the window: a window mapped late is put
     // back under those raised after it, over those raised before.
     std::uint64_t raisedAt_ = 0;
-    // When the window was last shown or chosen: made active by the program,
-    // or by the user through the window system; and whose wish that served,
-    // in turn: the user's event that chose it, or, chosen in a timer's tick,
-    // the event that started the timer.
-    std::uint64_t chosenAt_ = 0;
-    std::uint64_t meantAt_ = 0;
+    // When the window was last shown or chosen (made active by the program,
+    // or by the user through the window system), in turn, and in which
+    // user's event; and the last wishes it served: the user's, in his event,
+    // and a timer's, counted from the timer's start.
+    struct Turns {
+        std::uint64_t chosenAt = 0, chosenIn = 0;
+        std::uint64_t userAt = 0, userIn = 0;
+        std::uint64_t timerAt = 0;
+    } turns_;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
@@ -126,9 +129,10 @@ public:
     static void madeActive(QWidget* w);
     // Whether a focus request made now may make the window active: always in
     // the user's event; in the tick of a window's timer only while no other
-    // window was chosen, for a wish later than this window's last showing or
-    // choice and than the timer's start: by the user, in his event, or by a
-    // timer started after.
+    // window was chosen since this window's last showing or choice and the
+    // timer's start: by the user in a later event (what the program does in
+    // the event that showed the window or started the timer is that event's
+    // doing), or by a timer started after.
     // The timer's own window does not count: its timer may hand the keys on.
     static bool mayTakeFront(QWidget* w);
     void hide();
@@ -323,13 +327,16 @@ public:
 private:
     bool counted_;
     Form* outerForm_;
-    std::uint64_t outerStart_;
+    std::uint64_t outerStart_, outerEvent_;
 };
 // Where a timer started now counts the windows shown or chosen from: a turn
 // of its own, after every window chosen so far, or inside a timer's tick that
 // timer's own start, so that a chain of timers goes back to the user's event
 // that set it going.
 std::uint64_t timerStartTurn();
+// The user's event a timer started now belongs to (inside a tick, the one
+// that started the ticking timer).
+std::uint64_t timerStartEvent();
 
 // While it lives, a window that shows itself again (its own timers fitting
 // it) comes over none of the windows the program raised after it: they stand

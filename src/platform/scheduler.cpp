@@ -31,6 +31,7 @@ void Scheduler::arm(Timer* t)
     disarm(t);
     if (t->interval_ <= 0)
         return;
+    t->startedIn_ = timerStartEvent();
     t->startedAt_ = timerStartTurn();
     entries_.push_back({t, eventTime() + t->interval_, t->seq_});
     scheduleChanged();

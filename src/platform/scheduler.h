@@ -122,6 +122,8 @@ public:
     // Where the windows shown or chosen were counted when the timer last
     // started (timerStartTurn).
     std::uint64_t startedAt() const { return startedAt_; }
+    // The user's event in which it started (timerStartEvent).
+    std::uint64_t startedIn() const { return startedIn_; }
 
 private:
     friend class Scheduler;
@@ -132,6 +134,7 @@ private:
     bool suspended_ = false;
     std::uint64_t seq_;
     std::uint64_t startedAt_ = 0;
+    std::uint64_t startedIn_ = 0;
 };
 
 } // namespace vt

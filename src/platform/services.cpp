@@ -178,6 +178,8 @@ void dispatch(const std::function<void()>& handler)
 {
     if (ended || !handler)
         return;
+    if (depth == 0)
+        userEventBegins();
     {
         Depth running;
         guarded(handler);

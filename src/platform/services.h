@@ -301,6 +301,9 @@ inline QString inputBox(const QString& prompt, const QString& title = {}, const 
 // The program's title, shown by a box without a title of its own.
 inline const QString ProgramTitle = QStringLiteral("Vitalora");
 
+// A user's event begins (not a window timer's tick): what the program
+// chooses until the next one is that event's doing.
+void userEventBegins();
 // Runs an event handler from the event loop: a failure no trap caught is
 // reported instead of escaping; after the program ended, nothing runs.
 void dispatch(const std::function<void()>& handler);

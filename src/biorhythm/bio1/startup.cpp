@@ -101,12 +101,59 @@ void Bio1::copyRunsValues()
     CardMemory = s.MemoryScore.toText();
 }
 
-// An opener shows the open window again: as at its opening, the start timer
-// takes the birth date handed over and gives the pointer back.
+namespace {
+
+bool noBirthDate(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("-") || text == QLatin1String(" ");
+}
+
+} // namespace
+
+// An opener shows the open window again: the pointer back and, when the
+// opener handed over another birth date, the chart for it. Nothing the user
+// has open changes: the start timer, whose overall view would put away a
+// grid with its corrections or a wizard half done, runs at the opening only.
 void Bio1::onShownAgain()
 {
-    Timer5->setEnabled(false);
-    Timer5->setEnabled(true);
+    screen().setMousePointer(0);
+    // The start has yet to tick: it takes the date itself.
+    if (Timer5->enabled())
+        return;
+    const QString handed = state().BirthDate.toText();
+    const QString held = Label93->caption();
+    if (noBirthDate(handed) || handed == held)
+        return;
+    const std::optional<Date> date = parseDate(handed);
+    // A text that is no date leaves the chart on the date it has.
+    if (!date)
+        return;
+    if (const std::optional<Date> was = parseDate(held); was && *was == *date)
+        return;
+    takeHandedBirthDate(handed, *date);
+}
+
+void Bio1::takeHandedBirthDate(const QString& handed, const Date& date)
+{
+    // The birth wizard shows its steps in the date box: they stay there, and
+    // the new date is the one the box gives back when the wizard is left.
+    const QString wizard = Label96->caption();
+    const bool wizardOpen = (wizard == QLatin1String("Data di nascita") || wizard == QLatin1String("Data bioritmi")) &&
+                            (Frame3->visible() || HScroll1->enabled());
+    const bool birthWizard = wizardOpen && wizard == QLatin1String("Data di nascita");
+    const QString steps = Label90->caption();
+    Label93->setCaption(handed);
+    Label90->setCaption(formatDate(date, QStringLiteral("dddd d, mmmm, yyyy")));
+    Text5->setText(formatDate(date));
+    Timer4->setEnabled(true);
+    // The holiday tick writes the wizards' boxes: it waits for the next date change.
+    if (!wizardOpen)
+        Timer6->setEnabled(true);
+    ComputeBiorhythms();
+    if (birthWizard) {
+        DateHelpA = Label90->caption();
+        Label90->setCaption(steps);
+    }
 }
 
 void Bio1::startTick()
@@ -121,8 +168,7 @@ void Bio1::startTick()
     });
     failed([this] {
         const QString birth = Label93->caption();
-        if (birth.isEmpty() || birth == QLatin1String("0") || birth == QLatin1String("-") ||
-            birth == QLatin1String(" ")) {
+        if (noBirthDate(birth)) {
             // The overall view would take the grid away from a cell the user has to put right: the
             // start waits for it, and comes again.
             if (Picture6->visible() && DataGrid1->holdsRefusedCell())
