@@ -603,9 +603,9 @@ class KeysOpen:
         type_keys("key:Return")
         if not comes(lambda: self.opened not in shown_titles(), 10):
             wrong.append(f"Enter left {self.opened!r} open")
-            # Closed by its own close request, so the chain goes on from the window under it.
+            # Brought in front and closed there, so the chain goes on from the window under it.
             for w in xdotool("search", "--name", f"^{self.opened}$", check=False).split():
-                xdotool("windowclose", w, check=False)
+                xdotool("windowactivate", "--sync", w, "key", "alt+F4", check=False)
         return judge(wrong, f"{self.opened!r} in front, keys on {at}")
 
 
