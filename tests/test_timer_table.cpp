@@ -356,5 +356,6 @@ TEST_F(TimerTableTest, TheAlarmBringsTheBiorhythmToTheFrontAtItsTime)
     ASSERT_EQ(differs({0, {"Bio1", "Calz"}, "Calz", "Calz.Command2"}).toStdString(), "");
     answer(OK);
     advance(30000);
+    ASSERT_EQ(lastBox().title, "Timer - sveglia") << "the alarm did not ring";
     EXPECT_EQ(differs({0, {"Calz", "Bio1"}, "Bio1"}).toStdString(), "");
 }
