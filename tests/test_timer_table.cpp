@@ -21,8 +21,8 @@ using Steps = std::function<void(TimerTableTest&)>;
 // How the windows stand at a moment after the road's last event: `stack`
 // bottom to top among the windows on the screen (the last one on top of
 // all), `active` the active window, `keys` the control with the keys ("" for
-// any control of the active window that shows), `inside` the control that
-// holds the keys inside another window.
+// any control of the active window that shows, or the window itself),
+// `inside` the control that holds the keys inside another window.
 struct Moment {
     int at;
     std::vector<const char*> stack;
@@ -260,6 +260,23 @@ std::vector<Row> TimerTableTest::rows()
          {{End, {"Form2", "Form11", "MDIForm1"}, "MDIForm1", "MDIForm1.Command45"}},
          500, [](TimerTableTest& t) { t.click("Form2.Image17"); },
          {{End, {"Form11", "MDIForm1", "Form6"}, "Form6"}}},
+        // The step's own timer opens the section 50 ms later, then shows the bar again.
+        {"MDIForm1.Timer8, step 8",
+         [](TimerTableTest& t) {
+             t.index();
+             t.click("MDIForm1.Label9");
+         },
+         {{End, {"Form3", "MDIForm1"}, "MDIForm1", "MDIForm1.Command9"}},
+         400, [](TimerTableTest& t) { t.click("Form3.Label3"); },
+         {{End, {"Form3", "Form5"}, "Form5"}}},
+        {"MDIForm1.Timer37, step 29",
+         [](TimerTableTest& t) {
+             t.index();
+             t.click("MDIForm1.Label14");
+         },
+         {{End, {"Form9", "MDIForm1"}, "MDIForm1", "MDIForm1.Command30"}},
+         1300, [](TimerTableTest& t) { t.click("Form9.Label13"); },
+         {{End, {"Form9", "Form5"}, "Form5"}}},
         {"Form10.Timer6, step 35",
          [](TimerTableTest& t) {
              t.chapter("Label15");
@@ -282,6 +299,18 @@ std::vector<Row> TimerTableTest::rows()
          {{150, {"Form5"}, "Form5"}, {End, {"Form5", "MDIForm1"}, "MDIForm1", "MDIForm1.Command51"}},
          20, [](TimerTableTest& t) { ASSERT_TRUE(t.shortcut("Form5", "F11")); },
          {{End, {"Form5", "Ver", "MDIForm1"}, "MDIForm1", "MDIForm1.Command51"}}},
+        {"MDIForm1.Timer2, step 55",
+         [](TimerTableTest& t) {
+             t.chapter("Label22");
+             for (int n = 51; n <= 54; ++n) {
+                 t.step(n);
+                 t.advance(1500);
+             }
+             t.step(55);
+         },
+         {{100, {"Form5"}, "Form5"}, {End, {"Form5", "MDIForm1"}, "MDIForm1", "MDIForm1.Command56"}},
+         300, [](TimerTableTest& t) { ASSERT_TRUE(t.shortcut("Form5", "F11")); },
+         {{End, {"MDIForm1", "Form5", "Ver"}, "Ver"}}},
         {"MDIForm1.Timer34, step 57",
          [](TimerTableTest& t) { t.chapter("Label18"); },
          // Its tick comes after the bar has shown again and chosen its own keys: it leaves them there.
