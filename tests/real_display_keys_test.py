@@ -571,6 +571,44 @@ class Stacked:
         return f"stacked {' < '.join(repr(t) for t in self.order)}"
 
 
+class KeysOpen:
+    """The window titled `title` is active: `keys` typed there bring up the
+    window titled `opened`, which then stands over the program's windows as
+    the active one and stays so, whatever the timers behind it do; the keys
+    are on `box`, and Enter there closes the window again."""
+    tail = ["wait", "focus", "wait"]
+
+    def __init__(self, title, keys, opened, box):
+        self.title, self.keys, self.opened, self.box = title, keys, opened, box
+
+    def run(self, p):
+        p.reach_wait()
+        wrong = []
+        settled(self.title, wrong)
+        type_keys(*self.keys)
+        wait_until(f"{'+'.join(k[4:] for k in self.keys)} brought up no {self.opened!r}",
+                   lambda: self.opened in shown_titles(), WINDOW_WAIT)
+
+        def in_front():
+            stack = stacking_titles()
+            return bool(stack) and stack[-1] == self.opened and active_title() == self.opened
+        if not comes(in_front, 20, hold=1.0):
+            wrong.append(f"bottom to top the desktop stacks {stacking_titles()}, {active_title()!r} active, "
+                         f"not {self.opened!r} in front")
+        p.go()
+        at = where(p.said("focus "))
+        p.reach_wait()
+        if at != self.box:
+            wrong.append(f"the keys are on {at}, not on {self.box}")
+        type_keys("key:Return")
+        if not comes(lambda: self.opened not in shown_titles(), 10):
+            wrong.append(f"Enter left {self.opened!r} open")
+            # Brought in front and closed there, so the chain goes on from the window under it.
+            for w in xdotool("search", "--name", f"^{self.opened}$", check=False).split():
+                xdotool("windowactivate", "--sync", w, "key", "alt+F4", check=False)
+        return judge(wrong, f"{self.opened!r} in front, keys on {at}")
+
+
 class Settles:
     """The window titled `title` comes to the front with the keys, and the
     road goes on once it has: a hand takes a moment before its next step."""
@@ -668,6 +706,8 @@ def start_window_chain():
         go_on("the contents window closed", "close Form5"),
         Road("the start window's hot spot (Form1.Label13)", steps("click Form1.Label13"), Lands(CONTENTS, "Form5")),
         Road("Tab round the contents window's page", [], TabRound(CONTENTS, "Form5")),
+        # F11's last step gives the contents window's box the keys; the version window takes them half a second later.
+        Road("F11 in the contents window", [], KeysOpen(CONTENTS, ["key:F11"], "  Versione", "Ver.Command1")),
         go_on("the contents window closed", "close Form5"),
         Road("the start window's Plato (Form1.Label3)", steps("click Form1.Label3"),
              Lands("Platone", "Platone")),
@@ -825,7 +865,8 @@ def tour_index_chain():
     """The tour's index straight from the start window: "Archivi" loads the
     panel, then the archive, in one event; the archive stands over the panel
     (whose own fit shows it again 20 ms later), the bar over both. Then
-    "Disco", whose window takes its keys a second after it opens."""
+    "Disco", whose window takes its keys a second after it opens; then step
+    35, the soul empowerment over the biorhythm, the bar over both."""
     return [
         go_on("the presentation opened, its index", "click Form1.Image21; click MDIForm1.Command61"),
         Road("the tour's index entry Archivi (MDIForm1.Label16)", steps("click MDIForm1.Label16"),
@@ -834,6 +875,13 @@ def tour_index_chain():
         go_on("back to the index", "click MDIForm1.Command61"),
         Road("the tour's index entry Disco (MDIForm1.Label17)", steps("click MDIForm1.Label17"),
              TourGoesOn("Ad esempio premendo F5, si avranno informazioni sulla musicoterapia")),
+        # Step 35 shows the biorhythm last; the soul empowerment's own timer then brings its page over it.
+        go_on("the chapter Anima potenziamento, on to step 34",
+              "click MDIForm1.Command61; click MDIForm1.Label15; next 1500; click MDIForm1.Command34", settle="Presentazione"),
+        Road("the tour's step 35 (the biorhythm behind the soul empowerment)", steps("click MDIForm1.Command35"),
+             Stacked(BIORHYTHM, "Anima (potenziamento)", "Presentazione")),
+        Road("the tour's step 35, the bar keeps the keys", [],
+             TourGoesOn("In questo paragrafo viene effettuata una verifica", gone=BIORHYTHM)),
     ]
 
 

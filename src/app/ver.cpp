@@ -40,6 +40,11 @@ void Ver::build()
     Label7->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label7->setBackStyle(0);
 
+    // The window's one command comes first: given the focus, the window has
+    // the keys on "&OK", so Enter closes it.
+    Command1 = make<CommandButton>("Command1", 4560, 3600, 975, 375);
+    Command1->setCaption(QStringLiteral("&OK"));
+    Command1->setVisible(false);
     Text1 = make<TextBox>("Text1", 960, 120, 4605, 3000, nullptr, true);
     Text1->setScrollBars(2);
     Text1->setBackColor(0xF0F0F0);
@@ -55,9 +60,6 @@ void Ver::build()
     Label6->setForeColor(0x303030);
     Label6->setBackStyle(0);
 
-    Command1 = make<CommandButton>("Command1", 4560, 3600, 975, 375);
-    Command1->setCaption(QStringLiteral("&OK"));
-    Command1->setVisible(false);
     Command1->onClick = [this] { unload(); };
 
     Line3 = makeLine("Line3", 120, 4320, 5520, 4320, 0x808080);

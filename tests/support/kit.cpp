@@ -296,6 +296,15 @@ public:
         }();
         return *d;
     }
+    // The windows on the screen, bottom first.
+    std::vector<QWidget*> shown() const
+    {
+        std::vector<QWidget*> out;
+        for (const QPointer<QWidget>& w : order_)
+            if (w && w->isVisible() && !w->isMinimized())
+                out.push_back(w);
+        return out;
+    }
     // The window in front among those on the screen.
     QWidget* front() const
     {
@@ -344,6 +353,16 @@ void activateWhatADesktopWould()
 }
 } // namespace
 
+
+std::vector<QString> VitaloraTest::stacking() const
+{
+    std::vector<QString> out;
+    for (QWidget* w : DesktopStack::get().shown())
+        for (Form* f : Forms::all())
+            if (f->loaded() && f->window() == w)
+                out.push_back(f->name());
+    return out;
+}
 
 void VitaloraTest::SetUp() { startWorld(); }
 

@@ -414,6 +414,9 @@ protected:
     // The control with the focus ("Form2.Text1"), in the given window or in
     // the window with the focus; "" when none.
     QString focused(const QString& window = {});
+    // The program's windows on the screen as the desktop stacks them, bottom
+    // first: a window comes to the top as it shows, is raised or activated.
+    std::vector<QString> stacking() const;
     // Handlers that ran inside themselves ("Form2.Text1 Change").
     const std::vector<QString>& reentries() const { return reentries_; }
     // Whether the user can reach a control: it and the containers it lies in
