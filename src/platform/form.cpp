@@ -531,6 +531,14 @@ std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : ++choices; 
 
 std::uint64_t timerStartEvent() { return eventNow(); }
 
+UsersAppointment::UsersAppointment() : ticks_(timerTicks)
+{
+    timerTicks = 0;
+    userEventBegins();
+}
+
+UsersAppointment::~UsersAppointment() { timerTicks = ticks_; }
+
 TimerTick::TimerTick(const Timer& t)
     : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart), outerEvent_(tickEvent)
 {

@@ -329,6 +329,19 @@ private:
     Form* outerForm_;
     std::uint64_t outerStart_, outerEvent_;
 };
+// While it lives, the tick of a timer does what the user set it for, at the
+// time he set (an alarm): what it shows or gives the focus is his choice,
+// made now, as in an event of his.
+class UsersAppointment {
+public:
+    UsersAppointment();
+    ~UsersAppointment();
+    UsersAppointment(const UsersAppointment&) = delete;
+    UsersAppointment& operator=(const UsersAppointment&) = delete;
+
+private:
+    int ticks_;
+};
 // Where a timer started now counts the windows shown or chosen from: a turn
 // of its own, after every window chosen so far, or inside a timer's tick that
 // timer's own start, so that a chain of timers goes back to the user's event

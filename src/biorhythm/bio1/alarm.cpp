@@ -117,6 +117,8 @@ void Bio1::alarmCheck()
     const Variant current(now);
     if (!AlarmRung && current >= state().AlarmTime) {
         sound().beep();
+        // The user set the time: the window comes in front over what he opened since.
+        const UsersAppointment due;
         Trap ignored;
         ignored([this] { setFocus(); });
         Timer8->setEnabled(true);
