@@ -22,6 +22,12 @@ bool keysMayRestOn(QWidget* w);
 // the user does not see, gives them to the first box of its tab order that
 // shows; with none, it keeps them itself.
 void keysToFirstBoxShown(FormWindow* win);
+// The keys on `held` when the view holding it (`hidden`, a frame or panel
+// around it) closes go back to where they were before the view, when the user
+// sees it: null when they cannot, or when `hidden` is the control itself.
+QWidget* keysBackFrom(QWidget* held, QWidget* hidden);
+// An event begins: the keys are where the user pressed.
+void eventBegins();
 // What the windows show changed in a way no event tells (a control's
 // shape): the rule looks again after the event.
 void whatShowsChanged();

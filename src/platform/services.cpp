@@ -1,4 +1,5 @@
 #include "services.h"
+#include "keys.h"
 #include "scheduler.h"
 #include "values.h"
 #include <QDir>
@@ -178,6 +179,8 @@ void dispatch(const std::function<void()>& handler)
 {
     if (ended || !handler)
         return;
+    if (depth == 0)
+        eventBegins();
     {
         Depth running;
         guarded(handler);
