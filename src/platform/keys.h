@@ -2,8 +2,11 @@
 // Where the keys may be in a window: on what the user sees. Tab and Shift+Tab
 // stop only there, keys left under a view that came over their box go to
 // what shows, and a control its window marks (Control::keysUnderCover) keeps
-// them under a cover. The rule looks again only once the focus or what the
-// windows show has changed.
+// them under a cover. An active window never leaves them on no control while
+// one of its controls shows: a view or a menu that closes gives them back
+// where they were, and a control the program names that the user does not
+// see leaves them on the one he pressed. The rule looks again only once the
+// focus or what the windows show has changed.
 class QWidget;
 
 namespace vt {
