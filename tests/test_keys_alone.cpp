@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <functional>
+#include <QTest>
+#include <iostream>
 
 using namespace vt;
 using namespace vt::test;
@@ -254,4 +256,213 @@ TEST_F(KeysAloneTest, AClickOnTheWizardsScrollBarGivesItTheKeys)
     const int day = as<HScrollBar>("Bio1.HScroll1")->value();
     pressAtFocus(Qt::Key_Right);
     EXPECT_EQ(as<HScrollBar>("Bio1.HScroll1")->value(), day + 1);
+}
+
+// Once a view has come and gone the keys are on a control of the window
+// again, where a hand goes on typing: the disc-texts window's help pages,
+// the panel's data grid, a menu left by Esc, a help page over the note
+// exercise, the biorhythm's card arrows.
+TEST_F(KeysAloneTest, TheKeysComeBackToAControlOfTheWindow)
+{
+    const View views[] = {
+        {"the disc-texts window's help pages: each one opened by its key closes by Enter, then by Space",
+         [&] {
+             act(app::OpenDiscTexts);
+             advance(1000);
+         },
+         [&] {
+             const std::pair<const char*, const char*> pages[] = {
+                 {"F4", "Virtù delle canzoni"}, {"F5", "Musicisti celebri"}, {"F3", "Canzoni"},
+                 {"F6", "Composizione"},        {"F7", "Parte letteraria"},  {"F8", "Canto"},
+                 {"F9", "Interpretazione"},
+             };
+             for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Space})
+                 for (const auto& [keys, title] : pages) {
+                     SCOPED_TRACE(std::string(keys) + (closing == Qt::Key_Return ? ", Enter" : ", Space"));
+                     ASSERT_TRUE(shortcut("Form14", keys));
+                     ASSERT_TRUE(visible("Form14.Frame3"));
+                     ASSERT_EQ(caption("Form14.Label9"), QString::fromUtf8(title));
+                     pressAtFocus(closing);
+                     EXPECT_FALSE(visible("Form14.Frame3")) << "the page closes, the keys on " << focused().toStdString();
+                     EXPECT_TRUE(visible("Form14.Text1"));
+                 }
+         }},
+        {"the panel's data grid (F11) after the name typed and Enter: a surname typed at once is a change, which "
+         "F11 asks to save",
+         [&] {
+             act(app::OpenMainWindow);
+             advance(1000);
+             typeAtFocus("Mario");
+             pressAtFocus(Qt::Key_Tab);
+             typeAtFocus("Rossi");
+             pressAtFocus(Qt::Key_Return);
+             advance(1000);
+             ASSERT_EQ(surnames(), QStringList{"Rossi"});
+         },
+         [&] {
+             const QStringList stored = surnames();
+             ASSERT_TRUE(shortcut("Form2", "F11"));
+             ASSERT_TRUE(visible("Form2.CardDataGrid"));
+             QTableWidget* t = tableWithTheKeys();
+             ASSERT_EQ(focused(), "Form2.CardDataGrid");
+             ASSERT_TRUE(t);
+             const int surname = column("Form2.CardDataGrid", "Cognome");
+             for (int i = 0; i < 20 && t->currentColumn() < surname; ++i)
+                 pressAtFocus(Qt::Key_Right);
+             ASSERT_EQ(t->currentColumn(), surname);
+             typeAtFocus("Verdi");
+             pressAtFocus(Qt::Key_Return);
+             answer(No);
+             ASSERT_TRUE(shortcut("Form2", "F11"));
+             EXPECT_TRUE(lastBox().text.startsWith("Vuoi salvare le modifiche apportate alla griglia?"));
+             EXPECT_EQ(lastBox().title, "Griglia Archivio");
+             EXPECT_EQ(surnames(), stored) << "No keeps the cards as they were";
+         }},
+        {"a help page over the running note exercise, closed by its OK: the next letter is judged",
+         [&] {
+             act(app::OpenDisc);
+             ASSERT_TRUE(shortcut("Form15", "Ctrl+B")); // the keyboard frame
+             advance(1000);
+             click("Form15.Image43"); // a question
+             advance(800);
+             ASSERT_EQ(focused(), "Form15.Text1");
+         },
+         [&] {
+             const QString prompt = caption("Form15.Label78");
+             ASSERT_TRUE(shortcut("Form15", "F4"));
+             ASSERT_TRUE(visible("Form15.Frame3"));
+             ASSERT_EQ(focused(), "Form15.Command7");
+             pressAtFocus(Qt::Key_Return);
+             ASSERT_FALSE(visible("Form15.Frame3"));
+             EXPECT_EQ(focused(), "Form15.Text1");
+             typeAtFocus("d");
+             const QString said = caption("Form15.Label78");
+             EXPECT_NE(said, prompt);
+             EXPECT_TRUE(said == Judged[0] || said == Judged[1]) << said.toStdString();
+         }},
+        {"the biorhythm's card arrows: Space on > twice goes on to the second card, then the third",
+         [&] {
+             threeCards();
+             showForm<biorhythm::Bio1>();
+             advance(2000);
+         },
+         [&] {
+             ASSERT_EQ(caption("Bio1.Label39"), "Cognome1");
+             ASSERT_TRUE(tabTo("Bio1.CardNext"));
+             for (const char* surname : {"Cognome2", "Cognome3"}) {
+                 pressAtFocus(Qt::Key_Space);
+                 advance(1000); // the card's birth date is taken a second later
+                 EXPECT_EQ(caption("Bio1.Label39"), surname);
+                 EXPECT_EQ(focused(), "Bio1.CardNext");
+             }
+         }},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        endWorld();
+        startWorld();
+        S().LineBreak = CRLF;
+        const int parts = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        v.reach();
+        if (!fatalSince(parts))
+            v.byKeys();
+    }
+}
+
+// A menu opened by Alt and its letter and closed by Esc gives the keys back
+// to the box they were on, where the next letters go; so does one left by
+// Esc after Right took the hand to the next menu.
+TEST_F(KeysAloneTest, AMenuLeftByEscGivesTheKeysBack)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> reach;
+        QString box;
+        std::vector<Qt::Key> inMenu;
+        const char* typed;
+        QString expected;
+    };
+    // As a keyboard sends them: to the open menu, else where the focus is.
+    auto press = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            act([&] { QTest::keyClick(menu, k, mods); });
+        else
+            pressAtFocus(k, mods);
+    };
+    const Road roads[] = {
+        {"the panel's name box, Alt+F", [&] { act(app::OpenMainWindow); advance(1000); }, "Form2.Text1",
+         {Qt::Key_F}, "Mario", "Mario"},
+        {"the panel's name box, Alt+F then Right", [&] { act(app::OpenMainWindow); advance(1000); },
+         "Form2.Text1", {Qt::Key_F, Qt::Key_Right}, "Mario", "Mario"},
+        {"the contents window's index box, Alt+O",
+         [&] {
+             act(app::OpenContents);
+             advance(1000);
+             pick("Form5.mnuCerca");
+         },
+         "Form5.Combo1", {Qt::Key_O}, "Acqua", "Acqua"},
+        {"the body's weight box, Alt+F",
+         [&] {
+             act(app::OpenBody);
+             advance(1000);
+             click("Form4.Image10"); // the table
+             typeInto("Form4.Text1", "7");
+         },
+         "Form4.Text1", {Qt::Key_F}, "0", "70"},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        endWorld();
+        startWorld();
+        S().LineBreak = CRLF;
+        r.reach();
+        ASSERT_EQ(focused(), r.box);
+        press(r.inMenu.front(), Qt::AltModifier);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << "the menu opens";
+        for (size_t i = 1; i < r.inMenu.size(); ++i)
+            press(r.inMenu[i]);
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(QApplication::activePopupWidget()) << "Esc closes it";
+        EXPECT_EQ(focused(), r.box);
+        typeAtFocus(r.typed);
+        EXPECT_EQ(text(r.box), r.expected);
+    }
+}
+
+// A scroll bar that holds the keys shows it: Tab onto it changes how it looks,
+// Tab on from it brings back the look it had.
+TEST_F(KeysAloneTest, AScrollBarWithTheKeysShowsIt)
+{
+    const auto body = [&] {
+        act(app::OpenBody);
+        advance(1000);
+        click("Form4.Image10"); // the table
+    };
+    const std::pair<const char*, std::function<void()>> bars[] = {
+        {"Form4.HScroll1", body}, // "Peso Kg"
+        {"Form4.HScroll2", body}, // "Statura cm"
+        {"Bio1.HScroll1",
+         [&] {
+             showForm<biorhythm::Bio1>();
+             advance(1000);
+             click("Bio1.Label90"); // the birth-date wizard
+             advance(100);
+         }},
+    };
+    for (const auto& [bar, reach] : bars) {
+        SCOPED_TRACE(bar);
+        endWorld();
+        startWorld();
+        S().LineBreak = CRLF;
+        reach();
+        Control* c = ctl(bar);
+        const QImage before = c->grab().toImage();
+        ASSERT_TRUE(tabTo(bar));
+        const QImage held = c->grab().toImage();
+        pressAtFocus(Qt::Key_Tab);
+        ASSERT_NE(focused(), bar);
+        const QImage after = c->grab().toImage();
+        EXPECT_NE(held, before) << "the bar with the keys looks as it does without them";
+        EXPECT_EQ(after, before) << "the bar the keys left keeps a mark";
+    }
 }

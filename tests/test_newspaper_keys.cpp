@@ -95,13 +95,14 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
              shortcut("News1", "Ctrl+N");
          },
          "News1.Text1", nullptr},
-        // The small place of the picture panel lies over the title box until the start-up moves it.
+        // The small place of the picture panel lies over the title box until the start-up moves it: the
+        // article's text, which shows, has them.
         {"the small version over the grid", gridOn,
          [&] {
              answer(Yes);
              shortcut("News1", "Ctrl+R");
          },
-         "", "News1.Text4"},
+         "News1.Text10", "News1.Text4"},
         {"the listing",
          [&] {
              answerInput(""); // from the article shown
@@ -141,8 +142,9 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
             EXPECT_NE(text("News1.Text1").toStdString(), title.toStdString());
         } else {
             typeAtFocus("abc");
-            if (!box.isEmpty())
-                EXPECT_TRUE(text(box).endsWith("7abc")) << text(box).toStdString();
+            // Enter ends the line in a box of many lines.
+            const QString typed = as<TextBox>(box)->multiLine() ? "7\r\nabc" : "7abc";
+            EXPECT_TRUE(text(box).contains(typed)) << text(box).toStdString();
             EXPECT_EQ(othersThan(box).toStdString(), others.toStdString());
         }
         if (!r.afterStartUp)

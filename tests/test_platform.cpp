@@ -979,10 +979,10 @@ TEST_F(PlatformTest, ADisabledControlIsDrawnGreyedInItsOwnBackColour)
     f.Option3->setCaption("No");
     f.Check1->setCaption("Poco");
     f.Command1->setCaption("OK");
-    act([] {
-        if (QWidget* w = QApplication::focusWidget())
-            w->clearFocus(); // no caret in the text box
-    });
+    // No caret in the text box: the keys on the option not looked at (a
+    // window with controls keeps its keys on one of them).
+    act([&] { f.Option3->giveFocus(); });
+    ASSERT_FALSE(f.Text1->hasFocus() || f.Text1->isAncestorOf(QApplication::focusWidget()));
     // The colour a control mostly shows inside its frame.
     auto most = [](Control* c) {
         const QImage img = c->grab().toImage().convertToFormat(QImage::Format_RGB32);

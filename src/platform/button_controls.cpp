@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace vt {
 
@@ -233,6 +235,25 @@ protected:
         }
         triggerAction(e->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
         e->accept();
+    }
+    // A bar that holds the keys shows it, as the other controls do: a dotted
+    // rectangle inside its thumb (the whole bar when it has no thumb).
+    void paintEvent(QPaintEvent* e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        QRect r = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        if (r.width() < 6 || r.height() < 6)
+            r = rect();
+        r.adjust(2, 2, -3, -3);
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
     }
 };
 } // namespace

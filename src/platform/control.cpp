@@ -177,7 +177,8 @@ void Control::setEnabled(bool on)
 }
 
 // A control that does not show, or is disabled, never holds the keys: the
-// focus moves on to the next control that takes them, else to the window.
+// focus moves on to the next control that takes them, else to the window; a
+// view closing gives them back to where they were before it.
 // Qt does so itself only while the window shows and has the focus; a window
 // hidden or behind would hand the keys back to the control when activated.
 void Control::passFocusOn()
@@ -186,6 +187,10 @@ void Control::passFocusOn()
     QWidget* const held = w->focusWidget();
     if (!held || (held != this && !isAncestorOf(held)))
         return;
+    if (QWidget* back = keysBackFrom(held, this)) {
+        back->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (QWidget* next = held->nextInFocusChain(); next && next != held; next = next->nextInFocusChain()) {
         if (next == this || isAncestorOf(next) || !w->isAncestorOf(next))
             continue;

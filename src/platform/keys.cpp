@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
@@ -104,6 +106,42 @@ std::uint64_t shownChanges = 1, focusMoves = 0;
 QPointer<QWidget> clicked;
 std::uint64_t clickedWhenShown = 0;
 
+// Where each window's keys were: the widgets of its client area that had
+// them, the last one last (a few: a view closing gives them back to where
+// they were before it).
+struct Held {
+    QPointer<QWidget> window;
+    std::vector<QPointer<QWidget>> trail;
+};
+constexpr size_t TrailLength = 8;
+std::vector<Held> heldBy;
+Held* heldIn(QWidget* win)
+{
+    for (Held& h : heldBy)
+        if (h.window == win)
+            return &h;
+    return nullptr;
+}
+void tookKeys(QWidget* w)
+{
+    auto* win = dynamic_cast<FormWindow*>(w->window());
+    if (!win || !win->client()->isAncestorOf(w))
+        return;
+    Held* h = heldIn(win);
+    if (!h) {
+        std::erase_if(heldBy, [](const Held& g) { return !g.window; });
+        heldBy.push_back({win, {}});
+        h = &heldBy.back();
+    }
+    std::erase_if(h->trail, [w](const QPointer<QWidget>& t) { return !t || t == w; });
+    h->trail.push_back(w);
+    if (h->trail.size() > TrailLength)
+        h->trail.erase(h->trail.begin());
+}
+// The widget that had the keys when the event being handled began: the one
+// the user pressed.
+QPointer<QWidget> heldAtEventStart;
+
 // Whether the keys may stay on a widget of the client area once an event is
 // over: its box is in sight, or its keys mean something there, or the user
 // has just clicked it and nothing has come over it since.
@@ -125,6 +163,58 @@ bool keyStop(FormWindow* win, QWidget* client, QWidget* w, bool evenOutside = fa
 {
     return takesKeys(win, client, w) && showsInWindow(client, boxOf(client, w), evenOutside);
 }
+
+// A widget the keys may go back to: it takes them, and the user sees it or
+// its window marks it as keeping them under a cover (not a box of no size,
+// which takes them only where the program gives them).
+bool takesKeysBack(FormWindow* win, QWidget* client, QWidget* w)
+{
+    return w && w != win && takesKeys(win, client, w) &&
+           (markedForKeys(boxOf(client, w)) || showsInWindow(client, boxOf(client, w), true));
+}
+
+// Where the keys of a window go when a view that holds them closes (a frame,
+// a panel hidden with the control that had them): back to the latest control
+// they were on outside it that the user sees; null when there is none.
+QWidget* whereKeysWereBefore(FormWindow* win, QWidget* closing)
+{
+    const Held* h = heldIn(win);
+    if (!h)
+        return nullptr;
+    for (auto it = h->trail.rbegin(); it != h->trail.rend(); ++it)
+        if (QWidget* w = *it; w && w != closing && !closing->isAncestorOf(w) && takesKeysBack(win, win->client(), w))
+            return w;
+    return nullptr;
+}
+
+// Where a window's keys go that are on no control: back to the latest
+// control they were on that the user sees, else to the first control after
+// the last one in the tab order that shows; null when none shows.
+QWidget* keysBackToAControl(FormWindow* win, QWidget* client)
+{
+    const Held* h = heldIn(win);
+    if (h)
+        for (auto it = h->trail.rbegin(); it != h->trail.rend(); ++it)
+            if (takesKeysBack(win, client, *it))
+                return *it;
+    QWidget* last = h && !h->trail.empty() ? h->trail.back().data() : nullptr;
+    QWidget* from = last && win->isAncestorOf(last) ? last : win;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (keyStop(win, client, w, true))
+            return w;
+    return nullptr;
+}
+
+// The view that closed with the keys in it: the control's frame or panel
+// hidden with it, not the control itself (whose keys go on to the next).
+QWidget* viewClosedOn(QWidget* client, QWidget* held, QWidget* hidden)
+{
+    QWidget* box = boxOf(client, held);
+    return hidden && hidden != box && hidden->isAncestorOf(box) ? hidden : nullptr;
+}
+
+// Whether a window's keys are on the window itself, on no control.
+bool onNoControl(FormWindow* win, QWidget* held) { return !held || held == win || held == win->client(); }
 
 // The first widget of the window's tab order that takes the keys and shows,
 // within `inside` when given; null when there is none.
@@ -151,6 +241,22 @@ QWidget* coverOf(QWidget* client, QWidget* box)
     return on;
 }
 
+// The keys a menu bar kept after its menu closed (Esc) go back to the
+// control they were on; a menu still open, or an item picked, leaves them.
+void keysBackFromMenuBar()
+{
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (!bar || QApplication::activePopupWidget())
+        return;
+    auto* win = dynamic_cast<FormWindow*>(bar->window());
+    if (!win)
+        return;
+    if (QWidget* to = keysBackToAControl(win, win->client()))
+        to->setFocus(Qt::MenuBarFocusReason);
+    else
+        win->setFocus(Qt::MenuBarFocusReason);
+}
+
 class ChangeWatch : public QObject {
 public:
     using QObject::QObject;
@@ -159,8 +265,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::Show:
         case QEvent::Hide:
+            // A menu closed by Esc leaves the keys on its menu bar: they go
+            // back where they were, once the menu is gone.
+            if (qobject_cast<QMenu*>(o))
+                QMetaObject::invokeMethod(qApp, &keysBackFromMenuBar, Qt::QueuedConnection);
+            ++shownChanges;
+            break;
+        case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ZOrderChange:
@@ -174,9 +286,12 @@ protected:
                 ++shownChanges;
             break;
         case QEvent::FocusIn:
-            if (o->isWidgetType() && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
-                clicked = static_cast<QWidget*>(o);
-                clickedWhenShown = shownChanges;
+            if (o->isWidgetType()) {
+                if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+                    clicked = static_cast<QWidget*>(o);
+                    clickedWhenShown = shownChanges;
+                }
+                tookKeys(static_cast<QWidget*>(o));
             }
             ++focusMoves;
             break;
@@ -197,6 +312,17 @@ struct Looked {
 } // namespace
 
 void whatShowsChanged() { ++shownChanges; }
+
+void eventBegins() { heldAtEventStart = QApplication::focusWidget(); }
+
+QWidget* keysBackFrom(QWidget* held, QWidget* hidden)
+{
+    auto* win = held ? dynamic_cast<FormWindow*>(held->window()) : nullptr;
+    if (!win || !win->client()->isAncestorOf(held))
+        return nullptr;
+    QWidget* view = viewClosedOn(win->client(), held, hidden);
+    return view ? whereKeysWereBefore(win, view) : nullptr;
+}
 
 bool showsToUser(QWidget* w)
 {
@@ -220,10 +346,10 @@ bool keysMayRestOn(QWidget* w)
 void keysToFirstBoxShown(FormWindow* win)
 {
     QWidget* client = win->client();
-    if (QWidget* held = win->focusWidget(); held && held->isVisible() && client->isAncestorOf(held) &&
-                                            keysRest(client, held))
+    QWidget* held = win->focusWidget();
+    if (held && held->isVisible() && client->isAncestorOf(held) && keysRest(client, held))
         return;
-    if (QWidget* w = firstKeyStop(win, client))
+    if (QWidget* w = onNoControl(win, held) ? keysBackToAControl(win, client) : firstKeyStop(win, client))
         w->setFocus(Qt::ActiveWindowFocusReason);
     else
         win->setFocus(Qt::ActiveWindowFocusReason);
@@ -267,7 +393,12 @@ void keysToWhatShows()
                     l->activate();
                 if (!keysRest(client, held)) {
                     QWidget* to = nullptr;
-                    if (QWidget* cover = coverOf(client, boxOf(client, held)))
+                    // Given by the program to a control the user does not
+                    // see, they stay on the one he pressed while it shows.
+                    if (QWidget* pressed = heldAtEventStart;
+                        pressed && pressed != held && pressed->window() == win && keyStop(win, client, pressed, true))
+                        to = pressed;
+                    if (QWidget* cover = to ? nullptr : coverOf(client, boxOf(client, held)))
                         to = firstKeyStop(win, client, cover, true);
                     if (!to)
                         to = firstKeyStop(win, client, nullptr, true);
@@ -276,6 +407,13 @@ void keysToWhatShows()
                     else
                         win->setFocus(Qt::OtherFocusReason);
                 }
+            } else if (onNoControl(win, held) && win->isActiveWindow()) {
+                // An active window never leaves its keys on no control
+                // while one of its controls shows.
+                if (QLayout* l = win->layout())
+                    l->activate();
+                if (QWidget* to = keysBackToAControl(win, client))
+                    to->setFocus(Qt::OtherFocusReason);
             }
         }
         now.push_back({win, win->focusWidget()});
@@ -291,6 +429,17 @@ bool FormWindow::focusNextPrevChild(bool next)
     // window means to have the keys under a cover, so that Tab comes back to
     // it; with nothing else to go to, the keys stay where they are.
     QWidget* const from = focusWidget() ? focusWidget() : this;
+    // The view holding the keys has just closed: they go back where they were.
+    if (from != this && !from->isVisible() && client_->isAncestorOf(from)) {
+        QWidget* hidden = from;
+        while (hidden != client_ && !hidden->isHidden())
+            hidden = hidden->parentWidget();
+        if (QWidget* view = hidden != client_ ? viewClosedOn(client_, from, hidden) : nullptr)
+            if (QWidget* back = whereKeysWereBefore(this, view)) {
+                back->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason); // as the next stop takes them
+                return true;
+            }
+    }
     for (QWidget* w = from;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == from)

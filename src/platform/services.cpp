@@ -1,4 +1,5 @@
 #include "services.h"
+#include "keys.h"
 #include "scheduler.h"
 #include "values.h"
 #include <QDir>
@@ -178,8 +179,10 @@ void dispatch(const std::function<void()>& handler)
 {
     if (ended || !handler)
         return;
-    if (depth == 0)
+    if (depth == 0) {
         userEventBegins();
+        eventBegins();
+    }
     {
         Depth running;
         guarded(handler);
