@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <functional>
+#include <span>
 #include <QTest>
 #include <iostream>
 
@@ -19,6 +20,13 @@ using namespace vt;
 using namespace vt::test;
 
 namespace {
+
+// A view: how a hand gets there, then what it does by keys alone and what it finds.
+struct View {
+    const char* name;
+    std::function<void()> reach;
+    std::function<void()> byKeys;
+};
 
 class KeysAloneTest : public GridHandTest {
 protected:
@@ -55,6 +63,7 @@ protected:
             out << cards.field("Cognome").toText();
         return out;
     }
+    void walk(std::span<const View> views);
     QTableWidget* tableWithTheKeys() { return qobject_cast<QTableWidget*>(QApplication::focusWidget()); }
     // Whether an assertion stopped a step since the test had `parts` results.
     static bool fatalSince(int parts)
@@ -67,12 +76,21 @@ protected:
     }
 };
 
-// A view: how a hand gets there, then what it does by keys alone and what it finds.
-struct View {
-    const char* name;
-    std::function<void()> reach;
-    std::function<void()> byKeys;
-};
+// Each view from a fresh start: reached by hand, then walked by keys unless
+// reaching it already failed.
+void KeysAloneTest::walk(std::span<const View> views)
+{
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        endWorld();
+        startWorld();
+        S().LineBreak = CRLF;
+        const int parts = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        v.reach();
+        if (!fatalSince(parts))
+            v.byKeys();
+    }
+}
 
 // What the note exercise answers to the first key of a question, right or wrong.
 const QString Judged[] = {
@@ -230,16 +248,7 @@ TEST_F(KeysAloneTest, EachViewDoesByKeysWhatItsWindowSays)
              ASSERT_TRUE(backTo("Form15.Text1"));
          }},
     };
-    for (const View& v : views) {
-        SCOPED_TRACE(v.name);
-        endWorld();
-        startWorld();
-        S().LineBreak = CRLF;
-        const int parts = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        v.reach();
-        if (!fatalSince(parts))
-            v.byKeys();
-    }
+    walk(views);
 }
 
 // A click on the scroll bar gives it the keys, and its focus step runs.
@@ -357,16 +366,7 @@ TEST_F(KeysAloneTest, TheKeysComeBackToAControlOfTheWindow)
              }
          }},
     };
-    for (const View& v : views) {
-        SCOPED_TRACE(v.name);
-        endWorld();
-        startWorld();
-        S().LineBreak = CRLF;
-        const int parts = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        v.reach();
-        if (!fatalSince(parts))
-            v.byKeys();
-    }
+    walk(views);
 }
 
 // A menu opened by Alt and its letter and closed by Esc gives the keys back
