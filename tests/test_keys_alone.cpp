@@ -65,6 +65,19 @@ protected:
     }
     void walk(std::span<const View> views);
     QTableWidget* tableWithTheKeys() { return qobject_cast<QTableWidget*>(QApplication::focusWidget()); }
+    // A grid with the keys: the arrows take them to "Cognome", where the surname is typed and entered.
+    void surnameByKeys(const QString& grid, const char* surname)
+    {
+        QTableWidget* t = tableWithTheKeys();
+        ASSERT_EQ(focused(), grid);
+        ASSERT_TRUE(t);
+        const int at = column(grid, "Cognome");
+        for (int i = 0; i < 20 && t->currentColumn() < at; ++i)
+            pressAtFocus(Qt::Key_Right);
+        ASSERT_EQ(t->currentColumn(), at);
+        typeAtFocus(surname);
+        pressAtFocus(Qt::Key_Return);
+    }
     // Whether an assertion stopped a step since the test had `parts` results.
     static bool fatalSince(int parts)
     {
@@ -176,15 +189,7 @@ TEST_F(KeysAloneTest, EachViewDoesByKeysWhatItsWindowSays)
          [&] {
              const QStringList stored = surnames();
              ASSERT_TRUE(shortcut("Form10", "F11"));
-             QTableWidget* t = tableWithTheKeys();
-             ASSERT_EQ(focused(), "Form10.DataGrid");
-             ASSERT_TRUE(t);
-             const int surname = column("Form10.DataGrid", "Cognome");
-             for (int i = 0; i < 20 && t->currentColumn() < surname; ++i)
-                 pressAtFocus(Qt::Key_Right);
-             ASSERT_EQ(t->currentColumn(), surname);
-             typeAtFocus("Rossi");
-             pressAtFocus(Qt::Key_Return);
+             ASSERT_NO_FATAL_FAILURE(surnameByKeys("Form10.DataGrid", "Rossi"));
              answer(No);
              ASSERT_TRUE(shortcut("Form10", "F11"));
              EXPECT_EQ(lastBox().text, "Vuoi salvare le modifiche apportate alla griglia?");
@@ -312,15 +317,7 @@ TEST_F(KeysAloneTest, TheKeysComeBackToAControlOfTheWindow)
              const QStringList stored = surnames();
              ASSERT_TRUE(shortcut("Form2", "F11"));
              ASSERT_TRUE(visible("Form2.CardDataGrid"));
-             QTableWidget* t = tableWithTheKeys();
-             ASSERT_EQ(focused(), "Form2.CardDataGrid");
-             ASSERT_TRUE(t);
-             const int surname = column("Form2.CardDataGrid", "Cognome");
-             for (int i = 0; i < 20 && t->currentColumn() < surname; ++i)
-                 pressAtFocus(Qt::Key_Right);
-             ASSERT_EQ(t->currentColumn(), surname);
-             typeAtFocus("Verdi");
-             pressAtFocus(Qt::Key_Return);
+             ASSERT_NO_FATAL_FAILURE(surnameByKeys("Form2.CardDataGrid", "Verdi"));
              answer(No);
              ASSERT_TRUE(shortcut("Form2", "F11"));
              EXPECT_TRUE(lastBox().text.startsWith("Vuoi salvare le modifiche apportate alla griglia?"));

@@ -196,6 +196,7 @@ private:
     // The run's card as stored in the heading and the card grid, after another window stored the
     // data grid's corrections or gave them up.
     void showStoredCards();
+    void writeCardRow(); // the card grid's row 1: the current card's fields
     int askGridSave(); // the save question of the data grid's edits, answered
     bool nameWaiting() const; // a name typed in the prompt and not yet committed
     bool settlePicture();     // a picture chosen and not saved asked about; false when the user keeps it

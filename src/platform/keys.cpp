@@ -173,16 +173,16 @@ bool takesKeysBack(FormWindow* win, QWidget* client, QWidget* w)
            (markedForKeys(boxOf(client, w)) || showsInWindow(client, boxOf(client, w), true));
 }
 
-// Where the keys of a window go when a view that holds them closes (a frame,
-// a panel hidden with the control that had them): back to the latest control
-// they were on outside it that the user sees; null when there is none.
-QWidget* whereKeysWereBefore(FormWindow* win, QWidget* closing)
+// The latest control the window's keys were on that may take them back,
+// outside `closing` when given; null when there is none.
+QWidget* latestOnTrail(FormWindow* win, QWidget* client, QWidget* closing = nullptr)
 {
     const Held* h = heldIn(win);
     if (!h)
         return nullptr;
     for (auto it = h->trail.rbegin(); it != h->trail.rend(); ++it)
-        if (QWidget* w = *it; w && w != closing && !closing->isAncestorOf(w) && takesKeysBack(win, win->client(), w))
+        if (QWidget* w = *it; w && (!closing || (w != closing && !closing->isAncestorOf(w))) &&
+                              takesKeysBack(win, client, w))
             return w;
     return nullptr;
 }
@@ -192,11 +192,9 @@ QWidget* whereKeysWereBefore(FormWindow* win, QWidget* closing)
 // the last one in the tab order that shows; null when none shows.
 QWidget* keysBackToAControl(FormWindow* win, QWidget* client)
 {
+    if (QWidget* w = latestOnTrail(win, client))
+        return w;
     const Held* h = heldIn(win);
-    if (h)
-        for (auto it = h->trail.rbegin(); it != h->trail.rend(); ++it)
-            if (takesKeysBack(win, client, *it))
-                return *it;
     QWidget* last = h && !h->trail.empty() ? h->trail.back().data() : nullptr;
     QWidget* from = last && win->isAncestorOf(last) ? last : win;
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
@@ -321,7 +319,8 @@ QWidget* keysBackFrom(QWidget* held, QWidget* hidden)
     if (!win || !win->client()->isAncestorOf(held))
         return nullptr;
     QWidget* view = viewClosedOn(win->client(), held, hidden);
-    return view ? whereKeysWereBefore(win, view) : nullptr;
+    // Back to the latest control they were on outside the view.
+    return view ? latestOnTrail(win, win->client(), view) : nullptr;
 }
 
 bool showsToUser(QWidget* w)
@@ -434,11 +433,10 @@ bool FormWindow::focusNextPrevChild(bool next)
         QWidget* hidden = from;
         while (hidden != client_ && !hidden->isHidden())
             hidden = hidden->parentWidget();
-        if (QWidget* view = hidden != client_ ? viewClosedOn(client_, from, hidden) : nullptr)
-            if (QWidget* back = whereKeysWereBefore(this, view)) {
-                back->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason); // as the next stop takes them
-                return true;
-            }
+        if (QWidget* back = hidden != client_ ? keysBackFrom(from, hidden) : nullptr) {
+            back->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason); // as the next stop takes them
+            return true;
+        }
     }
     for (QWidget* w = from;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();

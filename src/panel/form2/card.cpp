@@ -329,12 +329,7 @@ void Form2::GridCommand()
     skip([&] { freshCards(); });
     skip([&] {
         CardGrid->setRows(2);
-        CardGrid->setRow(1);
-        const QStringList& columns = data::userCardColumns();
-        for (int c = 0; c < int(columns.size()); ++c) {
-            CardGrid->setCol(c);
-            CardGrid->setText(Data1->field(columns[c]).toText());
-        }
+        writeCardRow();
         // The card shown stays current: the mark brings it back after the move.
         s.UserGridBookmark = Data1->bookmark();
         Data1->moveNext();

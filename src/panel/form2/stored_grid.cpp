@@ -15,13 +15,18 @@ void Form2::showStoredCards()
     Trap quiet;
     quiet([this] {
         freshCards();
-        const QStringList& columns = data::userCardColumns();
-        for (int c = 0; c < int(columns.size()); ++c) {
-            CardGrid->setRow(1);
-            CardGrid->setCol(c);
-            CardGrid->setText(Data1->field(columns[c]).toText());
-        }
+        writeCardRow();
     });
+}
+
+void Form2::writeCardRow()
+{
+    CardGrid->setRow(1);
+    const QStringList& columns = data::userCardColumns();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        CardGrid->setCol(c);
+        CardGrid->setText(Data1->field(columns[c]).toText());
+    }
 }
 
 } // namespace vt::panel
