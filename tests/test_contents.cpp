@@ -843,15 +843,16 @@ TEST_F(ContentsIndexTest, TypedLettersBringTheirSubjectToTheTopOfTheIndex)
     EXPECT_EQ(highlighted(), "Memoria e rilassamento");
     EXPECT_EQ(top(), "Memoria e rilassamento");
 
-    // Enter takes the subject at the top: the first hands it to the search, as a typed one; the second opens it.
+    // The first Enter hands the letters typed to the search; the second opens the subject at the top.
     for (int i = 0; i < 6; ++i)
         key("Form5.Combo1", Key::Back);
     key("Form5.Combo1", Key::Return);
-    EXPECT_EQ(text("Form5.Combo1"), "Memoria");
-    EXPECT_EQ(S().SearchTerm, "Memoria");
+    EXPECT_EQ(text("Form5.Combo1"), "Mem");
+    EXPECT_EQ(S().SearchTerm, "Mem");
     advance(10);
     key("Form5.Combo1", Key::Return);
     EXPECT_EQ(title(), "Memoria");
+    EXPECT_EQ(text("Form5.Combo1"), "Memoria");
 
     // A double click on the subject at the top opens it too.
     closePage();
@@ -861,6 +862,64 @@ TEST_F(ContentsIndexTest, TypedLettersBringTheirSubjectToTheTopOfTheIndex)
     dblClickEntry("Form5.Combo1", list->currentRow());
     EXPECT_EQ(title(), "Stress");
     expectNoBoxes();
+}
+
+// Enter reads the letters as typed. With no page shown the first Enter makes
+// them the search term and the next opens the subject they brought to the top;
+// over a page, Enter searches them.
+TEST_F(ContentsIndexTest, EnterTakesTheFirstLettersAsTyped)
+{
+    const struct {
+        const char* page; // shown when the letters are typed over it ("" none)
+        const char* typed;
+        const char* opened; // by the second Enter with no page shown ("" none)
+    } cases[] = {
+        {"", "Mem", "Memoria"}, {"", "Stre", "Stress"}, {"", "acq", ""}, // case counts
+        {"Acqua", "Ans", ""},   {"Acqua", "Stre", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.typed);
+        endWorld();
+        startWorld();
+        act(app::OpenContents);
+        shortcut("Form5", "F2");
+        const QString typed = QString::fromUtf8(c.typed), opened = QString::fromUtf8(c.opened);
+        if (*c.page) {
+            pickEntry(QString::fromUtf8(c.page));
+            ASSERT_EQ(title(), QString::fromUtf8(c.page));
+            key("Form5.Combo1", 'A', 2); // Ctrl+A: the typed letters replace the entry
+        }
+        type("Form5.Combo1", typed);
+        key("Form5.Combo1", Key::Return);
+        EXPECT_EQ(S().SearchTerm.toText(), typed);
+        if (*c.page) {
+            // The page text goes, a search for the letters starts on the page
+            // shown, and the box is emptied; the stop puts the term back.
+            EXPECT_EQ(text("Form5.Combo1"), "");
+            EXPECT_EQ(title(), QString::fromUtf8(c.page));
+            EXPECT_TRUE(related().contains("Argomenti correlati a " + typed + ":"));
+            ASSERT_EQ(caption("Form5.Label2"), "Stop ricerca - Annulla");
+            click("Form5.Label2");
+            EXPECT_EQ(text("Form5.Combo1"), typed);
+            EXPECT_FALSE(visible("Form5.Frame9"));
+            expectNoBoxes();
+            continue;
+        }
+        EXPECT_EQ(text("Form5.Combo1"), typed);
+        EXPECT_FALSE(visible("Form5.Frame9"));
+        advance(10);
+        key("Form5.Combo1", Key::Return);
+        if (opened.isEmpty()) {
+            EXPECT_FALSE(visible("Form5.Frame9"));
+            EXPECT_EQ(text("Form5.Combo1"), typed);
+            EXPECT_EQ(S().RelatedIndex, 0);
+        } else {
+            EXPECT_TRUE(visible("Form5.Frame9"));
+            EXPECT_EQ(title(), opened);
+            EXPECT_EQ(text("Form5.Combo1"), opened);
+        }
+        expectNoBoxes();
+    }
 }
 
 // The close picture hides the index box that the search page showed; a term

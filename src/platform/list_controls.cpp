@@ -201,7 +201,7 @@ void ComboBox::userSelect(int i)
 void ComboBox::userType(QChar c)
 {
     int ascii = c.unicode();
-    if (ascii == Key::Return)
+    if (ascii == Key::Return && enterTakesTop_)
         takeHighlighted();
     if (onKeyPress) {
         onKeyPress(ascii);
@@ -230,7 +230,7 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
     if (list_ && o == edit_ && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         // Enter takes the entry the typed letters brought to the top, before the key's events.
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && enterTakesTop_) {
             QPointer<ComboBox> alive(this);
             dispatch([this] { takeHighlighted(); });
             if (!alive)

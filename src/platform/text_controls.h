@@ -185,6 +185,13 @@ public:
     void userSelect(int i);
     void userType(QChar c) override;
     bool userKey(int keyCode, int shift = 0) override;
+    // Simple style: the first entry that begins with the text (case counts),
+    // the one typing brings to the top; -1 for none, and for an empty text.
+    int firstBeginning(const QString& t) const;
+    // Simple style: whether Enter first puts the entry at the top into the
+    // edit line, before the key's handler reads the text (so by default).
+    // Off, the handler reads the letters as typed.
+    void setEnterTakesTop(bool on) { enterTakesTop_ = on; }
 
 protected:
     DblClickRoute dblClickRoute() const override { return DblClickRoute::Own; }
@@ -192,9 +199,6 @@ protected:
 
 private:
     void changed();
-    // Simple style: the first entry that begins with the text (case counts);
-    // -1 for none, and for an empty text.
-    int firstBeginning(const QString& t) const;
     // Simple style: as the user types, the first entry that begins with the
     // typed text is highlighted and brought to the top of the list.
     void followTyping();
@@ -206,6 +210,7 @@ private:
     QListWidget* list_ = nullptr; // simple style
     QString last_;
     bool quiet_ = false;
+    bool enterTakesTop_ = true;
 };
 
 class ListBox : public ListControl {

@@ -24,6 +24,8 @@ void Form5::wireIndex()
 {
     Combo1->onDblClick = [this] { indexDblClick(); };
     Combo1->onKeyPress = [this](int& k) { indexKeyPress(k); };
+    // Enter hands the search the letters as typed; only the lookup takes the entry at the top.
+    Combo1->setEnterTakesTop(false);
     Image10->onClick = [this] { previousSubject(); };
     Image11->onClick = [this] { nextSubject(); };
     List1->onClick = [this] { relatedClick(); };
@@ -247,6 +249,16 @@ void Form5::indexKeyPress(int k)
             runTopic(QString::fromLatin1(w.procedure));
             return;
         }
+    // First letters open the subject they brought to the top of the list,
+    // as the index page's help tells the user; it then stands in the box.
+    const int top = row < 0 ? Combo1->firstBeginning(typed) : -1;
+    const int topRow = top < 0 ? -1 : subjectTable().findByEntry(Combo1->list(top));
+    if (topRow >= 0 && subjectTable()[topRow].action != SubjectRow::Action::None) {
+        Combo1->userSelect(top);
+        Label40->setCaption({});
+        runRow(topRow);
+        return;
+    }
     s.RelatedIndex = 0;
 }
 
