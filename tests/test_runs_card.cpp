@@ -339,6 +339,8 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
     };
     const QString gridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
     const QString goTo = "Digita il numero della scheda dei dati dell'utente";
+    // The grid question that names the chart's window.
+    const QString chartsQuestion = gridQuestion + " (Bioritmi)";
     const Road roads[] = {
         {"a name looked up at the panel's prompt", "Form2", "Carla", {}, Correction::Kept, "2", "Bruno",
          [&] {
@@ -347,7 +349,7 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
              typeInto("Form2.Text1", "Bruno");
              key("Form2.Text1", Key::Return);
          }},
-        {"a name given at the prompt after the panel's New, Sì", "Form2", "Carla", {gridQuestion},
+        {"a name given at the prompt after the panel's New, Sì", "Form2", "Carla", {chartsQuestion},
          Correction::Stored, "4", "Dario",
          [&] {
              panel();
@@ -356,7 +358,7 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
              typeInto("Form2.Text1", "Dario");
              key("Form2.Text1", Key::Return);
          }},
-        {"a name given at the prompt after the panel's New, No", "Form2", "Carla", {gridQuestion},
+        {"a name given at the prompt after the panel's New, No", "Form2", "Carla", {chartsQuestion},
          Correction::GivenUp, "4", "Dario",
          [&] {
              panel();
@@ -379,7 +381,7 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
              pick("Form2.mnuSeleziona");
          }},
         {"the panel deletes the current card, corrected on the chart's grid", "Form2", "Anna",
-         {gridQuestion, "Vuoi eliminare la scheda n° 1"}, Correction::GoneWithItsCard, "0", "?",
+         {chartsQuestion, "Vuoi eliminare la scheda n° 1"}, Correction::GoneWithItsCard, "0", "?",
          [&] {
              panel();
              answer(No);
@@ -391,6 +393,28 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
              act([] { app::OpenSoulEmpowerment(); });
              answerInput("2");
              pick("Form10.mnuTipo");
+         }},
+        {"a card found by the summary's search", "Form10", "Carla", {"Digitare la query SQL"}, Correction::Kept,
+         "2", "Bruno",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             answerInput("[Peso] = 70");
+             pick("Form10.MnuCerca");
+         }},
+        // The panel's own grid rubs out the run's card's birth date: its save asks first about the
+        // chart's correction, by name, then about its own edit.
+        {"the run's card's birth date rubbed out on the panel's grid", "Form2", "Carla",
+         {chartsQuestion, gridQuestion + CRLF + CRLF + "(Premendo Si"}, Correction::GivenUp, "1", "Anna",
+         [&] {
+             panel();
+             pick("Form2.MnuCorreggi");
+             const QString panelGrid = "Form2.CardDataGrid";
+             typeInCell(panelGrid, cardRow(panelGrid, "1"), column(panelGrid, "Nascita"), "");
+             key(panelGrid, Key::Back);
+             key(panelGrid, Key::Return);
+             answer(No);
+             answer(Yes);
+             pick("Form2.MnuCorreggi");
          }},
         // The summary numbers the cards left from 1 again, and takes the next.
         {"the summary deletes the current card", "Form10", "Carla", {"Vuoi eliminare i dati visualizzati"},
@@ -448,12 +472,12 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
 
         // Only the road's own boxes, the grid's question naming the chart's window.
         std::vector<Box> asked(boxes().begin() + std::ptrdiff_t(shown), boxes().end());
-        ASSERT_EQ(asked.size(), r.boxes.size()) << qPrintable(asked.empty() ? QString() : asked.back().text);
-        for (size_t i = 0; i < asked.size(); ++i) {
-            EXPECT_TRUE(asked[i].text.startsWith(r.boxes[i])) << qPrintable(asked[i].text);
-            if (r.boxes[i] == gridQuestion)
-                EXPECT_TRUE(asked[i].text.endsWith("(Griglia della finestra Bioritmi  Vitalora)"))
-                    << qPrintable(asked[i].text);
+        EXPECT_EQ(asked.size(), r.boxes.size()) << qPrintable(asked.empty() ? QString() : asked.back().text);
+        for (size_t i = 0; i < std::min(asked.size(), r.boxes.size()); ++i) {
+            const bool named = r.boxes[i] == chartsQuestion;
+            EXPECT_TRUE(asked[i].text.startsWith(named ? gridQuestion : r.boxes[i])) << qPrintable(asked[i].text);
+            EXPECT_EQ(asked[i].text.endsWith("(Griglia della finestra Bioritmi  Vitalora)"), named)
+                << qPrintable(asked[i].text);
         }
         // The user's window in front, with the keys.
         ASSERT_FALSE(stacking().empty());
