@@ -498,6 +498,8 @@ TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
 
         auto* g = as<data::DataGrid>(grid);
         const int row = rowOf(r.corrected);
+        if (r.correction != Correction::GoneWithItsCard)
+            ASSERT_GE(row, 0) << "the corrected card on the grid";
         switch (r.correction) {
         case Correction::Kept:
             EXPECT_FALSE(g->pendingEdits().empty()) << "the correction waits on its grid";
