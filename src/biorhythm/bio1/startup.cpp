@@ -183,8 +183,7 @@ void Bio1::chartTheBirthDate(bool fullViewFirst)
                 setPersistentDrawing(true);
                 fullView();
             } else {
-                // No date in the box either, and the cycles the user shows drawn again for day 0.
-                Text5->setText(QStringLiteral(" "));
+                // The cycles the user shows drawn again for day 0.
                 setPersistentDrawing(true);
                 clearDrawing();
                 if (mnuFisico->checked())
