@@ -97,8 +97,6 @@ public:
     void showRunsCard();
     // The card shown as stored, after another window stored the grid's corrections or gave them up.
     void showStoredCard();
-    // The chart of the card another window changed; `charted`: the birth date charted until then.
-    void chartFollowedCard(bool turned, const QString& charted);
     quint64 shownCardChanges_ = 0; // the run's card as the chart last took it
     quint64 shownCardTurns_ = 0;   // the turns of the run to another card, as the chart last followed them
     void cardFieldCommand(); // Label77.Click and the other card fields

@@ -82,8 +82,6 @@ void Bio1::showRunsCard()
     // Another window changed the run's card: the chart follows it.
     if (shownCardChanges_ == app::runsCardChanges())
         return;
-    const bool turned = shownCardTurns_ != app::runsCardTurns();
-    const QString charted = Label93->caption();
     if (settingWaits() && shownCardTurns_ != app::runsCardTurns()) {
         // The setting was being made for the card the run left: it goes, as
         // New drops it, and the chart follows the run.
@@ -115,7 +113,12 @@ void Bio1::showRunsCard()
         Label110->setCaption(QStringLiteral("505050"));
         takeCardSetting();
     }
-    chartFollowedCard(turned, charted);
+    // The chart shows the card at once, where the user left it: the start's
+    // full view would put away the grid, and ask about its corrections, a
+    // second later over the window the user works in. A start yet to come
+    // takes the card itself.
+    if (!Timer5->enabled())
+        chartTheBirthDate(false);
     // The caption tells the setting now in force, also where no birth date
     // is there to draw.
     Timer6->setEnabled(true);
@@ -146,28 +149,10 @@ void Bio1::showStoredCard()
             showCard();
     });
     if (corrected) {
-        chartFollowedCard(false, Label93->caption());
+        if (!Timer5->enabled())
+            chartTheBirthDate(false);
         Timer6->setEnabled(true);
     }
-}
-
-void Bio1::chartFollowedCard(bool turned, const QString& charted)
-{
-    // The chart shows the card at once, where the user left it: the start's
-    // full view would put away the grid, and ask about its corrections, a
-    // second later over the window the user works in. A start yet to come
-    // takes the card itself.
-    if (Timer5->enabled())
-        return;
-    const QString box = Text5->text();
-    chartTheBirthDate(false);
-    if (Label90->caption() != NoBirthDatePrompt)
-        return;
-    // No birth date, none in its box: the date the chart showed goes, and so
-    // does one typed for the user before; one typed for this card stays.
-    const std::optional<Date> typed = parseDate(box.trimmed()), shown = parseDate(charted.trimmed());
-    if (turned || (typed && shown && *typed == *shown))
-        Text5->setText(QStringLiteral(" "));
 }
 
 void Bio1::showCard()

@@ -183,7 +183,8 @@ void Bio1::chartTheBirthDate(bool fullViewFirst)
                 setPersistentDrawing(true);
                 fullView();
             } else {
-                // The cycles the user shows drawn again for day 0.
+                // No date in the box either, and the cycles the user shows drawn again for day 0.
+                Text5->setText(QStringLiteral(" "));
                 setPersistentDrawing(true);
                 clearDrawing();
                 if (mnuFisico->checked())
