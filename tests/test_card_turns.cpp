@@ -16,6 +16,7 @@
 #include "sections/form7.h"
 #include "sections/mind_model.h"
 #include "tour/mdiform1.h"
+#include <QApplication>
 #include <QDate>
 #include <cmath>
 
@@ -319,6 +320,12 @@ TEST_F(CardTurnsTest, EveryWindowLetsGoOfTheUserBeforeAndWritesToTheRunsCardAlon
         brunoEverywhere();
         r.take();
         advance(1300);
+        // The window the road was taken in stays in front with the keys, seconds later too: the windows
+        // that follow the card do it behind it.
+        const QString front = QString(r.road).startsWith("the summary") ? "Form10" : "Form2";
+        advance(3000);
+        EXPECT_EQ(stacking().back(), front);
+        EXPECT_EQ(QApplication::activeWindow(), win(front).window());
 
         const Card card = runsCard();
         EXPECT_EQ(of(card, "Nome utente", ""), QString(r.who));
@@ -586,6 +593,10 @@ TEST_F(CardTurnsTest, HalfAnsweredQuestionsAndResultsGoWithTheirUser)
         halfAnswer();
         take();
         advance(1300);
+        // The sections go back to their opening views behind the panel, which keeps the keys.
+        advance(3000);
+        EXPECT_EQ(stacking().back(), "Form2");
+        EXPECT_EQ(QApplication::activeWindow(), win("Form2").window());
         expectHalfAnswers(false);
     }
 

@@ -12,6 +12,7 @@
 #include "sections/form10.h"
 #include "sections/form4.h"
 #include "platform/data.h"
+#include <QApplication>
 #include <QDate>
 #include <QTableWidget>
 #include <cmath>
@@ -316,6 +317,210 @@ TEST_F(RunsCardTest, EveryRoadLeavesTheRunOnTheCardItShows)
         expectOneCard();
         expectNextResultInTheRunsCard();
         expectOneCard();
+    }
+}
+
+// Another window turns the run to a card that holds no birth date while the
+// chart's grid is up with a correction: the chart shows that card at once, in
+// the view the user left it in (its grid up), asks nothing, and the window the
+// user works in stays in front, a second later too. The correction stays on
+// its grid, unless the road's own question about it stored it or gave it up.
+TEST_F(RunsCardTest, AChartFollowsACardTakenElsewhereInTheViewTheUserLeft)
+{
+    enum class Correction { Kept, Stored, GivenUp, GoneWithItsCard };
+    struct Road {
+        const char* what;
+        const char* window;          // where the user works
+        const char* corrected;       // the card whose surname the chart's grid holds corrected, by its name
+        std::vector<QString> boxes;  // the road's own boxes, as each begins
+        Correction correction;
+        const char *number, *name;   // the card the chart shows afterwards ("0" and "?": none)
+        std::function<void()> take;  // scripts the road's answers too
+    };
+    const QString gridQuestion = "Vuoi salvare le modifiche apportate alla griglia?";
+    const QString goTo = "Digita il numero della scheda dei dati dell'utente";
+    // The grid question that names the chart's window.
+    const QString chartsQuestion = gridQuestion + " (Bioritmi)";
+    const Road roads[] = {
+        {"a name looked up at the panel's prompt", "Form2", "Carla", {}, Correction::Kept, "2", "Bruno",
+         [&] {
+             panel();
+             pick("Form2.mnuCerca");
+             typeInto("Form2.Text1", "Bruno");
+             key("Form2.Text1", Key::Return);
+         }},
+        {"a name given at the prompt after the panel's New, Sì", "Form2", "Carla", {chartsQuestion},
+         Correction::Stored, "4", "Dario",
+         [&] {
+             panel();
+             answer(Yes);
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+             typeInto("Form2.Text1", "Dario");
+             key("Form2.Text1", Key::Return);
+         }},
+        {"a name given at the prompt after the panel's New, No", "Form2", "Carla", {chartsQuestion},
+         Correction::GivenUp, "4", "Dario",
+         [&] {
+             panel();
+             answer(No);
+             ASSERT_TRUE(shortcut("Form2", "Ctrl+N"));
+             typeInto("Form2.Text1", "Dario");
+             key("Form2.Text1", Key::Return);
+         }},
+        {"the panel's \"Vai al numero\"", "Form2", "Carla", {goTo}, Correction::Kept, "2", "Bruno",
+         [&] {
+             panel();
+             answerInput("2");
+             pick("Form2.mnuScheda");
+         }},
+        {"the panel deletes the current card", "Form2", "Carla", {"Vuoi eliminare la scheda n° 1"},
+         Correction::Kept, "0", "?",
+         [&] {
+             panel();
+             answer(Yes);
+             pick("Form2.mnuSeleziona");
+         }},
+        {"the panel deletes the current card, corrected on the chart's grid", "Form2", "Anna",
+         {chartsQuestion, "Vuoi eliminare la scheda n° 1"}, Correction::GoneWithItsCard, "0", "?",
+         [&] {
+             panel();
+             answer(No);
+             answer(Yes);
+             pick("Form2.mnuSeleziona");
+         }},
+        {"the summary's \"Vai al numero\"", "Form10", "Carla", {goTo}, Correction::Kept, "2", "Bruno",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             answerInput("2");
+             pick("Form10.mnuTipo");
+         }},
+        {"a card found by the summary's search", "Form10", "Carla", {"Digitare la query SQL"}, Correction::Kept,
+         "2", "Bruno",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             answerInput("[Peso] = 70");
+             pick("Form10.MnuCerca");
+         }},
+        // The panel's own grid rubs out the run's card's birth date: its save asks first about the
+        // chart's correction, by name, then about its own edit.
+        {"the run's card's birth date rubbed out on the panel's grid", "Form2", "Carla",
+         {chartsQuestion, gridQuestion + CRLF + CRLF + "(Premendo Si"}, Correction::GivenUp, "1", "Anna",
+         [&] {
+             panel();
+             pick("Form2.MnuCorreggi");
+             const QString panelGrid = "Form2.CardDataGrid";
+             typeInCell(panelGrid, cardRow(panelGrid, "1"), column(panelGrid, "Nascita"), "");
+             key(panelGrid, Key::Back);
+             key(panelGrid, Key::Return);
+             answer(No);
+             answer(Yes);
+             pick("Form2.MnuCorreggi");
+         }},
+        // The summary numbers the cards left from 1 again, and takes the next.
+        {"the summary deletes the current card", "Form10", "Carla", {"Vuoi eliminare i dati visualizzati"},
+         Correction::Kept, "1", "Bruno",
+         [&] {
+             act([] { app::OpenSoulEmpowerment(); });
+             pick("Form10.mnuTabella");
+             advance(400);
+             answer(Yes);
+             pick("Form10.mnuElimina");
+         }},
+    };
+    const QString grid = "Bio1.DataGrid1";
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        {
+            // Bruno and Carla never gave a birth date.
+            data::RecordSource rs;
+            rs.setRecordSource("Utente");
+            rs.refresh();
+            ASSERT_TRUE(rs.find("Numero", 2));
+            rs.update({{"Nascita", ""}});
+            rs.addNew({{"Numero", 3}, {"Nome utente", "Carla"}, {"Cognome", "Gialli"}, {"Settaggio", "505050"}});
+        }
+        // Anna's chart, its grid up with a surname corrected.
+        panel();
+        answerInput("1");
+        pick("Form2.mnuScheda");
+        act([] { form<biorhythm::Bio1>().show(); });
+        advance(1300);
+        ASSERT_EQ(caption("Bio1.Label90"), "giovedì 15, maggio, 1980");
+        ASSERT_TRUE(shortcut("Bio1", "Ctrl+G"));
+        const int nameColumn = column(grid, "Nome utente"), surnameColumn = column(grid, "Cognome");
+        auto rowOf = [&](const QString& name) {
+            for (int row = 0; row < as<data::DataGrid>(grid)->rows(); ++row)
+                if (as<data::DataGrid>(grid)->cell(row, nameColumn) == name)
+                    return row;
+            return -1;
+        };
+        auto storedSurname = [&](const QString& name) {
+            for (const auto& [n, card] : storedCards())
+                if (card.at("Nome utente") == name)
+                    return card.at("Cognome");
+            return QString("(no card)");
+        };
+        const QString before = storedSurname(r.corrected);
+        editCell(grid, rowOf(r.corrected), surnameColumn, "Rossini");
+        ASSERT_FALSE(as<data::DataGrid>(grid)->pendingEdits().empty());
+
+        const size_t shown = boxes().size();
+        r.take();
+        advance(1500);
+
+        // Only the road's own boxes, the grid's question naming the chart's window.
+        std::vector<Box> asked(boxes().begin() + std::ptrdiff_t(shown), boxes().end());
+        EXPECT_EQ(asked.size(), r.boxes.size()) << qPrintable(asked.empty() ? QString() : asked.back().text);
+        for (size_t i = 0; i < std::min(asked.size(), r.boxes.size()); ++i) {
+            const bool named = r.boxes[i] == chartsQuestion;
+            EXPECT_TRUE(asked[i].text.startsWith(named ? gridQuestion : r.boxes[i])) << qPrintable(asked[i].text);
+            EXPECT_EQ(asked[i].text.endsWith("(Griglia della finestra Bioritmi  Vitalora)"), named)
+                << qPrintable(asked[i].text);
+        }
+        // The user's window in front, with the keys.
+        ASSERT_FALSE(stacking().empty());
+        EXPECT_EQ(stacking().back(), r.window);
+        EXPECT_EQ(QApplication::activeWindow(), win(r.window).window());
+
+        // The chart shows the card taken, with no birth date, its grid still up.
+        EXPECT_EQ(caption("Bio1.Label86"), r.number);
+        EXPECT_EQ(caption("Bio1.Label38"), r.name);
+        EXPECT_EQ(caption("Bio1.Label90"), "Immettere la data");
+        EXPECT_EQ(text("Bio1.Text5"), " ");
+        EXPECT_EQ(caption("Bio1.Label95"), "0");
+        for (const char* percent : {"Bio1.Label97", "Bio1.Label98", "Bio1.Label100"})
+            EXPECT_EQ(caption(percent), "0%") << percent;
+        EXPECT_EQ(text("Bio1.Text10"),
+                  "Immettere la data di nascita cliccando sull'apposito riquadro in alto a destra.");
+        EXPECT_TRUE(visible("Bio1.Picture6") && visible(grid)) << "the grid as the user left it";
+
+        auto* g = as<data::DataGrid>(grid);
+        const int row = rowOf(r.corrected);
+        if (r.correction != Correction::GoneWithItsCard)
+            ASSERT_GE(row, 0) << "the corrected card on the grid";
+        switch (r.correction) {
+        case Correction::Kept:
+            EXPECT_FALSE(g->pendingEdits().empty()) << "the correction waits on its grid";
+            EXPECT_EQ(g->cell(row, surnameColumn), "Rossini");
+            EXPECT_EQ(storedSurname(r.corrected), before);
+            break;
+        case Correction::Stored:
+            EXPECT_TRUE(g->pendingEdits().empty());
+            EXPECT_EQ(storedSurname(r.corrected), "Rossini");
+            EXPECT_EQ(g->cell(row, surnameColumn), "Rossini");
+            break;
+        case Correction::GivenUp:
+            EXPECT_TRUE(g->pendingEdits().empty());
+            EXPECT_EQ(storedSurname(r.corrected), before);
+            EXPECT_EQ(g->cell(row, surnameColumn), before);
+            break;
+        case Correction::GoneWithItsCard:
+            EXPECT_TRUE(g->pendingEdits().empty());
+            EXPECT_EQ(row, -1) << "the card left the grid";
+            break;
+        }
     }
 }
 

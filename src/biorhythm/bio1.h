@@ -287,6 +287,11 @@ private:
     void wire();
 
     void startTick(); // Timer5
+    // The chart for the birth date the run holds, now. The start and the
+    // window's own commands take it in the full view; a card another window
+    // changed is charted in the view the user left (grid, panel and cycles
+    // as they stand).
+    void chartTheBirthDate(bool fullViewFirst);
     void takeHandedBirthDate(const QString& handed, const Date& date);
     void recomputeFailed();
     QString lineBreak() const;

@@ -113,9 +113,14 @@ void Bio1::showRunsCard()
         Label110->setCaption(QStringLiteral("505050"));
         takeCardSetting();
     }
-    Timer5->setEnabled(true);
-    // The caption tells the setting now in force, also where the start
-    // timer finds no birth date and draws nothing.
+    // The chart shows the card at once, where the user left it: the start's
+    // full view would put away the grid, and ask about its corrections, a
+    // second later over the window the user works in. A start yet to come
+    // takes the card itself.
+    if (!Timer5->enabled())
+        chartTheBirthDate(false);
+    // The caption tells the setting now in force, also where no birth date
+    // is there to draw.
     Timer6->setEnabled(true);
 }
 
@@ -144,7 +149,8 @@ void Bio1::showStoredCard()
             showCard();
     });
     if (corrected) {
-        Timer5->setEnabled(true);
+        if (!Timer5->enabled())
+            chartTheBirthDate(false);
         Timer6->setEnabled(true);
     }
 }

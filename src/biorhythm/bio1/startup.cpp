@@ -159,6 +159,11 @@ void Bio1::takeHandedBirthDate(const QString& handed, const Date& date)
 void Bio1::startTick()
 {
     screen().setMousePointer(0);
+    chartTheBirthDate(true);
+}
+
+void Bio1::chartTheBirthDate(bool fullViewFirst)
+{
     Label90->setCaption(NoBirthDatePrompt);
     Label93->setCaption(state().BirthDate.toText());
     Trap failed([this] {
@@ -166,16 +171,29 @@ void Bio1::startTick()
         Timer5->setEnabled(false);
         msgBox(QStringLiteral("La data immessa non è valida."), 16, QStringLiteral("Errore"));
     });
-    failed([this] {
+    failed([this, fullViewFirst] {
         const QString birth = Label93->caption();
         if (noBirthDate(birth)) {
-            // The overall view would take the grid away from a cell the user has to put right: the
-            // start waits for it, and comes again.
-            if (Picture6->visible() && DataGrid1->holdsRefusedCell())
-                return;
-            // The waves lie behind the controls here too, as every recompute draws them.
-            setPersistentDrawing(true);
-            fullView();
+            if (fullViewFirst) {
+                // The overall view would take the grid away from a cell the user has to put right: the
+                // start waits for it, and comes again.
+                if (Picture6->visible() && DataGrid1->holdsRefusedCell())
+                    return;
+                // The waves lie behind the controls here too, as every recompute draws them.
+                setPersistentDrawing(true);
+                fullView();
+            } else {
+                // No date in the box either, and the cycles the user shows drawn again for day 0.
+                Text5->setText(QStringLiteral(" "));
+                setPersistentDrawing(true);
+                clearDrawing();
+                if (mnuFisico->checked())
+                    Timer3->setEnabled(true);
+                if (mnuIntellettivo->checked())
+                    Timer2->setEnabled(true);
+                if (mnuEmozionale->checked())
+                    Timer1->setEnabled(true);
+            }
             Label95->setCaption(QStringLiteral("0"));
             PhysicalDay = EmotionalDay = FourthDay = IntellectualDay = 0;
             for (Label* l : {Label97, Label98, Label100})
