@@ -311,26 +311,36 @@ TEST_F(ArchiveBookmarkPricesTest, AStoredPriceThatIsNoNumberIsShownAndNeverTurne
 
 TEST_F(ArchiveBookmarkPricesTest, ATotalBeyondWhatIsWrittenToTheCentSaysSo)
 {
-    unloadForm<Form11>();
-    QString rows;
-    for (int i = 0; i < 1001; ++i)
-        rows += QString("%1(%2, 'Caro', 9999999999)").arg(i ? "," : "").arg(i + 2);
-    stored("INSERT INTO Testi (Numero, Titolo, Prezzo) VALUES " + rows);
-    act(app::OpenBookArchive);
-    click("Form11.Label49");
-    answer(OK);
-    click("Form11.Command4");
-    EXPECT_EQ(lastBox().code, 48);
-    EXPECT_EQ(caption("Form11.Label38"), "Spesa totale =");
-
+    const auto total = [&] {
+        act(app::OpenBookArchive);
+        click("Form11.Label49");
+        click("Form11.Command4");
+    };
     // Two prices at the top of the field still add up.
     unloadForm<Form11>();
-    stored("DELETE FROM Testi WHERE rowid > 3");
-    stored("UPDATE Testi SET Prezzo = 2 WHERE rowid = 1");
-    act(app::OpenBookArchive);
-    const QList<double> prices = storedPrices();
-    ASSERT_EQ(prices.size(), 3);
-    click("Form11.Label49");
-    click("Form11.Command4");
+    stored("UPDATE Testi SET Prezzo = 2");
+    stored("INSERT INTO Testi (Numero, Titolo, Prezzo) VALUES (2, 'Caro', 9999999999), (3, 'Caro', 9999999999)");
+    total();
     EXPECT_EQ(caption("Form11.Label38"), "Spesa totale = 20.000.000.000,00");
+
+    // A thousand of them: the greatest total written, whole in its box.
+    unloadForm<Form11>();
+    QString rows;
+    for (int i = 0; i < 998; ++i)
+        rows += QString("%1(%2, 'Caro', 9999999999)").arg(i ? "," : "").arg(i + 4);
+    stored("UPDATE Testi SET Prezzo = 0 WHERE Titolo <> 'Caro'");
+    stored("INSERT INTO Testi (Numero, Titolo, Prezzo) VALUES " + rows);
+    total();
+    const QString shown = caption("Form11.Label38");
+    EXPECT_EQ(shown, "Spesa totale = 9.999.999.999.000,00");
+    QWidget* box = ctl("Form11.Label38");
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(shown), box->contentsRect().width());
+
+    // One more, and the total says it cannot be written.
+    unloadForm<Form11>();
+    stored("INSERT INTO Testi (Numero, Titolo, Prezzo) VALUES (1002, 'Caro', 9999999999)");
+    answer(OK);
+    total();
+    EXPECT_EQ(lastBox().code, 48);
+    EXPECT_EQ(caption("Form11.Label38"), "Spesa totale =");
 }
