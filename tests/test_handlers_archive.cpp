@@ -712,3 +712,136 @@ TEST_F(HandlersArchiveTest, EachArchiveShowsItsOwnHelpIconBesideTheTitle)
             EXPECT_EQ(visible(QString("Form11.") + icon), letter == a.letter) << a.letter << " " << icon;
     }
 }
+
+// Each menu item picked by hand, with what the user then sees; the book
+// archive stands for the four, whose menus are the same.
+TEST_F(HandlersArchiveTest, EveryMenuItemOfTheArchiveDoesWhatItsPickShows)
+{
+    struct Row {
+        const char* item;
+        std::function<void()> answers;
+        std::function<void()> check;
+    };
+    const auto page = [&](const char* title) {
+        return [=, this] {
+            EXPECT_TRUE(visible("Form11.Frame4"));
+            EXPECT_EQ(caption("Form11.Label33"), QString::fromUtf8(title));
+        };
+    };
+    const auto asked = [&](int code) { return [=, this] { EXPECT_EQ(lastBox().code, code); }; };
+    const auto input = [&](const char* title) {
+        return [=, this] {
+            EXPECT_TRUE(lastBox().input);
+            EXPECT_EQ(lastBox().title, title);
+        };
+    };
+    const auto left = [&](const char* window) {
+        return [=, this] {
+            EXPECT_FALSE(loaded("Form11"));
+            EXPECT_TRUE(loaded(window) && win(window).visible()) << window;
+        };
+    };
+    const auto archive = [&](const char* title) {
+        return [=, this] { EXPECT_EQ(caption("Form11.Label20"), title); };
+    };
+    const auto ticked = [&](const char* item, bool on) {
+        return [=, this] { EXPECT_EQ(menu(QString("Form11.") + item)->checked(), on); };
+    };
+    const auto grid = [&](const char* mark) {
+        return [=, this] {
+            EXPECT_TRUE(visible("Form11.Label24"));
+            EXPECT_EQ(caption("Form11.Label24"), mark);
+        };
+    };
+    const auto dataGrid = [&] { EXPECT_TRUE(visible("Form11.DataGrid1")); };
+    const auto no = [&] { answer(No); };
+    const auto cancel = [&] { answerInput(""); };
+    const Row rows[] = {
+        {"mnuNuovo", no, asked(52)},
+        {"mnuOpen", {}, page("Apri")},
+        {"mnuSave", {}, page("Salva")},
+        {"mnuStampa", {}, page("Stampa")},
+        {"mnuOrdin", {}, page("Stampa per Ordine")},
+        {"mnuStgri", {}, [&] { EXPECT_FALSE(printer_->printed.empty() && printer_->pictures.empty()); }},
+        {"mnuChiudi", {}, left("Form2")},
+        {"mnuEsci", {}, [&] { EXPECT_TRUE(ended()); }},
+        {"mnuInizio", {}, left("Form2")},
+        {"mnuIntro", {}, left("Form3")},
+        {"mnuCorpo", {}, left("Form4")},
+        {"mnuFit", {}, left("Form6")},
+        {"mnuMente", {}, left("Form7")},
+        {"mnuEsercizio", {}, left("Form8")},
+        {"mnuAnima", {}, left("Form9")},
+        {"mnuPot", {}, left("Form10")},
+        {"mnuRinnova", no, asked(52)},
+        {"mnuRelax", {}, [&] { EXPECT_EQ(sound_->played.size(), 1u); }},
+        {"MnuOrient", {}, [&] { EXPECT_EQ(sound_->played.size(), 1u); }},
+        {"mnuVita", {}, [&] { EXPECT_EQ(sound_->played.size(), 1u); }},
+        {"mnuStop", {}, [&] {
+             ticked("mnuStop", true)();
+             EXPECT_EQ(S().MusicState.toText(), "stp");
+         }},
+        {"mnuImmagini", {}, ticked("mnuImmagini", false)},
+        {"mnuGri", {}, grid("G")},
+        {"MnuCorreggi", {}, dataGrid},
+        {"mnuGri1", {}, grid("1")},
+        {"mnuGri2", {}, grid("2")},
+        {"mnuGri3", {}, grid("3")},
+        {"mnuCaratp", {}, ticked("mnuCaratp", true)},
+        {"mnuCaratg", {}, ticked("mnuCaratg", true)},
+        {"mnuSeleziona", {}, [&] {
+             dataGrid();
+             EXPECT_EQ(caption("Form11.Label24"), "D"); // shown or not as it was
+             ticked("MnuCorreggi", true)();
+         }},
+        {"mnuDati", {}, dataGrid},
+        {"mnuLinee", {}, ticked("mnuLinee", false)},
+        {"mnuSegna", {}, ticked("mnuSegna", true)},
+        {"mnuTrsegno", [&] { answer(OK); }, [&] { EXPECT_EQ(lastBox().title, "Archivio"); }},
+        {"mnuSql", cancel, input("Query SQL")},
+        {"mnuComCerca", {}, page("Funzione di Ricerca")},
+        {"mnuOrdina", {}, page("Funzione di riordino")},
+        {"mnuComTotale", {}, page("Funzione Totale")},
+        {"mnuRinumera", no, asked(36)},
+        {"MnuNumero", cancel, input("Vai al numero")},
+        {"mnuValuta", cancel, input("Cambio valuta")},
+        {"MnuAggval", cancel, input("Aggiungi valuta")},
+        {"mnuArrotonda", [&] { answer(Cancel); }, [&] {
+             EXPECT_EQ(lastBox().title, "Arrotonda");
+             EXPECT_EQ(lastBox().code, 35);
+         }},
+        {"mnuAnimazioni", {}, [&] {
+             ticked("mnuAnimazioni", false)();
+             EXPECT_EQ(S().AnimationsOff.toText(), "st");
+         }},
+        {"mnuVelo", {}, [&] { EXPECT_EQ(S().SpeedUp.toText(), "Vz"); }},
+        {"mnuSfondo", {}, ticked("mnuSfondo", false)},
+        {"mnuAgenda", {}, archive("Agenda")},
+        {"mnuDischi", {}, left("Form2")},
+        {"mnuGenerico", {}, archive("Archivio Video")},
+        {"mnuCopertina", {}, left("Form15")},
+        {"mnuTesti", {}, left("Form14")},
+        {"MnuF1", {}, [&] {
+             expectNoBoxes();
+             EXPECT_FALSE(visible("Form11.Frame4"));
+             EXPECT_FALSE(loaded("Form5"));
+         }},
+        {"mnuContenuti", {}, [&] { EXPECT_TRUE(loaded("Form5") && win("Form5").visible()); }},
+        {"mnuFunzione", {}, page("Funzione archivi")},
+        {"mnuComandi", {}, page("Comandi archivi")},
+        {"mnuAggiungi", {}, page("Aggiungi scheda")},
+        {"mnuGest", {}, page("Gestione dati")},
+        {"mnuUtil", {}, page("Utilità")},
+        {"mnuModi", {}, page("Modi di stampa")},
+        {"mnuCalcoli", {}, page("Calcoli")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        fresh();
+        act(app::OpenBookArchive);
+        if (r.answers)
+            r.answers();
+        pick(QString("Form11.") + r.item);
+        r.check();
+    }
+}
