@@ -271,7 +271,7 @@ const Archive Archives[] = {
     {'V', app::OpenVideoArchive},
 };
 
-enum Press { Click, DblClick, FirstEntry };
+enum Press { Click, DblClick, FirstEntry, NearTop };
 
 const char* const HelpTitles[] = {"Funzione archivi", "Comandi archivi", "Aggiungi scheda", "Gestione dati",
                                   "Utilità",          "Modi di stampa",  "Calcoli"};
@@ -481,6 +481,8 @@ TEST_F(HandlersArchiveTest, EveryControlOfTheArchiveDoesWhatItsPressShows)
              for (const char* c : {"Form11.Image33", "Form11.Command1", "Form11.Command2", "Form11.Command3"})
                  EXPECT_TRUE(visible(c)) << c;
          }},
+        {"BDV", "card", "Form11.Image23", DblClick, {}, [&] { EXPECT_EQ(fileDialogs_->pictures.size(), 1u); }},
+        {"BDV", "card", "Form11.Label53", NearTop, {}, [&] { EXPECT_EQ(fileDialogs_->pictures.size(), 1u); }}, // "Apri"
         {"BDV", "picture tools", "Form11.Command2", Click, {}, [&] { EXPECT_EQ(f->Picture2->left(), 120); }},
         {"BDV", "picture tools", "Form11.Command3", Click, {}, [&] { EXPECT_EQ(f->Picture2->left(), 6120); }},
         {"BDV", "picture tools", "Form11.Command1", Click, {}, [&] {
@@ -561,6 +563,7 @@ TEST_F(HandlersArchiveTest, EveryControlOfTheArchiveDoesWhatItsPressShows)
             case Click: click(r.control); break;
             case DblClick: dblClick(r.control); break;
             case FirstEntry: dblClickEntry(r.control, 0); break;
+            case NearTop: clickAt(r.control, 400, 200); break;
             }
             r.check();
         }
@@ -693,7 +696,7 @@ TEST_F(HandlersArchiveTest, EveryControlOfTheConverterDoesWhatItsPressShows)
         ASSERT_TRUE(visible(r.control)) << "does not show";
         if (r.answers)
             r.answers();
-        if (r.press == Click)
+        if (r.press != DblClick)
             click(r.control);
         else
             dblClick(r.control);
