@@ -221,10 +221,6 @@ std::optional<double> readCardNumber(const QString& text)
     return euro::regional(t);
 }
 
-} // namespace vt::archive
-
-namespace vt::archive {
-
 bool fitsField(ArchiveKind k, const QString& column, double v)
 {
     if (!std::isfinite(v))
@@ -232,10 +228,10 @@ bool fitsField(ArchiveKind k, const QString& column, double v)
     const int limit = fieldLimit(k, column);
     if (limit <= 0)
         return true;
-    const double whole = std::trunc(v);
-    if (std::fabs(whole) >= 1e18)
+    const double whole = std::fabs(std::trunc(v));
+    if (whole >= 1e18)
         return false;
-    return QString::number(static_cast<long long>(whole)).size() + (v < 0 && whole == 0 ? 1 : 0) <= limit;
+    return QString::number(static_cast<long long>(whole)).size() + (v < 0 ? 1 : 0) <= limit;
 }
 
 } // namespace vt::archive

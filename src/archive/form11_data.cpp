@@ -17,18 +17,23 @@ Variant rid(data::RecordSource& v) { return v.field(QStringLiteral("Rid")); }
 // anything is written.
 struct PriceRefused {
     QString number; // the card's Numero
+    bool already;   // its stored price is none a price field holds
 };
 } // namespace
 
-std::optional<QVariantMap> Form11::changedPrice(data::RecordSource& v, const std::function<std::optional<double>(double)>& change)
+std::optional<QVariantMap> Form11::changedPrice(data::RecordSource& v,
+                                                const std::function<std::optional<double>(double)>& change)
 {
     const QString column = QStringLiteral("Prezzo");
     const Variant p = v.field(column);
     if (!p.isNumber())
         return std::nullopt; // a record without a price is passed over
-    const std::optional<double> to = fitsField(*kind_, column, p.toNumber()) ? change(p.toNumber()) : std::nullopt;
+    const QString number = v.field(QStringLiteral("Numero")).toText();
+    if (!fitsField(*kind_, column, p.toNumber()))
+        throw PriceRefused{number, true};
+    const std::optional<double> to = change(p.toNumber());
     if (!to || !fitsField(*kind_, column, *to))
-        throw PriceRefused{v.field(QStringLiteral("Numero")).toText()};
+        throw PriceRefused{number, false};
     return QVariantMap{{column, *to}};
 }
 
@@ -51,9 +56,11 @@ void Form11::writeView(const std::function<std::optional<QVariantMap>(data::Reco
         } catch (const PriceRefused& r) {
             if (!current.isEmpty())
                 view_->find(QStringLiteral("Rid"), current);
-            msgBox(QStringLiteral("Il prezzo della scheda numero %1 non sarebbe più un numero valido (al massimo 10 "
-                                  "cifre prima della virgola): il comando non è stato eseguito e nessun prezzo è "
-                                  "stato cambiato.")
+            msgBox((r.already ? QStringLiteral("Il prezzo della scheda numero %1 non è un numero valido: correggilo "
+                                               "prima di utilizzare questo comando (nessun prezzo è stato cambiato).")
+                              : QStringLiteral("Il prezzo della scheda numero %1 supererebbe le 10 cifre prima della "
+                                               "virgola: il comando non è stato eseguito e nessun prezzo è stato "
+                                               "cambiato."))
                        .arg(r.number),
                    48, title);
             return;
@@ -183,8 +190,11 @@ void Form11::AddCurrency()
         msgBox(QStringLiteral("La somma deve essere un numero."), 64, QStringLiteral("Aggiungi valuta"));
         return;
     }
-    writeView([&](data::RecordSource& v) { return changedPrice(v, [&](double p) { return std::optional<double>(p + *amount); }); },
-              QStringLiteral("Aggiungi valuta"));
+    writeView(
+        [&](data::RecordSource& v) {
+            return changedPrice(v, [&](double p) { return std::optional<double>(p + *amount); });
+        },
+        QStringLiteral("Aggiungi valuta"));
 }
 
 void Form11::RoundPrices()
