@@ -1,7 +1,9 @@
 // The archive's records without the window: field names, the field check and
 // the search criterion, whose value is always bound.
 #include "archive/archive_model.h"
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vt::archive;
 
@@ -55,6 +57,29 @@ TEST(ArchiveModel, CardNumbers)
     EXPECT_EQ(readCardNumber("1.234,5"), 1234.5);
     EXPECT_FALSE(readCardNumber("abc"));
     EXPECT_FALSE(readCardNumber(" "));
+    // A stored value that is no number shows as what it is, never as a number to save.
+    EXPECT_EQ(cardNumber(std::numeric_limits<double>::infinity()), "Inf");
+    EXPECT_FALSE(readCardNumber(cardNumber(std::numeric_limits<double>::infinity())));
+}
+
+// A price keeps at most ten characters before its decimals, the sign
+// included; Numero and Anno four.
+TEST(ArchiveModel, NumbersFitTheirFields)
+{
+    struct Case {
+        const char* column;
+        double value;
+        bool fits;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"Prezzo", 9999999999.0, true},  {"Prezzo", 9999999999.99, true}, {"Prezzo", 1e10, false},
+        {"Prezzo", -999999999.5, true},  {"Prezzo", -1e9, false},         {"Prezzo", 0.333333333333, true},
+        {"Prezzo", 9.9e307, false},      {"Prezzo", inf, false},          {"Prezzo", std::nan(""), false},
+        {"Numero", 9999, true},          {"Numero", 10000, false},        {"Anno", 2024, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitsField(ArchiveKind::Books, c.column, c.value), c.fits) << c.column << " " << c.value;
 }
 
 TEST(ArchiveModel, QueryIsParsedNeverPasted)

@@ -203,6 +203,10 @@ double changedCurrency(double price, double rate) { return price > 1000 ? price 
 
 QString cardNumber(double v)
 {
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (std::floor(v) == v && std::fabs(v) < 1e15)
         return QString::number(static_cast<long long>(v));
     return euro::write(v);
@@ -215,6 +219,19 @@ std::optional<double> readCardNumber(const QString& text)
         return std::nullopt;
     t.remove('.');
     return euro::regional(t);
+}
+
+bool fitsField(ArchiveKind k, const QString& column, double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    const int limit = fieldLimit(k, column);
+    if (limit <= 0)
+        return true;
+    const double whole = std::fabs(std::trunc(v));
+    if (whole >= 1e18)
+        return false;
+    return QString::number(static_cast<long long>(whole)).size() + (v < 0 ? 1 : 0) <= limit;
 }
 
 } // namespace vt::archive

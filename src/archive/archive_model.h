@@ -77,9 +77,15 @@ std::optional<QString> wholePrice(const QString& text);
 // Change of currency at a rate: above 1000 the price is divided, else multiplied.
 double changedCurrency(double price, double rate);
 
-// A card number as the card shows it: decimal comma, no thousands marks.
+// A card number as the card shows it: decimal comma, no thousands marks. A
+// stored value that is no finite number shows as what it is ("Inf"), never
+// as a number the next save would store.
 QString cardNumber(double v);
 // A card box's number (decimal comma; full stops ignored); none for anything else.
 std::optional<double> readCardNumber(const QString& text);
+// Whether a number fits its numeric field: finite, its whole part written
+// (sign included) in no more characters than the field holds, so that a
+// price keeps at most ten before its decimals.
+bool fitsField(ArchiveKind k, const QString& column, double v);
 
 } // namespace vt::archive

@@ -182,6 +182,9 @@ void Euro1::build()
     Label10->setBorderStyle(1);
     Label10->setAlignment(2);
     Label10->setVisible(false);
+    // A click on either amount of the memory panel puts the panel away.
+    Label5->onClick = [this] { hideMemory(); };
+    Label10->onClick = [this] { hideMemory(); };
     Label11 = label("Label11", 6380, 1660, 255, 200, QStringLiteral("="));
     Label11->setBackStyle(0);
     Label11->setForeColor(0xA00000);

@@ -492,21 +492,19 @@ void Form11::buildMenus()
     item("mnuTratnio", "-", vai);
     item("mnuAnima", "&Anima", vai, "Ctrl+A", leave(app::OpenSoul));
     item("mnuPot", "Poten&ziamento", vai, "Ctrl+O", leave(app::OpenSoulEmpowerment));
-    MenuItem* opt = item("mnuOpzioni", "&Opzioni", nullptr);
+    // Opzioni in its order: the restart, the music, the pictures, the grids,
+    // the bookmark, the commands, the numbers, the currency, the display.
+    MenuItem* opt = item("mnuOptioni", "&Opzioni", nullptr);
     item("mnuRinnova", "&Rinnova", opt, "", [this] { RestartArchive(); });
-    mnuSegna = item("mnuSegna", "Segnalib&ro", opt, "Shift+Ins",
-                    [this] { mnuSegna->setChecked(!mnuSegna->checked()); });
-    item("mnuCerca", "&Cerca", opt, "", [this] { OpenSearchPage(); });
-    item("mnuOrdina", "&Ordina", opt, "", [this] { OpenSortPage(); });
-    item("mnuTotale", "&Totale", opt, "", [this] { OpenTotalPage(); });
-    MenuItem* com = item("mnuCom", "&Comandi", opt);
-    item("mnuSql", "Query &SQL", com, "", [this] { SqlQuery(); });
-    item("mnuRinumera", "Rinum&era", opt, "", [this] { Renumber(); });
-    item("MnuNumero", "Vai al &numero   ", opt, "Ctrl+F12", [this] { GoToNumber(); });
-    MenuItem* valuta = item("mnuVal", "Valu&ta", opt);
-    item("mnuValuta", "Cambio valuta", valuta, "", [this] { ChangeCurrency(); });
-    item("MnuAggval", "Aggiungi valuta", valuta, "", [this] { AddCurrency(); });
-    item("mnuArrotonda", "Arroton&da", valuta, "", [this] { RoundPrices(); });
+    item("mnuOt1", "-", opt);
+    mnuMusica = item("mnuMusica", "&Musica", opt);
+    mnuRelax = item("mnuRelax", "Rela&x", mnuMusica, "Ctrl+K");
+    MnuOrient = item("MnuOrient", "Or&ient", mnuMusica, "Ctrl+H");
+    mnuVita = item("mnuVita", "&Tranquillità", mnuMusica, "Ctrl+W");
+    mnuStop = item("mnuStop", "Sto&p", opt, "Ctrl+S", [this] { stopItem(); });
+    item("mnuOt2", "-", opt);
+    mnuImmagini = item("mnuImmagini", "&Immagini", opt);
+    item("mnuOt3", "-", opt);
     mnuGri = item("mnuGri", "&Griglia", opt, "Ctrl+B", [this] { ShowGridView1(); });
     buildCorrectItem(opt);
     MenuItem* tipo = item("mnuTipo", "Tip&o griglia", opt);
@@ -519,15 +517,29 @@ void Form11::buildMenus()
     mnuCaratg = item("mnuCaratg", "Caratteri gra&ndi", tipo, "", [this] { SetGridLettering(12); });
     mnuCaratm->setChecked(true);
     buildGridTypeItems(tipo);
-    mnuMusica = item("mnuMusica", "&Musica", opt);
-    mnuRelax = item("mnuRelax", "Rela&x", mnuMusica, "Ctrl+K");
-    MnuOrient = item("MnuOrient", "Or&ient", mnuMusica, "Ctrl+H");
-    mnuVita = item("mnuVita", "&Tranquillità", mnuMusica, "Ctrl+W");
-    mnuStop = item("mnuStop", "Sto&p", opt, "Ctrl+S", [this] { stopItem(); });
-    mnuImmagini = item("mnuImmagini", "&Immagini", opt);
+    item("mnuOt4", "-", opt);
+    mnuSegna = item("mnuSegna", "Segnalib&ro", opt, "Shift+Ins", [this] { SetBookmark(); });
+    item("mnuTrsegno", "Vai al &Segno", opt, "Ctrl+F1", [this] { GoToBookmark(); });
+    item("mnuOt5", "-", opt);
+    // The commands of the bar, for when a grid view covers it.
+    MenuItem* com = item("mnuCom", "&Comandi", opt);
+    item("mnuSql", "Query &SQL", com, "", [this] { SqlQuery(); });
+    item("mnuComCerca", "C&erca ", com, "F11", [this] { OpenSearchPage(); });
+    item("mnuOrdina", "&Ordina       (Alt+N)", com, "", [this] { OpenSortPage(); });
+    item("mnuComTotale", "&Totale       (Alt+L)", com, "", [this] { OpenTotalPage(); });
+    item("mnuOt6", "-", opt);
+    item("mnuRinumera", "Rinum&era", opt, "", [this] { Renumber(); });
+    item("MnuNumero", "Vai al &numero   ", opt, "Ctrl+F12", [this] { GoToNumber(); });
+    item("mnuOt7", "-", opt);
+    MenuItem* valuta = item("mnuValu", "Valu&ta", opt);
+    item("mnuValuta", "Cam&bio valuta", valuta, "", [this] { ChangeCurrency(); });
+    item("MnuAggval", "Aggi&ungi valuta", valuta, "", [this] { AddCurrency(); });
+    item("mnuArrotonda", "Arroton&da", valuta, "", [this] { RoundPrices(); });
+    item("mnuOt8", "-", opt);
     mnuAnimazioni = item("mnuAnimazioni", "&Animazioni", opt, "", [this] { animationsItem(); });
     mnuAnimazioni->setChecked(true);
     mnuVelo = item("mnuVelo", "&Velocizza", opt);
+    item("mnuOt9", "-", opt);
     mnuSfondo = item("mnuSfondo", "S&fondo", opt);
 
     MenuItem* arc = item("mnuArchivio", "&Archivio", nullptr);
@@ -554,6 +566,7 @@ void Form11::buildMenus()
          "La funzione degli archivi è di poter catalogare libri, dischi, video (film o documentari), programmi "
          "multimediali, riviste o qualsiasi altra cosa di qualità che consenta lo sviluppo delle capacità della "
          "mente e dell'anima;"},
+        {-1, "mnutq", "-", "", "", ""},
         {4, "mnuComandi", "Coman&di archivi", "F4", "Comandi archivi", "I comandi principali dei database sono:"},
         {5, "mnuAggiungi", "&Aggiungi scheda", "F5", "Aggiungi scheda",
          "Premendo il pulsante Aggiungi, sarà inserita una nuova scheda in fondo all'archivio, la numerazione del "
@@ -577,6 +590,10 @@ void Form11::buildMenus()
          "quelli selezionati preventivamente col comando Cerca, ed apportare modifiche alle valute."},
     };
     for (const Page& p : pages) {
+        if (p.cycle < 0) {
+            item(p.name, p.caption, help);
+            continue;
+        }
         const QString title = QString::fromUtf8(p.title), body = QString::fromUtf8(p.text);
         helpItems[p.cycle] = item(p.name, p.caption, help, p.key, [this, title, body] { helpPage(title, body); });
     }

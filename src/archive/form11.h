@@ -71,6 +71,9 @@ public:
     void CheckFieldName();
     void RestartArchive();
     void CloseGridIfShown();
+    // Segnalibro keeps the card's record; Vai al Segno shows it again.
+    void SetBookmark();
+    void GoToBookmark();
     void OpenDiscTextsFromArchive();
     // The grid views and the grid's lettering (8, 10 or 12 points).
     void ShowGridView1();
@@ -186,7 +189,14 @@ private:
     void placeGrid(bool small);
     // Writes each record of the view in one transaction; the card then
     // shows the record that was current.
-    void writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change);
+    // A price the command would leave outside its field refuses the whole
+    // command before anything is written, in a box with the command's title.
+    void writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change,
+                   const QString& title = QStringLiteral("Archivio"));
+    // The record's price changed; none for a record without a price. Throws
+    // past writeView's walk when the price is, or would be, out of its field.
+    std::optional<QVariantMap> changedPrice(data::RecordSource& v,
+                                            const std::function<std::optional<double>(double)>& change);
     void helpPage(const QString& title, const QString& text);
     void archiveHelp();
     void panelHelp();

@@ -12,9 +12,33 @@ using app::state;
 namespace {
 QString lineBreak() { return state().LineBreak.toText(); }
 Variant rid(data::RecordSource& v) { return v.field(QStringLiteral("Rid")); }
+
+// A price the command would leave outside its field: the walk stops before
+// anything is written.
+struct PriceRefused {
+    QString number; // the card's Numero
+    bool already;   // its stored price is none a price field holds
+};
 } // namespace
 
-void Form11::writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change)
+std::optional<QVariantMap> Form11::changedPrice(data::RecordSource& v,
+                                                const std::function<std::optional<double>(double)>& change)
+{
+    const QString column = QStringLiteral("Prezzo");
+    const Variant p = v.field(column);
+    if (!p.isNumber())
+        return std::nullopt; // a record without a price is passed over
+    const QString number = v.field(QStringLiteral("Numero")).toText();
+    if (!fitsField(*kind_, column, p.toNumber()))
+        throw PriceRefused{number, true};
+    const std::optional<double> to = change(p.toNumber());
+    if (!to || !fitsField(*kind_, column, *to))
+        throw PriceRefused{number, false};
+    return QVariantMap{{column, *to}};
+}
+
+void Form11::writeView(const std::function<std::optional<QVariantMap>(data::RecordSource&)>& change,
+                       const QString& title)
 {
     if (!view_)
         return;
@@ -25,9 +49,22 @@ void Form11::writeView(const std::function<std::optional<QVariantMap>(data::Reco
     try {
         const Variant current = view_->eof() || view_->bof() ? Variant() : rid(*view_);
         std::vector<std::pair<Variant, QVariantMap>> records;
-        for (view_->moveFirst(); !view_->eof(); view_->moveNext())
-            if (std::optional<QVariantMap> values = change(*view_))
-                records.emplace_back(rid(*view_), *values);
+        try {
+            for (view_->moveFirst(); !view_->eof(); view_->moveNext())
+                if (std::optional<QVariantMap> values = change(*view_))
+                    records.emplace_back(rid(*view_), *values);
+        } catch (const PriceRefused& r) {
+            if (!current.isEmpty())
+                view_->find(QStringLiteral("Rid"), current);
+            msgBox((r.already ? QStringLiteral("Il prezzo della scheda numero %1 non è un numero valido: correggilo "
+                                               "prima di utilizzare questo comando (nessun prezzo è stato cambiato).")
+                              : QStringLiteral("Il prezzo della scheda numero %1 supererebbe le 10 cifre prima della "
+                                               "virgola: il comando non è stato eseguito e nessun prezzo è stato "
+                                               "cambiato."))
+                       .arg(r.number),
+                   48, title);
+            return;
+        }
         store_->refresh();
         store_->updateRecords(records);
         view_->refresh();
@@ -133,12 +170,11 @@ void Form11::ChangeCurrency()
         msgBox(QStringLiteral("Il cambio deve essere un numero maggiore di zero."), 64, QStringLiteral("Cambio valuta"));
         return;
     }
-    writeView([&](data::RecordSource& v) -> std::optional<QVariantMap> {
-        const Variant p = v.field(QStringLiteral("Prezzo"));
-        if (!p.isNumber())
-            return std::nullopt;
-        return QVariantMap{{QStringLiteral("Prezzo"), changedCurrency(p.toNumber(), *rate)}};
-    });
+    writeView(
+        [&](data::RecordSource& v) {
+            return changedPrice(v, [&](double p) { return std::optional<double>(changedCurrency(p, *rate)); });
+        },
+        QStringLiteral("Cambio valuta"));
 }
 
 void Form11::AddCurrency()
@@ -154,12 +190,11 @@ void Form11::AddCurrency()
         msgBox(QStringLiteral("La somma deve essere un numero."), 64, QStringLiteral("Aggiungi valuta"));
         return;
     }
-    writeView([&](data::RecordSource& v) -> std::optional<QVariantMap> {
-        const Variant p = v.field(QStringLiteral("Prezzo"));
-        if (!p.isNumber())
-            return std::nullopt;
-        return QVariantMap{{QStringLiteral("Prezzo"), p.toNumber() + *amount}};
-    });
+    writeView(
+        [&](data::RecordSource& v) {
+            return changedPrice(v, [&](double p) { return std::optional<double>(p + *amount); });
+        },
+        QStringLiteral("Aggiungi valuta"));
 }
 
 void Form11::RoundPrices()
@@ -187,16 +222,15 @@ void Form11::RoundPrices()
     const bool cents = answer == 6;
     if (cents)
         CloseGridIfShown();
-    writeView([cents](data::RecordSource& v) -> std::optional<QVariantMap> {
-        const Variant p = v.field(QStringLiteral("Prezzo"));
-        if (!p.isNumber())
-            return std::nullopt; // a record without a price is passed over
-        const QString written = cardNumber(p.toNumber());
-        const std::optional<QString> r = cents ? euro::roundToCent(written) : wholePrice(written);
-        if (!r)
-            return std::nullopt;
-        return QVariantMap{{QStringLiteral("Prezzo"), *readCardNumber(*r)}};
-    });
+    writeView(
+        [this, cents](data::RecordSource& v) {
+            return changedPrice(v, [cents](double p) -> std::optional<double> {
+                const QString written = cardNumber(p);
+                const std::optional<QString> r = cents ? euro::roundToCent(written) : wholePrice(written);
+                return r ? readCardNumber(*r) : std::nullopt;
+            });
+        },
+        QStringLiteral("Arrotonda"));
 }
 
 } // namespace vt::archive

@@ -111,10 +111,12 @@ void Form11::buildDataGrid()
             if (kind_ && isPostcode(*kind_, column)) {
                 rule.readsNumber = [](const QString& t) { return allDigits(t); };
             } else {
-                rule.readsNumber = [](const QString& t) {
+                // A number its field cannot hold (a price past ten digits, an exponent's) is none.
+                rule.readsNumber = [this, column](const QString& t) {
                     bool ok = false;
                     const double point = t.contains(',') ? 0 : t.toDouble(&ok);
-                    return (ok && std::isfinite(point)) || readCardNumber(t).has_value();
+                    const std::optional<double> n = ok && std::isfinite(point) ? point : readCardNumber(t);
+                    return n && kind_ && fitsField(*kind_, column, *n);
                 };
             }
             return rule;

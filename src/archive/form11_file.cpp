@@ -408,12 +408,16 @@ void Form11::PrintByOrder()
 {
     if (!kind_)
         return;
-    const std::optional<QString> field = checkedFieldName(columnOfDisplayName(Combo1->text().trimmed()).toUpper());
-    if (!field) {
-        msgBox(QStringLiteral("Controlla se hai digitato il campo correttamente."), 48, QStringLiteral("Errore"));
-        Combo1->setFocus();
+    // The field is checked as the sort checks it: an empty name has its own message.
+    app::SharedState& s = state();
+    s.AbortAction = "";
+    s.ArchiveFieldName = columnOfDisplayName(Combo1->text().trimmed()).toUpper();
+    CheckFieldName();
+    if (s.AbortAction == "Esci")
         return;
-    }
+    const std::optional<QString> field = checkedFieldName(s.ArchiveFieldName.toText());
+    if (!field)
+        return;
     QStringList lines;
     try {
         data::RecordSource sorted(archiveDatabase(*kind_));

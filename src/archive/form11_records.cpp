@@ -9,6 +9,7 @@
 #include "euro_numbers.h"
 #include "platform/trap.h"
 #include <QRegularExpression>
+#include <cmath>
 
 namespace vt::archive {
 
@@ -17,6 +18,10 @@ using app::state;
 namespace {
 
 QString lineBreak() { return state().LineBreak.toText(); }
+Variant rid(data::RecordSource& v) { return v.field(QStringLiteral("Rid")); }
+
+// The greatest total the panel writes to the cent.
+constexpr double MaxTotal = 1e13;
 
 // A failure of the data file, told as the window tells it.
 void reportDataFailure(const Failure& f)
@@ -179,6 +184,9 @@ void Form11::setView(const QString& sql, const QVariantList& params, const QStri
     label(40)->setCaption(marker);
     label(40)->setVisible(!marker.isEmpty());
     showRecord();
+    // A grid view left open (the sort reached from the menu over it) shows the new order.
+    if (Picture3->visible() && gridView_)
+        fillGridRows(gridView_);
 }
 
 bool Form11::SaveCard()
@@ -195,8 +203,13 @@ bool Form11::SaveCard()
             const QString trimmed = t.trimmed();
             QVariant v = t;
             // The card stays as typed; the focus goes where the fault is.
-            const auto refuse = [&](const QString& name) {
-                msgBox(QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.").arg(name),
+            const auto refuse = [&](const QString& name, int limit = 0) {
+                msgBox(limit > 0 ? QStringLiteral("Il numero del campo \"%1\" è troppo grande (al massimo %2 cifre "
+                                                  "prima della virgola): la scheda non è stata salvata.")
+                                       .arg(name)
+                                       .arg(limit)
+                                 : QStringLiteral("Il campo \"%1\" accetta solo numeri: la scheda non è stata salvata.")
+                                       .arg(name),
                        48, QStringLiteral("Errore"));
                 // The user corrects the field the box names: a page laid over it goes first.
                 const auto twips = [](const Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
@@ -214,6 +227,8 @@ bool Form11::SaveCard()
                 const auto n = readCardNumber(t);
                 if (!n)
                     return refuse(cardName(column));
+                if (!fitsField(*kind_, column, *n))
+                    return refuse(cardName(column), fieldLimit(*kind_, column));
                 v = *n;
             } else if (f.numeric) {
                 v = QVariant();
@@ -538,10 +553,29 @@ void Form11::Total()
         return;
     guarded([&] {
         double sum = 0;
+        QString faulty; // the number of the first card whose price is no price
         const Variant mark = view_->bookmark();
-        for (view_->moveFirst(); !view_->eof(); view_->moveNext())
-            sum += view_->field(QStringLiteral("Prezzo")).toNumber();
+        for (view_->moveFirst(); !view_->eof(); view_->moveNext()) {
+            const Variant p = view_->field(QStringLiteral("Prezzo"));
+            if (p.isNumber() && !fitsField(*kind_, QStringLiteral("Prezzo"), p.toNumber()) && faulty.isEmpty())
+                faulty = view_->field(QStringLiteral("Numero")).toText();
+            sum += p.toNumber();
+        }
         view_->setBookmark(mark);
+        label(38)->setCaption(QStringLiteral("Spesa totale ="));
+        if (!faulty.isEmpty()) {
+            msgBox(QStringLiteral("Il prezzo della scheda numero %1 non è un numero valido: correggilo prima di fare "
+                                  "il totale.")
+                       .arg(faulty),
+                   48, QStringLiteral("Errore"));
+            return;
+        }
+        // Beyond this the total would lose its cents.
+        if (!std::isfinite(sum) || std::fabs(sum) >= MaxTotal) {
+            msgBox(QStringLiteral("Il totale dei prezzi è troppo grande per essere calcolato con esattezza."), 48,
+                   QStringLiteral("Errore"));
+            return;
+        }
         label(38)->setCaption(QStringLiteral("Spesa totale = ") + euro::money(sum));
     });
 }
@@ -636,6 +670,57 @@ void Form11::RestartArchive()
         Command3->onClick();
     text(1)->setFocus();
     screen().setMousePointer(0);
+}
+
+void Form11::SetBookmark()
+{
+    if (!view_)
+        return;
+    if (newCard_) {
+        msgBox(QStringLiteral("Prima di memorizzare il segnalibro bisogna salvare la nuova scheda."), 64,
+               QStringLiteral("Archivio"));
+        return;
+    }
+    if (view_->eof() || view_->bof()) {
+        msgBox(QStringLiteral("Non vi è alcuna scheda in cui mettere il segnalibro."), 64, QStringLiteral("Archivio"));
+        return;
+    }
+    // The record itself, by its row, so that a sort or a renumbering keeps it.
+    state().ArchiveBookmark = rid(*view_);
+    mnuSegna->setChecked(true);
+}
+
+void Form11::GoToBookmark()
+{
+    if (!view_)
+        return;
+    app::SharedState& s = state();
+    if (!mnuSegna->checked() || s.ArchiveBookmark.isEmpty()) {
+        msgBox(QStringLiteral("Non è stato memorizzato alcun segnalibro: per memorizzarlo, utilizza il comando "
+                              "Segnalibro nel menu Opzioni (oppure Shift+Ins)."),
+               64, QStringLiteral("Archivio"));
+        return;
+    }
+    s.AbortAction = "";
+    CheckPendingEdits();
+    if (s.AbortAction == "Esci")
+        return;
+    guarded([&] {
+        const Variant mark = view_->bookmark();
+        if (view_->find(QStringLiteral("Rid"), s.ArchiveBookmark)) {
+            showRecord();
+            return;
+        }
+        view_->setBookmark(mark);
+        data::RecordSource whole(archiveDatabase(*kind_));
+        whole.setRecordSource(viewSql(QStringLiteral("rowid = ?")), {QVariant(qint64(s.ArchiveBookmark.toLong()))});
+        whole.refresh();
+        msgBox(whole.recordCount() > 0
+                   ? QStringLiteral("La scheda del segnalibro non è fra quelle selezionate: per ritrovarla, premi "
+                                    "Rinnova e torna all'archivio completo.")
+                   : QStringLiteral("La scheda del segnalibro non è più nell'archivio: è stata cancellata."),
+               64, QStringLiteral("Archivio"));
+    });
 }
 
 void Form11::CloseArchive()
