@@ -18,7 +18,8 @@ namespace {
 // control pressed (dblclick when `twice`), and what the user then sees
 // (";"-separated: "shows X", "hides X", "caption X=...", "text X=...",
 // "closes W", "opens W", "box TITLE|TEXT START", "input TITLE", "ticked M",
-// "unticked M", "empty X", "taller X", "browser").
+// "unticked M", "empty X", "taller X", "left X=twips", "browser"; "wait ms"
+// lets the time the effect takes pass).
 struct Press {
     const char* window;
     const char* view;
@@ -229,6 +230,22 @@ const Press biorhythm[] = {
     {"Bio1", "", "1", "Bio1.Image28", Click, "box |"},
     {"Bio1", "", "1", "Bio1.Label95", Click, "box |"},
     {"Bio1", "", "", "Bio1.Text10", Click, "taller Bio1.Text10"},
+    {"Bio1", "", "", "Bio1.Label150", Click, "ticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale;unticked Bio1.mnuIntellettivo;unticked Bio1.mnuVista"},
+    {"Bio1", "", "", "Bio1.Image2", Click, "ticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale;unticked Bio1.mnuIntellettivo"},
+    {"Bio1", "", "", "Bio1.Label97", Click, "ticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale;unticked Bio1.mnuIntellettivo"},
+    {"Bio1", "", "", "Bio1.Label160", Click, "ticked Bio1.mnuEmozionale;unticked Bio1.mnuFisico;unticked Bio1.mnuIntellettivo"},
+    {"Bio1", "", "", "Bio1.Image3", Click, "ticked Bio1.mnuEmozionale;unticked Bio1.mnuFisico;unticked Bio1.mnuIntellettivo"},
+    {"Bio1", "", "", "Bio1.Label98", Click, "ticked Bio1.mnuEmozionale;unticked Bio1.mnuFisico;unticked Bio1.mnuIntellettivo"},
+    {"Bio1", "", "", "Bio1.Label170", Click, "ticked Bio1.mnuIntellettivo;unticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale"},
+    {"Bio1", "", "", "Bio1.Image4", Click, "ticked Bio1.mnuIntellettivo;unticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale"},
+    {"Bio1", "", "", "Bio1.Label100", Click, "ticked Bio1.mnuIntellettivo;unticked Bio1.mnuFisico;unticked Bio1.mnuEmozionale"},
+    {"Bio1", "click Bio1.Label150;wait 500", "", "Bio1.Image1", Click, "ticked Bio1.mnuFisico;ticked Bio1.mnuEmozionale;ticked Bio1.mnuIntellettivo;ticked Bio1.mnuVista"},
+    {"Bio1", "", "", "Bio1.Image22", Click, "captionNot Bio1.Label37=16/12/2026;shows Bio1.Image15"},
+    {"Bio1", "", "", "Bio1.Image23", Click, "captionNot Bio1.Label37=16/12/2026;shows Bio1.Image15"},
+    {"Bio1", "", "", "Bio1.Image24", Click, "captionNot Bio1.Label37=16/12/2026;shows Bio1.Image15"},
+    {"Bio1", "", "", "Bio1.Image26", Click, "captionNot Bio1.Label37=16/12/2026;shows Bio1.Image15"},
+    {"Bio1", "", "input:01/03/2027", "Bio1.Label78", Dbl, "input Bioritmi  (data di esplorazione);caption Bio1.Label37=01/03/2027"},
+    {"Bio1", "", "input:05/03/1960", "Bio1.Label90", Dbl, "input Bioritmi  (cambia la data di nascita);caption Bio1.Label93=05/03/1960"},
 };
 
 // The newspaper window, open on its front page.
@@ -257,6 +274,28 @@ const Press newspaper[] = {
     {"News1", "", "", "News1.Label42", Click, "hides News1.Picture2;unticked News1.mnuImmagini"},
     {"News1", "", "", "News1.Label41", Click, "shows News1.Picture4"},
     {"News1", "", "7", "News1.Label21", Click, "box |"},
+    {"News1", "click News1.Label42", "2", "News1.Image10", Click, "box |Campo:"},
+    {"News1", "", "7", "News1.Image2", Click, "box Archivio|Campo: \"Titolo\""},
+    {"News1", "click News1.Label42", "1", "News1.Image19", Click, "box Archivio|Campo: \"Categoria\", (numerico visibile sotto)."},
+    {"News1", "click News1.Label42", "1", "News1.Image1", Click, "box Archivio|Campo: \"Telefono\""},
+    {"News1", "click News1.Label42", "input:25", "News1.Label16", Click, "input Vai al numero;wait 1500;text News1.Text9=25"},
+    {"News1", "", "", "News1.Label31", Click, "shows News1.Frame4;caption News1.Label33=Funzione di riordino"},
+    {"News1", "click News1.Label8;wait 1500", "6", "News1.Label29", Click, "box Archivio|Vuoi far ripartire il giornale ?;wait 1500;text News1.Text9=3653"},
+    {"News1", "click News1.Label8;wait 1500", "7", "News1.Image18", Click, "box Archivio|Vuoi far ripartire il giornale ?;wait 1500;text News1.Text9=3653"},
+    {"News1", "click News1.Label8;wait 1500;click News1.Label18;wait 1500", "", "News1.Image12", Click, "wait 1500;text News1.Text9=3"},
+    {"News1", "", "", "News1.Image14", Click, "shows News1.Picture3"},
+    {"News1", "click News1.Image14", "", "News1.Image14", Click, "hides News1.Picture3"},
+    {"News1", "click News1.Image16", "", "News1.Image16", Dbl, "hides News1.Picture3"},
+    {"News1", "", "", "News1.Image15", Dbl, "caption News1.Label21=457"},
+    {"News1", "click News1.Label23", "", "News1.Command16", Click, "hides News1.Frame4"},
+    {"News1", "click News1.Label23", "", "News1.Command17", Click, "shows News1.Frame1"},
+    {"News1", "", "7", "News1.Image20", Click, "box Archivio|Vuoi ripristinare la vecchia l'immagine ?"},
+    {"News1", "", "", "News1.Label32", Click, "hides News1.Picture2;unticked News1.mnuImmagini"},
+    {"News1", "click News1.Label41", "", "News1.Label43", Click, "hides News1.Picture4"},
+    {"News1", "click News1.Label41", "", "News1.Command3", Click, "left News1.Picture2=6120"},
+    {"News1", "click News1.Label41;click News1.Command3", "", "News1.Command2", Click, "left News1.Picture2=120"},
+    {"News1", "click News1.Label41", "", "News1.Command1", Click, "shows News1.Frame4;hides News1.Picture2"},
+    {"News1", "", "", "News1.Label11", Click, "shows News1.Label7"},
 };
 
 class HandlersTable : public VitaloraTest {
@@ -318,6 +357,10 @@ protected:
             EXPECT_EQ(as<ListControl>(arg)->listCount(), 0) << qPrintable(arg);
         else if (what == QLatin1String("taller"))
             EXPECT_GT(ctl(arg)->height(), heightBefore) << qPrintable(arg);
+        else if (what == QLatin1String("left"))
+            EXPECT_EQ(ctl(path)->left(), value.toInt()) << qPrintable(path);
+        else if (what == QLatin1String("wait"))
+            advance(arg.toInt());
         else if (what == QLatin1String("browser"))
             EXPECT_FALSE(browser_->navigated.empty()) << "no address opened";
         else if (what == QLatin1String("box") || what == QLatin1String("input")) {
@@ -349,6 +392,7 @@ protected:
                 answer(a.toInt());
         }
         const QString control = QString::fromUtf8(p.control);
+        EXPECT_TRUE(reachable(ctl(control))) << qPrintable(control) << " is not there to press";
         const int before = ctl(control)->height();
         if (p.twice)
             dblClick(control);
