@@ -144,6 +144,12 @@ const Press contents[] = {
     {"Form5", TOPIC, "", "Form5.Image2", Click, "closes Form5"},
     {"Form5", TOPIC, "", "Form5.Label9", Dbl, "closes Form5"},
     {"Form5", FUNZIONE, "", "Form5.Label1", Dbl, "closes Form5"},
+    {"Form5", TOPIC, "", "Form5.Image11", Click, "shows Form5.Frame9;captionNot Form5.Label7=Inizio"},
+    {"Form5", TOPIC, "", "Form5.Image10", Click, "shows Form5.Frame9;captionNot Form5.Label7=Inizio"},
+    // The title band: the guide's own page, or in the search mode the term asked for.
+    {"Form5", INDEX, "", "Form5.Label2", Click, "shows Form5.Frame9;captionStarts Form5.Label7=Uso della guida"},
+    {"Form5", "key Form5.F2", "input:", "Form5.Label2", Click, "input "},
+    {"Form5", "key Form5.F2", "", "Form5.Text1", Dbl, "caption Form5.Label134=Indice;caption Form5.Command25=Cerca"},
 };
 
 const Press topics[] = {
@@ -340,6 +346,8 @@ protected:
             EXPECT_FALSE(visible(arg)) << qPrintable(arg) << " still shows";
         else if (what == QLatin1String("caption"))
             EXPECT_EQ(caption(path).toStdString(), value.toStdString()) << qPrintable(path);
+        else if (what == QLatin1String("captionStarts"))
+            EXPECT_TRUE(caption(path).startsWith(value)) << qPrintable(path) << ": " << qPrintable(caption(path));
         else if (what == QLatin1String("captionNot"))
             EXPECT_NE(caption(path).toStdString(), value.toStdString()) << qPrintable(path);
         else if (what == QLatin1String("text"))
@@ -368,7 +376,7 @@ protected:
             const Box& b = boxes().back();
             EXPECT_EQ(b.input, what == QLatin1String("input"));
             const QString title = what == QLatin1String("input") ? arg : arg.section('|', 0, 0);
-            if (!title.isEmpty())
+            if (!title.trimmed().isEmpty())
                 EXPECT_EQ(b.title.toStdString(), title.toStdString());
             EXPECT_TRUE(b.text.startsWith(arg.section('|', 1))) << qPrintable(b.text);
         } else
