@@ -5,7 +5,7 @@
 #include "app/openers.h"
 #include "kit.h"
 #include "platform/text_controls.h"
-#include <QDate>
+#include <QMap>
 
 using namespace vt;
 using namespace vt::test;
@@ -13,12 +13,15 @@ using namespace vt::test;
 namespace {
 
 // One press: the window it happens in, the steps that bring its view up
-// (";"-separated: "click X", "dbl X", "key X", "wait ms"), the answers the
+// (";"-separated: "click X", "dbl X", "entry LIST#text" (that entry double
+// clicked), "key X", "wait ms"), the answers the
 // boxes it asks get ("6", "7", "input:" for an input box left empty), the
-// control pressed (dblclick when `twice`), and what the user then sees
+// control pressed (dblclick when `twice`; "LIST#text" an entry of a list),
+// and what the user then sees
 // (";"-separated: "shows X", "hides X", "caption X=...", "text X=...",
 // "closes W", "opens W", "box TITLE|TEXT START", "input TITLE", "ticked M",
-// "unticked M", "empty X", "taller X", "left X=twips", "browser"; "wait ms"
+// "unticked M", "empty X", "taller X", "left X=twips", "changed X" (its
+// caption), "browser"; "wait ms"
 // lets the time the effect takes pass).
 struct Press {
     const char* window;
@@ -150,6 +153,9 @@ const Press contents[] = {
     {"Form5", INDEX, "", "Form5.Label2", Click, "shows Form5.Frame9;captionStarts Form5.Label7=Uso della guida"},
     {"Form5", "key Form5.F2", "input:", "Form5.Label2", Click, "input "},
     {"Form5", "key Form5.F2", "", "Form5.Text1", Dbl, "caption Form5.Label134=Indice;caption Form5.Command25=Cerca"},
+    // The index list and the first subject's arrow.
+    {"Form5", "key Form5.F2", "", "Form5.Combo1#Acqua", Dbl, "shows Form5.Frame9;caption Form5.Label7=Acqua"},
+    {"Form5", "key Form5.F2;entry Form5.Combo1#Acqua;wait 500", "1", "Form5.Image10", Click, "box Help|Acqua è il primo termine della lista.;caption Form5.Label7=Acqua"},
 };
 
 const Press topics[] = {
@@ -222,6 +228,7 @@ const Press biorhythm[] = {
     {"Bio1", "key Bio1.F2", "", "Bio1.Command2", Click, "hides Bio1.Frame3"},
     {"Bio1", "key Bio1.F2", "7", "Bio1.Command3", Click, "box |Vuoi visualizzare l'applicazione sul Vitalora, Vitalora ?"},
     {"Bio1", "key Bio1.F2", "7", "Bio1.Image43", Click, "box |"},
+    {"Bio1", "key Bio1.F2", "6", "Bio1.Image43", Click, "opens News1"},
     {"Bio1", "key Bio1.F3", "", "Bio1.Command4", Click, "caption Bio1.Label96=Notizie storiche"},
     {"Bio1", "key Bio1.F3", "", "Bio1.Image25", Click, "caption Bio1.Label96=Notizie storiche"},
     {"Bio1", "key Bio1.F4", "", "Bio1.Command2", Click, "caption Bio1.Label96=I bioritmi"},
@@ -302,6 +309,8 @@ const Press newspaper[] = {
     {"News1", "click News1.Label41;click News1.Command3", "", "News1.Command2", Click, "left News1.Picture2=120"},
     {"News1", "click News1.Label41", "", "News1.Command1", Click, "shows News1.Frame4;hides News1.Picture2"},
     {"News1", "", "", "News1.Label11", Click, "shows News1.Label7"},
+    {"News1", "click News1.Image17", "", "News1.Image22", Click, "changed News1.Label33"},
+    {"News1", "click News1.Image14", "input:", "News1.Picture3", Dbl, "input Vai al numero"},
 };
 
 class HandlersTable : public VitaloraTest {
@@ -332,11 +341,24 @@ protected:
             EXPECT_TRUE(shortcut(arg.section('.', 0, 0), arg.section('.', 1))) << qPrintable(s);
         else if (what == QLatin1String("wait"))
             advance(arg.toInt());
+        else if (what == QLatin1String("entry"))
+            dblClickEntry(arg.section('#', 0, 0), entry(arg));
         else
             ADD_FAILURE() << "no such step: " << qPrintable(s);
     }
 
-    void check(const QString& e, int heightBefore)
+    // "Form5.Combo1#Acqua": the entry of that list whose text it is.
+    int entry(const QString& path)
+    {
+        auto* list = as<ListControl>(path.section('#', 0, 0));
+        for (int i = 0; list && i < list->listCount(); ++i)
+            if (list->list(i) == path.section('#', 1))
+                return i;
+        ADD_FAILURE() << "no entry " << qPrintable(path);
+        return 0;
+    }
+
+    void check(const QString& e, int heightBefore, const QMap<QString, QString>& before)
     {
         const QString what = e.section(' ', 0, 0), arg = e.section(' ', 1);
         const QString path = arg.section('=', 0, 0), value = arg.section('=', 1);
@@ -365,6 +387,8 @@ protected:
             EXPECT_EQ(as<ListControl>(arg)->listCount(), 0) << qPrintable(arg);
         else if (what == QLatin1String("taller"))
             EXPECT_GT(ctl(arg)->height(), heightBefore) << qPrintable(arg);
+        else if (what == QLatin1String("changed"))
+            EXPECT_NE(caption(arg).toStdString(), before.value(arg).toStdString()) << qPrintable(arg) << " stays";
         else if (what == QLatin1String("left"))
             EXPECT_EQ(ctl(path)->left(), value.toInt()) << qPrintable(path);
         else if (what == QLatin1String("wait"))
@@ -399,16 +423,23 @@ protected:
             else
                 answer(a.toInt());
         }
-        const QString control = QString::fromUtf8(p.control);
+        const QString target = QString::fromUtf8(p.control), control = target.section('#', 0, 0);
         EXPECT_TRUE(reachable(ctl(control))) << qPrintable(control) << " is not there to press";
-        const int before = ctl(control)->height();
-        if (p.twice)
+        const int height = ctl(control)->height();
+        const QStringList effects = QString::fromUtf8(p.effect).split(';', Qt::SkipEmptyParts);
+        QMap<QString, QString> before;
+        for (const QString& e : effects)
+            if (e.startsWith(QLatin1String("changed ")))
+                before[e.section(' ', 1)] = caption(e.section(' ', 1));
+        if (target.contains('#'))
+            dblClickEntry(control, entry(target));
+        else if (p.twice)
             dblClick(control);
         else
             click(control);
         advance(20);
-        for (const QString& e : QString::fromUtf8(p.effect).split(';', Qt::SkipEmptyParts))
-            check(e, before);
+        for (const QString& e : effects)
+            check(e, height, before);
     }
 };
 
