@@ -14,14 +14,16 @@ namespace {
 
 // One press: the window it happens in, the steps that bring its view up
 // (";"-separated: "click X", "dbl X", "entry LIST#text" (that entry double
-// clicked), "key X", "wait ms"), the answers the
+// clicked), "key X", "answer N" (for a box a step asks), "wait ms"), the
+// answers the
 // boxes it asks get ("6", "7", "input:" for an input box left empty), the
 // control pressed (dblclick when `twice`; "LIST#text" an entry of a list),
 // and what the user then sees
 // (";"-separated: "shows X", "hides X", "caption X=...", "text X=...",
 // "closes W", "opens W", "box TITLE|TEXT START", "input TITLE", "ticked M",
 // "unticked M", "empty X", "taller X", "left X=twips", "changed X" (its
-// caption), "browser"; "wait ms"
+// caption), "takes X=Y" (X's text is what Y held before the press),
+// "captionEnds X=...", "browser"; "wait ms"
 // lets the time the effect takes pass).
 struct Press {
     const char* window;
@@ -310,6 +312,10 @@ const Press newspaper[] = {
     {"News1", "click News1.Label41", "", "News1.Command1", Click, "shows News1.Frame4;hides News1.Picture2"},
     {"News1", "", "", "News1.Label11", Click, "shows News1.Label7"},
     {"News1", "click News1.Image17", "", "News1.Image22", Click, "changed News1.Label33"},
+    {"News1", "click News1.Label23;click News1.Command17", "", "News1.Command5", Click, "hides News1.Frame1"},
+    // The newest article links another: the link label and the date label follow it.
+    {"News1", "click News1.Label42", "", "News1.Label26", Click, "takes News1.Text9=News1.Text7"},
+    {"News1", "", "", "News1.Label14", Click, "takes News1.Text9=News1.Text7;captionEnds News1.Label14=>"},
     {"News1", "click News1.Image14", "input:", "News1.Picture3", Dbl, "input Vai al numero"},
 };
 
@@ -341,6 +347,8 @@ protected:
             EXPECT_TRUE(shortcut(arg.section('.', 0, 0), arg.section('.', 1))) << qPrintable(s);
         else if (what == QLatin1String("wait"))
             advance(arg.toInt());
+        else if (what == QLatin1String("answer"))
+            answer(arg.toInt());
         else if (what == QLatin1String("entry"))
             dblClickEntry(arg.section('#', 0, 0), entry(arg));
         else
@@ -387,6 +395,10 @@ protected:
             EXPECT_EQ(as<ListControl>(arg)->listCount(), 0) << qPrintable(arg);
         else if (what == QLatin1String("taller"))
             EXPECT_GT(ctl(arg)->height(), heightBefore) << qPrintable(arg);
+        else if (what == QLatin1String("captionEnds"))
+            EXPECT_TRUE(caption(path).endsWith(value)) << qPrintable(path) << ": " << qPrintable(caption(path));
+        else if (what == QLatin1String("takes"))
+            EXPECT_EQ(text(path).toStdString(), before.value(value).toStdString()) << qPrintable(path);
         else if (what == QLatin1String("changed"))
             EXPECT_NE(caption(arg).toStdString(), before.value(arg).toStdString()) << qPrintable(arg) << " stays";
         else if (what == QLatin1String("left"))
@@ -431,6 +443,8 @@ protected:
         for (const QString& e : effects)
             if (e.startsWith(QLatin1String("changed ")))
                 before[e.section(' ', 1)] = caption(e.section(' ', 1));
+            else if (e.startsWith(QLatin1String("takes ")))
+                before[e.section('=', 1)] = text(e.section('=', 1));
         if (target.contains('#'))
             dblClickEntry(control, entry(target));
         else if (p.twice)
