@@ -12,19 +12,17 @@ using namespace vt::test;
 
 namespace {
 
-// One press: the window it happens in, the steps that bring its view up
-// (";"-separated: "click X", "dbl X", "entry LIST#text" (that entry double
-// clicked), "key X", "answer N" (for a box a step asks), "wait ms"), the
-// answers the
-// boxes it asks get ("6", "7", "input:" for an input box left empty), the
-// control pressed (dblclick when `twice`; "LIST#text" an entry of a list),
-// and what the user then sees
-// (";"-separated: "shows X", "hides X", "caption X=...", "text X=...",
-// "closes W", "opens W", "box TITLE|TEXT START", "input TITLE", "ticked M",
-// "unticked M", "empty X", "taller X", "left X=twips", "changed X" (its
-// caption), "takes X=Y" (X's text is what Y held before the press),
-// "captionEnds X=...", "browser"; "wait ms"
-// lets the time the effect takes pass).
+// One press: the window it happens in; the steps that bring its view up
+// (";"-separated: "click X", "dbl X", "entry LIST#text" for that entry double
+// clicked, "key W.F2", "wait ms"); the answers its boxes get ("6", "7",
+// "input:text"); the control pressed (double-clicked when `twice`;
+// "LIST#text" an entry of a list); and what the user then sees
+// (";"-separated: "shows X", "hides X", "caption X=...", "captionNot X=...",
+// "captionStarts X=...", "captionEnds X=...", "text X=...", "takes X=Y" (X's
+// text is what Y held before the press), "changed X" (its caption), "left
+// X=twips", "taller X", "empty LIST", "ticked M", "unticked M", "opens W",
+// "closes W", "box TITLE|TEXT START", "input TITLE", "browser", and "wait ms"
+// for the time an effect takes).
 struct Press {
     const char* window;
     const char* view;
@@ -347,8 +345,6 @@ protected:
             EXPECT_TRUE(shortcut(arg.section('.', 0, 0), arg.section('.', 1))) << qPrintable(s);
         else if (what == QLatin1String("wait"))
             advance(arg.toInt());
-        else if (what == QLatin1String("answer"))
-            answer(arg.toInt());
         else if (what == QLatin1String("entry"))
             dblClickEntry(arg.section('#', 0, 0), entry(arg));
         else
