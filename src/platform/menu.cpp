@@ -3,12 +3,40 @@
 #include "form.h"
 #include "services.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace vt {
+
+namespace {
+
+// A menu shows its shortcuts as the designs write them ("Shift+Del",
+// "Ctrl+Ins"), not with the key names of the Italian catalogue ("Canc"),
+// which would mix two languages on one line.
+class DesignKeyNames : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "QShortcut") == 0 ? QString::fromLatin1(source) : QString();
+    }
+};
+
+void keepDesignKeyNames()
+{
+    // Installed after the catalogue, so it answers first; once for the run.
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = QCoreApplication::installTranslator(new DesignKeyNames(QCoreApplication::instance()));
+}
+
+} // namespace
 
 QString toQtShortcut(const QString& s)
 {
@@ -86,10 +114,13 @@ void MenuItem::setVisible(bool on)
 
 void MenuItem::attach(QMenuBar* bar)
 {
+    keepDesignKeyNames();
     // Top-level items become menus of the bar; items with children submenus.
     auto build = [](auto& self, MenuItem* item, QWidget* into) -> void {
         if (!item->children_.empty()) {
             item->menu_ = new QMenu(item->caption_, into);
+            // Two separators in a row are two lines, as the designs draw them.
+            item->menu_->setSeparatorsCollapsible(false);
             item->action_ = item->menu_->menuAction();
             for (MenuItem* c : item->children_)
                 self(self, c, item->menu_);
