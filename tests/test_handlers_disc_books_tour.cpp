@@ -1,0 +1,601 @@
+// Every control of the disc-texts window, the disc window, the on-screen
+// keyboard, the three books and the presentation bar that has a click or a
+// double click, pressed by hand in the view where it shows, with what the
+// user then sees or hears: a window or a page opened, a caption or a value
+// changed, a sound, a box. One fresh run for each row.
+#include "app/openers.h"
+#include "books/calz.h"
+#include "books/platone.h"
+#include "books/vang.h"
+#include "disc/form14.h"
+#include "disc/form15.h"
+#include "disc/tastiera.h"
+#include "encyclopedia/form5.h"
+#include "kit.h"
+#include "platform/values.h"
+#include "tour/mdiform1.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class HandlerTable;
+using Step = std::function<void(HandlerTable&)>;
+
+struct Row {
+    const char* view;    // where the control shows
+    Step setup;          // the hand brings that view about, and scripts the boxes the press brings
+    const char* control; // what the hand presses
+    bool twice;          // a double click
+    const char* effect;  // what the user sees or hears then
+    Step check;
+};
+
+class HandlerTable : public VitaloraTest {
+public:
+    // The rows' steps play the user too.
+    using VitaloraTest::advance, VitaloraTest::answer, VitaloraTest::answerInput, VitaloraTest::as,
+        VitaloraTest::boxes, VitaloraTest::caption, VitaloraTest::click, VitaloraTest::dblClick, VitaloraTest::ended, VitaloraTest::focused,
+        VitaloraTest::lastBox, VitaloraTest::loaded, VitaloraTest::menu, VitaloraTest::S, VitaloraTest::shortcut,
+        VitaloraTest::text, VitaloraTest::visible;
+    using VitaloraTest::audio_, VitaloraTest::browser_, VitaloraTest::sound_;
+    void fresh()
+    {
+        endWorld();
+        startWorld();
+        S().LineBreak = CRLF;
+    }
+    void run(const std::vector<Row>& rows)
+    {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(QString("%1 | %2 | %3").arg(r.view, r.control, r.effect).toStdString());
+            fresh();
+            r.setup(*this);
+            if (HasFatalFailure())
+                return;
+            if (r.twice)
+                dblClick(r.control);
+            else
+                click(r.control);
+            r.check(*this);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // Windows as the user opens them.
+    void discTexts() { act([] { app::OpenDiscTexts(); }); }
+    void disc() { act([] { app::OpenDisc(); }); }
+    void tastiera()
+    {
+        disc();
+        showForm<disc::Tastiera>();
+    }
+    template <class B>
+    void book()
+    {
+        showForm<B>();
+        advance(200);
+    }
+    void tour()
+    {
+        setScreen(19200, 15360);
+        act([] { app::OpenMainWindow(); });
+        act([] { form<tour::MDIForm1>().Timer3->setEnabled(true); });
+        advance(3000);
+    }
+
+    // What the user sees.
+    bool shows(const QString& path) { return visible(path); }
+    bool windowShows(const char* name) { return loaded(name) && win(name).visible(); }
+    void expectTopic(const char* title = nullptr)
+    {
+        ASSERT_TRUE(windowShows("Form5"));
+        EXPECT_TRUE(visible("Form5.Frame9"));
+        if (title)
+            EXPECT_EQ(caption("Form5.Label7"), QString::fromUtf8(title));
+        else
+            EXPECT_FALSE(caption("Form5.Label7").isEmpty());
+    }
+    void expectBox(const char* title, int code)
+    {
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(lastBox().title, QString::fromUtf8(title));
+        EXPECT_EQ(lastBox().code, code);
+    }
+};
+
+Step none = [](HandlerTable&) {};
+
+// --- The disc-texts window ---
+
+Step texts = [](HandlerTable& t) { t.discTexts(); };
+Step textsHelp(const char* key)
+{
+    return [key](HandlerTable& t) {
+        t.discTexts();
+        ASSERT_TRUE(t.shortcut("Form14", key));
+    };
+}
+// A track playing on the CD, with its recordings there.
+Step textsPlaying = [](HandlerTable& t) {
+    for (int n = 1; n <= 18; ++n)
+        t.audio_->lengths[{"CD", n}] = 200;
+    t.discTexts();
+    t.click("Form14.Label3");
+    t.advance(600);
+};
+Step closedFrame = [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form14.Frame3")); };
+Step track(const char* n)
+{
+    return [n](HandlerTable& t) { EXPECT_EQ(t.caption("Form14.Label1"), n); };
+}
+
+const std::vector<Row> discTextsRows = {
+    {"opening", textsPlaying, "Form14.Label4", false, "stop: track 0, play label black",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.caption("Form14.Label1"), "0");
+         EXPECT_EQ(t.as<Control>("Form14.Label3")->foreColor(), 0u);
+     }},
+    {"opening", [](HandlerTable& t) {
+         for (int n = 1; n <= 18; ++n)
+             t.audio_->lengths[{"CD", n}] = 200;
+         t.discTexts();
+     },
+     "Form14.Label3", false, "play from no track: the page of track 1",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.caption("Form14.Label1"), "1");
+         EXPECT_TRUE(t.text("Form14.Text1").contains("\"BALLATA DEL BENESSERE\""));
+     }},
+    {"opening", [](HandlerTable& t) {
+         for (int n = 1; n <= 18; ++n)
+             t.audio_->lengths[{"CD", n}] = 200;
+         t.discTexts();
+     },
+     "Form14.Label5", false, "next from no track: track 1", track("1")},
+    {"opening", [](HandlerTable& t) {
+         for (int n = 1; n <= 18; ++n)
+             t.audio_->lengths[{"CD", n}] = 200;
+         t.discTexts();
+     },
+     "Form14.Label6", false, "previous from no track: track 18", track("18")},
+    {"playing", textsPlaying, "Form14.Label7", false, "pause mark \"II\"",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Form14.Label7"), "II"); }},
+    {"playing", textsPlaying, "Form14.Text1", false, "a click in the lyrics stops", track("0")},
+    {"playing", [](HandlerTable& t) {
+         textsPlaying(t);
+         t.answer(OK);
+     },
+     "Form14.Frame4", false, "the star tells how to end assisted playback",
+     [](HandlerTable& t) { t.expectBox("Animazioni", 64); }},
+    {"playing", textsPlaying, "Form14.Label51", false, "the right star goes",
+     [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form14.Frame5")); }},
+    {"opening", texts, "Form14.Label2", false, "the track box opens for typing",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form14.Text4"));
+         EXPECT_FALSE(t.shows("Form14.Label2"));
+         EXPECT_EQ(t.focused(), "Form14.Text4");
+     }},
+    {"track box", [](HandlerTable& t) {
+         t.discTexts();
+         t.click("Form14.Label2");
+     },
+     "Form14.Text4", false, "the track box gives way to its label",
+     [](HandlerTable& t) {
+         EXPECT_FALSE(t.shows("Form14.Text4"));
+         EXPECT_TRUE(t.shows("Form14.Label2"));
+     }},
+    {"opening", texts, "Form14.Image9", false, "the book archive",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.windowShows("Form11"));
+         EXPECT_FALSE(t.loaded("Form14"));
+     }},
+    {"opening", [](HandlerTable& t) {
+         t.discTexts();
+         t.answerInput("MUSICA");
+     },
+     "Form14.Image5", true, "the verse search finds the word in the lyrics",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.lastBox().title, "Ricerca un verso");
+         EXPECT_EQ(t.focused(), "Form14.Text1");
+         EXPECT_EQ(t.as<TextBox>("Form14.Text1")->selText(), "MUSICA");
+     }},
+    {"F3 \"Canzoni\"", textsHelp("F3"), "Form14.Command7", false, "\"&OK\" closes the page", closedFrame},
+    {"F3 \"Canzoni\"", textsHelp("F3"), "Form14.Label8", true, "a double click on the text closes the page",
+     closedFrame},
+    {"F3 \"Canzoni\"", [](HandlerTable& t) {
+         textsHelp("F3")(t);
+         t.answer(Yes);
+     },
+     "Form14.Image18", false, "the newspaper at article 3343",
+     [](HandlerTable& t) {
+         t.expectBox("Collegamento al giornale tervaldo", 36);
+         EXPECT_TRUE(t.windowShows("News1"));
+         EXPECT_EQ(t.S().ArticleNumber.toLong(), 3343);
+     }},
+    {"F3 \"Canzoni\", the help cycle at 4", [](HandlerTable& t) {
+         textsHelp("F3")(t);
+         t.S().HelpCycle = 4;
+     },
+     "Form14.Image25", false, "the next help page, \"Musicisti celebri\"",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form14.Frame3"));
+         EXPECT_EQ(t.caption("Form14.Label9"), "Musicisti celebri");
+     }},
+    {"F12 media player", textsHelp("F12"), "Form14.Command2", false, "\"&Chiudi\" closes the page", closedFrame},
+    {"F12 media player", [](HandlerTable& t) {
+         textsHelp("F12")(t);
+         t.answer(OK);
+     },
+     "Form14.Command1", false, "\"&Avvia\" ticks \"Sto&p\" and starts the media player",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.menu("Form14.mnuStop")->checked());
+         EXPECT_EQ(t.S().MusicState, "stp");
+         EXPECT_FALSE(t.shows("Form14.Frame3"));
+         t.expectBox("Errore", 16); // no such program here
+     }},
+    {"F7 \"Parte letteraria\"", textsHelp("F7"), "Form14.Command3", false, "the topic \"Metrica\"",
+     [](HandlerTable& t) { t.expectTopic("Metrica"); }},
+    {"F4 \"Virtù delle canzoni\"", textsHelp("F4"), "Form14.Command4", false, "the topic \"Musica e Canzoni\"",
+     [](HandlerTable& t) { t.expectTopic("Musica e Canzoni"); }},
+    {"F6 \"Composizione\"", textsHelp("F6"), "Form14.Command5", false, "the topic \"Struttura delle canzoni\"",
+     [](HandlerTable& t) { t.expectTopic("Struttura delle canzoni"); }},
+};
+
+// --- The disc window ---
+
+Step discOpen = [](HandlerTable& t) { t.disc(); };
+Step discKeys = [](HandlerTable& t) {
+    t.disc();
+    ASSERT_TRUE(t.shortcut("Form15", "Ctrl+B"));
+};
+Step discHelp(const char* key)
+{
+    return [key](HandlerTable& t) {
+        t.disc();
+        ASSERT_TRUE(t.shortcut("Form15", key));
+    };
+}
+Step discPanel(const char* title)
+{
+    return [title](HandlerTable& t) {
+        EXPECT_TRUE(t.shows("Form15.Frame3"));
+        EXPECT_EQ(t.caption("Form15.Label6"), QString::fromUtf8(title));
+    };
+}
+Step toDiscTexts = [](HandlerTable& t) {
+    EXPECT_TRUE(t.windowShows("Form14"));
+    EXPECT_FALSE(t.loaded("Form15"));
+};
+Step anyTopic = [](HandlerTable& t) { t.expectTopic(); };
+Step soundPlayed = [](HandlerTable& t) { EXPECT_FALSE(t.sound_->played.empty()); };
+
+const std::vector<Row> discRows = {
+    {"opening", [](HandlerTable& t) {
+         t.disc();
+         t.click("Form15.Image41");
+     },
+     "Form15.Image15", false, "\"Rinnova\": back to the portrait page",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Form15.Picture3")); }},
+    {"opening", discOpen, "Form15.Image13", false, "the keyboard frame",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Form15.Frame1")); }},
+    {"opening", discOpen, "Form15.Image10", false, "the agenda",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.windowShows("Form11"));
+         EXPECT_FALSE(t.loaded("Form15"));
+     }},
+    {"opening", discOpen, "Form15.Image14", false, "the contents window",
+     [](HandlerTable& t) { EXPECT_TRUE(t.windowShows("Form5")); }},
+    {"opening", discOpen, "Form15.Label25", false, "the contents window's program commands",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.windowShows("Form5"));
+         EXPECT_TRUE(t.visible("Form5.Frame3"));
+     }},
+    {"opening", discOpen, "Form15.Image12", false, "the disc texts", toDiscTexts},
+    {"opening", discOpen, "Form15.Image7", false, "\"Avanti\": the disc texts", toDiscTexts},
+    {"opening, the songs playing", [](HandlerTable& t) {
+         t.discTexts();
+         t.S().SongStop = "Stp";
+         t.disc();
+     },
+     "Form15.Image11", false, "\"Musica Stop/Play\" closes the song texts",
+     [](HandlerTable& t) { EXPECT_FALSE(t.loaded("Form14")); }},
+    {"opening", discOpen, "Form15.Image8", false, "the contents window at a topic", anyTopic},
+    {"opening", discOpen, "Form15.Image1", false, "the page \"Disegno e meditazione\"",
+     discPanel("Disegno e meditazione")},
+    {"opening", discOpen, "Form15.Picture3", true, "the page \"Disegno e meditazione\"",
+     discPanel("Disegno e meditazione")},
+    {"opening", discOpen, "Form15.Image2", false, "the page \"Disegno e meditazione\"",
+     discPanel("Disegno e meditazione")},
+    {"opening", discOpen, "Form15.Label2", false, "the topic on Bach", anyTopic},
+    {"opening", discOpen, "Form15.Label19", false, "the topic on Beethoven", anyTopic},
+    {"opening", discOpen, "Form15.Label10", false, "the topic on Viviza", anyTopic},
+    {"opening", discOpen, "Form15.Label9", false, "the topic on Verdi", anyTopic},
+    {"opening", discOpen, "Form15.Image42", false, "the keyboard frame over the portrait",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Frame1"));
+         EXPECT_FALSE(t.shows("Form15.Picture3"));
+     }},
+    {"opening", discOpen, "Form15.Image41", false, "the first question page",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Label1"));
+         EXPECT_TRUE(t.shows("Form15.Picture1"));
+         EXPECT_FALSE(t.shows("Form15.Picture3"));
+     }},
+    {"Ctrl+F1 \"Disegno e meditazione\"", discHelp("Ctrl+F1"), "Form15.Command7", false, "\"&OK\" closes the page",
+     [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form15.Frame3")); }},
+    {"Ctrl+F1 \"Disegno e meditazione\"", discHelp("Ctrl+F1"), "Form15.Label8", true,
+     "a double click on the text closes the page", [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form15.Frame3")); }},
+    {"Ctrl+F1 \"Disegno e meditazione\"", discHelp("Ctrl+F1"), "Form15.Command1", false,
+     "\"&Avvia\": the meditation page", [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Image5"));
+         EXPECT_FALSE(t.shows("Form15.Frame3"));
+     }},
+    {"F3 \"Disco\", the help cycle at 3", [](HandlerTable& t) {
+         discHelp("F3")(t);
+         t.S().HelpCycle = 3;
+     },
+     "Form15.Image25", false, "the next help page, \"Funzione della musica\"", discPanel("Funzione della musica")},
+    {"F5 \"Musicoterapia\"", discHelp("F5"), "Form15.Command12", false, "the topic on dance and music", anyTopic},
+    {"F7 \"Grandi maestri\"", discHelp("F7"), "Form15.Command2", false, "the topic on Vivaldi", anyTopic},
+    {"F8 \"Musiche e filosofia\"", discHelp("F8"), "Form15.Command6", false, "the topic on music and nature",
+     anyTopic},
+    {"F9 \"Arte e musica\"", discHelp("F9"), "Form15.Command5", false, "the topic on musical values", anyTopic},
+    {"F9 \"Arte e musica\"", discHelp("F9"), "Form15.Command13", false, "the topic on Zarovevo", anyTopic},
+    {"the meditation page", [](HandlerTable& t) {
+         discHelp("Ctrl+F1")(t);
+         t.click("Form15.Command1");
+     },
+     "Form15.Command3", false, "the page \"Filosofia di vita\"", discPanel("Filosofia di vita")},
+    {"the meditation page", [](HandlerTable& t) {
+         discHelp("Ctrl+F1")(t);
+         t.click("Form15.Command1");
+     },
+     "Form15.Image9", false, "the page \"Filosofia e geometria\"", discPanel("Filosofia e geometria")},
+    {"the meditation page", [](HandlerTable& t) {
+         discHelp("Ctrl+F1")(t);
+         t.click("Form15.Command1");
+     },
+     "Form15.Image5", false, "back to the portrait page", [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Picture3"));
+         EXPECT_FALSE(t.shows("Form15.Image5"));
+     }},
+    {"keyboard frame", discKeys, "Form15.Command4", false, "the page \"Note e colori\"", discPanel("Note e colori")},
+    {"\"Note e colori\"", [](HandlerTable& t) {
+         discKeys(t);
+         t.click("Form15.Command4");
+     },
+     "Form15.Command8", false, "the topic on the colours", anyTopic},
+    {"keyboard frame", discKeys, "Form15.Label47", false, "the key Do sounds", soundPlayed},
+    {"keyboard frame", discKeys, "Form15.Label58", false, "the key Si sounds", soundPlayed},
+    {"keyboard frame", discKeys, "Form15.Label76", false, "the taste \"Arancia\" sounds the Re", soundPlayed},
+    {"keyboard frame", discKeys, "Form15.Image23", false, "the table goes",
+     [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form15.Label62")); }},
+    {"keyboard frame", discKeys, "Form15.Image16", false, "the octave labels turn into bars",
+     [](HandlerTable& t) { EXPECT_EQ(t.as<Control>("Form15.Label15")->height(), 40); }},
+    {"keyboard frame", discKeys, "Form15.Command14", false, "\"&Esercizio\" starts the exercise",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Label78"));
+         EXPECT_EQ(t.caption("Form15.Command14"), "&Riprova");
+     }},
+    {"the exercise", [](HandlerTable& t) {
+         discKeys(t);
+         t.click("Form15.Command14");
+     },
+     "Form15.Command15", false, "\"&Chiudi\" ends the exercise",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Form15.Command14"), "&Esercizio"); }},
+    {"the exercise", [](HandlerTable& t) {
+         discKeys(t);
+         t.click("Form15.Command14");
+     },
+     "Form15.Label46", false, "the page \"Livello di difficoltà\"", discPanel("Livello di difficoltà")},
+    {"the first question", [](HandlerTable& t) {
+         t.disc();
+         t.click("Form15.Image41");
+     },
+     "Form15.Option1", true, "a double click answers: the page \"Musica e terapia\"", discPanel("Musica e terapia")},
+    {"the first question, \"Si\" chosen", [](HandlerTable& t) {
+         t.disc();
+         t.click("Form15.Image41");
+         t.click("Form15.Option1");
+     },
+     "Form15.Image45", false, "a click on the picture answers: the page \"Musica e terapia\"",
+     discPanel("Musica e terapia")},
+    {"the second question, \"No\" chosen", [](HandlerTable& t) {
+         t.disc();
+         t.click("Form15.Image41");
+         t.dblClick("Form15.Option1");
+         t.click("Form15.Command7");
+         t.click("Form15.Option5");
+     },
+     "Form15.Image46", false, "a click on the picture answers: the page \"Musica e silenzio\"",
+     discPanel("Musica e silenzio")},
+    {"the first question, nothing chosen", [](HandlerTable& t) {
+         t.disc();
+         t.click("Form15.Image41");
+         t.answer(OK);
+     },
+     "Form15.Image45", false, "asks for a choice",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.lastBox().text, "Fai una scelta (Si, No o Poco).");
+         EXPECT_FALSE(t.shows("Form15.Frame3"));
+     }},
+};
+
+// --- The on-screen keyboard ---
+
+const std::vector<Row> keyboardRows = {
+    {"opening", [](HandlerTable& t) { t.tastiera(); }, "Tastiera.Label1", false, "Do 1 lights", [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Tastiera.Shape1"));
+     }},
+    {"opening", [](HandlerTable& t) { t.tastiera(); }, "Tastiera.Label44", false, "Re# 4 lights",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Tastiera.Shape44")); }},
+};
+
+// --- The books ---
+
+template <class B>
+Step bookOpen = [](HandlerTable& t) { t.book<B>(); };
+template <class B>
+Step bookIndex = [](HandlerTable& t) {
+    t.book<B>();
+    t.click(QString("%1.Image1").arg(Forms::instance<B>().name()));
+};
+Step indexShows(const char* book)
+{
+    return [book](HandlerTable& t) { EXPECT_FALSE(t.shows(QString("%1.Picture2").arg(book))); };
+}
+Step pageShows(const char* book)
+{
+    return [book](HandlerTable& t) { EXPECT_TRUE(t.shows(QString("%1.Picture2").arg(book))); };
+}
+Step goToBox = [](HandlerTable& t) {
+    ASSERT_FALSE(t.boxes().empty());
+    EXPECT_TRUE(t.lastBox().input);
+};
+template <class B>
+Step withInput = [](HandlerTable& t) {
+    t.book<B>();
+    t.answerInput("");
+};
+Step exitAsked = [](HandlerTable& t) {
+    ASSERT_FALSE(t.boxes().empty());
+    EXPECT_EQ(t.lastBox().code, 35);
+    EXPECT_EQ(t.lastBox().title, "Esci");
+};
+template <class B>
+Step exitCancelled = [](HandlerTable& t) {
+    bookIndex<B>(t);
+    t.answer(Cancel);
+};
+template <class B>
+Step siteAsked = [](HandlerTable& t) {
+    bookIndex<B>(t);
+    t.answer(No); // the site's page
+};
+Step siteShown = [](HandlerTable& t) {
+    EXPECT_EQ(t.lastBox().title, "Sito Internet");
+    EXPECT_FALSE(t.browser_->navigated.empty());
+};
+Step versionShown = [](HandlerTable& t) { EXPECT_TRUE(t.windowShows("Ver")); };
+Step page0(const char* book)
+{
+    return [book](HandlerTable& t) { EXPECT_TRUE(t.shows(QString("%1.Command3").arg(book))); };
+}
+
+const std::vector<Row> bookRows = {
+    // The footwear book.
+    {"cover", bookOpen<books::Calz>, "Calz.Command2", false, "page 0", page0("Calz")},
+    {"page", bookOpen<books::Calz>, "Calz.Image1", false, "the index", indexShows("Calz")},
+    {"index", bookIndex<books::Calz>, "Calz.Image77", false, "back to the page", pageShows("Calz")},
+    {"page", bookOpen<books::Calz>, "Calz.Image2", false, "the topic \"La Calzatura\"",
+     [](HandlerTable& t) { t.expectTopic("La Calzatura"); }},
+    {"index", siteAsked<books::Calz>, "Calz.Image8", false, "the web site", siteShown},
+    {"page", bookOpen<books::Calz>, "Calz.Image3", false, "about the book", versionShown},
+    {"index", bookIndex<books::Calz>, "Calz.Image78", false, "about the book", versionShown},
+    {"page", withInput<books::Calz>, "Calz.Label6", false, "the go-to-page box", goToBox},
+    {"index", exitCancelled<books::Calz>, "Calz.Image11", false, "the exit question", exitAsked},
+    {"index", bookIndex<books::Calz>, "Calz.Image12", false, "page 56 \"Scarpe ed artisti\"",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Calz.Picture2"));
+         EXPECT_TRUE(t.caption("Calz.Label2").startsWith("Scarpe ed artisti"));
+     }},
+    {"index", bookIndex<books::Calz>, "Calz.Image13", false, "page 64 \"Comparazione delle misure\"",
+     [](HandlerTable& t) { EXPECT_TRUE(t.caption("Calz.Label2").startsWith("Comparazione delle misure")); }},
+    {"index", bookIndex<books::Calz>, "Calz.Image10", false, "page 75 \"Simboli Europei\"",
+     [](HandlerTable& t) { EXPECT_TRUE(t.caption("Calz.Label2").startsWith("Simboli Europei")); }},
+    // The Gospel.
+    {"cover", bookOpen<books::Vang>, "Vang.Command2", false, "page 0", page0("Vang")},
+    {"page", bookOpen<books::Vang>, "Vang.Image1", false, "the index", indexShows("Vang")},
+    {"page", bookOpen<books::Vang>, "Vang.Label24", false, "the index", indexShows("Vang")},
+    {"index", bookIndex<books::Vang>, "Vang.Image77", false, "back to the page", pageShows("Vang")},
+    {"page", [](HandlerTable& t) {
+         t.book<books::Vang>();
+         t.answer(OK);
+     },
+     "Vang.Image3", false, "about the book", [](HandlerTable& t) { t.expectBox("Vangelo di S.Giovanni", 64); }},
+    {"index", siteAsked<books::Vang>, "Vang.Image8", false, "the web site", siteShown},
+    {"page", withInput<books::Vang>, "Vang.Label6", false, "the go-to-page box", goToBox},
+    {"index", exitCancelled<books::Vang>, "Vang.Image11", false, "the exit question", exitAsked},
+    // The Apology.
+    {"cover", bookOpen<books::Platone>, "Platone.Command2", false, "page 1",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Platone.Label6"), "- Apologia di Socrate - 1 -"); }},
+    {"page", bookOpen<books::Platone>, "Platone.Image1", false, "the index", indexShows("Platone")},
+    {"index", bookIndex<books::Platone>, "Platone.Image77", false, "back to the page", pageShows("Platone")},
+    {"index", bookIndex<books::Platone>, "Platone.Image13", false, "the closing page",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Platone.Label6"), "- Aristocle detto Platone -"); }},
+    {"index", bookIndex<books::Platone>, "Platone.Label22", false, "a chapter's page",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Platone.Picture2"));
+         EXPECT_TRUE(t.caption("Platone.Label6").startsWith("- Apologia di Socrate - "));
+     }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Platone>(t);
+         t.answer(OK);
+     },
+     "Platone.Image78", false, "about the book",
+     [](HandlerTable& t) { t.expectBox("Platone - Apologia di Socrate", 64); }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Platone>(t);
+         t.answerInput("");
+     },
+     "Platone.Image7", false, "the go-to-page box", goToBox},
+    {"index", exitCancelled<books::Platone>, "Platone.Image11", false, "the exit question", exitAsked},
+};
+
+// --- The presentation bar ---
+
+Step tourOpen = [](HandlerTable& t) { t.tour(); };
+Step tourIndex = [](HandlerTable& t) {
+    t.tour();
+    t.click("MDIForm1.Command61");
+};
+
+const std::vector<Row> tourRows = {
+    {"welcome", tourOpen, "MDIForm1.Command2", false, "step 2, with its way back",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("MDIForm1.Command1"), "<&Indietro"); }},
+    {"welcome", [](HandlerTable& t) {
+         t.tour();
+         t.answer(No);
+     },
+     "MDIForm1.Command1", false, "\"&Esci\" asks, No goes on",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.lastBox().code, 36);
+         EXPECT_FALSE(t.ended());
+     }},
+    {"welcome", tourOpen, "MDIForm1.Command61", false, "the chapter index",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("MDIForm1.Image9"));
+         EXPECT_EQ(t.S().MusicState, "stp");
+     }},
+    {"step 2", [](HandlerTable& t) {
+         t.tour();
+         t.click("MDIForm1.Command2");
+     },
+     "MDIForm1.Command1", false, "back to the welcome page",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.caption("MDIForm1.Label2"), "Presentazione dell'opera");
+         EXPECT_EQ(t.caption("MDIForm1.Command1"), "&Esci");
+     }},
+    {"chapter index", tourIndex, "MDIForm1.Label17", false, "the chapter \"Disco\" at step 38",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.S().TourChapter, "38");
+         EXPECT_TRUE(t.shows("MDIForm1.Command37"));
+         EXPECT_TRUE(t.shows("MDIForm1.Command39"));
+     }},
+    {"chapter index", tourIndex, "MDIForm1.Label8", false, "the chapter \"Inizio\" at step 5",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.S().TourChapter, "5");
+         EXPECT_TRUE(t.shows("MDIForm1.Command4"));
+         EXPECT_TRUE(t.shows("MDIForm1.Command6"));
+     }},
+};
+
+} // namespace
+
+TEST_F(HandlerTable, DiscTexts) { run(discTextsRows); }
+TEST_F(HandlerTable, Disc) { run(discRows); }
+TEST_F(HandlerTable, Keyboard) { run(keyboardRows); }
+TEST_F(HandlerTable, Books) { run(bookRows); }
+TEST_F(HandlerTable, Tour) { run(tourRows); }
