@@ -38,7 +38,7 @@ public:
     using VitaloraTest::advance, VitaloraTest::answer, VitaloraTest::answerInput, VitaloraTest::as,
         VitaloraTest::boxes, VitaloraTest::caption, VitaloraTest::click, VitaloraTest::dblClick, VitaloraTest::ended, VitaloraTest::focused,
         VitaloraTest::lastBox, VitaloraTest::loaded, VitaloraTest::menu, VitaloraTest::S, VitaloraTest::shortcut,
-        VitaloraTest::text, VitaloraTest::visible;
+        VitaloraTest::text, VitaloraTest::visible, VitaloraTest::win;
     using VitaloraTest::audio_, VitaloraTest::browser_, VitaloraTest::sound_;
     void fresh()
     {
@@ -505,7 +505,66 @@ const std::vector<Row> bookRows = {
      [](HandlerTable& t) { EXPECT_TRUE(t.caption("Calz.Label2").startsWith("Comparazione delle misure")); }},
     {"index", bookIndex<books::Calz>, "Calz.Image10", false, "page 75 \"Simboli Europei\"",
      [](HandlerTable& t) { EXPECT_TRUE(t.caption("Calz.Label2").startsWith("Simboli Europei")); }},
+    {"page 0", [](HandlerTable& t) {
+         t.book<books::Calz>();
+         t.click("Calz.Command2");
+     },
+     "Calz.Command1", false, "back to the cover, \"&Chiudi\" again",
+     [](HandlerTable& t) {
+         EXPECT_EQ(t.caption("Calz.Label2"), "La Calzatura");
+         EXPECT_EQ(t.caption("Calz.Command1"), "&Chiudi");
+     }},
+    {"cover", bookOpen<books::Calz>, "Calz.Command1", false, "\"&Chiudi\" closes the book",
+     [](HandlerTable& t) { EXPECT_FALSE(t.loaded("Calz")); }},
+    {"page", bookOpen<books::Calz>, "Calz.Label31", false, "the topic \"La Calzatura\"",
+     [](HandlerTable& t) { t.expectTopic("La Calzatura"); }},
+    {"page", bookOpen<books::Calz>, "Calz.Label32", false, "the topic \"La Calzatura\"",
+     [](HandlerTable& t) { t.expectTopic("La Calzatura"); }},
+    {"index", bookIndex<books::Calz>, "Calz.Image9", false, "the cover",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Calz.Picture2"));
+         EXPECT_EQ(t.caption("Calz.Label2"), "La Calzatura");
+         EXPECT_EQ(t.as<Control>("Calz.Label2")->top(), 420);
+     }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Calz>(t);
+         t.answer(No);
+     },
+     "Calz.Image11", false, "the exit question's No closes the book",
+     [](HandlerTable& t) { EXPECT_FALSE(t.loaded("Calz")); }},
+    {"page 0", [](HandlerTable& t) {
+         t.book<books::Calz>();
+         t.click("Calz.Command2");
+         t.answerInput("");
+     },
+     "Calz.Label3", true, "the go-to-page box", goToBox},
     // The Gospel.
+    {"index", bookIndex<books::Vang>, "Vang.Image9", false, "the cover",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Vang.Picture2"));
+         EXPECT_EQ(t.as<Control>("Vang.Label2")->top(), 420);
+     }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Vang>(t);
+         t.answer(No);
+     },
+     "Vang.Image11", false, "the exit question's No closes the book",
+     [](HandlerTable& t) { EXPECT_FALSE(t.loaded("Vang")); }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Vang>(t);
+         t.answer(OK);
+     },
+     "Vang.Image78", false, "about the book", [](HandlerTable& t) { t.expectBox("Vangelo di S.Giovanni", 64); }},
+    {"index", [](HandlerTable& t) {
+         bookIndex<books::Vang>(t);
+         t.answerInput("");
+     },
+     "Vang.Image7", false, "the go-to-page box", goToBox},
+    {"page", [](HandlerTable& t) {
+         t.book<books::Vang>();
+         t.answerInput("");
+     },
+     "Vang.Image4", false, "the term search asks for its term", goToBox},
     {"cover", bookOpen<books::Vang>, "Vang.Command2", false, "page 0", page0("Vang")},
     {"page", bookOpen<books::Vang>, "Vang.Image1", false, "the index", indexShows("Vang")},
     {"page", bookOpen<books::Vang>, "Vang.Label24", false, "the index", indexShows("Vang")},
@@ -542,6 +601,39 @@ const std::vector<Row> bookRows = {
      },
      "Platone.Image7", false, "the go-to-page box", goToBox},
     {"index", exitCancelled<books::Platone>, "Platone.Image11", false, "the exit question", exitAsked},
+    {"page", bookOpen<books::Platone>, "Platone.Label24", false, "the index", indexShows("Platone")},
+    {"index", bookIndex<books::Platone>, "Platone.Image12", false, "the closing page",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Platone.Label6"), "- Aristocle detto Platone -"); }},
+    {"index", bookIndex<books::Platone>, "Platone.Image10", false, "the closing page",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("Platone.Label6"), "- Aristocle detto Platone -"); }},
+    {"page 1", [](HandlerTable& t) {
+         t.book<books::Platone>();
+         t.click("Platone.Command2");
+         t.click("Platone.Image1");
+     },
+     "Platone.Image9", false, "the cover",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Platone.Picture2"));
+         EXPECT_FALSE(t.caption("Platone.Label6").startsWith("- Apologia di Socrate - "));
+     }},
+    {"page 1", [](HandlerTable& t) {
+         t.book<books::Platone>();
+         t.click("Platone.Command2");
+         t.answerInput("");
+     },
+     "Platone.Label6", false, "the go-to-page box", goToBox},
+    {"page 1", [](HandlerTable& t) {
+         t.book<books::Platone>();
+         t.click("Platone.Command2");
+         t.answerInput("");
+     },
+     "Platone.Label5", true, "the go-to-page box", goToBox},
+    {"page", [](HandlerTable& t) {
+         t.book<books::Platone>();
+         t.answer(OK);
+     },
+     "Platone.Image3", false, "about the book",
+     [](HandlerTable& t) { t.expectBox("Platone - Apologia di Socrate", 64); }},
 };
 
 // --- The presentation bar ---
@@ -577,6 +669,39 @@ const std::vector<Row> tourRows = {
      [](HandlerTable& t) {
          EXPECT_EQ(t.caption("MDIForm1.Label2"), "Presentazione dell'opera");
          EXPECT_EQ(t.caption("MDIForm1.Command1"), "&Esci");
+     }},
+    {"welcome", tourOpen, "MDIForm1.Image2", false, "the options panel",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("MDIForm1.Label6")); }},
+    {"welcome", tourOpen, "MDIForm1.Image1", false, "step 2, \"&Esci\" being shown",
+     [](HandlerTable& t) { EXPECT_EQ(t.caption("MDIForm1.Command1"), "<&Indietro"); }},
+    {"welcome", [](HandlerTable& t) {
+         t.tour();
+         t.answer(Yes);
+     },
+     "MDIForm1.Label24", false, "the web-site question", [](HandlerTable& t) { t.expectBox("Sito Internet", 35); }},
+    {"chapter index", tourIndex, "MDIForm1.Image80", false, "the version window", versionShown},
+    {"chapter index", tourIndex, "MDIForm1.Image77", false, "back to the bar",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("MDIForm1.Picture2"));
+         EXPECT_NE(t.win("MDIForm1").windowState(), 2);
+     }},
+    {"chapter index", [](HandlerTable& t) {
+         tourIndex(t);
+         t.answer(No);
+     },
+     "MDIForm1.Image11", false, "the exit question's No closes the bar",
+     [](HandlerTable& t) {
+         EXPECT_FALSE(t.ended());
+         EXPECT_FALSE(t.loaded("MDIForm1") && t.win("MDIForm1").visible());
+     }},
+    {"chapter index", [](HandlerTable& t) {
+         tourIndex(t);
+         t.answer(Yes);
+     },
+     "MDIForm1.Image10", false, "the newspaper, the bar closed",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.windowShows("News1"));
+         EXPECT_FALSE(t.loaded("MDIForm1") && t.win("MDIForm1").visible());
      }},
     {"chapter index", tourIndex, "MDIForm1.Label17", false, "the chapter \"Disco\" at step 38",
      [](HandlerTable& t) {
