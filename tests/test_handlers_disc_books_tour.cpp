@@ -14,6 +14,7 @@
 #include "kit.h"
 #include "platform/values.h"
 #include "tour/mdiform1.h"
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -26,7 +27,7 @@ using Step = std::function<void(HandlerTable&)>;
 struct Row {
     const char* view;    // where the control shows
     Step setup;          // the hand brings that view about, and scripts the boxes the press brings
-    const char* control; // what the hand presses
+    QString control;     // what the hand presses
     bool twice;          // a double click
     const char* effect;  // what the user sees or hears then
     Step check;
@@ -36,9 +37,9 @@ class HandlerTable : public VitaloraTest {
 public:
     // The rows' steps play the user too.
     using VitaloraTest::advance, VitaloraTest::answer, VitaloraTest::answerInput, VitaloraTest::as,
-        VitaloraTest::boxes, VitaloraTest::caption, VitaloraTest::click, VitaloraTest::dblClick, VitaloraTest::ended, VitaloraTest::focused,
-        VitaloraTest::lastBox, VitaloraTest::loaded, VitaloraTest::menu, VitaloraTest::S, VitaloraTest::shortcut,
-        VitaloraTest::text, VitaloraTest::visible, VitaloraTest::win;
+        VitaloraTest::boxes, VitaloraTest::caption, VitaloraTest::click, VitaloraTest::dblClick, VitaloraTest::ended,
+        VitaloraTest::focused, VitaloraTest::lastBox, VitaloraTest::loaded, VitaloraTest::menu, VitaloraTest::S,
+        VitaloraTest::shortcut, VitaloraTest::text, VitaloraTest::visible, VitaloraTest::win;
     using VitaloraTest::audio_, VitaloraTest::browser_, VitaloraTest::sound_;
     void fresh()
     {
@@ -106,8 +107,6 @@ public:
     }
 };
 
-Step none = [](HandlerTable&) {};
-
 // --- The disc-texts window ---
 
 Step texts = [](HandlerTable& t) { t.discTexts(); };
@@ -118,11 +117,14 @@ Step textsHelp(const char* key)
         ASSERT_TRUE(t.shortcut("Form14", key));
     };
 }
-// A track playing on the CD, with its recordings there.
-Step textsPlaying = [](HandlerTable& t) {
+// The window with the disc's recordings there, and with a track playing.
+Step textsRecorded = [](HandlerTable& t) {
     for (int n = 1; n <= 18; ++n)
         t.audio_->lengths[{"CD", n}] = 200;
     t.discTexts();
+};
+Step textsPlaying = [](HandlerTable& t) {
+    textsRecorded(t);
     t.click("Form14.Label3");
     t.advance(600);
 };
@@ -133,33 +135,18 @@ Step track(const char* n)
 }
 
 const std::vector<Row> discTextsRows = {
-    {"opening", textsPlaying, "Form14.Label4", false, "stop: track 0, play label black",
+    {"playing", textsPlaying, "Form14.Label4", false, "stop: track 0, play label black",
      [](HandlerTable& t) {
          EXPECT_EQ(t.caption("Form14.Label1"), "0");
          EXPECT_EQ(t.as<Control>("Form14.Label3")->foreColor(), 0u);
      }},
-    {"opening", [](HandlerTable& t) {
-         for (int n = 1; n <= 18; ++n)
-             t.audio_->lengths[{"CD", n}] = 200;
-         t.discTexts();
-     },
-     "Form14.Label3", false, "play from no track: the page of track 1",
+    {"opening", textsRecorded, "Form14.Label3", false, "play from no track: the page of track 1",
      [](HandlerTable& t) {
          EXPECT_EQ(t.caption("Form14.Label1"), "1");
          EXPECT_TRUE(t.text("Form14.Text1").contains("\"BALLATA DEL BENESSERE\""));
      }},
-    {"opening", [](HandlerTable& t) {
-         for (int n = 1; n <= 18; ++n)
-             t.audio_->lengths[{"CD", n}] = 200;
-         t.discTexts();
-     },
-     "Form14.Label5", false, "next from no track: track 1", track("1")},
-    {"opening", [](HandlerTable& t) {
-         for (int n = 1; n <= 18; ++n)
-             t.audio_->lengths[{"CD", n}] = 200;
-         t.discTexts();
-     },
-     "Form14.Label6", false, "previous from no track: track 18", track("18")},
+    {"opening", textsRecorded, "Form14.Label5", false, "next from no track: track 1", track("1")},
+    {"opening", textsRecorded, "Form14.Label6", false, "previous from no track: track 18", track("18")},
     {"playing", textsPlaying, "Form14.Label7", false, "pause mark \"II\"",
      [](HandlerTable& t) { EXPECT_EQ(t.caption("Form14.Label7"), "II"); }},
     {"playing", textsPlaying, "Form14.Text1", false, "a click in the lyrics stops", track("0")},
@@ -268,6 +255,14 @@ Step toDiscTexts = [](HandlerTable& t) {
     EXPECT_TRUE(t.windowShows("Form14"));
     EXPECT_FALSE(t.loaded("Form15"));
 };
+Step discExercise = [](HandlerTable& t) {
+    discKeys(t);
+    t.click("Form15.Command14");
+};
+Step level(const char* caption)
+{
+    return [caption](HandlerTable& t) { EXPECT_EQ(t.caption("Form15.Label44"), caption); };
+}
 Step anyTopic = [](HandlerTable& t) { t.expectTopic(); };
 Step soundPlayed = [](HandlerTable& t) { EXPECT_FALSE(t.sound_->played.empty()); };
 
@@ -367,8 +362,6 @@ const std::vector<Row> discRows = {
          t.click("Form15.Command4");
      },
      "Form15.Command8", false, "the topic on the colours", anyTopic},
-    {"keyboard frame", discKeys, "Form15.Label47", false, "the key Do sounds", soundPlayed},
-    {"keyboard frame", discKeys, "Form15.Label58", false, "the key Si sounds", soundPlayed},
     {"keyboard frame", discKeys, "Form15.Label76", false, "the taste \"Arancia\" sounds the Re", soundPlayed},
     {"keyboard frame", discKeys, "Form15.Image23", false, "the table goes",
      [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form15.Label62")); }},
@@ -390,6 +383,42 @@ const std::vector<Row> discRows = {
          t.click("Form15.Command14");
      },
      "Form15.Label46", false, "the page \"Livello di difficoltà\"", discPanel("Livello di difficoltà")},
+    {"keyboard frame", discKeys, "Form15.Image3", false, "the table goes",
+     [](HandlerTable& t) { EXPECT_FALSE(t.shows("Form15.Label62")); }},
+    {"keyboard frame", discKeys, "Form15.Label22", false, "the octave labels turn into bars",
+     [](HandlerTable& t) { EXPECT_EQ(t.as<Control>("Form15.Label15")->height(), 40); }},
+    {"keyboard frame", discKeys, "Form15.Label15", true, "the page \"Note e colori\"", discPanel("Note e colori")},
+    {"keyboard frame", discKeys, "Form15.Label62", false, "the taste \"Limone\" sounds the Mi", soundPlayed},
+    {"keyboard frame", discKeys, "Form15.Image43", false, "the word \"Esercizio\" starts the exercise",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Form15.Label78")); }},
+    {"the exercise at level 0", discExercise, "Form15.Image30", false, "one level up",
+     level("Liv. 1")},
+    {"the exercise at level 0", discExercise, "Form15.Image29", false, "one level down, round to 6",
+     level("Liv. 6")},
+    {"the exercise at level 0", discExercise, "Form15.Image30", true, "a double click jumps to level 3, the keyboard shown",
+     [](HandlerTable& t) {
+         level("Liv. 3")(t);
+         EXPECT_TRUE(t.windowShows("Tastiera"));
+     }},
+    {"the exercise at level 0", discExercise, "Form15.Image29", true, "a double click from level 6 jumps to level 3",
+     level("Liv. 3")},
+    {"the exercise at level 0", discExercise, "Form15.Image26", false, "the note hidden, heard at level 5",
+     [](HandlerTable& t) {
+         level("Liv. 5")(t);
+         EXPECT_FALSE(t.shows("Form15.Shape27"));
+         EXPECT_TRUE(t.shows("Form15.Image28"));
+     }},
+    {"the exercise, the note hidden", [](HandlerTable& t) {
+         discExercise(t);
+         t.click("Form15.Image26");
+     },
+     "Form15.Image28", false, "the note shown again",
+     [](HandlerTable& t) {
+         EXPECT_TRUE(t.shows("Form15.Shape27"));
+         EXPECT_FALSE(t.shows("Form15.Image28"));
+     }},
+    {"the exercise at level 0", discExercise, "Form15.Image34", false, "the note played again",
+     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Form15.Image33")); }},
     {"the first question", [](HandlerTable& t) {
          t.disc();
          t.click("Form15.Image41");
@@ -423,15 +452,27 @@ const std::vector<Row> discRows = {
      }},
 };
 
+// The twelve keys of the keyboard frame, each its own note.
+std::vector<Row> discKeyRows()
+{
+    std::vector<Row> rows;
+    for (int n = 47; n <= 58; ++n)
+        rows.push_back({"keyboard frame", discKeys, QString("Form15.Label%1").arg(n), false,
+                        "the key sounds its note", soundPlayed});
+    return rows;
+}
+
 // --- The on-screen keyboard ---
 
-const std::vector<Row> keyboardRows = {
-    {"opening", [](HandlerTable& t) { t.tastiera(); }, "Tastiera.Label1", false, "Do 1 lights", [](HandlerTable& t) {
-         EXPECT_TRUE(t.shows("Tastiera.Shape1"));
-     }},
-    {"opening", [](HandlerTable& t) { t.tastiera(); }, "Tastiera.Label44", false, "Re# 4 lights",
-     [](HandlerTable& t) { EXPECT_TRUE(t.shows("Tastiera.Shape44")); }},
-};
+std::vector<Row> tastieraKeyRows()
+{
+    std::vector<Row> rows;
+    for (int n = 1; n <= 48; ++n)
+        rows.push_back({"opening", [](HandlerTable& t) { t.tastiera(); },
+                        QString("Tastiera.Label%1").arg(n), false, "the key lights its own light",
+                        [n](HandlerTable& t) { EXPECT_TRUE(t.shows(QString("Tastiera.Shape%1").arg(n))); }});
+    return rows;
+}
 
 // --- The books ---
 
@@ -721,6 +762,20 @@ const std::vector<Row> tourRows = {
 
 TEST_F(HandlerTable, DiscTexts) { run(discTextsRows); }
 TEST_F(HandlerTable, Disc) { run(discRows); }
-TEST_F(HandlerTable, Keyboard) { run(keyboardRows); }
+
+// Each key its own note: no two keys of the frame sound the same file.
+TEST_F(HandlerTable, DiscKeysEachTheirNote)
+{
+    std::set<QString> notes;
+    for (const Row& r : discKeyRows()) {
+        SCOPED_TRACE(r.control.toStdString());
+        fresh();
+        r.setup(*this);
+        click(r.control);
+        ASSERT_EQ(sound_->played.size(), 1u);
+        EXPECT_TRUE(notes.insert(sound_->played.front()).second) << qPrintable(sound_->played.front());
+    }
+}
+TEST_F(HandlerTable, Keyboard) { run(tastieraKeyRows()); }
 TEST_F(HandlerTable, Books) { run(bookRows); }
 TEST_F(HandlerTable, Tour) { run(tourRows); }
