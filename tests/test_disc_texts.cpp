@@ -9,7 +9,10 @@
 #include "disc/disc_texts_model.h"
 #include "disc/form14.h"
 #include "newspaper/news1.h"
+#include "tour/mdiform1.h"
+#include "encyclopedia/form5.h"
 #include "platform/values.h"
+#include <QTest>
 #include <QTextBoundaryFinder>
 
 using namespace vt;
@@ -36,11 +39,22 @@ bool unbreakable(const QString& line)
     return first < 0 || first >= line.size();
 }
 
-class DiscTextsTest : public VitaloraTest {
+// A hand at the keyboard; an access key presses its button as a short
+// animation, on the real clock.
+class KeysTest : public VitaloraTest {
+protected:
+    void altKey(Qt::Key k)
+    {
+        pressAtFocus(k, Qt::AltModifier);
+        act([] { QTest::qWait(250); });
+    }
+};
+
+class DiscTextsTest : public KeysTest {
 protected:
     void SetUp() override
     {
-        VitaloraTest::SetUp();
+        KeysTest::SetUp();
         S().LineBreak = CRLF;
         act([] { app::OpenDiscTexts(); });
     }
@@ -475,6 +489,106 @@ TEST_F(DiscTextsTest, HelpPages)
         if (*p.button)
             EXPECT_TRUE(visible(QString("Form14.") + p.button)) << p.key;
     }
+}
+
+// Each help page's arrow opens the contents window at its topic, by a click or
+// by the keys, and closes the tour.
+TEST_F(DiscTextsTest, FurtherReadingOpensItsTopicAndClosesTheTour)
+{
+    const struct {
+        const char *key, *button, *title;
+        Qt::Key press; // 0: a click
+    } pages[] = {{"F7", "Command3", "Metrica", Qt::Key(0)},
+                 {"F4", "Command4", "Musica e Canzoni", Qt::Key_Space},
+                 {"F6", "Command5", "Struttura delle canzoni", Qt::Key_Return}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.key);
+        act([] { form<tour::MDIForm1>(); });
+        act([] { unloadForm<encyclopedia::Form5>(); });
+        activate("Form14");
+        ASSERT_TRUE(shortcut("Form14", p.key));
+        const QString button = QString("Form14.") + p.button;
+        if (p.press) {
+            ASSERT_TRUE(tabTo(button));
+            pressAtFocus(p.press);
+        } else {
+            click(button);
+        }
+        ASSERT_TRUE(loaded("Form5"));
+        EXPECT_TRUE(win("Form5").visible());
+        EXPECT_EQ(caption("Form5.Label7"), QString::fromUtf8(p.title));
+        EXPECT_TRUE(visible("Form5.Frame9"));
+        EXPECT_FALSE(loaded("MDIForm1"));
+    }
+    expectNoBoxes();
+}
+
+// The media player's step shows "&Avvia" and "&Chiudi", both in sight: a hand,
+// Tab and the access key reach "&Chiudi", which closes the frame.
+TEST_F(DiscTextsTest, MediaPlayerShowsStartAndClose)
+{
+    shortcut("Form14", "F12");
+    EXPECT_EQ(focused(), "Form14.Command1");
+    EXPECT_EQ(hiddenTabStops(), QStringList());
+    EXPECT_TRUE(tabTo("Form14.Command2"));
+    click("Form14.Command2");
+    EXPECT_FALSE(visible("Form14.Frame3"));
+
+    shortcut("Form14", "F12");
+    altKey(Qt::Key_C);
+    EXPECT_FALSE(visible("Form14.Frame3"));
+    // A help page shows "&OK" alone: the hidden "&Chiudi" takes no access key.
+    shortcut("Form14", "F3");
+    altKey(Qt::Key_C);
+    EXPECT_TRUE(visible("Form14.Frame3"));
+    click("Form14.Command7");
+    EXPECT_FALSE(visible("Form14.Frame3"));
+    expectNoBoxes();
+}
+
+namespace {
+std::vector<std::string> pressed;
+// Two buttons at one place, the first made lying over the other.
+class Covered : public Form {
+public:
+    Covered() : Form(QStringLiteral("Covered")) {}
+    CommandButton *Command1 = nullptr, *Command2 = nullptr;
+
+protected:
+    void build() override
+    {
+        FormDesign d;
+        d.caption = QStringLiteral("Coperto");
+        d.width = 6000, d.height = 3000;
+        setDesign(d);
+        Command1 = make<CommandButton>("Command1", 600, 600, 1500, 450);
+        Command1->setCaption("&Sopra");
+        Command2 = make<CommandButton>("Command2", 600, 600, 1500, 450);
+        Command2->setCaption("&Giù");
+        make<CommandButton>("Command3", 3000, 600, 1500, 450)->setCaption("Altro");
+        for (CommandButton* b : {Command1, Command2})
+            b->onClick = [b] { pressed.push_back(b->name().toStdString()); };
+    }
+};
+} // namespace
+
+// An access key reaches only a button the user sees: not one under another, nor a hidden one.
+TEST_F(KeysTest, AccessKeysReachOnlyButtonsInSight)
+{
+    Forms::registerName<Covered>(QStringLiteral("Covered"));
+    pressed.clear();
+    Covered& f = showForm<Covered>();
+    click("Covered.Command3");
+    altKey(Qt::Key_G);
+    EXPECT_EQ(pressed, std::vector<std::string>());
+    altKey(Qt::Key_S);
+    EXPECT_EQ(pressed, std::vector<std::string>{"Command1"});
+    act([&] { f.Command1->setVisible(false); });
+    altKey(Qt::Key_S);
+    altKey(Qt::Key_G);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Command1", "Command2"}));
+    act([] { unloadForm<Covered>(); });
+    Forms::unregisterName(QStringLiteral("Covered"));
 }
 
 TEST_F(DiscTextsTest, HelpPanelShowsItsTextOverTheHiddenLyrics)

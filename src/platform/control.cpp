@@ -557,6 +557,9 @@ bool Control::eventFilter(QObject* o, QEvent* e)
         }
         return false;
     }
+    case QEvent::Shortcut:
+        // An access key reaches only a control the user sees, not one under a cover.
+        return !showsToUser(this);
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         int code = keyCodeOf(k->key());

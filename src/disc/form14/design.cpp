@@ -64,9 +64,10 @@ void Form14::buildMessageFrame()
         b->setCaption(QString::fromUtf8(caption));
         return b;
     };
+    // "&Chiudi" stands in the place of "&OK": made first, it lies over it while shown.
+    Command2 = button("Command2", "&Chiudi", 6240, 5760, 1095, 375);
     Command7 = button("Command7", "&OK", 6240, 5760, 1095, 375);
     Command1 = button("Command1", "&Avvia", 4920, 5760, 1095, 375);
-    Command2 = button("Command2", "&Chiudi", 6240, 5760, 1095, 375);
     Command1->setVisible(false);
     Command2->setVisible(false);
     for (CommandButton** b : {&Command3, &Command4, &Command5}) {
@@ -97,6 +98,8 @@ void Form14::buildLyrics()
         return std::pair{f, l};
     };
     std::tie(Frame4, Label50) = star("Frame4", "Label50", 2160, true);
+    // The left star has no click of its own: a click on it is its frame's.
+    Label50->setAttribute(Qt::WA_TransparentForMouseEvents);
     std::tie(Frame5, Label51) = star("Frame5", "Label51", 8280, false);
 
     Frame8 = make<Frame>(QStringLiteral("Frame8"), 9360, 20, 900, 840);

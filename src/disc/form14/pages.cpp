@@ -1,7 +1,9 @@
 // The window's load and reset, the song page's start of a track, the opening
 // page, the track entry, the lyrics box's keys and the controls' events.
 #include "disc/form14.h"
+#include "app/openers.h"
 #include "disc/disc_texts_model.h"
+#include "encyclopedia/topics.h"
 #include "form14_parts.h"
 #include "platform/trap.h"
 #include "platform/values.h"
@@ -258,6 +260,17 @@ void Form14::wireEvents()
     Command1->onClick = [this] { avvia(); };
     Command2->onClick = [this] { showPanel(false); };
     Command7->onClick = [this] { showPanel(false); };
+    // Further reading: the contents window, without the tour, at the help page's topic.
+    auto reading = [](const char* topic) {
+        return [topic] {
+            app::OpenContentsClosingTour();
+            if (!encyclopedia::runTopic(QString::fromLatin1(topic)))
+                throw Failure(std::string("no page for ") + topic);
+        };
+    };
+    Command3->onClick = reading("TopicMetrica");
+    Command4->onClick = reading("TopicMusicaECanzoni");
+    Command5->onClick = reading("TopicStrutturaDelleCanzoni");
     Label8->onDblClick = [this] { Command7->onClick(); };
 
     Label2->onClick = [this] {
