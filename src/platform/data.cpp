@@ -457,13 +457,22 @@ template <class Table = QTableWidget>
 Table* makeTable(QWidget* parent)
 {
     auto* t = new Table(parent);
+    // Tab goes on to the next control, as from every control; the arrows walk the cells.
+    t->setTabKeyNavigation(false);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(18);
     return t;
 }
+// The card grid takes no typing: letters do not walk its cells.
+class CardTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void keyboardSearch(const QString&) override {}
+};
 } // namespace
 
-CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
+CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i)
+    : Control(f, c, n, i), table_(makeTable<CardTable>(this))
 {
     table_->horizontalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -712,6 +721,14 @@ protected:
         // An editor a box's taking the focus closed already may be gone by now.
         if (!editor || !viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).contains(editor))
             return;
+        // Tab and Shift+Tab in an open cell hand it to the grid and go on to
+        // the next control, as from the grid itself; a refused value holds them.
+        if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+            closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            if (!refused)
+                QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+            return;
+        }
         if (refused && editor == indexWidget(model()->index(refused->row, refused->col))) {
             const auto* line = qobject_cast<QLineEdit*>(editor);
             if (hint != QAbstractItemDelegate::RevertModelCache && line && line->text() == refused->text)
