@@ -463,8 +463,8 @@ Table* makeTable(QWidget* parent)
     t->verticalHeader()->setDefaultSectionSize(18);
     return t;
 }
-// The card grid takes no typing: letters do not walk its cells.
-class CardTable : public QTableWidget {
+// A grid's table: letters walk none of its cells (a data grid opens the cell for them).
+class CellTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     void keyboardSearch(const QString&) override {}
@@ -472,7 +472,7 @@ public:
 } // namespace
 
 CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i)
-    : Control(f, c, n, i), table_(makeTable<CardTable>(this))
+    : Control(f, c, n, i), table_(makeTable<CellTable>(this))
 {
     table_->horizontalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -632,9 +632,9 @@ namespace {
 constexpr int AcceptedText = Qt::UserRole + 1;
 
 // The table of a data grid, with its open cell editor in reach.
-class GridTable : public QTableWidget {
+class GridTable : public CellTable {
 public:
-    using QTableWidget::QTableWidget;
+    using CellTable::CellTable;
     // The cell whose editor is open, found by its own row and column: the
     // current cell may have gone elsewhere meanwhile (a click on a heading
     // selects a column and leaves the editor open).
