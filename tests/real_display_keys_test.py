@@ -324,8 +324,10 @@ class Lands:
     no database changes."""
     tail = ["wait", "focus", "wait"]
 
-    def __init__(self, title, window, keys=(PROBE,), box=None, changes=None, undo=()):
+    def __init__(self, title, window, keys=(PROBE,), box=None, changes=None, undo=(), reads=None):
         self.title, self.window, self.keys, self.box = title, window, keys, box
+        # What the box reads after the keys, when they type more than the probe.
+        self.reads = reads
         # What the keys may write, as a check of the rows before and after.
         self.changes = changes
         # Keys that take back what was typed into a box, once it is seen there.
@@ -347,7 +349,9 @@ class Lands:
             wrong.append(f"the keys went to {at}, not {self.box}")
         elif at.endswith("(hidden)") or at.endswith("(covered)"):
             wrong.append(f"the keys went to {at}, which does not show")
-        elif self.undo and PROBE not in focus.partition(" = ")[2]:
+        elif self.reads is not None and focus.partition(" = ")[2] != self.reads:
+            wrong.append(f"{at} reads {focus.partition(' = ')[2]!r}, not {self.reads!r}")
+        elif self.undo and self.reads is None and PROBE not in focus.partition(" = ")[2]:
             wrong.append(f"{PROBE!r} typed is not in {at}: {focus.partition(' = ')[2]!r}")
         if self.undo:
             type_keys(*self.undo)
@@ -794,6 +798,10 @@ def panel_chain():
     roads = [Road("the start command (Form1.Image22)", steps("click Form1.Image22"),
                   Lands(PANEL, "Form2", box="Form2.Text1", undo=ERASE))]
     roads.append(Road("Tab round the control panel", [], TabRound(PANEL, "Form2")))
+    # A help page closed by Enter gives the name box back as it was: the letters go on after the ones typed.
+    roads.append(Road("the name prompt's help page (F4) closed by Enter, the name typed on", [],
+                      Lands(PANEL, "Form2", keys=("Li", "key:F4", "key:Return", "a"), box="Form2.Text1", reads="Lia",
+                            undo=ERASE)))
     for icon, window, title, home in SECTIONS:
         # The archive's card box has the keys: what is typed there is taken back, or closing would ask to save it.
         roads.append(Road(f"the panel's {icon}", steps(f"click {icon}"),

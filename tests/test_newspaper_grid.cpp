@@ -259,7 +259,12 @@ TEST_F(NewspaperGridTest, KeysTypedOverTheGridOrTheListingChangeNothingUnderIt)
         typeAtFocus("12");
         pressAtFocus(Qt::Key_Escape); // a cell the keys opened in the grid is given up
         pressAtFocus(Qt::Key_Return);
+        // Tab goes on to a control that shows beside the view, if one does, and Shift+Tab comes back.
         pressAtFocus(Qt::Key_Tab);
+        if (focused() != r.front) {
+            EXPECT_TRUE(reachable(ctl(focused()))) << focused().toStdString();
+            ASSERT_TRUE(tabTo(r.front));
+        }
         typeAtFocus("ZQWV");
         pressAtFocus(Qt::Key_Escape);
         advance(1000);

@@ -133,6 +133,11 @@ TEST_F(NewspaperKeysTest, KeysTypedAfterAViewOrThePanelClosesGoToTheBoxTheReadin
         if (!keysIn(box))
             continue;
         const QString title = text("News1.Text1"), others = othersThan(box);
+        if (box == "News1.Text9") {
+            // The number box comes back as it stands: the hand selects its number to type another.
+            pressAtFocus(Qt::Key_End);
+            pressAtFocus(Qt::Key_Home, Qt::ShiftModifier);
+        }
         typeAtFocus("7");
         pressAtFocus(Qt::Key_Return);
         advance(100); // a store would look a number up

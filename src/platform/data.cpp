@@ -457,13 +457,22 @@ template <class Table = QTableWidget>
 Table* makeTable(QWidget* parent)
 {
     auto* t = new Table(parent);
+    // Tab goes on to the next control, as from every control; the arrows walk the cells.
+    t->setTabKeyNavigation(false);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(18);
     return t;
 }
+// A grid's table: letters walk none of its cells (a data grid opens the cell for them).
+class CellTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void keyboardSearch(const QString&) override {}
+};
 } // namespace
 
-CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i) : Control(f, c, n, i), table_(makeTable(this))
+CardGrid::CardGrid(Form* f, QWidget* c, const QString& n, int i)
+    : Control(f, c, n, i), table_(makeTable<CellTable>(this))
 {
     table_->horizontalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -623,9 +632,9 @@ namespace {
 constexpr int AcceptedText = Qt::UserRole + 1;
 
 // The table of a data grid, with its open cell editor in reach.
-class GridTable : public QTableWidget {
+class GridTable : public CellTable {
 public:
-    using QTableWidget::QTableWidget;
+    using CellTable::CellTable;
     // The cell whose editor is open, found by its own row and column: the
     // current cell may have gone elsewhere meanwhile (a click on a heading
     // selects a column and leaves the editor open).
@@ -712,6 +721,14 @@ protected:
         // An editor a box's taking the focus closed already may be gone by now.
         if (!editor || !viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).contains(editor))
             return;
+        // Tab and Shift+Tab in an open cell hand it to the grid and go on to
+        // the next control, as from the grid itself; a refused value holds them.
+        if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+            closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            if (!refused)
+                QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+            return;
+        }
         if (refused && editor == indexWidget(model()->index(refused->row, refused->col))) {
             const auto* line = qobject_cast<QLineEdit*>(editor);
             if (hint != QAbstractItemDelegate::RevertModelCache && line && line->text() == refused->text)

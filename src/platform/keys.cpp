@@ -428,13 +428,20 @@ bool FormWindow::focusNextPrevChild(bool next)
     // window means to have the keys under a cover, so that Tab comes back to
     // it; with nothing else to go to, the keys stay where they are.
     QWidget* const from = focusWidget() ? focusWidget() : this;
+    // Called by no key: what held the keys has just been hidden. The program
+    // gives them on, and a box it gives them to stays as the user left it (a
+    // Tab of his would select a one-line box's text).
+    const bool byProgram = from != this && !from->isVisible() && client_->isAncestorOf(from);
+    const Qt::FocusReason reason = byProgram ? Qt::OtherFocusReason
+                                   : next    ? Qt::TabFocusReason
+                                             : Qt::BacktabFocusReason;
     // The view holding the keys has just closed: they go back where they were.
-    if (from != this && !from->isVisible() && client_->isAncestorOf(from)) {
+    if (byProgram) {
         QWidget* hidden = from;
         while (hidden != client_ && !hidden->isHidden())
             hidden = hidden->parentWidget();
         if (QWidget* back = hidden != client_ ? keysBackFrom(from, hidden) : nullptr) {
-            back->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason); // as the next stop takes them
+            back->setFocus(reason);
             return true;
         }
     }
@@ -444,7 +451,7 @@ bool FormWindow::focusNextPrevChild(bool next)
             break;
         if (takesKeys(this, client_, w) &&
             (markedForKeys(boxOf(client_, w)) || showsInWindow(client_, boxOf(client_, w)))) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            w->setFocus(reason);
             return true;
         }
     }

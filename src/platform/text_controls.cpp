@@ -490,7 +490,9 @@ QRect Label::textArea() const
 
 namespace {
 // The one-line widget, saying when its focus leaves: it then drops its
-// selection, which the design's box keeps.
+// selection, which the design's box keeps. Keys the program gives back find
+// the selection again, unless something changed the box meanwhile; only the
+// user's own Tab into the box selects its text.
 class OneLine : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -500,8 +502,43 @@ protected:
     void focusOutEvent(QFocusEvent* e) override
     {
         leaving = true;
+        const Caret before = caret();
         QLineEdit::focusOutEvent(e);
         leaving = false;
+        left_ = Left{before, caret()};
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        const Qt::FocusReason r = e->reason();
+        if (left_ && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason &&
+            r != Qt::MouseFocusReason && caret() == left_->after)
+            putBack(left_->before);
+        left_.reset();
+        QLineEdit::focusInEvent(e);
+    }
+
+private:
+    struct Caret {
+        QString text;
+        int cursor = 0, start = -1, length = 0;
+        bool operator==(const Caret&) const = default;
+    };
+    struct Left {
+        Caret before, after;
+    };
+    std::optional<Left> left_;
+    Caret caret() const
+    {
+        return {text(), cursorPosition(), selectionStart(), int(selectedText().size())};
+    }
+    void putBack(const Caret& c)
+    {
+        if (c.length <= 0)
+            setCursorPosition(c.cursor);
+        else if (c.cursor == c.start)
+            setSelection(c.start + c.length, -c.length); // the caret at the selection's start
+        else
+            setSelection(c.start, c.length);
     }
 };
 // A box of many lines takes plain text alone from a paste, read as the
