@@ -318,8 +318,9 @@ TEST_F(NewspaperKeysTest, AWordTypedSlowlyPastTheStartUpStaysInThePanelOpenedOve
             continue;
         const QString number = text("News1.Text9");
         // A letter every 150 ms: the start-up's tick comes between the fourth and the fifth.
-        for (const QChar ch : QString::fromLatin1(p.word)) {
-            typeAtFocus(ch);
+        for (const char* ch = p.word; *ch; ++ch) {
+            const char letter[] = {*ch, 0};
+            typeAtFocus(letter);
             advance(150);
         }
         advance(1000);
