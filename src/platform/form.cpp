@@ -273,7 +273,10 @@ void FormWindow::changeEvent(QEvent* e)
         std::erase_if(askedActive, [](const QPointer<QWidget>& w) { return !w; });
         if (auto asked = std::find(askedActive.begin(), askedActive.end(), this); asked != askedActive.end()) {
             askedActive.erase(askedActive.begin(), asked + 1);
-            shownUnder_ = false;
+            // Activated as it was mapped under the window in front: the keys back there.
+            if (std::exchange(shownUnder_, false) && programChoseLast && programChoseLast != this &&
+                programChoseLast->isVisible())
+                programChoseLast->activateWindow();
         } else if (!programs) {
             // The user's choice through the window system: an event of its own.
             const std::uint64_t at = ++choices;
