@@ -70,14 +70,13 @@ Control* controlOf(QWidget* w)
     return nullptr;
 }
 
-// Where each window's keys were last put on purpose: by the user's hand (a
-// click, Tab, a mnemonic) or by a handler naming the control; in which event
-// and at which turn, and whether in an event of the user's.
+// Where each window's keys were last put on purpose, by the user's hand (a
+// click, Tab, a mnemonic) or by a handler naming the control, and in which
+// event.
 struct KeysPut {
     QPointer<QWidget> window;
     QPointer<Control> box;
-    std::uint64_t in = 0, at = 0;
-    bool users = false;
+    std::uint64_t in = 0;
 };
 std::vector<KeysPut> keysPut;
 
@@ -110,8 +109,6 @@ void notePut(Control* c)
     }
     k->box = c;
     k->in = eventNow();
-    k->at = ++choices;
-    k->users = timerTicks == 0;
 }
 
 std::uint64_t shownAt(const Control* c)
@@ -209,7 +206,6 @@ bool liesOverAControl(FormWindow* win, Control* view)
 
 bool timerFocusGivesWay(Control& c)
 {
-    watchKeysPut();
     auto* win = dynamic_cast<FormWindow*>(c.window());
     if (timerTicks == 0 || !win || !win->isVisible()) {
         notePut(&c);
@@ -222,18 +218,15 @@ bool timerFocusGivesWay(Control& c)
         notePut(&c);
         return false;
     }
-    const KeysPut* k = keysPutIn(win);
-    const bool putThere = k && k->box == box;
     // A box the user chose in a later event than the one that set the timer going.
-    if (putThere && k->in > tickEvent)
+    if (const KeysPut* k = keysPutIn(win); k && k->box == box && k->in > tickEvent)
         return true;
     // A view shown over the window's controls since the timer started, the keys in it.
     for (QWidget* v = box->parentWidget(); v && v != win->client(); v = v->parentWidget()) {
         auto* view = dynamic_cast<Control*>(v);
         if (!view || view->isAncestorOf(&c) || !view->isVisibleTo(win))
             continue;
-        const bool since = shownAt(view) > tickStart || (putThere && k->users && k->at > tickStart);
-        if (since && liesOverAControl(win, view))
+        if (shownAt(view) > tickStart && liesOverAControl(win, view))
             return true;
     }
     notePut(&c);
