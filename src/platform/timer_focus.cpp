@@ -8,6 +8,7 @@
 #include "turns.h"
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
 #include <vector>
@@ -71,22 +72,25 @@ Control* controlOf(QWidget* w)
 }
 
 // Where each window's keys were last put on purpose, by the user's hand (a
-// click, Tab, a mnemonic) or by a handler naming the control, and in which
-// event.
+// click, Tab, a mnemonic) or by a handler naming the control: in which event
+// and at which turn, and whether in an event of the user's.
 struct KeysPut {
     QPointer<QWidget> window;
     QPointer<Control> box;
-    std::uint64_t in = 0;
+    std::uint64_t in = 0, at = 0;
+    bool users = false;
 };
 std::vector<KeysPut> keysPut;
 
-// The controls shown in a user's event while their window was on the
-// screen, with the turn they were shown at.
+// The views (controls holding controls) shown in a user's event while their
+// window was on the screen, with the turn they were shown at.
 struct Shown {
     QPointer<Control> control;
     std::uint64_t at = 0;
 };
 std::vector<Shown> shownByUser;
+// A Tab or Shift+Tab of the user's being pressed.
+bool tabPressed = false;
 
 KeysPut* keysPutIn(QWidget* window)
 {
@@ -109,6 +113,8 @@ void notePut(Control* c)
     }
     k->box = c;
     k->in = eventNow();
+    k->at = ++choices;
+    k->users = timerTicks == 0;
 }
 
 std::uint64_t shownAt(const Control* c)
@@ -126,24 +132,30 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
+        const QEvent::Type t = e->type();
+        if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+            // A focus moved as by Tab is the user's only while he presses Tab
+            // (a control hidden with the keys passes them on the same way).
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            tabPressed = t == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
+            return false;
+        }
+        if ((t != QEvent::FocusIn && t != QEvent::ShowToParent) || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::FocusIn) {
-            switch (static_cast<QFocusEvent*>(e)->reason()) {
-            case Qt::MouseFocusReason:
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-                if (dynamic_cast<FormWindow*>(w->window()))
-                    notePut(controlOf(w));
-                break;
-            default:
-                break; // a window activated, a menu or a popup closed: the keys back where they were
-            }
+        if (t == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            // Else a window activated, a menu or a popup closed: the keys back where they were.
+            if ((reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason || (byTab && tabPressed)) &&
+                dynamic_cast<FormWindow*>(w->window()))
+                notePut(controlOf(w));
+            if (byTab)
+                tabPressed = false;
         } else if (e->type() == QEvent::ShowToParent && timerTicks == 0 && !w->isWindow()) {
             auto* c = dynamic_cast<Control*>(w);
-            if (c && dynamic_cast<FormWindow*>(w->window()) && w->window()->isVisible()) {
+            auto* win = dynamic_cast<FormWindow*>(w->window());
+            if (c && win && win->isVisible() && c->findChild<Control*>()) {
                 std::erase_if(shownByUser, [c](const Shown& s) { return !s.control || s.control == c; });
                 shownByUser.push_back({c, ++choices});
             }
@@ -218,16 +230,21 @@ bool timerFocusGivesWay(Control& c)
         notePut(&c);
         return false;
     }
-    // A box the user chose in a later event than the one that set the timer going.
-    if (const KeysPut* k = keysPutIn(win); k && k->box == box && k->in > tickEvent)
-        return true;
-    // A view shown over the window's controls since the timer started, the keys in it.
-    for (QWidget* v = box->parentWidget(); v && v != win->client(); v = v->parentWidget()) {
-        auto* view = dynamic_cast<Control*>(v);
-        if (!view || view->isAncestorOf(&c) || !view->isVisibleTo(win))
-            continue;
-        if (shownAt(view) > tickStart && liesOverAControl(win, view))
+    const KeysPut* k = keysPutIn(win);
+    if (k && k->box == box) {
+        // A box the user chose in a later event than the one that set the timer going.
+        if (k->in > tickEvent)
             return true;
+        // A view shown over the window's controls since the timer started,
+        // and the keys put in it since, in the user's event (not keys left
+        // in a view shown again).
+        for (QWidget* v = box->parentWidget(); k->users && k->at > tickStart && v != win->client();
+             v = v->parentWidget()) {
+            auto* view = dynamic_cast<Control*>(v);
+            if (view && !view->isAncestorOf(&c) && view->isVisibleTo(win) && shownAt(view) > tickStart &&
+                liesOverAControl(win, view))
+                return true;
+        }
     }
     notePut(&c);
     return false;
