@@ -352,11 +352,11 @@ private:
     int ticks_;
 };
 // Asked as a control is given the keys: in the tick of a window's timer the
-// request gives way (true) while the keys of the control's window are in a
-// view shown over its controls since the timer started (a panel, a page, a
-// prompt, a grid), or on a control the user chose in a later event than the
-// one that set the timer going; where the user chose nothing since, the
-// timer has its say. Outside a tick, notes the control as chosen.
+// request gives way (true) while the keys of the control's window were put,
+// since the timer started, in a view shown over its controls since then (a
+// panel, a page, a prompt, a grid), or on a control the user chose in a later
+// event than the one that set the timer going; where the user chose nothing
+// since, the timer has its say. Otherwise notes where the keys go.
 bool timerFocusGivesWay(Control& c);
 // Where a timer started now counts the windows shown or chosen from: a turn
 // of its own, after every window chosen so far, or inside a timer's tick that
