@@ -869,6 +869,18 @@ def tour_chain():
     ]
 
 
+def tour_under_book_chain():
+    """The presentation's icon, then the book a tenth of a second later: the
+    bar its timer opens 300 ms after the icon comes up under the book, which
+    keeps the keys."""
+    return [
+        Road("the presentation's icon, then the book 0.1 s later", steps("click Form1.Image21; next 100; "
+                                                                       "click Form1.Image25"),
+             Lands("La Calzatura", "Calz")),
+        Road("the bar under the book", [], Stacked("Presentazione", "La Calzatura")),
+    ]
+
+
 def tour_index_chain():
     """The tour's index straight from the start window: "Archivi" loads the
     panel, then the archive, in one event; the archive stands over the panel
@@ -1102,7 +1114,7 @@ def opened_again_chain():
     ]
 
 
-CHAINS = [start_window_chain, panel_chain, tour_chain, tour_index_chain, keys_alone_chain, found_list_chain,
+CHAINS = [start_window_chain, panel_chain, tour_chain, tour_under_book_chain, tour_index_chain, keys_alone_chain, found_list_chain,
           second_window_chain, section_then_panel_icon_chain, opened_again_chain]
 
 

@@ -284,3 +284,76 @@ TEST_F(NewspaperKeysTest, EnterOnAPromptsOwnButtonSavesOrPrints)
     key("News1.Combo1", Key::Return);
     EXPECT_EQ(printer_->printed.size(), 2u);
 }
+
+// Each panel opened over the grid leaves the grid first, and the start-up
+// step that leaving runs again ticks half a second later; a word typed slowly
+// past that tick lands whole in the panel's box holding the keys, and a
+// prompt's or a page's button keeps them: nothing lands in the entry box or
+// the number box behind the panel.
+TEST_F(NewspaperKeysTest, AWordTypedSlowlyPastTheStartUpStaysInThePanelOpenedOverTheGrid)
+{
+    struct Panel {
+        const char* open; // a shortcut, or a menu item
+        const char* keys;
+        const char* word; // typed into a box; letters a button takes as nothing
+    };
+    const std::vector<Panel> panels = {
+        {"Ctrl+M", "Combo3", "Musica"},       {"F11", "Combo1", "Titolo"},
+        {"News1.mnuOrdina", "Combo1", "Titolo"}, {"News1.mnuStord", "Combo1", "Titolo"},
+        {"Ctrl+P", "Command19", "abcdef"},    {"News1.mnuSalva", "Command22", "abcdef"},
+        {"News1.mnuApri", "Command21", "abcdef"}, {"F2", "Command14", "abcdef"},
+        {"F3", "Command14", "abcdef"},        {"F4", "Command14", "abcdef"},
+        {"F5", "Command14", "abcdef"},        {"F7", "Command14", "abcdef"},
+        {"F8", "Command14", "abcdef"},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.open);
+        endWorld();
+        startWorld();
+        started();
+        shortcut("News1", "Ctrl+B");
+        ASSERT_TRUE(visible("News1.Picture3"));
+        if (QString(p.open).contains(".mnu"))
+            pick(p.open);
+        else
+            ASSERT_TRUE(shortcut("News1", p.open));
+        ASSERT_TRUE(visible("News1.Frame4"));
+        const QString box = QStringLiteral("News1.") + p.keys;
+        if (!keysIn(box))
+            continue;
+        const QString number = text("News1.Text9");
+        // A letter every 150 ms: the start-up's tick comes between the fourth and the fifth.
+        for (const char* ch = p.word; *ch; ++ch) {
+            const char letter[] = {*ch, 0};
+            typeAtFocus(letter);
+            advance(150);
+        }
+        advance(1000);
+        keysIn(box);
+        if (dynamic_cast<CommandButton*>(ctl(box)) == nullptr)
+            EXPECT_EQ(text(box).toStdString(), p.word);
+        EXPECT_EQ(text("News1.Text4").toStdString(), "");
+        EXPECT_EQ(text("News1.Text9").toStdString(), number.toStdString());
+        EXPECT_TRUE(visible("News1.Frame4"));
+        if (box == "News1.Command19") {
+            // Enter on the print prompt's own button prints.
+            key(box, Key::Return);
+            EXPECT_EQ(printer_->printed.size(), 1u);
+        }
+    }
+}
+
+// A box clicked before the start-up step has run keeps the keys when it
+// runs: what is typed after it lands there, not in the entry box.
+TEST_F(NewspaperKeysTest, ABoxClickedBeforeTheStartUpKeepsTheKeys)
+{
+    showForm<News1>();
+    advance(500);
+    click("News1.Text10");
+    typeAtFocus("x");
+    advance(1000); // the article the start-up looks up is written over what was typed
+    keysIn("News1.Text10");
+    typeAtFocus("yz");
+    EXPECT_TRUE(text("News1.Text10").contains("yz")) << text("News1.Text10").toStdString();
+    EXPECT_EQ(text("News1.Text4").toStdString(), "");
+}

@@ -160,17 +160,27 @@ TEST_F(TimerFocusTest, ATimerTakesTheFrontWhereTheUserChoseNothingSince)
     EXPECT_EQ(active(), windowOf(paper));
     EXPECT_EQ(focused(), "Pane1.Text1");
 
-    // A window the timer shows afresh comes in front, over the one the user chose since.
+    // A window the timer opens comes in front where the user chose nothing
+    // since; opened for an earlier event, it comes up under the window the
+    // user chose since, its box given the keys inside it.
     paper.tick1 = [] {
         form<Note>().show();
         form<Note>().Text2->giveFocus();
     };
     act([&paper] { paper.Timer1->setEnabled(true); });
+    advance(600);
+    EXPECT_EQ(active(), Forms::instance<Note>().window());
+    EXPECT_EQ(focused(), "Pane3.Text2");
+    act([] { unloadForm<Note>(); });
+    act([&paper] { paper.Timer1->setEnabled(true); });
     advance(200);
     click("Pane2.Text1");
     advance(400);
-    EXPECT_EQ(active(), Forms::instance<Note>().window());
-    EXPECT_EQ(focused(), "Pane3.Text2");
+    EXPECT_EQ(active(), windowOf(book));
+    ASSERT_FALSE(stacking().empty());
+    EXPECT_EQ(stacking().back(), "Pane2");
+    EXPECT_EQ(focused("Pane3"), "Pane3.Text2");
+    typedLandsIn("Pane2.Text1");
 }
 
 // A window's start-up timer gives way to a window that a timer started after

@@ -145,6 +145,16 @@ const struct {
     {"Form2.Image24", "Form15", "Timer3, Timer6"},
 };
 
+// The start window's openers, each with the box its window gives the keys
+// and the window it comes over (the disc comes with the control panel).
+const struct {
+    const char *opener, *window, *keys, *over;
+} TourThenOpener[] = {
+    {"Form1.Image25", "Calz", "Calz.Command2", "Form1"}, {"Form1.Image24", "Bio1", "", "Form1"},
+    {"Form1.Image18", "News1", "News1.Text4", "Form1"},  {"Form1.Label13", "Form5", "", "Form1"},
+    {"Form1.Image5", "Ver", "", "Form1"},                {"Form1.Image2", "Form15", "", "Form2"},
+};
+
 std::vector<Row> TimerTableTest::rows()
 {
     // The version window's one button closes it.
@@ -328,6 +338,20 @@ std::vector<Row> TimerTableTest::rows()
          300, [](TimerTableTest& t) { t.click("Calz.Image3"); },
          {{End, {"MDIForm1", "Calz", "Ver"}, "Ver"}}},
     };
+    // The presentation's icon, then within its 300 ms another opener of the
+    // start window: the bar comes up under the window the user chose since.
+    for (const auto& o : TourThenOpener) {
+        const QString opener = QString::fromLatin1(o.opener);
+        out.push_back({std::string("MDIForm1.Timer3, the presentation's icon, then ") + o.window + " 0.1 s later",
+                       [](TimerTableTest& t) {
+                           t.startWindow();
+                           t.click("Form1.Image21");
+                       },
+                       {{End, {"Form1", "MDIForm1"}, "MDIForm1", "MDIForm1.Command2"}},
+                       100, [opener](TimerTableTest& t) { t.click(opener); },
+                       {{200, {o.over, o.window}, o.window},
+                        {End, {"MDIForm1", o.window}, o.window, o.keys}}});
+    }
     for (const auto& s : Sections) {
         const QString icon = QString::fromLatin1(s.icon), window = QString::fromLatin1(s.window);
         out.push_back({std::string(s.window) + "." + s.timer + ", the control panel's icon",

@@ -292,6 +292,9 @@ void Control::giveFocus()
 {
     if (!visible_ || !enabled_)
         throw Failure("Impossibile dare lo stato attivo al controllo.");
+    // A timer's request gives way to the view or the box the user is in.
+    if (timerFocusGivesWay(*this))
+        return;
     (inner_ ? inner_ : static_cast<QWidget*>(this))->setFocus();
     // The keys go to the control: its window becomes the active one (asked
     // even when it is active now, since an activation asked before may be

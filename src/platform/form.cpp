@@ -2,6 +2,7 @@
 #include "keys.h"
 #include "services.h"
 #include "trap.h"
+#include "turns.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace vt {
+
+using namespace turns;
 
 namespace {
 // Whether the real window system's events reach the forms (off in tests,
@@ -23,38 +26,10 @@ QPointer<QWidget> programChoseLast;
 // The window the program chose last while it was still appearing: it is
 // activated once it is on the screen, unless another was chosen since.
 QPointer<FormWindow> awaitedActive;
-// Counts the windows shown or chosen, the timers started and the user's
-// events, in turn (FormWindow::turns_, Timer::startedAt).
-std::uint64_t choices = 0;
 // The windows the program asked the window system to activate, in turn, and
 // whose activation has yet to come: one that comes unasked is the user's choice.
 std::vector<QPointer<QWidget>> askedActive;
-// The ticks of windows' timers running now; the innermost one's window, the
-// count of choices when it started counting, and the user's event it began in.
-int timerTicks = 0;
-Form* tickForm = nullptr;
-std::uint64_t tickStart = 0;
-std::uint64_t tickEvent = 0;
-// The user's event running now, by the count of choices when it began.
-std::uint64_t userEvent = 0;
-
-// The event that what the program does now belongs to: inside a tick the one
-// that started the timer; a step outside any handler is an event of its own.
-std::uint64_t eventNow()
-{
-    if (timerTicks > 0)
-        return tickEvent;
-    if (handlerDepth() == 0)
-        userEvent = ++choices;
-    return userEvent;
-}
 } // namespace
-
-void userEventBegins()
-{
-    if (timerTicks == 0)
-        userEvent = ++choices;
-}
 
 void setWindowSystemEvents(bool on) { windowEventsOn = on; }
 
@@ -167,6 +142,7 @@ FormWindow::FormWindow(Form* form) : QMainWindow(nullptr), form_(form)
     // A window appearing takes no keys by itself: the program says which
     // window has them (Form::madeActive).
     setAttribute(Qt::WA_ShowWithoutActivating);
+    watchKeysPut();
     client_ = new ClientArea(form, this);
     setCentralWidget(client_);
     overlay_ = new CanvasOverlay(client_, canvas);
@@ -297,6 +273,10 @@ void FormWindow::changeEvent(QEvent* e)
         std::erase_if(askedActive, [](const QPointer<QWidget>& w) { return !w; });
         if (auto asked = std::find(askedActive.begin(), askedActive.end(), this); asked != askedActive.end()) {
             askedActive.erase(askedActive.begin(), asked + 1);
+            // Activated as it was mapped under the window in front: the keys back there.
+            if (std::exchange(shownUnder_, false) && programChoseLast && programChoseLast != this &&
+                programChoseLast->isVisible())
+                programChoseLast->activateWindow();
         } else if (!programs) {
             // The user's choice through the window system: an event of its own.
             const std::uint64_t at = ++choices;
@@ -483,6 +463,67 @@ void Form::destroyWindow()
     }
 }
 
+void userEventBegins()
+{
+    if (timerTicks > 0)
+        return;
+    userEvent = ++choices;
+    // A window shown under others whose activation has not come by now gets
+    // none from its showing: the next that comes is the user's choice.
+    std::erase_if(askedActive, [](const QPointer<QWidget>& w) {
+        auto* f = dynamic_cast<FormWindow*>(w.data());
+        return !w || (f && std::exchange(f->shownUnder_, false));
+    });
+}
+
+std::vector<FormWindow*> Form::chosenSince(FormWindow* f)
+{
+    std::vector<FormWindow*> out;
+    if (timerTicks == 0 || !f)
+        return out;
+    const std::uint64_t since = std::max(f->turns_.chosenAt, tickStart);
+    const std::uint64_t sinceIn = std::max(f->turns_.chosenIn, tickEvent);
+    const QWidget* own = tickForm && tickForm->loaded() ? tickForm->window() : nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* o = dynamic_cast<FormWindow*>(top);
+        if (!o || o == f || o == own || !o->isVisible() || o->isMinimized())
+            continue;
+        const FormWindow::Turns& t = o->turns_;
+        if ((t.userAt > since && t.userIn > sinceIn) || t.timerAt > since)
+            out.push_back(o);
+    }
+    return out;
+}
+
+bool Form::mayTakeFront(QWidget* w)
+{
+    auto* f = dynamic_cast<FormWindow*>(w);
+    return !f || chosenSince(f).empty();
+}
+
+void Form::standUnder(std::vector<FormWindow*> chosen, QWidget* front)
+{
+    FormWindow* w = window_;
+    w->raiseInTurn();
+    // A window system that activates a window as it maps it does so with
+    // no choice of the user's: that activation is taken as asked.
+    if (state_ != 1 && !w->isActiveWindow()) {
+        w->shownUnder_ = true;
+        askedActive.emplace_back(w);
+    }
+    // The windows chosen since over it again, in the order they were chosen.
+    std::sort(chosen.begin(), chosen.end(),
+              [](const FormWindow* a, const FormWindow* b) { return a->turns_.chosenAt < b->turns_.chosenAt; });
+    for (FormWindow* o : chosen)
+        o->raiseInTurn();
+    // The window in front keeps the keys, as no new choice of it.
+    if (auto* f = dynamic_cast<FormWindow*>(front); f && f != w && f->isVisible() && !f->isMinimized()) {
+        const FormWindow::Turns turns = f->turns_;
+        madeActive(f);
+        f->turns_ = turns;
+    }
+}
+
 void Form::madeActive(QWidget* w)
 {
     lastMadeActive = w;
@@ -508,58 +549,6 @@ void Form::madeActive(QWidget* w)
         w->activateWindow();
 }
 
-bool Form::mayTakeFront(QWidget* w)
-{
-    auto* f = dynamic_cast<FormWindow*>(w);
-    if (timerTicks == 0 || !f)
-        return true;
-    const std::uint64_t since = std::max(f->turns_.chosenAt, tickStart);
-    const std::uint64_t sinceIn = std::max(f->turns_.chosenIn, tickEvent);
-    const QWidget* own = tickForm && tickForm->loaded() ? tickForm->window() : nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* o = dynamic_cast<FormWindow*>(top);
-        if (!o || o == f || o == own || !o->isVisible() || o->isMinimized())
-            continue;
-        const FormWindow::Turns& t = o->turns_;
-        if ((t.userAt > since && t.userIn > sinceIn) || t.timerAt > since)
-            return false;
-    }
-    return true;
-}
-
-std::uint64_t timerStartTurn() { return timerTicks > 0 ? tickStart : ++choices; }
-
-std::uint64_t timerStartEvent() { return eventNow(); }
-
-UsersAppointment::UsersAppointment() : ticks_(timerTicks)
-{
-    timerTicks = 0;
-    userEventBegins();
-}
-
-UsersAppointment::~UsersAppointment() { timerTicks = ticks_; }
-
-TimerTick::TimerTick(const Timer& t)
-    : counted_(t.form() != nullptr), outerForm_(tickForm), outerStart_(tickStart), outerEvent_(tickEvent)
-{
-    if (!counted_)
-        return;
-    ++timerTicks;
-    tickForm = t.form();
-    tickStart = t.startedAt();
-    tickEvent = t.startedIn();
-}
-
-TimerTick::~TimerTick()
-{
-    if (!counted_)
-        return;
-    --timerTicks;
-    tickForm = outerForm_;
-    tickStart = outerStart_;
-    tickEvent = outerEvent_;
-}
-
 QWidget* Form::frontWindow()
 {
     QWidget* w = lastMadeActive;
@@ -576,13 +565,20 @@ void Form::show()
     load();
     const bool open = visible_;
     const bool again = open && window_ && window_->isVisible() && !window_->isMinimized();
+    // In a timer's tick, the windows the user chose since it started.
+    const std::vector<FormWindow*> chosen = window_ ? chosenSince(window_) : std::vector<FormWindow*>{};
+    QPointer<QWidget> front = frontWindow();
     visible_ = true;
     applyState();
-    // Shown again by a timer after the user chose another window: it stays where it stands.
-    if (window_ && (!again || mayTakeFront(window_))) {
+    // Shown again by a timer after the user chose another window: it stays
+    // where it stands; opened (shown for the first time since its load), it
+    // comes under the windows chosen since.
+    if (window_ && (chosen.empty() || (!again && window_->raisedOrder() != 0))) {
         window_->raiseInTurn();
         if (state_ != 1)
             madeActive(window_);
+    } else if (window_ && !again) {
+        standUnder(chosen, front);
     }
     if (open && (running().empty() || running().back() != this)) {
         const FormRun run(this);

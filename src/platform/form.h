@@ -44,12 +44,15 @@ protected:
 private:
     friend class Form;
     friend class KeepsItsPlace;
+    friend void userEventBegins();
     Form* form_;
     QWidget* client_;
     QWidget* overlay_;
     // Shown, and not yet on the screen: the window system would activate it
     // only once it is, after any window chosen meanwhile.
     bool appearing_ = false;
+    // Shown by a timer under the windows chosen since, and not yet activated.
+    bool shownUnder_ = false;
     // When the program last raised the window: a window mapped late is put
     // back under those raised after it, over those raised before.
     std::uint64_t raisedAt_ = 0;
@@ -273,6 +276,12 @@ private:
     // there (WindowKept).
     void handBack(bool stopCommand);
     friend bool windowsLetProgramEnd();
+    // The windows on the screen chosen since `w` was last shown or chosen
+    // and since the ticking timer started (mayTakeFront), none outside a tick.
+    static std::vector<FormWindow*> chosenSince(FormWindow* w);
+    // Shown afresh by a timer for an earlier event: over the windows shown
+    // before it, under those chosen since, the one in front keeping the keys.
+    void standUnder(std::vector<FormWindow*> chosen, QWidget* front);
     QSize frameExtra() const;
     // For a short while after the program set the window's state or size,
     // the window manager's reports are echoes of older requests.
@@ -342,6 +351,13 @@ public:
 private:
     int ticks_;
 };
+// Asked as a control is given the keys: in the tick of a window's timer the
+// request gives way (true) while the keys of the control's window were put,
+// since the timer started, in a view shown over its controls since then (a
+// panel, a page, a prompt, a grid), or on a control the user chose in a later
+// event than the one that set the timer going; where the user chose nothing
+// since, the timer has its say. Otherwise notes where the keys go.
+bool timerFocusGivesWay(Control& c);
 // Where a timer started now counts the windows shown or chosen from: a turn
 // of its own, after every window chosen so far, or inside a timer's tick that
 // timer's own start, so that a chain of timers goes back to the user's event
