@@ -27,11 +27,13 @@ class HandlersTest : public VitaloraTest {
 public:
     // What the effects read back.
     using VitaloraTest::advance;
+    using VitaloraTest::click;
     using VitaloraTest::boxes;
     using VitaloraTest::caption;
     using VitaloraTest::ctl;
     using VitaloraTest::lastBox;
     using VitaloraTest::loaded;
+    using VitaloraTest::pick;
     using VitaloraTest::timer;
     using VitaloraTest::visible;
     // A view of a window, reached as the user reaches it.
@@ -71,9 +73,23 @@ public:
             FAIL() << "no view " << view.toStdString();
     }
     // Views further in, by hand from the window's opening view: "Form4 help F6".
-    static std::map<QString, std::function<void(HandlersTest&)>>& roads()
+    static const std::map<QString, std::function<void(HandlersTest&)>>& roads()
     {
-        static std::map<QString, std::function<void(HandlersTest&)>> r;
+        auto page = [](const char* item) { return [item](HandlersTest& t) { t.pick(item); }; };
+        static const std::map<QString, std::function<void(HandlersTest&)>> r = {
+            {"Form4 page F6", page("Form4.mnuValo")},
+            {"Form4 page F7", page("Form4.mnuVit")},
+            {"Form7 page F4", page("Form7.mnuStress")},
+            {"Form7 page F5", page("Form7.mnuCervello")},
+            {"Form7 page F6", page("Form7.mnuGenio")},
+            {"Form8 page F5", page("Form8.mnuRicordi")},
+            {"Form8 page F6", page("Form8.mnuNumeri")},
+            {"Form8 page F9", page("Form8.mnuMalattie")},
+            {"Form7 table", [](HandlersTest& t) { t.click("Form7.Image10"); }},
+            {"Form7 question", [](HandlersTest& t) { t.click("Form7.Image2"); }},
+            {"Form10 page F8", page("Form10.mnuFortuna")},
+            {"Form10 page F9", page("Form10.mnuDestino")},
+        };
         return r;
     }
     bool shown(const QString& window) { return loaded(window) && win(window).visible(); }
@@ -266,6 +282,18 @@ const std::vector<Row>& rows()
         {"Form7", "Form7.Label5", {}, all({opens("Form5"), stays("Form7")})},
         {"Form7", "Form7.Label10", {}, all({opens("Form5"), stays("Form7")})},
         {"Form7", "Form7.Label11", {}, all({opens("Form5"), stays("Form7")})},
+        {"Form7", "Form7.Image10", {}, all({showsControl("Form7.Frame3"), hidesControl("Form7.Picture2"),
+                                             captionIs("Form7.Label1", "Tabella stress")})},
+        {"Form7", "Form7.Image5", {}, all({showsControl("Form7.Frame3"), captionIs("Form7.Label1", "Tabella stress")})},
+        {"Form7", "Form7.Image2", {}, all({hidesControl("Form7.Picture2"), hidesControl("Form7.Image2"),
+                                            showsControl("Form7.Label2"), showsControl("Form7.Picture3")})},
+        {"Form7 table", "Form7.Image3", {}, all({hidesControl("Form7.Frame3"), showsControl("Form7.Picture2"),
+                                                  showsControl("Form7.Image2"), showsControl("Form7.Image10")})},
+        {"Form7 table", "Form7.Option1", {1}, box("Anoressia o bulimia", "Spero che il disturbo segnalato sia di lieve entità;", 64)},
+        {"Form7 table", "Form7.Option10", {1}, box("Salute ed autoguarigione", "Spero che il disturbo segnalato sia di lieve entità; infatti, il meccanismo del training autogeno", 64)},
+        {"Form7 table", "Form7.Option17", {1}, box("Insonnia", "Soffrire di insonnia,", 64)},
+        {"Form7 question", "Form7.Picture3", {1}, box("Errore", "Fai una scelta (Si, No o Poco).", 64)},
+        {"Form7 question", "Form7.Option2*", {}, all({showsControl("Form7.Frame12"), captionIs("Form7.Label17", "Rilassamento")})},
 
         // Mind exercise.
         {"Form8", "Form8.Image7", {}, leaves("Form8", "Form11")},
@@ -279,6 +307,11 @@ const std::vector<Row>& rows()
         {"Form8", "Form8.Label1", {}, all({opens("Form5"), stays("Form8")})},
         {"Form8", "Form8.Label5", {}, all({opens("Form5"), stays("Form8")})},
         {"Form8", "Form8.Label11", {}, all({opens("Form5"), stays("Form8")})},
+        {"Form8", "Form8.Image10", {}, all({showsControl("Form8.Frame4"), hidesControl("Form8.Picture2"),
+                                             hidesControl("Form8.Image2"), hidesControl("Form8.Image10")})},
+        {"Form8", "Form8.Image5", {}, showsControl("Form8.Frame4")},
+        {"Form8", "Form8.Image2", {}, all({hidesControl("Form8.Picture2"), hidesControl("Form8.Image2"),
+                                            showsControl("Form8.Label2"), showsControl("Form8.Picture3")})},
 
         // Soul.
         {"Form9", "Form9.Image7", {}, leaves("Form9", "Form11")},
@@ -291,6 +324,7 @@ const std::vector<Row>& rows()
         {"Form9", "Form9.Label9", {}, all({opens("Form5"), stays("Form9")})},
         {"Form9", "Form9.Label5", {}, all({opens("Form5"), stays("Form9")})},
         {"Form9", "Form9.Label4", {}, all({opens("Platone"), stays("Form9")})},
+        {"Form9", "Form9.Image10", {}, hidesControl("Form9.Picture2")},
         {"Form9", "Form9.Image2", {}, all({hidesControl("Form9.Picture2"), showsControl("Form9.Label2"), showsControl("Form9.Picture3")})},
         {"Form9", "Form9.Label13", {}, all({opens("Form5"), stays("Form9")})},
 
@@ -306,6 +340,18 @@ const std::vector<Row>& rows()
         {"Form10", "Form10.Label33", {}, all({topic("S. Tommaso d'Aquino"), stays("Form10")})},
         {"Form10", "Form10.Image19", {}, all({hidesControl("Form10.Picture2"), showsControl("Form10.Label2"), showsControl("Form10.Picture6")})},
         {"Form10", "Form10.Label36", {}, all({topic("Zuzudu Vavazo"), stays("Form10")})},
+
+        // The further-reading buttons of the help pages.
+        {"Form4 page F6", "Form4.Command3", {}, all({topic("Valori nutritivi"), stays("Form4")})},
+        {"Form4 page F7", "Form4.Command3", {}, all({topic("Vitamine e minerali"), stays("Form4")})},
+        {"Form7 page F4", "Form7.Command4", {}, all({topic("Stress e stile di vita"), stays("Form7")})},
+        {"Form7 page F5", "Form7.Command12", {}, all({topic("Cervello"), stays("Form7")})},
+        {"Form7 page F6", "Form7.Command2", {}, all({topic("Genio"), stays("Form7")})},
+        {"Form8 page F5", "Form8.Command3", {}, all({topic("Ripetizione e memoria"), stays("Form8")})},
+        {"Form8 page F6", "Form8.Command2", {}, all({topic("Calcoli e numeri"), stays("Form8")})},
+        {"Form8 page F9", "Form8.Command6", {}, all({topic("Mnemotecniche"), stays("Form8")})},
+        {"Form10 page F8", "Form10.Command4", {}, all({topic("Fatalità e fortuna"), stays("Form10")})},
+        {"Form10 page F9", "Form10.Command5", {}, all({topic("Sorte e destino"), stays("Form10")})},
     };
     return r;
 }

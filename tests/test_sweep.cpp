@@ -5,7 +5,8 @@
 // nothing, a text covered by another opaque control or cut by its box, a
 // control outside the client area, a character no installed font has, a
 // tooltip not among the work's (support/tooltips.txt), the tour's keys left
-// off its step buttons; and the texts of the pictures,
+// off its step buttons, a press that changes nothing the user sees or hears;
+// and the texts of the pictures,
 // character by character. Findings known and not yet mended are listed in
 // support/sweep_known.txt: any other fails, and so does a listed one that no
 // longer occurs.
@@ -427,6 +428,21 @@ const std::map<QString, QString> idlePresses = {
     {"Form10.Image34", "draws the chart again, unchanged"},
     // The results panel's foot under an open grid leads nowhere while the grid is up.
     {"Form10.Image32", "the results panel behind the grid"},
+    // The panel's help browser, its counter drawn at the panel's load, comes
+    // round to the page on show.
+    {"Form2.Image25", "the next page of the cycle is the one on show"},
+    // The soul exercise's guidance shows the note, which the exercise shows already.
+    {"Form9.Label7", "shows the note, on show already"},
+    // The disc texts' pause marks a track that plays; none plays in the sweep.
+    {"Form14.Label7", "pause, with no track playing"},
+    // The newspaper's repeat repeats the last step through the articles: none yet.
+    {"News1.Image12", "repeat, with no step to repeat"},
+    // The newspaper's music icon changes nothing of the reader.
+    {"News1.Image28", "the music icon changes nothing of the reader"},
+    // The contents window's hint box acts only after a search from the arrows.
+    {"Form5.Text1", "acts only after a search from the arrows"},
+    // The converter's clear key on a converter as it opens, clear already.
+    {"Euro1.Label1", "clears what is clear already"},
 };
 bool idlePress(const QString& control) { return idlePresses.count(control) > 0; }
 
@@ -1017,8 +1033,9 @@ TEST_F(SweepTest, EveryWindowInItsViews)
                 menus.push_back(window + '.' + n);
         }
         // The controls a menu item showed (a page's further-reading buttons among
-        // them) are pressed once each, for what they do.
-        std::vector<std::pair<QString, QString>> onPages; // menu item, control
+        // them) are pressed once each, for what they do: once for all the pages
+        // that show them, as the pages of a window share their frame.
+        std::set<QString> onPages;
         for (const QString& m : menus) {
             if (!open(window))
                 break;
@@ -1032,16 +1049,21 @@ TEST_F(SweepTest, EveryWindowInItsViews)
             std::vector<QString> there = clickable();
             for (const QString& d : clickable(true))
                 there.push_back(d + '*');
+            std::vector<QString> shownHere;
             for (const QString& d : there)
-                if (changed.count(d.chopped(d.endsWith('*'))) &&
-                    clicked.emplace(signatureOf(windowOf(d.chopped(d.endsWith('*')))), d).second)
-                    onPages.emplace_back(m, d);
-        }
-        for (const auto& [m, d] : onPages) {
-            if (!open(window) || !pickByHand(m).isEmpty() || ended())
-                continue;
-            const QString what = "menu " + m.section('.', 1) + ", then " + (d.endsWith('*') ? "a double click on " : "a click on ") + d.chopped(d.endsWith('*'));
-            press(d.chopped(d.endsWith('*')), d.endsWith('*'), what, window + ", " + what);
+                if (changed.count(d.chopped(d.endsWith('*'))) && onPages.insert(d).second)
+                    shownHere.push_back(d);
+            // The first where the menu left it; each other in a world of its own.
+            for (size_t i = 0; i < shownHere.size(); ++i) {
+                const QString& d = shownHere[i];
+                if (i > 0 && (!open(window) || !pickByHand(m).isEmpty() || ended()))
+                    break;
+                const QString what = "menu " + m.section('.', 1) + ", then " +
+                                     (d.endsWith('*') ? "a double click on " : "a click on ") + d.chopped(d.endsWith('*'));
+                press(d.chopped(d.endsWith('*')), d.endsWith('*'), what, window + ", menu " + m.section('.', 1));
+                if (ended())
+                    break;
+            }
         }
         // A press by hand: "Form2.Label28*" is a double click.
         auto pressed = [](const QString& c) { return c.chopped(c.endsWith('*')); };
