@@ -28,6 +28,7 @@ public:
     // What the effects read back.
     using VitaloraTest::advance;
     using VitaloraTest::click;
+    using VitaloraTest::dblClick;
     using VitaloraTest::boxes;
     using VitaloraTest::caption;
     using VitaloraTest::ctl;
@@ -42,11 +43,13 @@ public:
         S().LineBreak = "\r\n"; // as the start window sets it at every start
         if (view == "Form1")
             act([] { formNamed("Form1").show(); });
-        else if (view == "Form18")
+        else if (view == "Form18") {
             act([] {
                 formNamed("Form1").show();
                 formNamed("Form18").show();
             });
+            advance(100); // its layout by the screen's width
+        }
         else if (view == "Ver")
             act([] { app::ShowVersionWindow(); });
         else if (view == "Form2") {
@@ -70,7 +73,7 @@ public:
             reach(view.section(' ', 0, 0));
             it->second(*this);
         } else
-            FAIL() << "no view " << view.toStdString();
+            ADD_FAILURE() << "no view " << view.toStdString();
     }
     // Views further in, by hand from the window's opening view: "Form4 help F6".
     static const std::map<QString, std::function<void(HandlersTest&)>>& roads()
@@ -86,6 +89,9 @@ public:
             {"Form8 page F6", page("Form8.mnuNumeri")},
             {"Form8 page F9", page("Form8.mnuMalattie")},
             {"Form2 grid", [](HandlersTest& t) { t.click("Form2.Image7"); }},
+            {"Form4 picture", [](HandlersTest& t) { t.dblClick("Form4.Image11"); }},
+            {"Form9 picture", [](HandlersTest& t) { t.dblClick("Form9.Image11"); }},
+            {"Form9 exercise", page("Form9.mnuRegressione")},
             {"Form7 table", [](HandlersTest& t) { t.click("Form7.Image10"); }},
             {"Form7 question", [](HandlersTest& t) { t.click("Form7.Image2"); }},
             {"Form10 page F8", page("Form10.mnuFortuna")},
@@ -121,7 +127,10 @@ Effect leaves(const char* from, const char* to)
 Effect topic(const char* title)
 {
     return [title](HandlersTest& t) {
-        ASSERT_TRUE(t.shown("Form5")) << "the contents window is not on the screen";
+        if (!t.shown("Form5")) {
+            ADD_FAILURE() << "the contents window is not on the screen";
+            return;
+        }
         EXPECT_TRUE(t.visible("Form5.Frame9")) << "no topic page";
         EXPECT_EQ(t.caption("Form5.Label7").toStdString(), title);
     };
@@ -130,14 +139,17 @@ Effect topic(const char* title)
 Effect guide(const char* frame)
 {
     return [frame](HandlersTest& t) {
-        ASSERT_TRUE(t.shown("Form5")) << "the contents window is not on the screen";
-        EXPECT_TRUE(t.visible(QString("Form5.") + frame)) << frame << " does not show";
+        EXPECT_TRUE(t.shown("Form5")) << "the contents window is not on the screen";
+        EXPECT_TRUE(t.shown("Form5") && t.visible(QString("Form5.") + frame)) << frame << " does not show";
     };
 }
 Effect box(const char* title, const char* textStart, int code)
 {
     return [=](HandlersTest& t) {
-        ASSERT_FALSE(t.boxes().empty()) << "no box";
+        if (t.boxes().empty()) {
+            ADD_FAILURE() << "no box";
+            return;
+        }
         EXPECT_EQ(t.lastBox().title, title);
         EXPECT_TRUE(t.lastBox().text.startsWith(QString::fromUtf8(textStart))) << t.lastBox().text.toStdString();
         EXPECT_EQ(t.lastBox().code, code);
@@ -263,6 +275,11 @@ const std::vector<Row>& rows()
         {"Form4", "Form4.Label6", {}, all({opens("Form5"), stays("Form4")})},
         {"Form4", "Form4.Label7", {}, all({opens("Form5"), stays("Form4")})},
 
+        {"Form4", "Form4.Image11*", {}, all({showsControl("Form4.Frame9"), showsControl("Form4.Command8"),
+                                              showsControl("Form4.Command9"), showsControl("Form4.Picture1")})},
+        {"Form4 picture", "Form4.Command10", {}, all({topic("Apri (Immagini)"), stays("Form4")})},
+        {"Form4 picture", "Form4.Command9", {}, hidesControl("Form4.Frame9")},
+
         // Fitness.
         {"Form6", "Form6.Image7", {}, leaves("Form6", "Form11")},
         {"Form6", "Form6.Image4", {}, opens("Form5")},
@@ -329,6 +346,11 @@ const std::vector<Row>& rows()
         {"Form9", "Form9.Label9", {}, all({opens("Form5"), stays("Form9")})},
         {"Form9", "Form9.Label5", {}, all({opens("Form5"), stays("Form9")})},
         {"Form9", "Form9.Label4", {}, all({opens("Platone"), stays("Form9")})},
+        {"Form9", "Form9.Image11*", {}, all({showsControl("Form9.Frame9"), showsControl("Form9.Command8"),
+                                              showsControl("Form9.Command9"), showsControl("Form9.Picture1")})},
+        {"Form9 picture", "Form9.Command10", {}, all({topic("Apri (Immagini)"), stays("Form9")})},
+        {"Form9 picture", "Form9.Command9", {}, hidesControl("Form9.Frame9")},
+        {"Form9 exercise", "Form9.Label10", {}, hidesControl("Form9.Label10")},
         {"Form9", "Form9.Image10", {}, hidesControl("Form9.Picture2")},
         {"Form9", "Form9.Image2", {}, all({hidesControl("Form9.Picture2"), showsControl("Form9.Label2"), showsControl("Form9.Picture3")})},
         {"Form9", "Form9.Label13", {}, all({opens("Form5"), stays("Form9")})},
@@ -344,6 +366,8 @@ const std::vector<Row>& rows()
         {"Form10", "Form10.Label5", {}, all({topic("Friedrich Schelling"), stays("Form10")})},
         {"Form10", "Form10.Label33", {}, all({topic("S. Tommaso d'Aquino"), stays("Form10")})},
         {"Form10", "Form10.Image19", {}, all({hidesControl("Form10.Picture2"), showsControl("Form10.Label2"), showsControl("Form10.Picture6")})},
+        {"Form10", "Form10.Image20", {}, all({showsControl("Form10.Picture3"), showsControl("Form10.Picture4"),
+                                              hidesControl("Form10.Picture2")})},
         {"Form10", "Form10.Label36", {}, all({topic("Zuzudu Vavazo"), stays("Form10")})},
 
         // The further-reading buttons of the help pages.
@@ -370,8 +394,6 @@ TEST_F(HandlersTest, EveryControlDoesWhatItsPressIsFor)
         endWorld();
         startWorld();
         reach(row.view);
-        if (HasFatalFailure())
-            return;
         for (int a : row.answers)
             answer(a);
         twice ? dblClick(path.chopped(1)) : click(path);
