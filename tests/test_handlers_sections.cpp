@@ -89,6 +89,8 @@ public:
             {"Form8 page F6", page("Form8.mnuNumeri")},
             {"Form8 page F9", page("Form8.mnuMalattie")},
             {"Form2 grid", [](HandlersTest& t) { t.click("Form2.Image7"); }},
+            {"Form3 picture", [](HandlersTest& t) { t.dblClick("Form3.Image12"); }},
+            {"Form3 question", [](HandlersTest& t) { t.click("Form3.Image44"); }},
             {"Form4 picture", [](HandlersTest& t) { t.dblClick("Form4.Image11"); }},
             {"Form9 picture", [](HandlersTest& t) { t.dblClick("Form9.Image11"); }},
             {"Form9 exercise", page("Form9.mnuRegressione")},
@@ -262,6 +264,19 @@ const std::vector<Row>& rows()
         {"Form3", "Form3.Label3", {}, all({opens("Form5"), stays("Form3")})},
         {"Form3", "Form3.Label4", {}, all({opens("Form5"), stays("Form3")})},
         {"Form3", "Form3.Label21", {}, all({opens("Form5"), stays("Form3")})},
+
+        {"Form3", "Form3.Image44", {}, all({hidesControl("Form3.Image44"), hidesControl("Form3.Image45"),
+                                             hidesControl("Form3.Picture2"), showsControl("Form3.Picture3")})},
+        {"Form3 question", "Form3.Picture3", {1}, box("Errore", "Fai una scelta (Si, No, Forse).", 64)},
+        {"Form3 question", "Form3.Image10", {1}, box("Errore", "Fai una scelta (Si, No, Forse).", 64)},
+        {"Form3 question", "Form3.Image3", {}, all({showsControl("Form3.Picture2"), showsControl("Form3.Image44"),
+                                                     hidesControl("Form3.Picture3")})},
+        {"Form3", "Form3.Image12*", {}, all({showsControl("Form3.Frame4"), showsControl("Form3.Picture1"), hidesControl("Form3.Picture2"),
+                                              captionIs("Form3.Label15", "Apri"), showsControl("Form3.Command10"),
+                                              showsControl("Form3.Command11"), showsControl("Form3.Command9")})},
+        {"Form3 picture", "Form3.Command9", {}, all({topic("Apri (Immagini)"), stays("Form3")})},
+        {"Form3 picture", "Form3.Command11", {}, all({hidesControl("Form3.Frame4"), showsControl("Form3.Picture2"),
+                                                       showsControl("Form3.Image44")})},
 
         // The body.
         {"Form4", "Form4.Image5", {}, showsControl("Form4.Frame1")},
