@@ -94,6 +94,7 @@ public:
             {"Form4 picture", [](HandlersTest& t) { t.dblClick("Form4.Image11"); }},
             {"Form9 picture", [](HandlersTest& t) { t.dblClick("Form9.Image11"); }},
             {"Form9 exercise", page("Form9.mnuRegressione")},
+            {"Form6 table", [](HandlersTest& t) { t.click("Form6.Image78"); }},
             {"Form7 table", [](HandlersTest& t) { t.click("Form7.Image10"); }},
             {"Form7 question", [](HandlersTest& t) { t.click("Form7.Image2"); }},
             {"Form10 page F8", page("Form10.mnuFortuna")},
@@ -306,6 +307,13 @@ const std::vector<Row>& rows()
         {"Form6", "Form6.Label5", {}, all({opens("Form5"), stays("Form6")})},
         {"Form6", "Form6.Label6", {}, all({opens("Form5"), stays("Form6")})},
         {"Form6", "Form6.Label28", {}, all({opens("Form5"), stays("Form6")})},
+
+        {"Form6", "Form6.Image77", {}, all({hidesControl("Form6.Image77"), hidesControl("Form6.Image78"),
+                                             showsControl("Form6.Label2"), showsControl("Form6.Picture3")})},
+        {"Form6", "Form6.Image78", {}, all({showsControl("Form6.Frame3"), captionIs("Form6.Label1", "Tabella esercizi")})},
+        {"Form6", "Form6.Image5", {}, all({showsControl("Form6.Frame3"), captionIs("Form6.Label1", "Tabella esercizi")})},
+        {"Form6 table", "Form6.Image3", {}, all({hidesControl("Form6.Frame3"), showsControl("Form6.Image77"),
+                                                  showsControl("Form6.Image78")})},
 
         // Mind.
         {"Form7", "Form7.Image7", {}, leaves("Form7", "Form11")},
