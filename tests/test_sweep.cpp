@@ -880,8 +880,8 @@ protected:
         return t;
     }
 
-    // A press by hand (a click, or a double click) on a control that has a
-    // handler for it; a finding when nothing the user sees or hears changed,
+    // A press by hand (a click, or a double click) on a control with a handler
+    // for it, or on a button; a finding when nothing the user sees or hears changed,
     // even once the timers it started have had their time, unless the work
     // says the press does nothing there.
     bool press(const QString& path, bool twice, const QString& what, const QString& view)
