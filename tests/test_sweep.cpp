@@ -5,12 +5,14 @@
 // nothing, a text covered by another opaque control or cut by its box, a
 // control outside the client area, a character no installed font has, a
 // tooltip not among the work's (support/tooltips.txt), the tour's keys left
-// off its step buttons; and the texts of the pictures,
+// off its step buttons, a press that changes nothing the user sees or hears;
+// and the texts of the pictures,
 // character by character. Findings known and not yet mended are listed in
 // support/sweep_known.txt: any other fails, and so does a listed one that no
 // longer occurs.
 #include "aim.h"
 #include "kit.h"
+#include "platform/data.h"
 #include "platform/real_services.h"
 #include "tour/mdiform1.h"
 #include <QApplication>
@@ -388,6 +390,62 @@ private:
 
 bool knownTooltip(const QString& tip);
 
+// Presses the work lets do nothing where the sweep makes them, each with why.
+const std::map<QString, QString> idlePresses = {
+    // "Musica Stop/Play" closes the song texts only while the run's song
+    // state says they play, and nothing in the work sets it so.
+    {"Form2.Image6", "closes the song texts only while they play"},
+    {"Form3.Image6", "closes the song texts only while they play"},
+    {"Form4.Image6", "closes the song texts only while they play"},
+    {"Form6.Image6", "closes the song texts only while they play"},
+    {"Form7.Image6", "closes the song texts only while they play"},
+    {"Form8.Image6", "closes the song texts only while they play"},
+    {"Form9.Image6", "closes the song texts only while they play"},
+    {"Form10.Image6", "closes the song texts only while they play"},
+    // The help browser adds one to the shared help counter and opens the page
+    // it names: in a world where no window has set the counter the first two
+    // clicks open nothing.
+    {"Form3.Image13", "the help counter not set yet: the first clicks open nothing"},
+    {"Form4.Image13", "the help counter not set yet: the first clicks open nothing"},
+    {"Form6.Image33", "the help counter not set yet: the first clicks open nothing"},
+    {"Form7.Image13", "the help counter not set yet: the first clicks open nothing"},
+    {"Form8.Image13", "the help counter not set yet: the first clicks open nothing"},
+    {"Form9.Image13", "the help counter not set yet: the first clicks open nothing"},
+    {"Form10.Image14", "the help counter not set yet: the first clicks open nothing"},
+    // A click on the backdrop's pictures and labels only stops the chain that
+    // would ask to end the program.
+    {"Form18.Image1", "cancels the exit question to come"},
+    {"Form18.Image2", "cancels the exit question to come"},
+    {"Form18.Image3", "cancels the exit question to come"},
+    {"Form18.Label2", "cancels the exit question to come"},
+    // The version window's addresses take a click and do nothing with it.
+    {"Ver.Label2", "the web address: its click does nothing"},
+    {"Ver.Label3", "the e-mail address: its click does nothing"},
+    // The hint's still picture stops a blink that is not running.
+    {"Form8.Image14", "stops the hint blink, which is not running"},
+    {"Form8.Image15", "stops the hint blink, which is not running"},
+    // The chart's picture draws the balance again, as it stands.
+    {"Form10.Image34", "draws the chart again, unchanged"},
+    // The results panel's foot under an open grid leads nowhere while the grid is up.
+    {"Form10.Image32", "the results panel behind the grid"},
+    // The panel's help browser, its counter drawn at the panel's load, comes
+    // round to the page on show.
+    {"Form2.Image25", "the next page of the cycle is the one on show"},
+    // The soul exercise's guidance shows the note, which the exercise shows already.
+    {"Form9.Label7", "shows the note, on show already"},
+    // The disc texts' pause marks a track that plays; none plays in the sweep.
+    {"Form14.Label7", "pause, with no track playing"},
+    // The newspaper's repeat repeats the last step through the articles: none yet.
+    {"News1.Image12", "repeat, with no step to repeat"},
+    // The newspaper's music icon changes nothing of the reader.
+    {"News1.Image28", "the music icon changes nothing of the reader"},
+    // The contents window's hint box acts only after a search from the arrows.
+    {"Form5.Text1", "acts only after a search from the arrows"},
+    // The converter's clear key on a converter as it opens, clear already.
+    {"Euro1.Label1", "clears what is clear already"},
+};
+bool idlePress(const QString& control) { return idlePresses.count(control) > 0; }
+
 class SweepTest : public VitaloraTest {
 protected:
     Findings found;
@@ -680,15 +738,19 @@ protected:
         return false;
     }
 
-    // The controls of the windows on the screen a hand can click.
-    static std::vector<QString> clickable()
+    // The controls of the windows on the screen a hand can click (or, `twice`,
+    // double-click): those with a handler for it, and every button, which
+    // is there to be pressed.
+    static std::vector<QString> clickable(bool twice = false)
     {
         std::vector<QString> out;
         for (Form* f : Forms::all()) {
             if (!f->loaded() || !onScreen(*f))
                 continue;
             for (const QString& n : f->controlNames())
-                if (auto* c = dynamic_cast<Control*>(f->findControl(n)); c && reachable(c) && c->onClick && aimAt(*c).at)
+                if (auto* c = dynamic_cast<Control*>(f->findControl(n));
+                    c && reachable(c) &&
+                    (twice ? bool(c->onDblClick) : c->onClick || dynamic_cast<CommandButton*>(c)) && aimAt(*c).at)
                     out.push_back(c->fullName());
         }
         return out;
@@ -730,6 +792,124 @@ protected:
         if (!k || !reachable(k) || !aimAt(*k).at)
             return false;
         click(path);
+        return true;
+    }
+
+    // What the user sees and hears, in words to compare before and after a
+    // press: the windows on the screen (order, the active one, caption, state,
+    // place), what shows of each control (place, enabled, text, value, colours,
+    // font, picture, pointer, drawing, grid cells), the menus' ticks and
+    // captions, the screen's pointer, and the sounds, boxes, programs, pages,
+    // prints and charts so far. The focus is left out: every press moves it.
+    QString seenAndHeard()
+    {
+        QString s;
+        QTextStream out(&s);
+        for (const QString& w : stacking())
+            out << w << ' ';
+        if (QWidget* a = QApplication::activeWindow())
+            for (Form* f : Forms::all())
+                if (f->loaded() && f->window() == a)
+                    out << "active " << f->name();
+        out << '\n' << ended() << ' ' << screen_->mousePointer() << ' ' << sound_->played.size() << ' '
+            << sound_->beeps << ' ' << sound_->stops << ' ' << boxes().size() << ' ' << programs_->started.size() << ' '
+            << programs_->failed.size() << ' ' << programs_->keys.size() << ' ' << browser_->navigated.size() << ' '
+            << printer_->printed.size() << ' ' << printer_->pictures.size() << ' ' << printer_->dialogs << ' '
+            << audio_->started.size() << ' ' << audio_->stops << ' ' << fileDialogs_->asked.size() << ' '
+            << clock_->systemDatesSet.size();
+        for (const auto& [chart, a] : charts_->assigned)
+            out << ' ' << chart << a.size();
+        if (ended())
+            return s;
+        for (Form* f : Forms::all()) {
+            if (!f->loaded() || !onScreen(*f))
+                continue;
+            const QRect geo = f->window()->geometry();
+            out << '\n' << f->name() << ' ' << f->caption() << ' ' << f->windowState() << ' ' << geo.x() << ' ' << geo.y()
+                << ' ' << geo.width() << ' ' << geo.height() << ' ' << f->canvas().ops().size() << ' ' << f->canvas().resets();
+            for (const QString& n : f->controlNames()) {
+                QObject* o = f->findControl(n);
+                if (auto* m = dynamic_cast<MenuItem*>(o)) {
+                    out << '\n' << n << ' ' << m->caption() << m->checked() << m->enabled() << m->visible();
+                    continue;
+                }
+                auto* c = dynamic_cast<Control*>(o);
+                if (!c || !shows(c))
+                    continue;
+                const QRect r = clippedByContainers(*c);
+                const FontSpec& ft = c->font();
+                out << '\n' << n << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << ' '
+                    << c->enabled() << ' ' << c->foreColor() << ' ' << c->backColor() << ' ' << c->mousePointer() << ' '
+                    << c->borderStyle() << ' ' << ft.toQFont().toString() << ' ' << c->tooltip() << '\x01'
+                    << (dynamic_cast<Label*>(c) ? static_cast<Label*>(c)->caption() : shownText(c));
+                if (auto* i = dynamic_cast<Image*>(c))
+                    out << ' ' << i->picture();
+                if (auto* p = dynamic_cast<PictureBox*>(c))
+                    out << ' ' << p->picture() << ' ' << p->canvas().ops().size() << ' ' << p->canvas().resets();
+                if (auto* b = dynamic_cast<CommandButton*>(c))
+                    out << ' ' << b->picture();
+                if (auto* k = dynamic_cast<CheckBox*>(c))
+                    out << " v" << k->value();
+                if (auto* k = dynamic_cast<OptionButton*>(c))
+                    out << " v" << k->value();
+                if (auto* k = dynamic_cast<HScrollBar*>(c))
+                    out << " v" << k->value();
+                if (auto* l = dynamic_cast<ListControl*>(c))
+                    out << " i" << l->listIndex();
+                if (auto* g = dynamic_cast<data::CardGrid*>(c))
+                    for (int i = 0; i < g->rows(); ++i)
+                        for (int j = 0; j < g->cols(); ++j)
+                            out << '|' << g->cell(i, j);
+                if (auto* g = dynamic_cast<data::DataGrid*>(c))
+                    for (int i = 0; i < g->rows(); ++i)
+                        for (int j = 0; j < 12; ++j)
+                            out << '|' << g->cell(i, j);
+            }
+        }
+        return s;
+    }
+    // The timers as they stand: a press that starts one shows its effect later.
+    static std::map<const Timer*, std::tuple<bool, int, std::uint64_t>> timersNow()
+    {
+        std::map<const Timer*, std::tuple<bool, int, std::uint64_t>> t;
+        for (Form* f : Forms::all())
+            if (f->loaded())
+                for (const QString& n : f->controlNames())
+                    if (auto* k = dynamic_cast<Timer*>(f->findControl(n)))
+                        t[k] = {k->enabled(), k->interval(), k->startedIn()};
+        return t;
+    }
+
+    // A press by hand (a click, or a double click) on a control with a handler
+    // for it, or on a button; a finding when nothing the user sees or hears changed,
+    // even once the timers it started have had their time, unless the work
+    // says the press does nothing there.
+    bool press(const QString& path, bool twice, const QString& what, const QString& view)
+    {
+        auto* k = dynamic_cast<Control*>(control(path));
+        if (!k || !reachable(k) || !aimAt(*k).at)
+            return false;
+        // A click on the option already chosen chooses it again.
+        const auto* option = dynamic_cast<OptionButton*>(k);
+        const bool chosen = option && option->value() && !twice;
+        const QString seen = seenAndHeard();
+        const auto timers = timersNow();
+        twice ? dblClick(path) : click(path);
+        if (ended() || chosen || seenAndHeard() != seen)
+            return true;
+        if (const auto now = timersNow(); now != timers) {
+            // A press that stops a running timer stops what it moves.
+            for (const auto& [t, was] : timers)
+                if (std::get<0>(was) && (!now.count(t) || !std::get<0>(now.at(t))))
+                    return true;
+            advance(3000);
+            if (ended() || seenAndHeard() != seen)
+                return true;
+        }
+        const QString name = arrayName(path.section('.', 1));
+        if (!idlePress(path.section('.', 0, 0) + '.' + name))
+            found.add(path.section('.', 0, 0), name, twice ? "a double click changes nothing" : "a click changes nothing",
+                      {}, view + " (" + what + ")");
         return true;
     }
 
@@ -835,10 +1015,13 @@ TEST_F(SweepTest, EveryWindowInItsViews)
         if (!open(window))
             continue;
         sweepShown(window + ", opening view");
+        // Clicks, then double clicks ("*" marks one) on the window's own controls.
         std::vector<QString> commands = clickable();
+        for (const QString& d : clickable(true))
+            commands.push_back(d + '*');
         std::erase_if(commands, [&](const QString& c) { return c.section('.', 0, 0) != window; });
         for (const QString& c : commands)
-            clicked.emplace(signatureOf(windowOf(c)), c);
+            clicked.emplace(signatureOf(windowOf(c.chopped(c.endsWith('*')))), c);
         viewsWalked.insert(viewSignature());
         step([&] { advance(5000); return true; }, "its timers", window + ", after 5 seconds"); // what its timers bring up
         // The views its menus and its commands bring up, one in a fresh world each.
@@ -849,6 +1032,10 @@ TEST_F(SweepTest, EveryWindowInItsViews)
             if (m && m->items().empty() && m->pickable())
                 menus.push_back(window + '.' + n);
         }
+        // The controls a menu item showed (a page's further-reading buttons among
+        // them) are pressed once each, for what they do: once for all the pages
+        // that show them, as the pages of a window share their frame.
+        std::set<QString> onPages;
         for (const QString& m : menus) {
             if (!open(window))
                 break;
@@ -857,29 +1044,68 @@ TEST_F(SweepTest, EveryWindowInItsViews)
                     found.add(window, m.section('.', 1), "no hand picks it: " + fault, {}, window + ", menu " + m.section('.', 1));
                 return true;
             }, "menu " + m.section('.', 1), window + ", menu " + m.section('.', 1));
+            if (ended())
+                continue;
+            std::vector<QString> there = clickable();
+            for (const QString& d : clickable(true))
+                there.push_back(d + '*');
+            std::vector<QString> shownHere;
+            for (const QString& d : there)
+                if (changed.count(d.chopped(d.endsWith('*'))) && onPages.insert(d).second)
+                    shownHere.push_back(d);
+            // The first where the menu left it; each other in a world of its own.
+            for (size_t i = 0; i < shownHere.size(); ++i) {
+                const QString& d = shownHere[i];
+                if (i > 0 && (!open(window) || !pickByHand(m).isEmpty() || ended()))
+                    break;
+                const QString what = "menu " + m.section('.', 1) + ", then " +
+                                     (d.endsWith('*') ? "a double click on " : "a click on ") + d.chopped(d.endsWith('*'));
+                press(d.chopped(d.endsWith('*')), d.endsWith('*'), what, window + ", menu " + m.section('.', 1));
+                if (ended())
+                    break;
+            }
         }
+        // A press by hand: "Form2.Label28*" is a double click.
+        auto pressed = [](const QString& c) { return c.chopped(c.endsWith('*')); };
+        auto how = [&](const QString& c) { return (c.endsWith('*') ? "a double click on " : "a click on ") + pressed(c); };
+        // A press, and whether the sweep looks at the view it leads to. A double
+        // click is looked at for what it does alone: most repeat what their click
+        // does, and the views they lead to would cost the sweep dear.
+        auto pressStep = [&](const QString& c, const QString& what, const QString& view) -> bool {
+            if (!c.endsWith('*'))
+                return step([&] { return press(c, false, what, view); }, what, view);
+            press(pressed(c), true, what, view);
+            return false;
+        };
+        auto reach = [&](const QString& c) {
+            return c.endsWith('*') ? press(pressed(c), true, {}, {}) : handClick(c);
+        };
         for (const QString& c : commands) {
             if (!open(window))
                 break;
-            const QString first = "a click on " + c;
-            const QString view = window + ", after a click on " + c.section('.', 1);
-            if (!step([&] { return handClick(c); }, first, view) || ended())
+            const QString first = how(c);
+            const QString view = window + ", after " + first.section(' ', 0, -2) + ' ' + pressed(c).section('.', 1);
+            if (!pressStep(c, first, view) || ended())
                 continue;
-            // Then each control the click showed, moved or raised (a window it brought up
-            // is swept from its own opening view), where no click went before.
+            // Then each control the press showed, moved or raised (a window it brought up
+            // is swept from its own opening view), where no press went before.
             std::vector<QString> next;
-            if (viewsWalked.insert(viewSignature()).second)
-                for (const QString& d : clickable())
-                    if ((changed.count(d) || tourChapter(d)) &&
-                        clicked.emplace(signatureOf(windowOf(d)), d).second)
+            if (viewsWalked.insert(viewSignature()).second) {
+                std::vector<QString> there = clickable();
+                for (const QString& d : clickable(true))
+                    there.push_back(d + '*');
+                for (const QString& d : there)
+                    if ((changed.count(pressed(d)) || tourChapter(d)) &&
+                        clicked.emplace(signatureOf(windowOf(pressed(d))), d).second)
                         next.push_back(d);
-            checkTourFocus(c, view);
+            }
+            checkTourFocus(pressed(c), view);
             for (const QString& d : next) {
-                if (!open(window) || !handClick(c) || ended())
+                if (!open(window) || !reach(c) || ended())
                     break;
-                const QString then = view + ", then on " + d;
-                if (step([&] { return handClick(d); }, first + ", then on " + d, then))
-                    checkTourFocus(d, then);
+                const QString then = view + ", then " + (d.endsWith('*') ? "twice on " : "on ") + pressed(d);
+                if (pressStep(d, first + ", then " + how(d), then))
+                    checkTourFocus(pressed(d), then);
                 ++deeper;
             }
             ++views;
