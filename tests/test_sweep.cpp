@@ -11,6 +11,7 @@
 // support/sweep_known.txt: any other fails, and so does a listed one that no
 // longer occurs.
 #include "aim.h"
+#include "app/openers.h"
 #include "kit.h"
 #include "platform/data.h"
 #include "platform/real_services.h"
@@ -443,6 +444,15 @@ const std::map<QString, QString> idlePresses = {
     {"Form5.Text1", "acts only after a search from the arrows"},
     // The converter's clear key on a converter as it opens, clear already.
     {"Euro1.Label1", "clears what is clear already"},
+
+    // The archive's help icon on a counter no window has set: its first clicks open nothing.
+    {"Form11.Image22", "the help counter not set yet: the first clicks open nothing"},
+    // "Musica Stop/Play" closes the song texts only while they play.
+    {"Form11.Image30", "closes the song texts only while they play"},
+    // The picture tools' "Cancella" on a card that has no picture.
+    {"Form11.Label53", "no picture on the card to delete; the small picture does nothing"},
+    // "Salva" writes the card into its record: the card reads as before.
+    {"Form11.Label60", "saves the card, which reads as before"},
 };
 bool idlePress(const QString& control) { return idlePresses.count(control) > 0; }
 
@@ -531,7 +541,14 @@ protected:
         S().LineBreak = CRLF; // as the start window sets it at every start of the program
         // The tour's bar comes forward as on a desktop, so that the application's focus is its own.
         setWindowSystemEvents(window == QLatin1String("MDIForm1"));
-        act([window] { formNamed(window).show(); });
+        // The archive window comes up only through an archive's opener, which binds its card to
+        // the archive's table: shown bare it would be an archive of no records no user sees.
+        act([window] {
+            if (window == QLatin1String("Form11"))
+                app::OpenBookArchive();
+            else
+                formNamed(window).show();
+        });
         return !ended() && loaded(window);
     }
 
