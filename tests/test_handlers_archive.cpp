@@ -403,6 +403,10 @@ TEST_F(HandlersArchiveTest, EveryControlOfTheArchiveDoesWhatItsPressShows)
         // The navigation strip, on the one record a new archive holds.
         {"ABDV", "card", "Form11.Label17", Click, ok, box("Archivio", NoMore)},
         {"ABDV", "card", "Form11.Label6", Click, ok, box("Archivio", NoMore)},
+        {"ABDV", "card", "Form11.Label54", Click, ok, box("Archivio", NoMore)}, // "Primo"
+        {"ABDV", "card", "Form11.Label55", Click, ok, box("Archivio", NoMore)}, // "<<"
+        {"ABDV", "card", "Form11.Label56", Click, ok, box("Archivio", NoMore)}, // ">>"
+        {"ABDV", "card", "Form11.Label57", Click, ok, box("Archivio", NoMore)}, // "Ultimo"
         {"ABDV", "card", "Form11.Label59", Click, {},
          [&] {
              EXPECT_EQ(text("Form11.Text9"), "2");
