@@ -427,8 +427,28 @@ const std::map<QString, QString> idlePresses = {
     {"Form8.Image15", "stops the hint blink, which is not running"},
     // The chart's picture draws the balance again, as it stands.
     {"Form10.Image34", "draws the chart again, unchanged"},
-    // The results panel's foot under an open grid leads nowhere while the grid is up.
-    {"Form10.Image32", "the results panel behind the grid"},
+    // The results panel's steps belong to the chart view: under an open grid
+    // they would lay the quotation page over the grid and leave its Continua
+    // beneath it, so its foot waits till the grid is closed.
+    {"Form10.Image32", "the results panel behind the grid: its steps wait for the chart view"},
+    // The converter's lire equals with no operation pending, and its rounding
+    // key on an empty input box, which it only gives the focus.
+    {"Euro1.Label33", "equals, with no operation pending"},
+    {"Euro1.Label35", "rounds nothing on an empty input box"},
+    // The disc windows' help icon steps the shared help counter, not set yet.
+    {"Form14.Image25", "the help counter not set yet: the first clicks open nothing"},
+    {"Form15.Image25", "the help counter not set yet: the first clicks open nothing"},
+    // The disc window's "Musica Stop/Play" as the section windows' own.
+    {"Form15.Image11", "closes the song texts only while they play"},
+    // The contents window's page title runs the index command: on the index
+    // page as it opens, it stands as the command leaves it.
+    {"Form5.Label134", "the index command on the index page as it opens"},
+    // The newspaper: the sort panel's button has no action of its own; the
+    // browse icon, on the page that comes next in its cycle, shows that page
+    // again; a double click on the title list below its lines picks none.
+    {"News1.Command18", "the sort panel's button has no action of its own"},
+    {"News1.Image22", "the next page of the cycle is the one on show"},
+    {"News1.List1", "a double click below the list's lines picks no line"},
     // The panel's help browser, its counter drawn at the panel's load, comes
     // round to the page on show.
     {"Form2.Image25", "the next page of the cycle is the one on show"},
