@@ -1,6 +1,7 @@
 // The newspaper's archive: the query condition read and bound, the query
-// command, the renumbering, the article page, the New command and the
-// database left alone by reading.
+// command, the renumbering, the article page, the New command, the sort and
+// the database left alone by reading.
+#include "aim.h"
 #include "app/shared_state.h"
 #include "kit.h"
 #include "newspaper/article_store.h"
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableWidget>
 
 using namespace vt;
 using namespace vt::test;
@@ -60,6 +63,61 @@ protected:
         for (const char* number : {"5", "9", "12"})
             sql("INSERT INTO Articoli VALUES (?, ?, 'testo', '01/01/2010', '600', '', '', '')",
                 {QString(number).toInt(), QString("Articolo ") + number});
+    }
+    // Three articles, each field of which gives them another order.
+    void fruitRecords()
+    {
+        sql("CREATE TABLE Articoli (Numero INTEGER, Titolo TEXT, Articolo TEXT, Data TEXT, Categoria TEXT, Email TEXT, "
+            "Telefono TEXT, Collegamento TEXT)");
+        const QVariantList rows[] = {
+            {30, "ciliegia", "05/01/2011", "600", "c@x.it"},
+            {200, "arancia", "20/12/2010", "50", "a@x.it"},
+            {4, "Banana", "01/03/2011", "100", "b@x.it"},
+        };
+        for (const QVariantList& r : rows)
+            sql("INSERT INTO Articoli VALUES (?, ?, 'testo', ?, ?, ?, '', '')", r);
+    }
+    // The numbers the grid shows, top to bottom, read off the grid the user opens
+    // with "Griglia"; the grid icon closes it again.
+    QStringList gridNumbers()
+    {
+        click("News1.Label30");
+        EXPECT_TRUE(visible("News1.Picture3"));
+        QStringList out;
+        auto* table = n().ArticleGrid->findChild<QTableWidget*>();
+        if (!table)
+            return {"no grid"};
+        int col = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c) && table->horizontalHeaderItem(c)->text() == "Numero")
+                col = c;
+        for (int v = 0; v < table->rowCount() && col >= 0; ++v) {
+            const QTableWidgetItem* it = table->item(table->verticalHeader()->logicalIndex(v), col);
+            out << (it ? it->text() : QString());
+        }
+        click("News1.Image14");
+        EXPECT_FALSE(visible("News1.Picture3"));
+        return out;
+    }
+    // A field chosen in the sort panel's list as a hand does: a click on its
+    // entry, or, for a name the list has not, the whole text typed anew.
+    void chooseField(const QString& field)
+    {
+        static const QStringList listed = {"Numero", "Titolo", "Articolo", "Categoria", "Data", "e-mail", "Telefono"};
+        if (const int i = int(listed.indexOf(field)); i >= 0) {
+            const Aim a = aimAtEntry(*ctl("News1.Combo1"), i);
+            ASSERT_TRUE(a.at) << qPrintable(a.fault);
+            handAt(n(), *a.at, false);
+            EXPECT_EQ(text("News1.Combo1"), field);
+            return;
+        }
+        ASSERT_EQ(focused("News1"), "News1.Combo1");
+        pressAtFocus(Qt::Key_End);
+        for (qsizetype i = text("News1.Combo1").size(); i > 0; --i)
+            pressAtFocus(Qt::Key_Backspace);
+        if (!field.isEmpty())
+            type("News1.Combo1", field);
+        EXPECT_EQ(text("News1.Combo1"), field);
     }
     // A query whose box after the input is answered with `then` (0: none expected).
     void query(const QString& condition, int then = 0)
@@ -461,4 +519,144 @@ TEST_F(NewspaperArchiveTest, OpenTakesOnlyAnArchiveAndSaveWritesACopy)
     click("News1.Command20");
     EXPECT_EQ(boxes().size(), shown);
     EXPECT_TRUE(visible("News1.Frame4"));
+}
+
+// "Or&dina" orders what the grid shows by the field chosen, as a user reads
+// that field: numbers by value, titles whatever their capitals, dates by day.
+// "Ordinato" marks the order until Rinnova, New or a click on the marker.
+TEST_F(NewspaperArchiveTest, OrdinaOrdersTheGridUntilRinnovaNewOrTheMarker)
+{
+    fruitRecords();
+    started();
+    const QStringList stored = {"30", "200", "4"};
+    ASSERT_EQ(gridNumbers(), stored);
+    struct Case {
+        const char* field;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"Numero", {"4", "30", "200"}},
+        {"Titolo", {"200", "4", "30"}},
+        {"Data", {"200", "30", "4"}},
+        {"Categoria", {"200", "4", "30"}},
+        {"e-mail", {"200", "4", "30"}},
+        {"titolo", {"200", "4", "30"}}, // typed in full, in any case
+        {" DATA ", {"200", "30", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        click("News1.Label31");
+        chooseField(c.field);
+        click("News1.Command18");
+        EXPECT_FALSE(visible("News1.Frame4"));
+        EXPECT_EQ(caption("News1.Label40"), "Ordinato");
+        advance(1000);
+        EXPECT_TRUE(visible("News1.Label40"));
+        EXPECT_EQ(gridNumbers(), c.numbers);
+        // The print follows the order too.
+        pick("News1.mnuStampa");
+        click("News1.Command19");
+        ASSERT_FALSE(printer_->printed.empty());
+        const QString job = printer_->printed.back();
+        EXPECT_LT(job.indexOf("Numero: " + c.numbers[0] + " "), job.indexOf("Numero: " + c.numbers[2] + " "));
+        advance(1000);
+    }
+
+    // The three ways back to the stored order.
+    const std::function<void()> ways[] = {
+        [&] {
+            answer(No); // the restart's question: the order goes back all the same
+            pick("News1.mnuRinnova");
+        },
+        [&] {
+            answer(Yes);
+            shortcut("News1", "Ctrl+N");
+            advance(1400);
+        },
+        [&] { click("News1.Label40"); },
+    };
+    for (const auto& back : ways) {
+        click("News1.Label31");
+        chooseField("Titolo");
+        click("News1.Command18");
+        ASSERT_EQ(gridNumbers(), QStringList({"200", "4", "30"}));
+        back();
+        EXPECT_FALSE(visible("News1.Label40"));
+        EXPECT_EQ(gridNumbers(), stored);
+    }
+    // Rinnova over the open sorted grid closes it, back in the stored order.
+    click("News1.Label31");
+    chooseField("Numero");
+    click("News1.Command18");
+    click("News1.Label30");
+    pick("News1.mnuRinnova");
+    EXPECT_FALSE(visible("News1.Picture3"));
+    EXPECT_EQ(gridNumbers(), stored);
+}
+
+// No field, or a name the archive has not: told, the panel stays with the
+// keys in the list, and the archive is neither ordered nor touched.
+TEST_F(NewspaperArchiveTest, OrdinaWithoutAKnownFieldTellsAndKeepsThePanel)
+{
+    fruitRecords();
+    started();
+    struct Case {
+        const char* typed;
+        const char* text;
+        int code;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"", "Per procedere bisogna selezionare un campo nella lista.", 64, "Archivio"},
+        {"   ", "Per procedere bisogna selezionare un campo nella lista.", 64, "Archivio"},
+        {"Colore", "Controlla se hai digitato il campo correttamente.", 48, "Errore"},
+        {"Titolo\"; DROP TABLE Articoli; --", "Controlla se hai digitato il campo correttamente.", 48, "Errore"},
+        {"rowid", "Controlla se hai digitato il campo correttamente.", 48, "Errore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click("News1.Label31");
+        chooseField(c.typed);
+        answer(OK);
+        click("News1.Command18");
+        EXPECT_EQ(lastBox().text, c.text);
+        EXPECT_EQ(lastBox().code, c.code);
+        EXPECT_EQ(lastBox().title, c.title);
+        EXPECT_TRUE(visible("News1.Frame4"));
+        EXPECT_TRUE(visible("News1.Command18"));
+        EXPECT_EQ(focused("News1"), "News1.Combo1");
+        EXPECT_NE(caption("News1.Label40"), "Ordinato");
+        click("News1.Command16");
+    }
+    EXPECT_EQ(sql("SELECT Numero FROM Articoli ORDER BY rowid"), QStringList({"30", "200", "4"}));
+    EXPECT_EQ(gridNumbers(), QStringList({"30", "200", "4"}));
+}
+
+// A double click on a field of the list runs the button of the mode: "Or&dina"
+// orders, "Cont&inua" prints by that field; the search mode waits for its term.
+TEST_F(NewspaperArchiveTest, ADoubleClickOnAFieldRunsTheModesButton)
+{
+    fruitRecords();
+    started();
+    click("News1.Label31");
+    dblClickEntry("News1.Combo1", 1); // "Titolo"
+    EXPECT_FALSE(visible("News1.Frame4"));
+    EXPECT_EQ(caption("News1.Label40"), "Ordinato");
+    advance(1000);
+    EXPECT_EQ(gridNumbers(), QStringList({"200", "4", "30"}));
+    click("News1.Label40");
+
+    pick("News1.mnuStord");
+    dblClickEntry("News1.Combo1", 0); // "Numero"
+    ASSERT_EQ(printer_->printed.size(), 1u);
+    const QString job = printer_->printed[0];
+    EXPECT_LT(job.indexOf("Numero: 4 "), job.indexOf("Numero: 30 "));
+    EXPECT_LT(job.indexOf("Numero: 30 "), job.indexOf("Numero: 200 "));
+    advance(1000);
+
+    click("News1.Label23"); // Cerca
+    dblClickEntry("News1.Combo1", 1);
+    EXPECT_TRUE(visible("News1.Frame4"));
+    EXPECT_EQ(printer_->printed.size(), 1u);
+    EXPECT_NE(caption("News1.Label40"), "Ordinato");
 }

@@ -443,10 +443,9 @@ const std::map<QString, QString> idlePresses = {
     // The contents window's page title runs the index command: on the index
     // page as it opens, it stands as the command leaves it.
     {"Form5.Label134", "the index command on the index page as it opens"},
-    // The newspaper: the sort panel's button has no action of its own; the
-    // browse icon, on the page that comes next in its cycle, shows that page
-    // again; a double click on the title list below its lines picks none.
-    {"News1.Command18", "the sort panel's button has no action of its own"},
+    // The newspaper: the browse icon, on the page that comes next in its cycle,
+    // shows that page again; a double click on the title list below its lines
+    // picks none.
     {"News1.Image22", "the next page of the cycle is the one on show"},
     {"News1.List1", "a double click below the list's lines picks no line"},
     // The panel's help browser, its counter drawn at the panel's load, comes

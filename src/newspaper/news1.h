@@ -84,6 +84,10 @@ public:
     void OpenArchiveCopy();
     void SaveArchiveCopy();
     void PrintArchive();
+    // "Or&dina": the archive ordered by the field of the list; Rinnova, New
+    // and the "Ordinato" marker put the stored order back (wholeArchive).
+    void SortArchive();
+    void wholeArchive();
     MenuItem* menuItem(const QString& name) const;
     // The searches: the panel, its search command, the search in the shown
     // article, the walk through all articles and the term search in a box.

@@ -43,6 +43,27 @@ QString ArticleQuery::sql() const
     return s;
 }
 
+std::optional<QString> articlesOrderedBy(const QString& entry)
+{
+    const QString name = entry.trimmed();
+    const std::optional<QString> field = name.compare(QLatin1String("e-mail"), Qt::CaseInsensitive) == 0
+                                             ? std::optional<QString>(QStringLiteral("Email"))
+                                             : fieldNamed(name);
+    if (!field)
+        return std::nullopt;
+    const QString f = quoted(*field);
+    QString key = f + QStringLiteral(" COLLATE NOCASE");
+    // Numbers kept as text go by their value, and a date as written (dd/mm/yyyy) by the day it names.
+    if (*field == QLatin1String("Numero") || *field == QLatin1String("Categoria") ||
+        *field == QLatin1String("Collegamento"))
+        key = QStringLiteral("CAST(%1 AS REAL)").arg(f);
+    else if (*field == QLatin1String("Data"))
+        key = QStringLiteral("CASE WHEN %1 GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]*' THEN "
+                             "substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2) ELSE %1 END")
+                  .arg(f);
+    return QStringLiteral("SELECT * FROM Articoli ORDER BY ") + key + QStringLiteral(", rowid");
+}
+
 std::optional<ArticleQuery> parseArticleQuery(const QString& condition)
 {
     QString c = condition.startsWith(Start) ? condition.mid(Start.size()) : condition;

@@ -26,6 +26,11 @@ struct ArticleQuery {
 // else is refused.
 std::optional<ArticleQuery> parseArticleQuery(const QString& condition);
 
+// Every article ordered by the field a field list entry names ("e-mail" for
+// Email; any letter case), ties in stored order; none for any other text.
+// The statement holds the field's own name, never the text given.
+std::optional<QString> articlesOrderedBy(const QString& entry);
+
 // The article page: 31 empty lines, the heading at column 28 and up to nine
 // lines of 145 characters of the text at column 8.
 QString articlePage(const QString& text);

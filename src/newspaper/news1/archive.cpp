@@ -47,11 +47,13 @@ void News1::wireArchive()
                 ArticleSource().refresh();
             });
         }
+        wholeArchive();
         RestartNewspaper();
     });
     on("mnuStampa", [this] { OpenPrintPrompt(false); });
     on("mnuStord", [this] { OpenPrintPrompt(true); });
     Command19->onClick = [this] { PrintArchive(); };
+    Command18->onClick = [this] { SortArchive(); };
     Image4->onClick = [this] {
         const QString lb = app::state().LineBreak.toText();
         const Date now = clock().now();
@@ -258,15 +260,10 @@ void News1::OpenPrintPrompt(bool byOrder)
 void News1::PrintArchive()
 {
     const bool byOrder = Label33->caption() == QLatin1String("Stampa per ordine");
-    QString order;
+    std::optional<QString> ordered;
     if (byOrder) {
-        QString f = Combo1->text().trimmed();
-        if (f.compare(QLatin1String("e-mail"), Qt::CaseInsensitive) == 0)
-            f = QStringLiteral("Email");
-        for (const QString& known : archiveFields())
-            if (known.compare(f, Qt::CaseInsensitive) == 0)
-                order = known;
-        if (order.isEmpty()) {
+        ordered = articlesOrderedBy(Combo1->text());
+        if (!ordered) {
             msgBox(QStringLiteral("Controlla se hai digitato il campo correttamente."), 48, QStringLiteral("Errore"));
             return;
         }
@@ -280,8 +277,7 @@ void News1::PrintArchive()
         // The reader stays on the record it stood on, and its boxes keep the article they show.
         const Variant mark = rs.bookmark();
         if (byOrder) {
-            // A field of the fixed list: its name is never the user's text.
-            sorted.setRecordSource(QStringLiteral("SELECT * FROM Articoli ORDER BY \"") + order + '"');
+            sorted.setRecordSource(*ordered);
             sorted.refresh();
             set = &sorted;
         } else {
@@ -310,6 +306,59 @@ void News1::PrintArchive()
     if (!printed)
         msgBox(QStringLiteral("Non è stato possibile stampare l'archivio: controlla la stampante."), 48,
                QStringLiteral("Stampa"));
+}
+
+// The grid and the print go by the order the archive is sorted in; the
+// reader stays on the article it shows, and its numbers lead it as before.
+void News1::SortArchive()
+{
+    auto backToList = [this] {
+        Trap ignored;
+        ignored([this] { Combo1->giveFocus(); });
+    };
+    if (Combo1->text().trimmed().isEmpty()) {
+        msgBox(QStringLiteral("Per procedere bisogna selezionare un campo nella lista."), 64,
+               QStringLiteral("Archivio"));
+        backToList();
+        return;
+    }
+    const std::optional<QString> ordered = articlesOrderedBy(Combo1->text());
+    if (!ordered) {
+        msgBox(QStringLiteral("Controlla se hai digitato il campo correttamente."), 48, QStringLiteral("Errore"));
+        backToList();
+        return;
+    }
+    screen().setMousePointer(11);
+    try {
+        ArticleSource().setRecordSource(*ordered);
+        ArticleSource().refresh();
+    } catch (const Failure&) {
+        wholeArchive();
+        screen().setMousePointer(0);
+        msgBox(QStringLiteral("Si è verificato un errore durante la lettura dell'archivio del giornale."), 48,
+               QStringLiteral("Errore"));
+        return;
+    }
+    CloseCommandPanel();
+    Label40->setCaption(QStringLiteral("Ordinato"));
+    Label40->setVisible(true);
+    screen().setMousePointer(0);
+}
+
+// Every record in stored order again: a sort or a query ends, and the sort's marker with it.
+void News1::wholeArchive()
+{
+    if (Label40->caption() == QLatin1String("Ordinato")) {
+        Label40->setVisible(false);
+        Label40->setCaption(QString());
+    }
+    if (!articleSource_ || articleSource_->isTable())
+        return;
+    Trap unreadable;
+    unreadable([this] {
+        ArticleSource().setRecordSource(Table);
+        ArticleSource().refresh();
+    });
 }
 
 data::RecordSource& News1::ArticleSource()
@@ -380,6 +429,7 @@ void News1::NewCommand()
     RestartNewspaper();
     if (!loaded())
         return;
+    wholeArchive(); // the start-up's notice takes the marker's place: what it marked ends too
     if (menuItem(QStringLiteral("mnuFinestra"))->checked())
         zoomArticle();
     if (v.SmallLayout.isEmpty()) {

@@ -191,6 +191,12 @@ void News1::wireCommands()
         ShowHelpPage(v.NewsHelpPage);
     };
     Combo1->onKeyPress = [this](int& ascii) { fieldListKey(ascii); };
+    Combo1->onDblClick = [this] {
+        if (Command18->visible() && !Text13->visible())
+            SortArchive();
+        if (Command19->visible() && !Text13->visible())
+            PrintArchive();
+    };
     Combo3->onDblClick = [this] { SelectCategory(); };
     Combo3->onKeyPress = [this](int& ascii) { categoryListKey(ascii); };
     Command4->onClick = [this] { SelectCategory(); };
@@ -375,7 +381,8 @@ void News1::GoToNumber()
         return;
     }
     Text9->setText(answer);
-    if (Label40->visible()) {
+    // A sort orders the grid and the print, not the numbers the reader goes by.
+    if (Label40->visible() && Label40->caption() != QLatin1String("Ordinato")) {
         msgBox(h.searchActive.join(lb), 48, QStringLiteral("Archivio"));
         screen().setMousePointer(0);
         return;
@@ -464,6 +471,7 @@ void News1::RestartNewspaper()
 
 void News1::EndSelection()
 {
+    wholeArchive();
     Frame4->setVisible(false);
     List1->setVisible(false);
     placeTitleRow(TitleRow::AtLoad);
@@ -495,6 +503,7 @@ void News1::placeTitleRow(TitleRow row)
 // Back to the whole newspaper: no selection, the search by number, no mark and no notice.
 void News1::clearSelection()
 {
+    wholeArchive();
     v.NewsSelection.clear();
     v.NewsSearchField = QStringLiteral("Numero");
     v.MarkValue.clear();

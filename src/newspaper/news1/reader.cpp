@@ -464,7 +464,9 @@ void News1::buildTimers()
     Timer24 = once("Timer24", 10, false, [] {});
     Timer50 = once("Timer50", 100, false, [] {});
     Timer17 = once("Timer17", 500, false, [this] {
-        Label40->setVisible(false);
+        // The sort's marker stays while the sort lasts.
+        if (Label40->caption() != QLatin1String("Ordinato"))
+            Label40->setVisible(false);
         Image11->setVisible(false);
     });
     Timer25 = once("Timer25", 500, false, [this] {
