@@ -4,6 +4,7 @@
 // back as it is stored.
 #include "app/openers.h"
 #include "archive/form11.h"
+#include "archive_hand.h"
 #include "kit.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -19,23 +20,12 @@ namespace {
 
 const QString Bookmarked = "il segnalibro, sarà cancellato).";
 
-class ArchiveBookmarkPricesTest : public VitaloraTest {
+class ArchiveBookmarkPricesTest : public ArchiveHandTest {
 protected:
     void SetUp() override
     {
-        VitaloraTest::SetUp();
-        S().LineBreak = "\r\n";
-        S().WindowedMode = true;
+        ArchiveHandTest::SetUp();
         act(app::OpenBookArchive);
-    }
-    // The box emptied by hand, then the text typed.
-    void retype(const QString& path, const QString& value)
-    {
-        click(path);
-        key(path, Key::End);
-        for (int i = text(path).size(); i > 0; --i)
-            key(path, Key::Back);
-        type(path, value);
     }
     // "Aggiungi", a title and a price typed, then "Salva".
     void addBook(const QString& title, const QString& price)

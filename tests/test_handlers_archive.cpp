@@ -4,6 +4,7 @@
 #include "app/openers.h"
 #include "archive/euro1.h"
 #include "archive/form11.h"
+#include "archive_hand.h"
 #include "kit.h"
 #include <QMainWindow>
 #include <QMenu>
@@ -28,24 +29,8 @@ struct MenuLine {
     QString name, caption, shortcut;
 };
 
-class HandlersArchiveTest : public VitaloraTest {
+class HandlersArchiveTest : public ArchiveHandTest {
 protected:
-    void SetUp() override
-    {
-        VitaloraTest::SetUp();
-        prepare();
-    }
-    void prepare()
-    {
-        S().LineBreak = "\r\n";
-        S().WindowedMode = true;
-    }
-    void fresh()
-    {
-        endWorld();
-        startWorld();
-        prepare();
-    }
     // The bar's menus as Qt shows them, with the names of the window's items beside them.
     std::vector<MenuLine> shownMenus(const QString& window)
     {
@@ -85,15 +70,6 @@ protected:
         }
         QSqlDatabase::removeDatabase(name);
         return title;
-    }
-    // The box emptied by hand, then the text typed.
-    void retype(const QString& path, const QString& value)
-    {
-        click(path);
-        key(path, Key::End);
-        for (int i = text(path).size(); i > 0; --i)
-            key(path, Key::Back);
-        type(path, value);
     }
     void expectBox(const QString& title, const QString& text, int code = 64)
     {

@@ -292,6 +292,8 @@ private:
     // changed is charted in the view the user left (grid, panel and cycles
     // as they stand).
     void chartTheBirthDate(bool fullViewFirst);
+    // The cycles the user ticks drawn again, each by its own timer.
+    void drawTickedCycles();
     void takeHandedBirthDate(const QString& handed, const Date& date);
     void recomputeFailed();
     QString lineBreak() const;

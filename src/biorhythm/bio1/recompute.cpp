@@ -93,6 +93,11 @@ void Bio1::ComputeBiorhythms()
 
     if (mnuFisico->checked() || mnuIntellettivo->checked() || mnuEmozionale->checked() || mnuVista->checked())
         clearDrawing();
+    drawTickedCycles();
+}
+
+void Bio1::drawTickedCycles()
+{
     if (mnuFisico->checked())
         Timer3->setEnabled(true);
     if (mnuIntellettivo->checked())

@@ -187,12 +187,7 @@ void Bio1::chartTheBirthDate(bool fullViewFirst)
                 Text5->setText(QStringLiteral(" "));
                 setPersistentDrawing(true);
                 clearDrawing();
-                if (mnuFisico->checked())
-                    Timer3->setEnabled(true);
-                if (mnuIntellettivo->checked())
-                    Timer2->setEnabled(true);
-                if (mnuEmozionale->checked())
-                    Timer1->setEnabled(true);
+                drawTickedCycles();
             }
             Label95->setCaption(QStringLiteral("0"));
             PhysicalDay = EmotionalDay = FourthDay = IntellectualDay = 0;
