@@ -74,6 +74,8 @@ public:
     // Segnalibro keeps the card's record; Vai al Segno shows it again.
     void SetBookmark();
     void GoToBookmark();
+    // The bookmark belongs to the records it was set among: a new table, a search or a restart drops it.
+    void dropBookmark();
     void OpenDiscTextsFromArchive();
     // The grid views and the grid's lettering (8, 10 or 12 points).
     void ShowGridView1();

@@ -124,8 +124,7 @@ void Form11::releaseArchiveViews(bool sameArchive)
     s.ArchiveFieldName = "Numero";
     s.IdealNumber = "";
     s.ArchiveMark = "";
-    s.ArchiveBookmark = "";
-    mnuSegna->setChecked(false);
+    dropBookmark();
     const bool dataGrid = releaseDataGrid();
     bool gridView = Picture3->visible();
     for (MenuItem* m : {mnuGri, mnuGri1, mnuGri2, mnuGri3})
@@ -452,8 +451,7 @@ void Form11::Search()
         return;
     }
     guarded([&] {
-        mnuSegna->setChecked(false);
-        state().ArchiveBookmark = "";
+        dropBookmark();
         data::RecordSource probe(archiveDatabase(*kind_));
         probe.setRecordSource(viewSql(c->where), {c->value});
         probe.refresh();
@@ -652,8 +650,7 @@ void Form11::RestartArchive()
     s.ArchiveFieldName = "Numero";
     s.IdealNumber = "";
     s.ArchiveMark = "";
-    s.ArchiveBookmark = "";
-    mnuSegna->setChecked(false);
+    dropBookmark();
     label(40)->setVisible(false);
     label(40)->setCaption({});
     if (view_) {
@@ -688,6 +685,12 @@ void Form11::SetBookmark()
     // The record itself, by its row, so that a sort or a renumbering keeps it.
     state().ArchiveBookmark = rid(*view_);
     mnuSegna->setChecked(true);
+}
+
+void Form11::dropBookmark()
+{
+    state().ArchiveBookmark = "";
+    mnuSegna->setChecked(false);
 }
 
 void Form11::GoToBookmark()
